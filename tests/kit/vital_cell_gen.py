@@ -13,7 +13,8 @@
 # the accelerated slots by meaning: the slots are by the test's new value,
 # so HoldHigh (a '1' held after the edge) is the test '0' hold limit.
 # A cell may instead hold a list of checks (Check: setup/hold,
-# recovery/removal, period/pulse), and a TableCell is a state table over
+# recovery/removal, period/pulse; a leaf "%j" of its tree reads check j's
+# violation), and a TableCell is a state table over
 # its inputs (VitalStateTable: one state column, the output's present
 # value, or none), accelerated through initVitalTable. Wire is one
 # wire-delay process (VitalWireDelay of one, two or six delays, or
@@ -72,9 +73,10 @@ class Check:
     only, limits (Period, PulseWidthHigh, PulseWidthLow). edge: the
     reference's transition, "/" or "\\"."""
 
-    def __init__(self, kind, test, ref, limits, edge="/", active_low=True):
+    def __init__(self, kind, test, ref, limits, edge="/", active_low=True, delays=(0, 0)):
         self.kind, self.test, self.ref, self.limits = kind, test, ref, tuple(limits)
         self.edge, self.active_low = edge, active_low
+        self.delays = tuple(delays)     # the test's and the reference's, ns
 
     def signals(self):
         return [self.test] if self.kind == "pp" else [self.test, self.ref]
@@ -86,7 +88,7 @@ class Cell:
         self.checks = list(checks)
         if check:
             self.checks.insert(0, Check("sh", check[0], check[1], check[2:]))
-        self.inputs = leaves(tree)
+        self.inputs = [x for x in leaves(tree) if not x.startswith("%")]
         for c in self.checks:
             self.inputs += [x for x in c.signals() if x not in self.inputs]
         self.ops = nodes(tree)
@@ -143,7 +145,9 @@ def accelerated(u, cell, output, sig, slot, superopt, name_words, d2, delays, li
     e("        C_CALL_PROC @initVitalProcess")
 
     def pos(t):
-        return temps[id(t)] if isinstance(t, tuple) else position[t]
+        if isinstance(t, tuple):
+            return temps[id(t)]
+        return results + int(t[1:]) if t.startswith("%") else position[t]
     if cell.table:
         labels = cell.labels
         for word in ("#1 ; state table", "#1", "#%d" % len(cell.table_inputs), "#%d ; state columns" % cell.states,
@@ -165,11 +169,11 @@ def accelerated(u, cell, output, sig, slot, superopt, name_words, d2, delays, li
         e("        C_CALL_PROC @init_vital_sig")
     for j, c in enumerate(cell.checks):
         e("        C_PARAM #%d ; the check's result" % (results + j))
-        for x in c.signals():
+        for x, delay in zip(c.signals(), c.delays):
             e("        C_PARAM " + sig[x].rec)
             e("        C_PARAM " + strings(x)[0])
             e("        C_PARAM " + strings(x)[1])
-            e("        C_PARAM 0ns")
+            e("        C_PARAM %dns" % delay)
         if c.kind == "sh":
             # Setup for test '1', for test '0'; hold for test '0', for test '1'.
             for limit in c.limits:
@@ -277,11 +281,11 @@ def plain_body(u, cell, sig, name_words, pair, paths_td, d2, delays, line, strin
     for j, c in enumerate(cell.checks):
         e("        C_PARAM &[edi+%d]" % (lay["violations"] + j))
         e("        C_PARAM &[edi+%d]" % lay["checks"][j])
-        for x in c.signals():
+        for x, delay in zip(c.signals(), c.delays):
             e("        C_PARAM " + sig[x].rec)
             e("        C_PARAM " + strings(x)[0])
             e("        C_PARAM " + strings(x)[1])
-            e("        C_PARAM 0ns")
+            e("        C_PARAM %dns" % delay)
         if c.kind == "pp":
             for limit in c.limits:
                 e("        C_PARAM %dns" % limit)
@@ -336,6 +340,9 @@ def plain_body(u, cell, sig, name_words, pair, paths_td, d2, delays, line, strin
         for i, operand in enumerate(node[1:]):
             if isinstance(operand, tuple):
                 r = reg[id(operand)]
+            elif operand.startswith("%"):
+                r = fresh()
+                e("        ADD %s, m1[edi+%d], #0" % (r, lay["violations"] + int(operand[1:])))
             else:
                 r = fresh()
                 e("        LOADVAL1 %s, %s" % (r, sig[operand].val))
@@ -420,6 +427,8 @@ def ieee_wire(w, name):
 def ieee_expression(tree, names=None):
     if isinstance(tree, tuple):
         return "%s(%s, %s)" % (IEEE[tree[0]], ieee_expression(tree[1], names), ieee_expression(tree[2], names))
+    if tree.startswith("%"):
+        return "v" if tree == "%0" else "v" + tree[1:]
     return (names or {}).get(tree, tree)
 
 
@@ -427,16 +436,17 @@ def ieee_check(c, j, output):
     v = "v" if j == 0 else "v%d" % j
     if c.kind == "pp":
         pd = "pd" if j == 0 else "pd%d" % j
-        return ["    VitalPeriodPulseCheck(%s, %s, %s, \"%s\", 0 ns, %d ns, %d ns, %d ns," % ((v, pd, c.test, c.test)
-                                                                                     + c.limits),
+        return ["    VitalPeriodPulseCheck(%s, %s, %s, \"%s\", %d ns, %d ns, %d ns, %d ns," % ((v, pd, c.test, c.test,
+                                                                                       c.delays[0]) + c.limits),
                 "                          TRUE, \"%s\", TRUE, TRUE, ERROR);" % header_of(output, c)]
     td = "td" if j == 0 else "td%d" % j
     if c.kind == "sh":
-        return ["    VitalSetupHoldCheck(%s, %s, %s, \"%s\", 0 ns, %s, \"%s\", 0 ns, %d ns, %d ns, %d ns, %d ns,"
-                % ((v, td, c.test, c.test, c.ref, c.ref) + c.limits),
+        return ["    VitalSetupHoldCheck(%s, %s, %s, \"%s\", %d ns, %s, \"%s\", %d ns, %d ns, %d ns, %d ns, %d ns,"
+                % ((v, td, c.test, c.test, c.delays[0], c.ref, c.ref, c.delays[1]) + c.limits),
                 "                        TRUE, '%s', \"%s\", TRUE, TRUE, ERROR);" % (c.edge, header_of(output, c))]
-    return ["    VitalRecoveryRemovalCheck(%s, %s, %s, \"%s\", 0 ns, %s, \"%s\", 0 ns, %d ns, %d ns, %s,"
-            % ((v, td, c.test, c.test, c.ref, c.ref) + c.limits + ("TRUE" if c.active_low else "FALSE",)),
+    return ["    VitalRecoveryRemovalCheck(%s, %s, %s, \"%s\", %d ns, %s, \"%s\", %d ns, %d ns, %d ns, %s,"
+            % ((v, td, c.test, c.test, c.delays[0], c.ref, c.ref, c.delays[1]) + c.limits
+               + ("TRUE" if c.active_low else "FALSE",)),
             "                              TRUE, '%s', \"%s\", TRUE, TRUE, ERROR);" % (c.edge, header_of(output, c))]
 
 

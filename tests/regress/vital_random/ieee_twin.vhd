@@ -18,14 +18,14 @@ begin
   f <= transport '0' after 9 ns, '0' after 17 ns, '1' after 27 ns, '1' after 37 ns, 'X' after 43 ns, 'X' after 53 ns, '0' after 63 ns, '0' after 71 ns, '1' after 77 ns, '0' after 85 ns, 'X' after 91 ns, '1' after 97 ns, 'W' after 103 ns, '0' after 109 ns, '0' after 115 ns, '1' after 123 ns, 'X' after 133 ns, 'W' after 139 ns, 'Z' after 145 ns, 'W' after 155 ns, '1' after 163 ns, '1' after 171 ns;
   wire_delay : block
   begin
-    VitalWireDelay(w0a, a, 5 ns);
-    VitalWireDelay(w0p, a, 5 ns);
-    VitalWireDelay(w1a, d, VitalDelayType01'(5 ns, 1 ns));
-    VitalWireDelay(w1p, d, VitalDelayType01'(5 ns, 1 ns));
-    VitalWireDelay(w2a, b, VitalDelayType01Z'(4 ns, 1 ns, 5 ns, 4 ns, 3 ns, 4 ns));
-    VitalWireDelay(w2p, b, VitalDelayType01Z'(4 ns, 1 ns, 5 ns, 4 ns, 3 ns, 4 ns));
-    VitalSignalDelay(w3a, c, 4 ns);
-    VitalSignalDelay(w3p, c, 4 ns);
+    VitalWireDelay(w0a, b, 1 ns);
+    VitalWireDelay(w0p, b, 1 ns);
+    VitalWireDelay(w1a, b, VitalDelayType01'(4 ns, 5 ns));
+    VitalWireDelay(w1p, b, VitalDelayType01'(4 ns, 5 ns));
+    VitalWireDelay(w2a, d, VitalDelayType01Z'(4 ns, 3 ns, 4 ns, 6 ns, 4 ns, 5 ns));
+    VitalWireDelay(w2p, d, VitalDelayType01Z'(4 ns, 3 ns, 4 ns, 6 ns, 4 ns, 5 ns));
+    VitalSignalDelay(w3a, d, 4 ns);
+    VitalSignalDelay(w3p, d, 4 ns);
   end block;
   p_k0t : process (c, a)
     variable gd : VitalGlitchDataType;
@@ -202,12 +202,12 @@ begin
     variable v1 : X01;
     variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 1 ns, 3 ns, TRUE,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 0 ns, 5 ns, 3 ns, TRUE,
                               TRUE, '\', "c0t.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 8 ns, 4 ns, 7 ns,
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 9 ns, 2 ns, 9 ns,
                           TRUE, "c0t.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c0t, gd, "c0t", VitalNOR2(b, VitalAND2(a, d)),
-                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+    VitalPathDelay01(c0t, gd, "c0t", VitalXNOR2(VitalNOR2(b, VitalAND2(a, d)), v),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c0b : process (b, a, d, e, f)
@@ -217,12 +217,12 @@ begin
     variable v1 : X01;
     variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 1 ns, 3 ns, TRUE,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 0 ns, 5 ns, 3 ns, TRUE,
                               TRUE, '\', "c0b.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 8 ns, 4 ns, 7 ns,
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 9 ns, 2 ns, 9 ns,
                           TRUE, "c0b.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c0b, gd, "c0b", VitalNOR2(b, VitalAND2(a, d)),
-                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+    VitalPathDelay01(c0b, gd, "c0b", VitalXNOR2(VitalNOR2(b, VitalAND2(a, d)), v),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c0p : process (b, a, d, e, f)
@@ -232,396 +232,444 @@ begin
     variable v1 : X01;
     variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 1 ns, 3 ns, TRUE,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 0 ns, 5 ns, 3 ns, TRUE,
                               TRUE, '\', "c0p.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 8 ns, 4 ns, 7 ns,
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 9 ns, 2 ns, 9 ns,
                           TRUE, "c0p.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c0p, gd, "c0p", VitalNOR2(b, VitalAND2(a, d)),
+    VitalPathDelay01(c0p, gd, "c0p", VitalXNOR2(VitalNOR2(b, VitalAND2(a, d)), v),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_c1t : process (a, b, e, f)
+    variable gd : VitalGlitchDataType;
+    variable v : X01;
+    variable td : VitalTimingDataType;
+    variable v1 : X01;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
+  begin
+    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 0 ns, 0 ns, 0 ns, 1 ns,
+                        TRUE, '\', "c1t.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 2 ns, e, "e", 0 ns, 3 ns, 2 ns, FALSE,
+                              TRUE, '/', "c1t.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 1 ns, 9 ns, 9 ns, 5 ns,
+                          TRUE, "c1t.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c1t, gd, "c1t", VitalNOR2(VitalNOR2(a, VitalNAND2(b, b)), v2),
+                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_c1b : process (a, b, e, f)
+    variable gd : VitalGlitchDataType;
+    variable v : X01;
+    variable td : VitalTimingDataType;
+    variable v1 : X01;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
+  begin
+    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 0 ns, 0 ns, 0 ns, 1 ns,
+                        TRUE, '\', "c1b.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 2 ns, e, "e", 0 ns, 3 ns, 2 ns, FALSE,
+                              TRUE, '/', "c1b.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 1 ns, 9 ns, 9 ns, 5 ns,
+                          TRUE, "c1b.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c1b, gd, "c1b", VitalNOR2(VitalNOR2(a, VitalNAND2(b, b)), v2),
+                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_c1p : process (a, b, e, f)
+    variable gd : VitalGlitchDataType;
+    variable v : X01;
+    variable td : VitalTimingDataType;
+    variable v1 : X01;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
+  begin
+    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 0 ns, 0 ns, 0 ns, 1 ns,
+                        TRUE, '\', "c1p.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 2 ns, e, "e", 0 ns, 3 ns, 2 ns, FALSE,
+                              TRUE, '/', "c1p.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 1 ns, 9 ns, 9 ns, 5 ns,
+                          TRUE, "c1p.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c1p, gd, "c1p", VitalNOR2(VitalNOR2(a, VitalNAND2(b, b)), v2),
+                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_c2t : process (c, a, b, e, f)
+    variable gd : VitalGlitchDataType;
+    variable v : X01;
+    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable v1 : X01;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable td2 : VitalTimingDataType;
+  begin
+    VitalPeriodPulseCheck(v, pd, e, "e", 0 ns, 12 ns, 5 ns, 8 ns,
+                          TRUE, "c2t.pp:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 2 ns, e, "e", 0 ns, 5 ns, 5 ns, FALSE,
+                              TRUE, '\', "c2t.rr:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v2, td2, e, "e", 2 ns, f, "f", 0 ns, 3 ns, 4 ns, 4 ns, 3 ns,
+                        TRUE, '/', "c2t.sh:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c2t, gd, "c2t", VitalNAND2(VitalXNOR2(VitalAND2(c, a), VitalNOR2(b, a)), v),
                      (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c1t : process (a, b, f, e)
+  p_c2b : process (c, a, b, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable td : VitalTimingDataType;
+    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 2 ns, 4 ns, 4 ns, 4 ns,
-                        TRUE, '\', "c1t.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 0 ns, 5 ns, 8 ns, 2 ns,
-                          TRUE, "c1t.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c1t, gd, "c1t", VitalNOR2(a, VitalNAND2(b, b)),
-                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_c1b : process (a, b, f, e)
-    variable gd : VitalGlitchDataType;
-    variable v : X01;
-    variable td : VitalTimingDataType;
-    variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
-  begin
-    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 2 ns, 4 ns, 4 ns, 4 ns,
-                        TRUE, '\', "c1b.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 0 ns, 5 ns, 8 ns, 2 ns,
-                          TRUE, "c1b.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c1b, gd, "c1b", VitalNOR2(a, VitalNAND2(b, b)),
-                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_c1p : process (a, b, f, e)
-    variable gd : VitalGlitchDataType;
-    variable v : X01;
-    variable td : VitalTimingDataType;
-    variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
-  begin
-    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 2 ns, 4 ns, 4 ns, 4 ns,
-                        TRUE, '\', "c1p.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 0 ns, 5 ns, 8 ns, 2 ns,
-                          TRUE, "c1p.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c1p, gd, "c1p", VitalNOR2(a, VitalNAND2(b, b)),
-                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_c2t : process (c, a, b, f, e)
-    variable gd : VitalGlitchDataType;
-    variable v : X01;
-    variable td : VitalTimingDataType;
-    variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
-  begin
-    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 5 ns, 1 ns, 1 ns,
-                        TRUE, '/', "c2t.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 0 ns, 16 ns, 9 ns, 7 ns,
-                          TRUE, "c2t.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c2t, gd, "c2t", VitalXNOR2(VitalAND2(c, a), VitalNOR2(b, a)),
-                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_c2b : process (c, a, b, f, e)
-    variable gd : VitalGlitchDataType;
-    variable v : X01;
-    variable td : VitalTimingDataType;
-    variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
-  begin
-    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 5 ns, 1 ns, 1 ns,
-                        TRUE, '/', "c2b.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 0 ns, 16 ns, 9 ns, 7 ns,
+    VitalPeriodPulseCheck(v, pd, e, "e", 0 ns, 12 ns, 5 ns, 8 ns,
                           TRUE, "c2b.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c2b, gd, "c2b", VitalXNOR2(VitalAND2(c, a), VitalNOR2(b, a)),
-                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 2 ns, e, "e", 0 ns, 5 ns, 5 ns, FALSE,
+                              TRUE, '\', "c2b.rr:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v2, td2, e, "e", 2 ns, f, "f", 0 ns, 3 ns, 4 ns, 4 ns, 3 ns,
+                        TRUE, '/', "c2b.sh:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c2b, gd, "c2b", VitalNAND2(VitalXNOR2(VitalAND2(c, a), VitalNOR2(b, a)), v),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c2p : process (c, a, b, f, e)
+  p_c2p : process (c, a, b, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable td : VitalTimingDataType;
+    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 5 ns, 1 ns, 1 ns,
-                        TRUE, '/', "c2p.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 0 ns, 16 ns, 9 ns, 7 ns,
+    VitalPeriodPulseCheck(v, pd, e, "e", 0 ns, 12 ns, 5 ns, 8 ns,
                           TRUE, "c2p.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c2p, gd, "c2p", VitalXNOR2(VitalAND2(c, a), VitalNOR2(b, a)),
-                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 2 ns, e, "e", 0 ns, 5 ns, 5 ns, FALSE,
+                              TRUE, '\', "c2p.rr:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v2, td2, e, "e", 2 ns, f, "f", 0 ns, 3 ns, 4 ns, 4 ns, 3 ns,
+                        TRUE, '/', "c2p.sh:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c2p, gd, "c2p", VitalNAND2(VitalXNOR2(VitalAND2(c, a), VitalNOR2(b, a)), v),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c3t : process (c, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable td : VitalTimingDataType;
+    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
     variable v2 : X01;
     variable td2 : VitalTimingDataType;
   begin
-    VitalRecoveryRemovalCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 2 ns, 1 ns, TRUE,
-                              TRUE, '/', "c3t.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 15 ns, 3 ns, 4 ns,
+    VitalPeriodPulseCheck(v, pd, f, "f", 3 ns, 6 ns, 6 ns, 7 ns,
                           TRUE, "c3t.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v2, td2, e, "e", 0 ns, f, "f", 0 ns, 2 ns, 4 ns, 4 ns, 4 ns,
-                        TRUE, '/', "c3t.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c3t, gd, "c3t", VitalXNOR2(c, c),
-                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+    VitalSetupHoldCheck(v1, td1, f, "f", 2 ns, e, "e", 2 ns, 5 ns, 2 ns, 2 ns, 2 ns,
+                        TRUE, '\', "c3t.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v2, td2, f, "f", 2 ns, e, "e", 2 ns, 2 ns, 1 ns, FALSE,
+                              TRUE, '\', "c3t.rr:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c3t, gd, "c3t", VitalXOR2(VitalXNOR2(c, c), v2),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c3b : process (c, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable td : VitalTimingDataType;
+    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
     variable v2 : X01;
     variable td2 : VitalTimingDataType;
   begin
-    VitalRecoveryRemovalCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 2 ns, 1 ns, TRUE,
-                              TRUE, '/', "c3b.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 15 ns, 3 ns, 4 ns,
+    VitalPeriodPulseCheck(v, pd, f, "f", 3 ns, 6 ns, 6 ns, 7 ns,
                           TRUE, "c3b.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v2, td2, e, "e", 0 ns, f, "f", 0 ns, 2 ns, 4 ns, 4 ns, 4 ns,
-                        TRUE, '/', "c3b.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c3b, gd, "c3b", VitalXNOR2(c, c),
-                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+    VitalSetupHoldCheck(v1, td1, f, "f", 2 ns, e, "e", 2 ns, 5 ns, 2 ns, 2 ns, 2 ns,
+                        TRUE, '\', "c3b.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v2, td2, f, "f", 2 ns, e, "e", 2 ns, 2 ns, 1 ns, FALSE,
+                              TRUE, '\', "c3b.rr:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c3b, gd, "c3b", VitalXOR2(VitalXNOR2(c, c), v2),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c3p : process (c, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable td : VitalTimingDataType;
+    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
     variable v2 : X01;
     variable td2 : VitalTimingDataType;
   begin
-    VitalRecoveryRemovalCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 2 ns, 1 ns, TRUE,
-                              TRUE, '/', "c3p.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 15 ns, 3 ns, 4 ns,
+    VitalPeriodPulseCheck(v, pd, f, "f", 3 ns, 6 ns, 6 ns, 7 ns,
                           TRUE, "c3p.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v2, td2, e, "e", 0 ns, f, "f", 0 ns, 2 ns, 4 ns, 4 ns, 4 ns,
-                        TRUE, '/', "c3p.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c3p, gd, "c3p", VitalXNOR2(c, c),
-                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+    VitalSetupHoldCheck(v1, td1, f, "f", 2 ns, e, "e", 2 ns, 5 ns, 2 ns, 2 ns, 2 ns,
+                        TRUE, '\', "c3p.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v2, td2, f, "f", 2 ns, e, "e", 2 ns, 2 ns, 1 ns, FALSE,
+                              TRUE, '\', "c3p.rr:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c3p, gd, "c3p", VitalXOR2(VitalXNOR2(c, c), v2),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c4t : process (d, b, c, e, f)
+  p_c4t : process (d, b, c, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable v2 : X01;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 3 ns, 2 ns, TRUE,
-                              TRUE, '/', "c4t.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 3 ns, 2 ns, 5 ns,
+    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 2 ns, 4 ns, 4 ns, 5 ns, 4 ns,
                         TRUE, '/', "c4t.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c4t, gd, "c4t", VitalOR2(d, VitalNOR2(b, c)),
-                     (0 => (0 ns, (3 ns, 1 ns), TRUE)), (3 ns, 1 ns),
+    VitalPeriodPulseCheck(v1, pd1, f, "f", 3 ns, 14 ns, 6 ns, 7 ns,
+                          TRUE, "c4t.pp:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v2, td2, f, "f", 2 ns, e, "e", 0 ns, 1 ns, 5 ns, TRUE,
+                              TRUE, '/', "c4t.rr:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c4t, gd, "c4t", VitalAND2(VitalOR2(d, VitalNOR2(b, c)), v),
+                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c4b : process (d, b, c, e, f)
+  p_c4b : process (d, b, c, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable v2 : X01;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 3 ns, 2 ns, TRUE,
-                              TRUE, '/', "c4b.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 3 ns, 2 ns, 5 ns,
+    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 2 ns, 4 ns, 4 ns, 5 ns, 4 ns,
                         TRUE, '/', "c4b.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c4b, gd, "c4b", VitalOR2(d, VitalNOR2(b, c)),
-                     (0 => (0 ns, (3 ns, 1 ns), TRUE)), (3 ns, 1 ns),
+    VitalPeriodPulseCheck(v1, pd1, f, "f", 3 ns, 14 ns, 6 ns, 7 ns,
+                          TRUE, "c4b.pp:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v2, td2, f, "f", 2 ns, e, "e", 0 ns, 1 ns, 5 ns, TRUE,
+                              TRUE, '/', "c4b.rr:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c4b, gd, "c4b", VitalAND2(VitalOR2(d, VitalNOR2(b, c)), v),
+                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c4p : process (d, b, c, e, f)
+  p_c4p : process (d, b, c, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable v2 : X01;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 3 ns, 2 ns, TRUE,
-                              TRUE, '/', "c4p.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 3 ns, 2 ns, 5 ns,
+    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 2 ns, 4 ns, 4 ns, 5 ns, 4 ns,
                         TRUE, '/', "c4p.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c4p, gd, "c4p", VitalOR2(d, VitalNOR2(b, c)),
-                     (0 => (0 ns, (3 ns, 1 ns), TRUE)), (3 ns, 1 ns),
+    VitalPeriodPulseCheck(v1, pd1, f, "f", 3 ns, 14 ns, 6 ns, 7 ns,
+                          TRUE, "c4p.pp:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v2, td2, f, "f", 2 ns, e, "e", 0 ns, 1 ns, 5 ns, TRUE,
+                              TRUE, '/', "c4p.rr:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c4p, gd, "c4p", VitalAND2(VitalOR2(d, VitalNOR2(b, c)), v),
+                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c5t : process (a, f, e)
+  p_c5t : process (a, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 3 ns, 1 ns, 3 ns,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 1 ns, 5 ns, TRUE,
+                              TRUE, '\', "c5t.rr:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 2 ns, 3 ns, 0 ns, 0 ns, 0 ns,
                         TRUE, '/', "c5t.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 0 ns, 14 ns, 9 ns, 8 ns,
+    VitalPeriodPulseCheck(v2, pd2, e, "e", 3 ns, 10 ns, 3 ns, 7 ns,
                           TRUE, "c5t.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c5t, gd, "c5t", VitalOR2(a, a),
-                     (0 => (0 ns, (3 ns, 2 ns), TRUE)), (3 ns, 2 ns),
+    VitalPathDelay01(c5t, gd, "c5t", VitalAND2(VitalOR2(a, a), v1),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c5b : process (a, f, e)
+  p_c5b : process (a, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 3 ns, 1 ns, 3 ns,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 1 ns, 5 ns, TRUE,
+                              TRUE, '\', "c5b.rr:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 2 ns, 3 ns, 0 ns, 0 ns, 0 ns,
                         TRUE, '/', "c5b.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 0 ns, 14 ns, 9 ns, 8 ns,
+    VitalPeriodPulseCheck(v2, pd2, e, "e", 3 ns, 10 ns, 3 ns, 7 ns,
                           TRUE, "c5b.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c5b, gd, "c5b", VitalOR2(a, a),
-                     (0 => (0 ns, (3 ns, 2 ns), TRUE)), (3 ns, 2 ns),
+    VitalPathDelay01(c5b, gd, "c5b", VitalAND2(VitalOR2(a, a), v1),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c5p : process (a, f, e)
+  p_c5p : process (a, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 3 ns, 1 ns, 3 ns,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 1 ns, 5 ns, TRUE,
+                              TRUE, '\', "c5p.rr:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 2 ns, 3 ns, 0 ns, 0 ns, 0 ns,
                         TRUE, '/', "c5p.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 0 ns, 14 ns, 9 ns, 8 ns,
+    VitalPeriodPulseCheck(v2, pd2, e, "e", 3 ns, 10 ns, 3 ns, 7 ns,
                           TRUE, "c5p.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c5p, gd, "c5p", VitalOR2(a, a),
-                     (0 => (0 ns, (3 ns, 2 ns), TRUE)), (3 ns, 2 ns),
+    VitalPathDelay01(c5p, gd, "c5p", VitalAND2(VitalOR2(a, a), v1),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c6t : process (c, a, f, e)
+  p_c6t : process (c, a, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
     variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
-    variable v2 : X01;
-    variable td2 : VitalTimingDataType;
   begin
-    VitalRecoveryRemovalCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 1 ns, 3 ns, TRUE,
-                              TRUE, '/', "c6t.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 0 ns, 10 ns, 8 ns, 9 ns,
+    VitalSetupHoldCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 2 ns, 3 ns, 1 ns, 3 ns,
+                        TRUE, '/', "c6t.sh:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, f, "f", 2 ns, 4 ns, 9 ns, 8 ns,
                           TRUE, "c6t.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v2, td2, f, "f", 0 ns, e, "e", 0 ns, 4 ns, 5 ns, 4 ns, 3 ns,
-                        TRUE, '\', "c6t.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c6t, gd, "c6t", VitalOR2(c, a),
-                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+    VitalPathDelay01(c6t, gd, "c6t", VitalOR2(VitalOR2(c, a), v),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c6b : process (c, a, f, e)
+  p_c6b : process (c, a, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
     variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
-    variable v2 : X01;
-    variable td2 : VitalTimingDataType;
   begin
-    VitalRecoveryRemovalCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 1 ns, 3 ns, TRUE,
-                              TRUE, '/', "c6b.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 0 ns, 10 ns, 8 ns, 9 ns,
+    VitalSetupHoldCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 2 ns, 3 ns, 1 ns, 3 ns,
+                        TRUE, '/', "c6b.sh:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, f, "f", 2 ns, 4 ns, 9 ns, 8 ns,
                           TRUE, "c6b.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v2, td2, f, "f", 0 ns, e, "e", 0 ns, 4 ns, 5 ns, 4 ns, 3 ns,
-                        TRUE, '\', "c6b.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c6b, gd, "c6b", VitalOR2(c, a),
-                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+    VitalPathDelay01(c6b, gd, "c6b", VitalOR2(VitalOR2(c, a), v),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c6p : process (c, a, f, e)
+  p_c6p : process (c, a, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
     variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
-    variable v2 : X01;
-    variable td2 : VitalTimingDataType;
   begin
-    VitalRecoveryRemovalCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 1 ns, 3 ns, TRUE,
-                              TRUE, '/', "c6p.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 0 ns, 10 ns, 8 ns, 9 ns,
+    VitalSetupHoldCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 2 ns, 3 ns, 1 ns, 3 ns,
+                        TRUE, '/', "c6p.sh:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, f, "f", 2 ns, 4 ns, 9 ns, 8 ns,
                           TRUE, "c6p.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v2, td2, f, "f", 0 ns, e, "e", 0 ns, 4 ns, 5 ns, 4 ns, 3 ns,
-                        TRUE, '\', "c6p.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c6p, gd, "c6p", VitalOR2(c, a),
-                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+    VitalPathDelay01(c6p, gd, "c6p", VitalOR2(VitalOR2(c, a), v),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c7t : process (d, a, f, e)
+  p_c7t : process (d, a, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 0 ns, 14 ns, 8 ns, 9 ns,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 3 ns, 4 ns, TRUE,
+                              TRUE, '/', "c7t.rr:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 4 ns, 4 ns, 3 ns, 5 ns,
+                        TRUE, '\', "c7t.sh:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 0 ns, 9 ns, 3 ns, 7 ns,
                           TRUE, "c7t.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 5 ns, 3 ns, 2 ns, 0 ns,
-                        TRUE, '/', "c7t.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c7t, gd, "c7t", VitalNAND2(VitalOR2(d, a), VitalAND2(a, d)),
-                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
+    VitalPathDelay01(c7t, gd, "c7t", VitalOR2(VitalNAND2(VitalOR2(d, a), VitalAND2(a, d)), v),
+                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c7b : process (d, a, f, e)
+  p_c7b : process (d, a, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 0 ns, 14 ns, 8 ns, 9 ns,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 3 ns, 4 ns, TRUE,
+                              TRUE, '/', "c7b.rr:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 4 ns, 4 ns, 3 ns, 5 ns,
+                        TRUE, '\', "c7b.sh:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 0 ns, 9 ns, 3 ns, 7 ns,
                           TRUE, "c7b.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 5 ns, 3 ns, 2 ns, 0 ns,
-                        TRUE, '/', "c7b.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c7b, gd, "c7b", VitalNAND2(VitalOR2(d, a), VitalAND2(a, d)),
-                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
+    VitalPathDelay01(c7b, gd, "c7b", VitalOR2(VitalNAND2(VitalOR2(d, a), VitalAND2(a, d)), v),
+                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c7p : process (d, a, f, e)
+  p_c7p : process (d, a, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 0 ns, 14 ns, 8 ns, 9 ns,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 3 ns, 4 ns, TRUE,
+                              TRUE, '/', "c7p.rr:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 4 ns, 4 ns, 3 ns, 5 ns,
+                        TRUE, '\', "c7p.sh:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 0 ns, 9 ns, 3 ns, 7 ns,
                           TRUE, "c7p.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 5 ns, 3 ns, 2 ns, 0 ns,
-                        TRUE, '/', "c7p.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c7p, gd, "c7p", VitalNAND2(VitalOR2(d, a), VitalAND2(a, d)),
-                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
+    VitalPathDelay01(c7p, gd, "c7p", VitalOR2(VitalNAND2(VitalOR2(d, a), VitalAND2(a, d)), v),
+                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c8t : process (a, b, e, f)
+  p_c8t : process (a, b, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 5 ns, 1 ns, 1 ns, 0 ns,
-                        TRUE, '\', "c8t.sh:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 3 ns, FALSE,
+    VitalRecoveryRemovalCheck(v, td, f, "f", 2 ns, e, "e", 2 ns, 3 ns, 3 ns, TRUE,
                               TRUE, '\', "c8t.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c8t, gd, "c8t", VitalXOR2(VitalAND2(a, a), b),
-                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 14 ns, 5 ns, 2 ns,
+                          TRUE, "c8t.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c8t, gd, "c8t", VitalNOR2(VitalXOR2(VitalAND2(a, a), b), v),
+                     (0 => (0 ns, (4 ns, 2 ns), TRUE)), (4 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c8b : process (a, b, e, f)
+  p_c8b : process (a, b, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 5 ns, 1 ns, 1 ns, 0 ns,
-                        TRUE, '\', "c8b.sh:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 3 ns, FALSE,
+    VitalRecoveryRemovalCheck(v, td, f, "f", 2 ns, e, "e", 2 ns, 3 ns, 3 ns, TRUE,
                               TRUE, '\', "c8b.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c8b, gd, "c8b", VitalXOR2(VitalAND2(a, a), b),
-                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 14 ns, 5 ns, 2 ns,
+                          TRUE, "c8b.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c8b, gd, "c8b", VitalNOR2(VitalXOR2(VitalAND2(a, a), b), v),
+                     (0 => (0 ns, (4 ns, 2 ns), TRUE)), (4 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c8p : process (a, b, e, f)
+  p_c8p : process (a, b, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 5 ns, 1 ns, 1 ns, 0 ns,
-                        TRUE, '\', "c8p.sh:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 3 ns, FALSE,
+    VitalRecoveryRemovalCheck(v, td, f, "f", 2 ns, e, "e", 2 ns, 3 ns, 3 ns, TRUE,
                               TRUE, '\', "c8p.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c8p, gd, "c8p", VitalXOR2(VitalAND2(a, a), b),
-                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 14 ns, 5 ns, 2 ns,
+                          TRUE, "c8p.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c8p, gd, "c8p", VitalNOR2(VitalXOR2(VitalAND2(a, a), b), v),
+                     (0 => (0 ns, (4 ns, 2 ns), TRUE)), (4 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c9t : process (d, b, c, e, f)
@@ -629,14 +677,18 @@ begin
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 4 ns, 4 ns, TRUE,
+    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 2 ns, 2 ns, 0 ns, 3 ns,
+                        TRUE, '/', "c9t.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 4 ns, 3 ns, TRUE,
                               TRUE, '/', "c9t.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 7 ns, 2 ns, 9 ns,
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 0 ns, 7 ns, 4 ns, 5 ns,
                           TRUE, "c9t.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c9t, gd, "c9t", VitalNAND2(d, VitalOR2(b, c)),
-                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+    VitalPathDelay01(c9t, gd, "c9t", VitalXNOR2(VitalNAND2(d, VitalOR2(b, c)), v),
+                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c9b : process (d, b, c, e, f)
@@ -644,14 +696,18 @@ begin
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 4 ns, 4 ns, TRUE,
+    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 2 ns, 2 ns, 0 ns, 3 ns,
+                        TRUE, '/', "c9b.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 4 ns, 3 ns, TRUE,
                               TRUE, '/', "c9b.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 7 ns, 2 ns, 9 ns,
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 0 ns, 7 ns, 4 ns, 5 ns,
                           TRUE, "c9b.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c9b, gd, "c9b", VitalNAND2(d, VitalOR2(b, c)),
-                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+    VitalPathDelay01(c9b, gd, "c9b", VitalXNOR2(VitalNAND2(d, VitalOR2(b, c)), v),
+                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c9p : process (d, b, c, e, f)
@@ -659,248 +715,264 @@ begin
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 4 ns, 4 ns, TRUE,
+    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 2 ns, 2 ns, 0 ns, 3 ns,
+                        TRUE, '/', "c9p.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 4 ns, 3 ns, TRUE,
                               TRUE, '/', "c9p.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 7 ns, 2 ns, 9 ns,
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 0 ns, 7 ns, 4 ns, 5 ns,
                           TRUE, "c9p.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c9p, gd, "c9p", VitalNAND2(d, VitalOR2(b, c)),
-                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+    VitalPathDelay01(c9p, gd, "c9p", VitalXNOR2(VitalNAND2(d, VitalOR2(b, c)), v),
+                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c10t : process (a, b, d, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable v2 : X01;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 0 ns, 16 ns, 9 ns, 3 ns,
-                          TRUE, "c10t.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 2 ns, 1 ns, 5 ns, 3 ns,
+    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 2 ns, 1 ns, 4 ns, 4 ns, 1 ns,
                         TRUE, '\', "c10t.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c10t, gd, "c10t", VitalNOR2(VitalOR2(a, a), VitalNOR2(b, d)),
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 4 ns, 8 ns, 4 ns,
+                          TRUE, "c10t.pp:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v2, td2, e, "e", 0 ns, f, "f", 0 ns, 2 ns, 4 ns, TRUE,
+                              TRUE, '/', "c10t.rr:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c10t, gd, "c10t", VitalNOR2(VitalNOR2(VitalOR2(a, a), VitalNOR2(b, d)), v1),
                      (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c10b : process (a, b, d, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable v2 : X01;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 0 ns, 16 ns, 9 ns, 3 ns,
-                          TRUE, "c10b.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 2 ns, 1 ns, 5 ns, 3 ns,
+    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 2 ns, 1 ns, 4 ns, 4 ns, 1 ns,
                         TRUE, '\', "c10b.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c10b, gd, "c10b", VitalNOR2(VitalOR2(a, a), VitalNOR2(b, d)),
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 4 ns, 8 ns, 4 ns,
+                          TRUE, "c10b.pp:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v2, td2, e, "e", 0 ns, f, "f", 0 ns, 2 ns, 4 ns, TRUE,
+                              TRUE, '/', "c10b.rr:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c10b, gd, "c10b", VitalNOR2(VitalNOR2(VitalOR2(a, a), VitalNOR2(b, d)), v1),
                      (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c10p : process (a, b, d, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable v2 : X01;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 0 ns, 16 ns, 9 ns, 3 ns,
-                          TRUE, "c10p.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 2 ns, 1 ns, 5 ns, 3 ns,
+    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 2 ns, 1 ns, 4 ns, 4 ns, 1 ns,
                         TRUE, '\', "c10p.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c10p, gd, "c10p", VitalNOR2(VitalOR2(a, a), VitalNOR2(b, d)),
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 4 ns, 8 ns, 4 ns,
+                          TRUE, "c10p.pp:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v2, td2, e, "e", 0 ns, f, "f", 0 ns, 2 ns, 4 ns, TRUE,
+                              TRUE, '/', "c10p.rr:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c10p, gd, "c10p", VitalNOR2(VitalNOR2(VitalOR2(a, a), VitalNOR2(b, d)), v1),
                      (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c11t : process (c, a, b, f, e)
+  p_c11t : process (c, a, b, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
     variable v2 : X01;
-    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 3 ns, 0 ns, 1 ns, 5 ns,
-                        TRUE, '\', "c11t.sh:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 3 ns, 4 ns, TRUE,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 5 ns, 4 ns, FALSE,
                               TRUE, '/', "c11t.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v2, pd2, e, "e", 0 ns, 12 ns, 5 ns, 8 ns,
+    VitalPeriodPulseCheck(v1, pd1, f, "f", 2 ns, 9 ns, 4 ns, 9 ns,
                           TRUE, "c11t.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c11t, gd, "c11t", VitalNOR2(VitalXOR2(c, a), VitalNAND2(b, a)),
-                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
+    VitalSetupHoldCheck(v2, td2, f, "f", 2 ns, e, "e", 0 ns, 0 ns, 2 ns, 1 ns, 5 ns,
+                        TRUE, '/', "c11t.sh:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c11t, gd, "c11t", VitalAND2(VitalNOR2(VitalXOR2(c, a), VitalNAND2(b, a)), v1),
+                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c11b : process (c, a, b, f, e)
+  p_c11b : process (c, a, b, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
     variable v2 : X01;
-    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 3 ns, 0 ns, 1 ns, 5 ns,
-                        TRUE, '\', "c11b.sh:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 3 ns, 4 ns, TRUE,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 5 ns, 4 ns, FALSE,
                               TRUE, '/', "c11b.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v2, pd2, e, "e", 0 ns, 12 ns, 5 ns, 8 ns,
+    VitalPeriodPulseCheck(v1, pd1, f, "f", 2 ns, 9 ns, 4 ns, 9 ns,
                           TRUE, "c11b.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c11b, gd, "c11b", VitalNOR2(VitalXOR2(c, a), VitalNAND2(b, a)),
-                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
+    VitalSetupHoldCheck(v2, td2, f, "f", 2 ns, e, "e", 0 ns, 0 ns, 2 ns, 1 ns, 5 ns,
+                        TRUE, '/', "c11b.sh:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c11b, gd, "c11b", VitalAND2(VitalNOR2(VitalXOR2(c, a), VitalNAND2(b, a)), v1),
+                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c11p : process (c, a, b, f, e)
+  p_c11p : process (c, a, b, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
     variable v2 : X01;
-    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 3 ns, 0 ns, 1 ns, 5 ns,
-                        TRUE, '\', "c11p.sh:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 3 ns, 4 ns, TRUE,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 5 ns, 4 ns, FALSE,
                               TRUE, '/', "c11p.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v2, pd2, e, "e", 0 ns, 12 ns, 5 ns, 8 ns,
+    VitalPeriodPulseCheck(v1, pd1, f, "f", 2 ns, 9 ns, 4 ns, 9 ns,
                           TRUE, "c11p.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c11p, gd, "c11p", VitalNOR2(VitalXOR2(c, a), VitalNAND2(b, a)),
-                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
+    VitalSetupHoldCheck(v2, td2, f, "f", 2 ns, e, "e", 0 ns, 0 ns, 2 ns, 1 ns, 5 ns,
+                        TRUE, '/', "c11p.sh:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c11p, gd, "c11p", VitalAND2(VitalNOR2(VitalXOR2(c, a), VitalNAND2(b, a)), v1),
+                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_s0c : process (d, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic := 'U';
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('1', 'E', '0', '0'), ('v', '-', '-', 'S'), ('1', 'P', '0', 'S'), ('-', '-', '-', 'X'));
+    constant tbl : VitalStateTableType := (('-', 'v', '-', '1'), ('/', 'B', '0', '0'), ('-', '0', '-', '1'), ('-', '-', '-', 'X'));
   begin
     VitalStateTable(qv, prev, tbl, (d, c));
     VitalPathDelay01(s0c, gd, "s0c", qv,
-                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_s0b : process (d, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic := 'U';
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('1', 'E', '0', '0'), ('v', '-', '-', 'S'), ('1', 'P', '0', 'S'), ('-', '-', '-', 'X'));
+    constant tbl : VitalStateTableType := (('-', 'v', '-', '1'), ('/', 'B', '0', '0'), ('-', '0', '-', '1'), ('-', '-', '-', 'X'));
   begin
     VitalStateTable(qv, prev, tbl, (d, c));
     VitalPathDelay01(s0b, gd, "s0b", qv,
-                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_s0p : process (d, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic := 'U';
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('1', 'E', '0', '0'), ('v', '-', '-', 'S'), ('1', 'P', '0', 'S'), ('-', '-', '-', 'X'));
+    constant tbl : VitalStateTableType := (('-', 'v', '-', '1'), ('/', 'B', '0', '0'), ('-', '0', '-', '1'), ('-', '-', '-', 'X'));
   begin
     VitalStateTable(qv, prev, tbl, (d, c));
     VitalPathDelay01(s0p, gd, "s0p", qv,
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_s1c : process (a, b)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic := 'U';
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('B', '0', '0', 'X'), ('0', '*', '1', 'S'), ('0', '1', '0', '0'), ('-', '/', 'X', '0'), ('-', '-', '-', 'S'));
+  begin
+    VitalStateTable(qv, prev, tbl, (a, b));
+    VitalPathDelay01(s1c, gd, "s1c", qv,
+                     (0 => (0 ns, (3 ns, 1 ns), TRUE)), (3 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_s1b : process (a, b)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic := 'U';
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('B', '0', '0', 'X'), ('0', '*', '1', 'S'), ('0', '1', '0', '0'), ('-', '/', 'X', '0'), ('-', '-', '-', 'S'));
+  begin
+    VitalStateTable(qv, prev, tbl, (a, b));
+    VitalPathDelay01(s1b, gd, "s1b", qv,
+                     (0 => (0 ns, (3 ns, 1 ns), TRUE)), (3 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_s1p : process (a, b)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic := 'U';
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('B', '0', '0', 'X'), ('0', '*', '1', 'S'), ('0', '1', '0', '0'), ('-', '/', 'X', '0'), ('-', '-', '-', 'S'));
+  begin
+    VitalStateTable(qv, prev, tbl, (a, b));
+    VitalPathDelay01(s1p, gd, "s1p", qv,
+                     (0 => (0 ns, (3 ns, 1 ns), TRUE)), (3 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_s2c : process (c, b)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 0) := "U";
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('/', 'B', '0'), ('*', '-', '1'), ('X', '1', '0'), ('f', '-', '1'), ('-', '-', 'X'));
+  begin
+    VitalStateTable(rv, prev, tbl, (c, b), 0);
+    VitalPathDelay01(s2c, gd, "s2c", rv(0),
                      (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s1c : process (b, a)
-    variable gd : VitalGlitchDataType;
-    variable qv : std_ulogic := 'U';
-    variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('A', '1', 'B', '1'), ('0', '0', '1', '1'), ('0', 'r', '-', '0'), ('-', '-', '-', 'S'));
-  begin
-    VitalStateTable(qv, prev, tbl, (b, a));
-    VitalPathDelay01(s1c, gd, "s1c", qv,
-                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_s1b : process (b, a)
-    variable gd : VitalGlitchDataType;
-    variable qv : std_ulogic := 'U';
-    variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('A', '1', 'B', '1'), ('0', '0', '1', '1'), ('0', 'r', '-', '0'), ('-', '-', '-', 'S'));
-  begin
-    VitalStateTable(qv, prev, tbl, (b, a));
-    VitalPathDelay01(s1b, gd, "s1b", qv,
-                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_s1p : process (b, a)
-    variable gd : VitalGlitchDataType;
-    variable qv : std_ulogic := 'U';
-    variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('A', '1', 'B', '1'), ('0', '0', '1', '1'), ('0', 'r', '-', '0'), ('-', '-', '-', 'S'));
-  begin
-    VitalStateTable(qv, prev, tbl, (b, a));
-    VitalPathDelay01(s1p, gd, "s1p", qv,
-                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_s2c : process (c, b, a)
+  p_s2b : process (c, b)
     variable gd : VitalGlitchDataType;
     variable rv : std_logic_vector(0 to 0) := "U";
-    variable prev : std_logic_vector(0 to 2) := (others => 'X');
-    constant tbl : VitalStateTableType := (('1', '1', '0', 'S'), ('-', 'f', '0', '0'), ('0', 'X', '-', '0'), ('D', '1', '-', '0'), ('-', 'F', '1', 'S'), ('r', 'X', '0', '0'), ('-', '-', '-', 'S'));
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('/', 'B', '0'), ('*', '-', '1'), ('X', '1', '0'), ('f', '-', '1'), ('-', '-', 'X'));
   begin
-    VitalStateTable(rv, prev, tbl, (c, b, a), 0);
-    VitalPathDelay01(s2c, gd, "s2c", rv(0),
-                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_s2b : process (c, b, a)
-    variable gd : VitalGlitchDataType;
-    variable rv : std_logic_vector(0 to 0) := "U";
-    variable prev : std_logic_vector(0 to 2) := (others => 'X');
-    constant tbl : VitalStateTableType := (('1', '1', '0', 'S'), ('-', 'f', '0', '0'), ('0', 'X', '-', '0'), ('D', '1', '-', '0'), ('-', 'F', '1', 'S'), ('r', 'X', '0', '0'), ('-', '-', '-', 'S'));
-  begin
-    VitalStateTable(rv, prev, tbl, (c, b, a), 0);
+    VitalStateTable(rv, prev, tbl, (c, b), 0);
     VitalPathDelay01(s2b, gd, "s2b", rv(0),
-                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s2p : process (c, b, a)
+  p_s2p : process (c, b)
     variable gd : VitalGlitchDataType;
     variable rv : std_logic_vector(0 to 0) := "U";
-    variable prev : std_logic_vector(0 to 2) := (others => 'X');
-    constant tbl : VitalStateTableType := (('1', '1', '0', 'S'), ('-', 'f', '0', '0'), ('0', 'X', '-', '0'), ('D', '1', '-', '0'), ('-', 'F', '1', 'S'), ('r', 'X', '0', '0'), ('-', '-', '-', 'S'));
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('/', 'B', '0'), ('*', '-', '1'), ('X', '1', '0'), ('f', '-', '1'), ('-', '-', 'X'));
   begin
-    VitalStateTable(rv, prev, tbl, (c, b, a), 0);
+    VitalStateTable(rv, prev, tbl, (c, b), 0);
     VitalPathDelay01(s2p, gd, "s2p", rv(0),
-                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s3c : process (a, b)
+  p_s3c : process (b, a)
     variable gd : VitalGlitchDataType;
-    variable qv : std_ulogic := 'U';
+    variable rv : std_logic_vector(0 to 0) := "U";
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('-', '-', 'X', '0'), ('^', '1', '-', 'X'), ('F', '-', 'B', '0'), ('-', '^', 'X', '1'), ('X', '-', '0', '0'), ('-', '-', '-', 'X'));
+    constant tbl : VitalStateTableType := (('X', '-', '0'), ('v', 'X', 'X'), ('-', 'r', 'S'), ('p', 'B', '0'), ('f', '1', '1'), ('-', '-', 'S'));
   begin
-    VitalStateTable(qv, prev, tbl, (a, b));
-    VitalPathDelay01(s3c, gd, "s3c", qv,
-                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
+    VitalStateTable(rv, prev, tbl, (b, a), 0);
+    VitalPathDelay01(s3c, gd, "s3c", rv(0),
+                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s3b : process (a, b)
+  p_s3b : process (b, a)
     variable gd : VitalGlitchDataType;
-    variable qv : std_ulogic := 'U';
+    variable rv : std_logic_vector(0 to 0) := "U";
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('-', '-', 'X', '0'), ('^', '1', '-', 'X'), ('F', '-', 'B', '0'), ('-', '^', 'X', '1'), ('X', '-', '0', '0'), ('-', '-', '-', 'X'));
+    constant tbl : VitalStateTableType := (('X', '-', '0'), ('v', 'X', 'X'), ('-', 'r', 'S'), ('p', 'B', '0'), ('f', '1', '1'), ('-', '-', 'S'));
   begin
-    VitalStateTable(qv, prev, tbl, (a, b));
-    VitalPathDelay01(s3b, gd, "s3b", qv,
-                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
+    VitalStateTable(rv, prev, tbl, (b, a), 0);
+    VitalPathDelay01(s3b, gd, "s3b", rv(0),
+                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s3p : process (a, b)
+  p_s3p : process (b, a)
     variable gd : VitalGlitchDataType;
-    variable qv : std_ulogic := 'U';
+    variable rv : std_logic_vector(0 to 0) := "U";
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('-', '-', 'X', '0'), ('^', '1', '-', 'X'), ('F', '-', 'B', '0'), ('-', '^', 'X', '1'), ('X', '-', '0', '0'), ('-', '-', '-', 'X'));
+    constant tbl : VitalStateTableType := (('X', '-', '0'), ('v', 'X', 'X'), ('-', 'r', 'S'), ('p', 'B', '0'), ('f', '1', '1'), ('-', '-', 'S'));
   begin
-    VitalStateTable(qv, prev, tbl, (a, b));
-    VitalPathDelay01(s3p, gd, "s3p", qv,
-                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
+    VitalStateTable(rv, prev, tbl, (b, a), 0);
+    VitalPathDelay01(s3p, gd, "s3p", rv(0),
+                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_f0t : process (w0a, w1a, w2a, w3a)

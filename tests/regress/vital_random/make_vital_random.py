@@ -93,12 +93,17 @@ ALL_INPUTS = INPUT_NAMES + CHECK_NAMES
 def random_check(kind):
     test, ref = rng2.sample(CHECK_NAMES, 2)
     edge = "\\" if rng2.random() < 0.5 else "/"
+    # Test and reference delays of 0 or 2 ns: their difference stays even,
+    # the signals' times odd apart (see e and f).
+    delays = (rng2.choice([0, 2]), rng2.choice([0, 2]))
     if kind == "sh":
-        return vg.Check("sh", test, ref, [rng2.randint(0, 5) for _ in range(4)], edge)
+        return vg.Check("sh", test, ref, [rng2.randint(0, 5) for _ in range(4)], edge, delays=delays)
     if kind == "rr":
-        return vg.Check("rr", test, ref, (rng2.randint(1, 5), rng2.randint(1, 5)), edge, rng2.random() < 0.5)
+        return vg.Check("rr", test, ref, (rng2.randint(1, 5), rng2.randint(1, 5)), edge, rng2.random() < 0.5,
+                        delays)
     high, low = rng2.sample(range(2, 10), 2)
-    return vg.Check("pp", rng2.choice(CHECK_NAMES), None, (rng2.randint(4, 16), high, low))
+    return vg.Check("pp", rng2.choice(CHECK_NAMES), None, (rng2.randint(4, 16), high, low),
+                    delays=(rng2.randint(0, 3),))
 
 
 CHECK_CELLS = []
@@ -106,6 +111,9 @@ while len(CHECK_CELLS) < 12:
     t = tree(2)
     if isinstance(t, tuple):
         kinds = rng2.sample(["sh", "rr", "pp"], rng2.randint(2, 3))
+        # The output reads one check's violation: its X passes through the
+        # operation (or the cell keeps it).
+        t = (rng2.choice(vg.OPS), t, "%%%d" % rng2.randrange(len(kinds)))
         CHECK_CELLS.append(vg.Cell("c%d" % len(CHECK_CELLS), t, (rng2.randint(1, 4), rng2.randint(1, 4)),
                                    checks=[random_check(k) for k in kinds]))
 LEVELS = "01-X01-B"
@@ -166,8 +174,8 @@ def vital_random():
         lines.append(";   %s: %s, delays %s" % (c.name, vg.text(c.tree), c.delays))
     for c in CHECK_CELLS:
         for k in c.checks:
-            lines.append(";     %s check of %s%s, limits %s" % (k.kind, k.test, " by %s '%s'" % (k.ref, k.edge)
-                                                               if k.ref else "", k.limits))
+            lines.append(";     %s check of %s%s, limits %s, delays %s" % (
+                k.kind, k.test, " by %s '%s'" % (k.ref, k.edge) if k.ref else "", k.limits, k.delays))
     for c in TABLE_CELLS:
         lines.append(";   %s: state table over %s, %d state column(s): %s, delays %s"
                      % (c.name, ", ".join(c.table_inputs), c.states, " ".join(c.rows), c.delays))

@@ -9,54 +9,60 @@
 ;   k5: nor(nand(a, nor(b, a)), d), delays (4, 3)
 ;   k6: xor(or(c, xnor(d, a)), d), delays (4, 1)
 ;   k7: xor(or(or(d, b), nor(b, d)), c), delays (2, 1)
-;   c0: nor(b, and(a, d)), delays (1, 2)
-;   c1: nor(a, nand(b, b)), delays (2, 3)
-;   c2: xnor(and(c, a), nor(b, a)), delays (4, 1)
-;   c3: xnor(c, c), delays (2, 3)
-;   c4: or(d, nor(b, c)), delays (3, 1)
-;   c5: or(a, a), delays (3, 2)
-;   c6: or(c, a), delays (2, 3)
-;   c7: nand(or(d, a), and(a, d)), delays (3, 3)
-;   c8: xor(and(a, a), b), delays (2, 4)
-;   c9: nand(d, or(b, c)), delays (1, 1)
-;   c10: nor(or(a, a), nor(b, d)), delays (2, 2)
-;   c11: nor(xor(c, a), nand(b, a)), delays (4, 1)
+;   c0: xnor(nor(b, and(a, d)), %0), delays (2, 2)
+;   c1: nor(nor(a, nand(b, b)), %2), delays (4, 4)
+;   c2: nand(xnor(and(c, a), nor(b, a)), %0), delays (1, 2)
+;   c3: xor(xnor(c, c), %2), delays (2, 2)
+;   c4: and(or(d, nor(b, c)), %0), delays (4, 4)
+;   c5: and(or(a, a), %1), delays (2, 4)
+;   c6: or(or(c, a), %0), delays (1, 2)
+;   c7: or(nand(or(d, a), and(a, d)), %0), delays (4, 4)
+;   c8: nor(xor(and(a, a), b), %0), delays (4, 2)
+;   c9: xnor(nand(d, or(b, c)), %0), delays (2, 1)
+;   c10: nor(nor(or(a, a), nor(b, d)), %1), delays (2, 2)
+;   c11: and(nor(xor(c, a), nand(b, a)), %1), delays (2, 1)
 ;   f0: xor(and(w0, w1), or(w2, w3)), delays (2, 1)
-;     rr check of e by f '\', limits (1, 3)
-;     pp check of e, limits (8, 4, 7)
-;     sh check of f by e '\', limits (2, 4, 4, 4)
-;     pp check of f, limits (5, 8, 2)
-;     sh check of f by e '/', limits (5, 5, 1, 1)
-;     pp check of f, limits (16, 9, 7)
-;     rr check of f by e '/', limits (2, 1)
-;     pp check of e, limits (15, 3, 4)
-;     sh check of e by f '/', limits (2, 4, 4, 4)
-;     rr check of e by f '/', limits (3, 2)
-;     sh check of f by e '/', limits (5, 3, 2, 5)
-;     sh check of f by e '/', limits (5, 3, 1, 3)
-;     pp check of f, limits (14, 9, 8)
-;     rr check of f by e '/', limits (1, 3)
-;     pp check of f, limits (10, 8, 9)
-;     sh check of f by e '\', limits (4, 5, 4, 3)
-;     pp check of f, limits (14, 8, 9)
-;     sh check of e by f '/', limits (5, 3, 2, 0)
-;     sh check of e by f '\', limits (5, 1, 1, 0)
-;     rr check of f by e '\', limits (5, 3)
-;     rr check of e by f '/', limits (4, 4)
-;     pp check of e, limits (7, 2, 9)
-;     pp check of f, limits (16, 9, 3)
-;     sh check of e by f '\', limits (2, 1, 5, 3)
-;     sh check of f by e '\', limits (3, 0, 1, 5)
-;     rr check of e by f '/', limits (3, 4)
-;     pp check of e, limits (12, 5, 8)
-;   s0: state table over d, c, 1 state column(s): 1E00 v--S 1P0S ---X, delays (1, 3)
-;   s1: state table over b, a, 1 state column(s): A1B1 0011 0r-0 ---S, delays (2, 1)
-;   s2: state table over c, b, a, 0 state column(s): 110S -f00 0X-0 D1-0 -F1S rX00 ---S, delays (2, 4)
-;   s3: state table over a, b, 1 state column(s): --X0 ^1-X F-B0 -^X1 X-00 ---X, delays (2, 1)
-;   w0: wire of a, delays [5]
-;   w1: wire of d, delays [5, 1]
-;   w2: wire of b, delays [4, 1, 5, 4, 3, 4]
-;   w3: signal of c, delays [4]
+;     rr check of e by f '\', limits (5, 3), delays (2, 0)
+;     pp check of e, limits (9, 2, 9), delays (3,)
+;     sh check of e by f '\', limits (0, 0, 0, 1), delays (0, 2)
+;     rr check of f by e '/', limits (3, 2), delays (2, 0)
+;     pp check of f, limits (9, 9, 5), delays (1,)
+;     pp check of e, limits (12, 5, 8), delays (0,)
+;     rr check of f by e '\', limits (5, 5), delays (2, 0)
+;     sh check of e by f '/', limits (3, 4, 4, 3), delays (2, 0)
+;     pp check of f, limits (6, 6, 7), delays (3,)
+;     sh check of f by e '\', limits (5, 2, 2, 2), delays (2, 2)
+;     rr check of f by e '\', limits (2, 1), delays (2, 2)
+;     sh check of f by e '/', limits (4, 4, 5, 4), delays (0, 2)
+;     pp check of f, limits (14, 6, 7), delays (3,)
+;     rr check of f by e '/', limits (1, 5), delays (2, 0)
+;     rr check of e by f '\', limits (1, 5), delays (0, 0)
+;     sh check of e by f '/', limits (3, 0, 0, 0), delays (0, 2)
+;     pp check of e, limits (10, 3, 7), delays (3,)
+;     sh check of e by f '/', limits (2, 3, 1, 3), delays (2, 2)
+;     pp check of f, limits (4, 9, 8), delays (2,)
+;     rr check of e by f '/', limits (3, 4), delays (2, 2)
+;     sh check of e by f '\', limits (4, 4, 3, 5), delays (0, 0)
+;     pp check of f, limits (9, 3, 7), delays (0,)
+;     rr check of f by e '\', limits (3, 3), delays (2, 2)
+;     pp check of e, limits (14, 5, 2), delays (3,)
+;     sh check of e by f '/', limits (2, 2, 0, 3), delays (0, 2)
+;     rr check of f by e '/', limits (4, 3), delays (0, 0)
+;     pp check of f, limits (7, 4, 5), delays (0,)
+;     sh check of f by e '\', limits (1, 4, 4, 1), delays (0, 2)
+;     pp check of e, limits (4, 8, 4), delays (0,)
+;     rr check of e by f '/', limits (2, 4), delays (0, 0)
+;     rr check of e by f '/', limits (5, 4), delays (2, 2)
+;     pp check of f, limits (9, 4, 9), delays (2,)
+;     sh check of f by e '/', limits (0, 2, 1, 5), delays (2, 0)
+;   s0: state table over d, c, 1 state column(s): -v-1 /B00 -0-1 ---X, delays (2, 2)
+;   s1: state table over a, b, 1 state column(s): B00X 0*1S 0100 -/X0 ---S, delays (3, 1)
+;   s2: state table over c, b, 0 state column(s): /B0 *-1 X10 f-1 --X, delays (1, 3)
+;   s3: state table over b, a, 0 state column(s): X-0 vXX -rS pB0 f11 --S, delays (3, 3)
+;   w0: wire of b, delays [1]
+;   w1: wire of b, delays [4, 5]
+;   w2: wire of d, delays [4, 3, 4, 6, 4, 5]
+;   w3: signal of d, delays [4]
 .unit A vital_random tb
 .pattr V 4700
 .pattr F vital_random.vhd
@@ -187,53 +193,53 @@ STATIC_LABEL L1014        ; delays of k7 (tr01 2, tr10 1)
 .word 0
 .word 1
 .word 0
-STATIC_LABEL L1015        ; delays of c0 (tr01 1, tr10 2)
-.word 1
+STATIC_LABEL L1015        ; delays of c0 (tr01 2, tr10 2)
+.word 2
 .word 0
 .word 2
 .word 0
-STATIC_LABEL L1016        ; delays of c1 (tr01 2, tr10 3)
-.word 2
-.word 0
-.word 3
-.word 0
-STATIC_LABEL L1017        ; delays of c2 (tr01 4, tr10 1)
+STATIC_LABEL L1016        ; delays of c1 (tr01 4, tr10 4)
 .word 4
 .word 0
+.word 4
+.word 0
+STATIC_LABEL L1017        ; delays of c2 (tr01 1, tr10 2)
 .word 1
 .word 0
-STATIC_LABEL L1018        ; delays of c3 (tr01 2, tr10 3)
 .word 2
 .word 0
-.word 3
-.word 0
-STATIC_LABEL L1019        ; delays of c4 (tr01 3, tr10 1)
-.word 3
-.word 0
-.word 1
-.word 0
-STATIC_LABEL L1020        ; delays of c5 (tr01 3, tr10 2)
-.word 3
+STATIC_LABEL L1018        ; delays of c3 (tr01 2, tr10 2)
+.word 2
 .word 0
 .word 2
 .word 0
-STATIC_LABEL L1021        ; delays of c6 (tr01 2, tr10 3)
-.word 2
+STATIC_LABEL L1019        ; delays of c4 (tr01 4, tr10 4)
+.word 4
 .word 0
-.word 3
+.word 4
 .word 0
-STATIC_LABEL L1022        ; delays of c7 (tr01 3, tr10 3)
-.word 3
-.word 0
-.word 3
-.word 0
-STATIC_LABEL L1023        ; delays of c8 (tr01 2, tr10 4)
+STATIC_LABEL L1020        ; delays of c5 (tr01 2, tr10 4)
 .word 2
 .word 0
 .word 4
 .word 0
-STATIC_LABEL L1024        ; delays of c9 (tr01 1, tr10 1)
+STATIC_LABEL L1021        ; delays of c6 (tr01 1, tr10 2)
 .word 1
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1022        ; delays of c7 (tr01 4, tr10 4)
+.word 4
+.word 0
+.word 4
+.word 0
+STATIC_LABEL L1023        ; delays of c8 (tr01 4, tr10 2)
+.word 4
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1024        ; delays of c9 (tr01 2, tr10 1)
+.word 2
 .word 0
 .word 1
 .word 0
@@ -242,30 +248,30 @@ STATIC_LABEL L1025        ; delays of c10 (tr01 2, tr10 2)
 .word 0
 .word 2
 .word 0
-STATIC_LABEL L1026        ; delays of c11 (tr01 4, tr10 1)
-.word 4
+STATIC_LABEL L1026        ; delays of c11 (tr01 2, tr10 1)
+.word 2
 .word 0
 .word 1
 .word 0
-STATIC_LABEL L1027        ; delays of s0 (tr01 1, tr10 3)
+STATIC_LABEL L1027        ; delays of s0 (tr01 2, tr10 2)
+.word 2
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1028        ; delays of s1 (tr01 3, tr10 1)
+.word 3
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1029        ; delays of s2 (tr01 1, tr10 3)
 .word 1
 .word 0
 .word 3
 .word 0
-STATIC_LABEL L1028        ; delays of s1 (tr01 2, tr10 1)
-.word 2
+STATIC_LABEL L1030        ; delays of s3 (tr01 3, tr10 3)
+.word 3
 .word 0
-.word 1
-.word 0
-STATIC_LABEL L1029        ; delays of s2 (tr01 2, tr10 4)
-.word 2
-.word 0
-.word 4
-.word 0
-STATIC_LABEL L1030        ; delays of s3 (tr01 2, tr10 1)
-.word 2
-.word 0
-.word 1
+.word 3
 .word 0
 STATIC_LABEL L1031        ; delays of f0 (tr01 2, tr10 1)
 .word 2
@@ -298,10 +304,10 @@ STATIC_LABEL L1033        ; s0 table descriptor
 .word 0
 .word 0
 STATIC_DATA L1032
-STATIC_LABEL L1034        ; s0 table: 1E00 v--S 1P0S ---X
-.word 286329874
-.word 370348811
-.word 370213394
+STATIC_LABEL L1034        ; s0 table: -v-1 /B00 -0-1 ---X
+.word 303237907
+.word 286331904
+.word 303239443
 .word 269685523
 STATIC_LABEL L1035        ; std_logic_vector(0 to 1) descriptor
 .word 65537
@@ -344,21 +350,22 @@ STATIC_LABEL L1037        ; s1 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1038        ; s1 table descriptor
 .word 65537
-.word 16
+.word 20
 .word 0
 .word 0
-.word 3
+.word 4
 .word 0
-.word 3
+.word 4
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1037
-STATIC_LABEL L1039        ; s1 table: A1B1 0011 0r-0 ---S
-.word 303305229
-.word 303173905
-.word 286458897
+STATIC_LABEL L1039        ; s1 table: B00X 0*1S 0100 -/X0 ---S
+.word 269553940
+.word 370282257
+.word 286331409
+.word 286261267
 .word 370348819
 STATIC_LABEL L1040        ; std_logic_vector(0 to 1) descriptor
 .word 65537
@@ -388,12 +395,12 @@ STATIC_LABEL L1041        ; std_logic_vector(0 to 0) descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1042        ; s2 table row descriptor
 .word 65537
-.word 4
-.word 0
-.word 0
 .word 3
 .word 0
-.word 3
+.word 0
+.word 2
+.word 0
+.word 2
 .word 0
 .word 0
 .word 0
@@ -401,33 +408,30 @@ STATIC_LABEL L1042        ; s2 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1043        ; s2 table descriptor
 .word 65537
-.word 28
+.word 15
 .word 0
 .word 0
-.word 6
+.word 4
 .word 0
-.word 6
+.word 4
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1042
-STATIC_LABEL L1044        ; s2 table: 110S -f00 0X-0 D1-0 -F1S rX00 ---S
-.word 370217490
-.word 286328083
-.word 286461969
-.word 286462478
-.word 370280723
-.word 286330884
-.word 370348819
-STATIC_LABEL L1045        ; std_logic_vector(0 to 2) descriptor
+STATIC_LABEL L1044        ; s2 table: /B0 *-1 X10 f-1 --X
+.word 252777472
+.word 303043091
+.word 303236369
+.word 1053459
+STATIC_LABEL L1045        ; std_logic_vector(0 to 1) descriptor
 .word 65537
-.word 3
-.word 0
-.word 0
 .word 2
 .word 0
-.word 2
+.word 0
+.word 1
+.word 0
+.word 1
 .word 0
 .word 0
 .word 0
@@ -448,12 +452,12 @@ STATIC_LABEL L1046        ; std_logic_vector(0 to 0) descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1047        ; s3 table row descriptor
 .word 65537
-.word 4
-.word 0
-.word 0
 .word 3
 .word 0
-.word 3
+.word 0
+.word 2
+.word 0
+.word 2
 .word 0
 .word 0
 .word 0
@@ -461,7 +465,7 @@ STATIC_LABEL L1047        ; s3 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1048        ; s3 table descriptor
 .word 65537
-.word 24
+.word 18
 .word 0
 .word 0
 .word 5
@@ -472,13 +476,12 @@ STATIC_LABEL L1048        ; s3 table descriptor
 .word 0
 .word 0
 STATIC_DATA L1047
-STATIC_LABEL L1049        ; s3 table: --X0 ^1-X F-B0 -^X1 X-00 ---X
-.word 286266131
-.word 269685258
-.word 286528265
-.word 303041043
-.word 286331664
-.word 269685523
+STATIC_LABEL L1049        ; s3 table: X-0 vXX -rS pB0 f11 --S
+.word 185668368
+.word 68358160
+.word 286524950
+.word 319951365
+.word 5651
 STATIC_LABEL L1050        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
@@ -1644,10 +1647,10 @@ STATIC_LABEL L1401        ; initial value of w1a
 STATIC_LABEL L1402        ; value record of w1a
 .word 0
 STATIC_DATA L1401
-STATIC_LABEL L1403        ; delays of w1a [5, 1]
-.word 5
+STATIC_LABEL L1403        ; delays of w1a [4, 5]
+.word 4
 .word 0
-.word 1
+.word 5
 .word 0
 STATIC_LABEL L1404        ; delay array (0 to 1) descriptor
 .word 65537
@@ -1675,18 +1678,18 @@ STATIC_LABEL L1407        ; initial value of w2a
 STATIC_LABEL L1408        ; value record of w2a
 .word 0
 STATIC_DATA L1407
-STATIC_LABEL L1409        ; delays of w2a [4, 1, 5, 4, 3, 4]
-.word 4
-.word 0
-.word 1
-.word 0
-.word 5
-.word 0
+STATIC_LABEL L1409        ; delays of w2a [4, 3, 4, 6, 4, 5]
 .word 4
 .word 0
 .word 3
 .word 0
 .word 4
+.word 0
+.word 6
+.word 0
+.word 4
+.word 0
+.word 5
 .word 0
 STATIC_LABEL L1410        ; delay array (0 to 5) descriptor
 .word 65537
@@ -1714,23 +1717,23 @@ STATIC_LABEL L1413        ; initial value of w3a
 STATIC_LABEL L1414        ; value record of w3a
 .word 0
 STATIC_DATA L1413
-STATIC_LABEL L1415        ; delays of w1p [5, 1]
-.word 5
-.word 0
-.word 1
-.word 0
-STATIC_LABEL L1416        ; delays of w2p [4, 1, 5, 4, 3, 4]
+STATIC_LABEL L1415        ; delays of w1p [4, 5]
 .word 4
 .word 0
-.word 1
-.word 0
 .word 5
 .word 0
+STATIC_LABEL L1416        ; delays of w2p [4, 3, 4, 6, 4, 5]
 .word 4
 .word 0
 .word 3
 .word 0
 .word 4
+.word 0
+.word 6
+.word 0
+.word 4
+.word 0
+.word 5
 .word 0
 STATIC_LABEL L1417        ; descriptor slot of k0t
 .word 0
@@ -2108,7 +2111,7 @@ STATIC_LABEL L1465        ; STRING descriptor of "c1t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1467        ; STRING descriptor of "c1t.pp:"
+STATIC_LABEL L1467        ; STRING descriptor of "c1t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2121,22 +2124,7 @@ STATIC_LABEL L1467        ; STRING descriptor of "c1t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1469        ; descriptor slot of c1b
-.word 0
-STATIC_LABEL L1470        ; STRING descriptor of "c1b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1471        ; STRING descriptor of "c1b.sh:"
+STATIC_LABEL L1469        ; STRING descriptor of "c1t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2149,22 +2137,9 @@ STATIC_LABEL L1471        ; STRING descriptor of "c1b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1473        ; STRING descriptor of "c1b.pp:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1471        ; descriptor slot of c1b
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1475        ; descriptor slot of c2t
-.word 0
-STATIC_LABEL L1476        ; STRING descriptor of "c2t"
+STATIC_LABEL L1472        ; STRING descriptor of "c1b"
 .word 65537
 .word 3
 .word 1
@@ -2177,7 +2152,7 @@ STATIC_LABEL L1476        ; STRING descriptor of "c2t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1477        ; STRING descriptor of "c2t.sh:"
+STATIC_LABEL L1473        ; STRING descriptor of "c1b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2190,7 +2165,7 @@ STATIC_LABEL L1477        ; STRING descriptor of "c2t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1479        ; STRING descriptor of "c2t.pp:"
+STATIC_LABEL L1475        ; STRING descriptor of "c1b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2203,22 +2178,7 @@ STATIC_LABEL L1479        ; STRING descriptor of "c2t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1481        ; descriptor slot of c2b
-.word 0
-STATIC_LABEL L1482        ; STRING descriptor of "c2b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1483        ; STRING descriptor of "c2b.sh:"
+STATIC_LABEL L1477        ; STRING descriptor of "c1b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2231,22 +2191,9 @@ STATIC_LABEL L1483        ; STRING descriptor of "c2b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1485        ; STRING descriptor of "c2b.pp:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1479        ; descriptor slot of c2t
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1487        ; descriptor slot of c3t
-.word 0
-STATIC_LABEL L1488        ; STRING descriptor of "c3t"
+STATIC_LABEL L1480        ; STRING descriptor of "c2t"
 .word 65537
 .word 3
 .word 1
@@ -2259,7 +2206,7 @@ STATIC_LABEL L1488        ; STRING descriptor of "c3t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1489        ; STRING descriptor of "c3t.rr:"
+STATIC_LABEL L1481        ; STRING descriptor of "c2t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2272,7 +2219,7 @@ STATIC_LABEL L1489        ; STRING descriptor of "c3t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1491        ; STRING descriptor of "c3t.pp:"
+STATIC_LABEL L1483        ; STRING descriptor of "c2t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2285,7 +2232,7 @@ STATIC_LABEL L1491        ; STRING descriptor of "c3t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1493        ; STRING descriptor of "c3t.sh:"
+STATIC_LABEL L1485        ; STRING descriptor of "c2t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2298,63 +2245,9 @@ STATIC_LABEL L1493        ; STRING descriptor of "c3t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1495        ; descriptor slot of c3b
+STATIC_LABEL L1487        ; descriptor slot of c2b
 .word 0
-STATIC_LABEL L1496        ; STRING descriptor of "c3b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1497        ; STRING descriptor of "c3b.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1499        ; STRING descriptor of "c3b.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1501        ; STRING descriptor of "c3b.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1503        ; descriptor slot of c4t
-.word 0
-STATIC_LABEL L1504        ; STRING descriptor of "c4t"
+STATIC_LABEL L1488        ; STRING descriptor of "c2b"
 .word 65537
 .word 3
 .word 1
@@ -2367,7 +2260,7 @@ STATIC_LABEL L1504        ; STRING descriptor of "c4t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1505        ; STRING descriptor of "c4t.rr:"
+STATIC_LABEL L1489        ; STRING descriptor of "c2b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2380,7 +2273,7 @@ STATIC_LABEL L1505        ; STRING descriptor of "c4t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1507        ; STRING descriptor of "c4t.sh:"
+STATIC_LABEL L1491        ; STRING descriptor of "c2b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2393,22 +2286,7 @@ STATIC_LABEL L1507        ; STRING descriptor of "c4t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1509        ; descriptor slot of c4b
-.word 0
-STATIC_LABEL L1510        ; STRING descriptor of "c4b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1511        ; STRING descriptor of "c4b.rr:"
+STATIC_LABEL L1493        ; STRING descriptor of "c2b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2421,22 +2299,9 @@ STATIC_LABEL L1511        ; STRING descriptor of "c4b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1513        ; STRING descriptor of "c4b.sh:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1495        ; descriptor slot of c3t
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1515        ; descriptor slot of c5t
-.word 0
-STATIC_LABEL L1516        ; STRING descriptor of "c5t"
+STATIC_LABEL L1496        ; STRING descriptor of "c3t"
 .word 65537
 .word 3
 .word 1
@@ -2449,7 +2314,7 @@ STATIC_LABEL L1516        ; STRING descriptor of "c5t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1517        ; STRING descriptor of "c5t.sh:"
+STATIC_LABEL L1497        ; STRING descriptor of "c3t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2462,7 +2327,7 @@ STATIC_LABEL L1517        ; STRING descriptor of "c5t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1519        ; STRING descriptor of "c5t.pp:"
+STATIC_LABEL L1499        ; STRING descriptor of "c3t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2475,22 +2340,7 @@ STATIC_LABEL L1519        ; STRING descriptor of "c5t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1521        ; descriptor slot of c5b
-.word 0
-STATIC_LABEL L1522        ; STRING descriptor of "c5b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1523        ; STRING descriptor of "c5b.sh:"
+STATIC_LABEL L1501        ; STRING descriptor of "c3t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2503,22 +2353,9 @@ STATIC_LABEL L1523        ; STRING descriptor of "c5b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1525        ; STRING descriptor of "c5b.pp:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1503        ; descriptor slot of c3b
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1527        ; descriptor slot of c6t
-.word 0
-STATIC_LABEL L1528        ; STRING descriptor of "c6t"
+STATIC_LABEL L1504        ; STRING descriptor of "c3b"
 .word 65537
 .word 3
 .word 1
@@ -2531,7 +2368,7 @@ STATIC_LABEL L1528        ; STRING descriptor of "c6t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1529        ; STRING descriptor of "c6t.rr:"
+STATIC_LABEL L1505        ; STRING descriptor of "c3b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2544,7 +2381,7 @@ STATIC_LABEL L1529        ; STRING descriptor of "c6t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1531        ; STRING descriptor of "c6t.pp:"
+STATIC_LABEL L1507        ; STRING descriptor of "c3b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2557,7 +2394,7 @@ STATIC_LABEL L1531        ; STRING descriptor of "c6t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1533        ; STRING descriptor of "c6t.sh:"
+STATIC_LABEL L1509        ; STRING descriptor of "c3b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2570,63 +2407,9 @@ STATIC_LABEL L1533        ; STRING descriptor of "c6t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1535        ; descriptor slot of c6b
+STATIC_LABEL L1511        ; descriptor slot of c4t
 .word 0
-STATIC_LABEL L1536        ; STRING descriptor of "c6b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1537        ; STRING descriptor of "c6b.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1539        ; STRING descriptor of "c6b.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1541        ; STRING descriptor of "c6b.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1543        ; descriptor slot of c7t
-.word 0
-STATIC_LABEL L1544        ; STRING descriptor of "c7t"
+STATIC_LABEL L1512        ; STRING descriptor of "c4t"
 .word 65537
 .word 3
 .word 1
@@ -2639,7 +2422,7 @@ STATIC_LABEL L1544        ; STRING descriptor of "c7t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1545        ; STRING descriptor of "c7t.pp:"
+STATIC_LABEL L1513        ; STRING descriptor of "c4t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2652,7 +2435,7 @@ STATIC_LABEL L1545        ; STRING descriptor of "c7t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1547        ; STRING descriptor of "c7t.sh:"
+STATIC_LABEL L1515        ; STRING descriptor of "c4t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2665,22 +2448,7 @@ STATIC_LABEL L1547        ; STRING descriptor of "c7t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1549        ; descriptor slot of c7b
-.word 0
-STATIC_LABEL L1550        ; STRING descriptor of "c7b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1551        ; STRING descriptor of "c7b.pp:"
+STATIC_LABEL L1517        ; STRING descriptor of "c4t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2693,22 +2461,9 @@ STATIC_LABEL L1551        ; STRING descriptor of "c7b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1553        ; STRING descriptor of "c7b.sh:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1519        ; descriptor slot of c4b
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1555        ; descriptor slot of c8t
-.word 0
-STATIC_LABEL L1556        ; STRING descriptor of "c8t"
+STATIC_LABEL L1520        ; STRING descriptor of "c4b"
 .word 65537
 .word 3
 .word 1
@@ -2721,7 +2476,7 @@ STATIC_LABEL L1556        ; STRING descriptor of "c8t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1557        ; STRING descriptor of "c8t.sh:"
+STATIC_LABEL L1521        ; STRING descriptor of "c4b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2734,7 +2489,7 @@ STATIC_LABEL L1557        ; STRING descriptor of "c8t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1559        ; STRING descriptor of "c8t.rr:"
+STATIC_LABEL L1523        ; STRING descriptor of "c4b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2747,22 +2502,7 @@ STATIC_LABEL L1559        ; STRING descriptor of "c8t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1561        ; descriptor slot of c8b
-.word 0
-STATIC_LABEL L1562        ; STRING descriptor of "c8b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1563        ; STRING descriptor of "c8b.sh:"
+STATIC_LABEL L1525        ; STRING descriptor of "c4b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2775,22 +2515,9 @@ STATIC_LABEL L1563        ; STRING descriptor of "c8b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1565        ; STRING descriptor of "c8b.rr:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1527        ; descriptor slot of c5t
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1567        ; descriptor slot of c9t
-.word 0
-STATIC_LABEL L1568        ; STRING descriptor of "c9t"
+STATIC_LABEL L1528        ; STRING descriptor of "c5t"
 .word 65537
 .word 3
 .word 1
@@ -2803,7 +2530,7 @@ STATIC_LABEL L1568        ; STRING descriptor of "c9t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1569        ; STRING descriptor of "c9t.rr:"
+STATIC_LABEL L1529        ; STRING descriptor of "c5t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2816,7 +2543,7 @@ STATIC_LABEL L1569        ; STRING descriptor of "c9t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1571        ; STRING descriptor of "c9t.pp:"
+STATIC_LABEL L1531        ; STRING descriptor of "c5t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2829,9 +2556,22 @@ STATIC_LABEL L1571        ; STRING descriptor of "c9t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1573        ; descriptor slot of c9b
+STATIC_LABEL L1533        ; STRING descriptor of "c5t.pp:"
+.word 65537
+.word 7
+.word 1
 .word 0
-STATIC_LABEL L1574        ; STRING descriptor of "c9b"
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1535        ; descriptor slot of c5b
+.word 0
+STATIC_LABEL L1536        ; STRING descriptor of "c5b"
 .word 65537
 .word 3
 .word 1
@@ -2844,7 +2584,7 @@ STATIC_LABEL L1574        ; STRING descriptor of "c9b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1575        ; STRING descriptor of "c9b.rr:"
+STATIC_LABEL L1537        ; STRING descriptor of "c5b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2857,7 +2597,7 @@ STATIC_LABEL L1575        ; STRING descriptor of "c9b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1577        ; STRING descriptor of "c9b.pp:"
+STATIC_LABEL L1539        ; STRING descriptor of "c5b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2870,9 +2610,402 @@ STATIC_LABEL L1577        ; STRING descriptor of "c9b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1579        ; descriptor slot of c10t
+STATIC_LABEL L1541        ; STRING descriptor of "c5b.pp:"
+.word 65537
+.word 7
+.word 1
 .word 0
-STATIC_LABEL L1580        ; STRING descriptor of "c10t"
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1543        ; descriptor slot of c6t
+.word 0
+STATIC_LABEL L1544        ; STRING descriptor of "c6t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1545        ; STRING descriptor of "c6t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1547        ; STRING descriptor of "c6t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1549        ; descriptor slot of c6b
+.word 0
+STATIC_LABEL L1550        ; STRING descriptor of "c6b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1551        ; STRING descriptor of "c6b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1553        ; STRING descriptor of "c6b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1555        ; descriptor slot of c7t
+.word 0
+STATIC_LABEL L1556        ; STRING descriptor of "c7t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1557        ; STRING descriptor of "c7t.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1559        ; STRING descriptor of "c7t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1561        ; STRING descriptor of "c7t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1563        ; descriptor slot of c7b
+.word 0
+STATIC_LABEL L1564        ; STRING descriptor of "c7b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1565        ; STRING descriptor of "c7b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1567        ; STRING descriptor of "c7b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1569        ; STRING descriptor of "c7b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1571        ; descriptor slot of c8t
+.word 0
+STATIC_LABEL L1572        ; STRING descriptor of "c8t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1573        ; STRING descriptor of "c8t.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1575        ; STRING descriptor of "c8t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1577        ; descriptor slot of c8b
+.word 0
+STATIC_LABEL L1578        ; STRING descriptor of "c8b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1579        ; STRING descriptor of "c8b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1581        ; STRING descriptor of "c8b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1583        ; descriptor slot of c9t
+.word 0
+STATIC_LABEL L1584        ; STRING descriptor of "c9t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1585        ; STRING descriptor of "c9t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1587        ; STRING descriptor of "c9t.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1589        ; STRING descriptor of "c9t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1591        ; descriptor slot of c9b
+.word 0
+STATIC_LABEL L1592        ; STRING descriptor of "c9b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1593        ; STRING descriptor of "c9b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1595        ; STRING descriptor of "c9b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1597        ; STRING descriptor of "c9b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1599        ; descriptor slot of c10t
+.word 0
+STATIC_LABEL L1600        ; STRING descriptor of "c10t"
 .word 65537
 .word 4
 .word 1
@@ -2885,7 +3018,7 @@ STATIC_LABEL L1580        ; STRING descriptor of "c10t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1581        ; STRING descriptor of "c10t.pp:"
+STATIC_LABEL L1601        ; STRING descriptor of "c10t.sh:"
 .word 65537
 .word 8
 .word 1
@@ -2898,7 +3031,7 @@ STATIC_LABEL L1581        ; STRING descriptor of "c10t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1583        ; STRING descriptor of "c10t.sh:"
+STATIC_LABEL L1603        ; STRING descriptor of "c10t.pp:"
 .word 65537
 .word 8
 .word 1
@@ -2911,9 +3044,22 @@ STATIC_LABEL L1583        ; STRING descriptor of "c10t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1585        ; descriptor slot of c10b
+STATIC_LABEL L1605        ; STRING descriptor of "c10t.rr:"
+.word 65537
+.word 8
+.word 1
 .word 0
-STATIC_LABEL L1586        ; STRING descriptor of "c10b"
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1607        ; descriptor slot of c10b
+.word 0
+STATIC_LABEL L1608        ; STRING descriptor of "c10b"
 .word 65537
 .word 4
 .word 1
@@ -2926,7 +3072,7 @@ STATIC_LABEL L1586        ; STRING descriptor of "c10b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1587        ; STRING descriptor of "c10b.pp:"
+STATIC_LABEL L1609        ; STRING descriptor of "c10b.sh:"
 .word 65537
 .word 8
 .word 1
@@ -2939,7 +3085,7 @@ STATIC_LABEL L1587        ; STRING descriptor of "c10b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1589        ; STRING descriptor of "c10b.sh:"
+STATIC_LABEL L1611        ; STRING descriptor of "c10b.pp:"
 .word 65537
 .word 8
 .word 1
@@ -2952,9 +3098,22 @@ STATIC_LABEL L1589        ; STRING descriptor of "c10b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1591        ; descriptor slot of c11t
+STATIC_LABEL L1613        ; STRING descriptor of "c10b.rr:"
+.word 65537
+.word 8
+.word 1
 .word 0
-STATIC_LABEL L1592        ; STRING descriptor of "c11t"
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1615        ; descriptor slot of c11t
+.word 0
+STATIC_LABEL L1616        ; STRING descriptor of "c11t"
 .word 65537
 .word 4
 .word 1
@@ -2967,7 +3126,7 @@ STATIC_LABEL L1592        ; STRING descriptor of "c11t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1593        ; STRING descriptor of "c11t.sh:"
+STATIC_LABEL L1617        ; STRING descriptor of "c11t.rr:"
 .word 65537
 .word 8
 .word 1
@@ -2980,7 +3139,7 @@ STATIC_LABEL L1593        ; STRING descriptor of "c11t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1595        ; STRING descriptor of "c11t.rr:"
+STATIC_LABEL L1619        ; STRING descriptor of "c11t.pp:"
 .word 65537
 .word 8
 .word 1
@@ -2993,7 +3152,7 @@ STATIC_LABEL L1595        ; STRING descriptor of "c11t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1597        ; STRING descriptor of "c11t.pp:"
+STATIC_LABEL L1621        ; STRING descriptor of "c11t.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3006,9 +3165,9 @@ STATIC_LABEL L1597        ; STRING descriptor of "c11t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1599        ; descriptor slot of c11b
+STATIC_LABEL L1623        ; descriptor slot of c11b
 .word 0
-STATIC_LABEL L1600        ; STRING descriptor of "c11b"
+STATIC_LABEL L1624        ; STRING descriptor of "c11b"
 .word 65537
 .word 4
 .word 1
@@ -3021,7 +3180,7 @@ STATIC_LABEL L1600        ; STRING descriptor of "c11b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1601        ; STRING descriptor of "c11b.sh:"
+STATIC_LABEL L1625        ; STRING descriptor of "c11b.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3034,7 +3193,7 @@ STATIC_LABEL L1601        ; STRING descriptor of "c11b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1603        ; STRING descriptor of "c11b.rr:"
+STATIC_LABEL L1627        ; STRING descriptor of "c11b.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3047,7 +3206,7 @@ STATIC_LABEL L1603        ; STRING descriptor of "c11b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1605        ; STRING descriptor of "c11b.pp:"
+STATIC_LABEL L1629        ; STRING descriptor of "c11b.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3060,9 +3219,9 @@ STATIC_LABEL L1605        ; STRING descriptor of "c11b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1607        ; descriptor slot of s0c
+STATIC_LABEL L1631        ; descriptor slot of s0c
 .word 0
-STATIC_LABEL L1608        ; STRING descriptor of "s0c"
+STATIC_LABEL L1632        ; STRING descriptor of "s0c"
 .word 65537
 .word 3
 .word 1
@@ -3075,9 +3234,9 @@ STATIC_LABEL L1608        ; STRING descriptor of "s0c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1609        ; descriptor slot of s0b
+STATIC_LABEL L1633        ; descriptor slot of s0b
 .word 0
-STATIC_LABEL L1610        ; STRING descriptor of "s0b"
+STATIC_LABEL L1634        ; STRING descriptor of "s0b"
 .word 65537
 .word 3
 .word 1
@@ -3090,9 +3249,9 @@ STATIC_LABEL L1610        ; STRING descriptor of "s0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1611        ; descriptor slot of s1c
+STATIC_LABEL L1635        ; descriptor slot of s1c
 .word 0
-STATIC_LABEL L1612        ; STRING descriptor of "s1c"
+STATIC_LABEL L1636        ; STRING descriptor of "s1c"
 .word 65537
 .word 3
 .word 1
@@ -3105,9 +3264,9 @@ STATIC_LABEL L1612        ; STRING descriptor of "s1c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1613        ; descriptor slot of s1b
+STATIC_LABEL L1637        ; descriptor slot of s1b
 .word 0
-STATIC_LABEL L1614        ; STRING descriptor of "s1b"
+STATIC_LABEL L1638        ; STRING descriptor of "s1b"
 .word 65537
 .word 3
 .word 1
@@ -3120,9 +3279,9 @@ STATIC_LABEL L1614        ; STRING descriptor of "s1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1615        ; descriptor slot of s2c
+STATIC_LABEL L1639        ; descriptor slot of s2c
 .word 0
-STATIC_LABEL L1616        ; STRING descriptor of "s2c"
+STATIC_LABEL L1640        ; STRING descriptor of "s2c"
 .word 65537
 .word 3
 .word 1
@@ -3135,9 +3294,9 @@ STATIC_LABEL L1616        ; STRING descriptor of "s2c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1617        ; descriptor slot of s2b
+STATIC_LABEL L1641        ; descriptor slot of s2b
 .word 0
-STATIC_LABEL L1618        ; STRING descriptor of "s2b"
+STATIC_LABEL L1642        ; STRING descriptor of "s2b"
 .word 65537
 .word 3
 .word 1
@@ -3150,9 +3309,9 @@ STATIC_LABEL L1618        ; STRING descriptor of "s2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1619        ; descriptor slot of s3c
+STATIC_LABEL L1643        ; descriptor slot of s3c
 .word 0
-STATIC_LABEL L1620        ; STRING descriptor of "s3c"
+STATIC_LABEL L1644        ; STRING descriptor of "s3c"
 .word 65537
 .word 3
 .word 1
@@ -3165,9 +3324,9 @@ STATIC_LABEL L1620        ; STRING descriptor of "s3c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1621        ; descriptor slot of s3b
+STATIC_LABEL L1645        ; descriptor slot of s3b
 .word 0
-STATIC_LABEL L1622        ; STRING descriptor of "s3b"
+STATIC_LABEL L1646        ; STRING descriptor of "s3b"
 .word 65537
 .word 3
 .word 1
@@ -3180,9 +3339,9 @@ STATIC_LABEL L1622        ; STRING descriptor of "s3b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1623        ; descriptor slot of f0t
+STATIC_LABEL L1647        ; descriptor slot of f0t
 .word 0
-STATIC_LABEL L1624        ; STRING descriptor of "f0t"
+STATIC_LABEL L1648        ; STRING descriptor of "f0t"
 .word 65537
 .word 3
 .word 1
@@ -3195,9 +3354,9 @@ STATIC_LABEL L1624        ; STRING descriptor of "f0t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1625        ; descriptor slot of f0b
+STATIC_LABEL L1649        ; descriptor slot of f0b
 .word 0
-STATIC_LABEL L1626        ; STRING descriptor of "f0b"
+STATIC_LABEL L1650        ; STRING descriptor of "f0b"
 .word 65537
 .word 3
 .word 1
@@ -3210,7 +3369,7 @@ STATIC_LABEL L1626        ; STRING descriptor of "f0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1735        ; STRING descriptor of "k0p"
+STATIC_LABEL L1759        ; STRING descriptor of "k0p"
 .word 65537
 .word 3
 .word 1
@@ -3223,7 +3382,7 @@ STATIC_LABEL L1735        ; STRING descriptor of "k0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1736        ; STRING descriptor of "k1p"
+STATIC_LABEL L1760        ; STRING descriptor of "k1p"
 .word 65537
 .word 3
 .word 1
@@ -3236,7 +3395,7 @@ STATIC_LABEL L1736        ; STRING descriptor of "k1p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1737        ; STRING descriptor of "k2p"
+STATIC_LABEL L1761        ; STRING descriptor of "k2p"
 .word 65537
 .word 3
 .word 1
@@ -3249,7 +3408,7 @@ STATIC_LABEL L1737        ; STRING descriptor of "k2p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1738        ; STRING descriptor of "k3p"
+STATIC_LABEL L1762        ; STRING descriptor of "k3p"
 .word 65537
 .word 3
 .word 1
@@ -3262,7 +3421,7 @@ STATIC_LABEL L1738        ; STRING descriptor of "k3p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1739        ; STRING descriptor of "k4p"
+STATIC_LABEL L1763        ; STRING descriptor of "k4p"
 .word 65537
 .word 3
 .word 1
@@ -3275,7 +3434,7 @@ STATIC_LABEL L1739        ; STRING descriptor of "k4p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1740        ; STRING descriptor of "k5p"
+STATIC_LABEL L1764        ; STRING descriptor of "k5p"
 .word 65537
 .word 3
 .word 1
@@ -3288,7 +3447,7 @@ STATIC_LABEL L1740        ; STRING descriptor of "k5p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1741        ; STRING descriptor of "k6p"
+STATIC_LABEL L1765        ; STRING descriptor of "k6p"
 .word 65537
 .word 3
 .word 1
@@ -3301,7 +3460,7 @@ STATIC_LABEL L1741        ; STRING descriptor of "k6p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1742        ; STRING descriptor of "k7p"
+STATIC_LABEL L1766        ; STRING descriptor of "k7p"
 .word 65537
 .word 3
 .word 1
@@ -3314,7 +3473,7 @@ STATIC_LABEL L1742        ; STRING descriptor of "k7p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1743        ; STRING descriptor of "c0p"
+STATIC_LABEL L1767        ; STRING descriptor of "c0p"
 .word 65537
 .word 3
 .word 1
@@ -3327,7 +3486,7 @@ STATIC_LABEL L1743        ; STRING descriptor of "c0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1744        ; STRING descriptor of "c0p.rr:"
+STATIC_LABEL L1768        ; STRING descriptor of "c0p.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3340,7 +3499,7 @@ STATIC_LABEL L1744        ; STRING descriptor of "c0p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1746        ; STRING descriptor of "c0p.pp:"
+STATIC_LABEL L1770        ; STRING descriptor of "c0p.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3353,46 +3512,7 @@ STATIC_LABEL L1746        ; STRING descriptor of "c0p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1748        ; STRING descriptor of "c1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1749        ; STRING descriptor of "c1p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1751        ; STRING descriptor of "c1p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1753        ; STRING descriptor of "c2p"
+STATIC_LABEL L1772        ; STRING descriptor of "c1p"
 .word 65537
 .word 3
 .word 1
@@ -3405,7 +3525,7 @@ STATIC_LABEL L1753        ; STRING descriptor of "c2p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1754        ; STRING descriptor of "c2p.sh:"
+STATIC_LABEL L1773        ; STRING descriptor of "c1p.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3418,7 +3538,7 @@ STATIC_LABEL L1754        ; STRING descriptor of "c2p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1756        ; STRING descriptor of "c2p.pp:"
+STATIC_LABEL L1775        ; STRING descriptor of "c1p.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3431,20 +3551,7 @@ STATIC_LABEL L1756        ; STRING descriptor of "c2p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1758        ; STRING descriptor of "c3p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1759        ; STRING descriptor of "c3p.rr:"
+STATIC_LABEL L1777        ; STRING descriptor of "c1p.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3457,33 +3564,7 @@ STATIC_LABEL L1759        ; STRING descriptor of "c3p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1761        ; STRING descriptor of "c3p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1763        ; STRING descriptor of "c3p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1765        ; STRING descriptor of "c4p"
+STATIC_LABEL L1779        ; STRING descriptor of "c2p"
 .word 65537
 .word 3
 .word 1
@@ -3496,7 +3577,7 @@ STATIC_LABEL L1765        ; STRING descriptor of "c4p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1766        ; STRING descriptor of "c4p.rr:"
+STATIC_LABEL L1780        ; STRING descriptor of "c2p.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3509,7 +3590,7 @@ STATIC_LABEL L1766        ; STRING descriptor of "c4p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1768        ; STRING descriptor of "c4p.sh:"
+STATIC_LABEL L1782        ; STRING descriptor of "c2p.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3522,20 +3603,7 @@ STATIC_LABEL L1768        ; STRING descriptor of "c4p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1770        ; STRING descriptor of "c5p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1771        ; STRING descriptor of "c5p.sh:"
+STATIC_LABEL L1784        ; STRING descriptor of "c2p.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3548,20 +3616,7 @@ STATIC_LABEL L1771        ; STRING descriptor of "c5p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1773        ; STRING descriptor of "c5p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1775        ; STRING descriptor of "c6p"
+STATIC_LABEL L1786        ; STRING descriptor of "c3p"
 .word 65537
 .word 3
 .word 1
@@ -3574,7 +3629,7 @@ STATIC_LABEL L1775        ; STRING descriptor of "c6p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1776        ; STRING descriptor of "c6p.rr:"
+STATIC_LABEL L1787        ; STRING descriptor of "c3p.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3587,7 +3642,7 @@ STATIC_LABEL L1776        ; STRING descriptor of "c6p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1778        ; STRING descriptor of "c6p.pp:"
+STATIC_LABEL L1789        ; STRING descriptor of "c3p.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3600,7 +3655,7 @@ STATIC_LABEL L1778        ; STRING descriptor of "c6p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1780        ; STRING descriptor of "c6p.sh:"
+STATIC_LABEL L1791        ; STRING descriptor of "c3p.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3613,46 +3668,7 @@ STATIC_LABEL L1780        ; STRING descriptor of "c6p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1782        ; STRING descriptor of "c7p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1783        ; STRING descriptor of "c7p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1785        ; STRING descriptor of "c7p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1787        ; STRING descriptor of "c8p"
+STATIC_LABEL L1793        ; STRING descriptor of "c4p"
 .word 65537
 .word 3
 .word 1
@@ -3665,7 +3681,7 @@ STATIC_LABEL L1787        ; STRING descriptor of "c8p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1788        ; STRING descriptor of "c8p.sh:"
+STATIC_LABEL L1794        ; STRING descriptor of "c4p.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3678,7 +3694,7 @@ STATIC_LABEL L1788        ; STRING descriptor of "c8p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1790        ; STRING descriptor of "c8p.rr:"
+STATIC_LABEL L1796        ; STRING descriptor of "c4p.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3691,7 +3707,20 @@ STATIC_LABEL L1790        ; STRING descriptor of "c8p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1792        ; STRING descriptor of "c9p"
+STATIC_LABEL L1798        ; STRING descriptor of "c4p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1800        ; STRING descriptor of "c5p"
 .word 65537
 .word 3
 .word 1
@@ -3704,7 +3733,7 @@ STATIC_LABEL L1792        ; STRING descriptor of "c9p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1793        ; STRING descriptor of "c9p.rr:"
+STATIC_LABEL L1801        ; STRING descriptor of "c5p.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3717,7 +3746,7 @@ STATIC_LABEL L1793        ; STRING descriptor of "c9p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1795        ; STRING descriptor of "c9p.pp:"
+STATIC_LABEL L1803        ; STRING descriptor of "c5p.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3730,7 +3759,202 @@ STATIC_LABEL L1795        ; STRING descriptor of "c9p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1797        ; STRING descriptor of "c10p"
+STATIC_LABEL L1805        ; STRING descriptor of "c5p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1807        ; STRING descriptor of "c6p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1808        ; STRING descriptor of "c6p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1810        ; STRING descriptor of "c6p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1812        ; STRING descriptor of "c7p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1813        ; STRING descriptor of "c7p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1815        ; STRING descriptor of "c7p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1817        ; STRING descriptor of "c7p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1819        ; STRING descriptor of "c8p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1820        ; STRING descriptor of "c8p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1822        ; STRING descriptor of "c8p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1824        ; STRING descriptor of "c9p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1825        ; STRING descriptor of "c9p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1827        ; STRING descriptor of "c9p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1829        ; STRING descriptor of "c9p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1831        ; STRING descriptor of "c10p"
 .word 65537
 .word 4
 .word 1
@@ -3743,7 +3967,7 @@ STATIC_LABEL L1797        ; STRING descriptor of "c10p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1798        ; STRING descriptor of "c10p.pp:"
+STATIC_LABEL L1832        ; STRING descriptor of "c10p.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3756,7 +3980,7 @@ STATIC_LABEL L1798        ; STRING descriptor of "c10p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1800        ; STRING descriptor of "c10p.sh:"
+STATIC_LABEL L1834        ; STRING descriptor of "c10p.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3769,7 +3993,20 @@ STATIC_LABEL L1800        ; STRING descriptor of "c10p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1802        ; STRING descriptor of "c11p"
+STATIC_LABEL L1836        ; STRING descriptor of "c10p.rr:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1838        ; STRING descriptor of "c11p"
 .word 65537
 .word 4
 .word 1
@@ -3782,7 +4019,7 @@ STATIC_LABEL L1802        ; STRING descriptor of "c11p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1803        ; STRING descriptor of "c11p.sh:"
+STATIC_LABEL L1839        ; STRING descriptor of "c11p.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3795,7 +4032,7 @@ STATIC_LABEL L1803        ; STRING descriptor of "c11p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1805        ; STRING descriptor of "c11p.rr:"
+STATIC_LABEL L1841        ; STRING descriptor of "c11p.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3808,7 +4045,7 @@ STATIC_LABEL L1805        ; STRING descriptor of "c11p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1807        ; STRING descriptor of "c11p.pp:"
+STATIC_LABEL L1843        ; STRING descriptor of "c11p.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3821,7 +4058,7 @@ STATIC_LABEL L1807        ; STRING descriptor of "c11p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1809        ; STRING descriptor of "s0p"
+STATIC_LABEL L1845        ; STRING descriptor of "s0p"
 .word 65537
 .word 3
 .word 1
@@ -3834,7 +4071,7 @@ STATIC_LABEL L1809        ; STRING descriptor of "s0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1810        ; STRING descriptor of "s1p"
+STATIC_LABEL L1846        ; STRING descriptor of "s1p"
 .word 65537
 .word 3
 .word 1
@@ -3847,7 +4084,7 @@ STATIC_LABEL L1810        ; STRING descriptor of "s1p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1811        ; STRING descriptor of "s2p"
+STATIC_LABEL L1847        ; STRING descriptor of "s2p"
 .word 65537
 .word 3
 .word 1
@@ -3860,7 +4097,7 @@ STATIC_LABEL L1811        ; STRING descriptor of "s2p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1812        ; STRING descriptor of "s3p"
+STATIC_LABEL L1848        ; STRING descriptor of "s3p"
 .word 65537
 .word 3
 .word 1
@@ -3873,7 +4110,7 @@ STATIC_LABEL L1812        ; STRING descriptor of "s3p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1813        ; STRING descriptor of "f0p"
+STATIC_LABEL L1849        ; STRING descriptor of "f0p"
 .word 65537
 .word 3
 .word 1
@@ -3886,836 +4123,836 @@ STATIC_LABEL L1813        ; STRING descriptor of "f0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1823        ; report texts of k0t
-STATIC_DATA L1814
-STATIC_DATA L1815
-STATIC_DATA L1816
-STATIC_DATA L1817
-STATIC_DATA L1818
-STATIC_DATA L1819
-STATIC_DATA L1820
-STATIC_DATA L1821
-STATIC_DATA L1822
-STATIC_LABEL L1833        ; report texts of k0b
-STATIC_DATA L1824
-STATIC_DATA L1825
-STATIC_DATA L1826
-STATIC_DATA L1827
-STATIC_DATA L1828
-STATIC_DATA L1829
-STATIC_DATA L1830
-STATIC_DATA L1831
-STATIC_DATA L1832
-STATIC_LABEL L1843        ; report texts of k0p
-STATIC_DATA L1834
-STATIC_DATA L1835
-STATIC_DATA L1836
-STATIC_DATA L1837
-STATIC_DATA L1838
-STATIC_DATA L1839
-STATIC_DATA L1840
-STATIC_DATA L1841
-STATIC_DATA L1842
-STATIC_LABEL L1853        ; report texts of k1t
-STATIC_DATA L1844
-STATIC_DATA L1845
-STATIC_DATA L1846
-STATIC_DATA L1847
-STATIC_DATA L1848
-STATIC_DATA L1849
+STATIC_LABEL L1859        ; report texts of k0t
 STATIC_DATA L1850
 STATIC_DATA L1851
 STATIC_DATA L1852
-STATIC_LABEL L1863        ; report texts of k1b
+STATIC_DATA L1853
 STATIC_DATA L1854
 STATIC_DATA L1855
 STATIC_DATA L1856
 STATIC_DATA L1857
 STATIC_DATA L1858
-STATIC_DATA L1859
+STATIC_LABEL L1869        ; report texts of k0b
 STATIC_DATA L1860
 STATIC_DATA L1861
 STATIC_DATA L1862
-STATIC_LABEL L1873        ; report texts of k1p
+STATIC_DATA L1863
 STATIC_DATA L1864
 STATIC_DATA L1865
 STATIC_DATA L1866
 STATIC_DATA L1867
 STATIC_DATA L1868
-STATIC_DATA L1869
+STATIC_LABEL L1879        ; report texts of k0p
 STATIC_DATA L1870
 STATIC_DATA L1871
 STATIC_DATA L1872
-STATIC_LABEL L1883        ; report texts of k2t
+STATIC_DATA L1873
 STATIC_DATA L1874
 STATIC_DATA L1875
 STATIC_DATA L1876
 STATIC_DATA L1877
 STATIC_DATA L1878
-STATIC_DATA L1879
+STATIC_LABEL L1889        ; report texts of k1t
 STATIC_DATA L1880
 STATIC_DATA L1881
 STATIC_DATA L1882
-STATIC_LABEL L1893        ; report texts of k2b
+STATIC_DATA L1883
 STATIC_DATA L1884
 STATIC_DATA L1885
 STATIC_DATA L1886
 STATIC_DATA L1887
 STATIC_DATA L1888
-STATIC_DATA L1889
+STATIC_LABEL L1899        ; report texts of k1b
 STATIC_DATA L1890
 STATIC_DATA L1891
 STATIC_DATA L1892
-STATIC_LABEL L1903        ; report texts of k2p
+STATIC_DATA L1893
 STATIC_DATA L1894
 STATIC_DATA L1895
 STATIC_DATA L1896
 STATIC_DATA L1897
 STATIC_DATA L1898
-STATIC_DATA L1899
+STATIC_LABEL L1909        ; report texts of k1p
 STATIC_DATA L1900
 STATIC_DATA L1901
 STATIC_DATA L1902
-STATIC_LABEL L1913        ; report texts of k3t
+STATIC_DATA L1903
 STATIC_DATA L1904
 STATIC_DATA L1905
 STATIC_DATA L1906
 STATIC_DATA L1907
 STATIC_DATA L1908
-STATIC_DATA L1909
+STATIC_LABEL L1919        ; report texts of k2t
 STATIC_DATA L1910
 STATIC_DATA L1911
 STATIC_DATA L1912
-STATIC_LABEL L1923        ; report texts of k3b
+STATIC_DATA L1913
 STATIC_DATA L1914
 STATIC_DATA L1915
 STATIC_DATA L1916
 STATIC_DATA L1917
 STATIC_DATA L1918
-STATIC_DATA L1919
+STATIC_LABEL L1929        ; report texts of k2b
 STATIC_DATA L1920
 STATIC_DATA L1921
 STATIC_DATA L1922
-STATIC_LABEL L1933        ; report texts of k3p
+STATIC_DATA L1923
 STATIC_DATA L1924
 STATIC_DATA L1925
 STATIC_DATA L1926
 STATIC_DATA L1927
 STATIC_DATA L1928
-STATIC_DATA L1929
+STATIC_LABEL L1939        ; report texts of k2p
 STATIC_DATA L1930
 STATIC_DATA L1931
 STATIC_DATA L1932
-STATIC_LABEL L1943        ; report texts of k4t
+STATIC_DATA L1933
 STATIC_DATA L1934
 STATIC_DATA L1935
 STATIC_DATA L1936
 STATIC_DATA L1937
 STATIC_DATA L1938
-STATIC_DATA L1939
+STATIC_LABEL L1949        ; report texts of k3t
 STATIC_DATA L1940
 STATIC_DATA L1941
 STATIC_DATA L1942
-STATIC_LABEL L1953        ; report texts of k4b
+STATIC_DATA L1943
 STATIC_DATA L1944
 STATIC_DATA L1945
 STATIC_DATA L1946
 STATIC_DATA L1947
 STATIC_DATA L1948
-STATIC_DATA L1949
+STATIC_LABEL L1959        ; report texts of k3b
 STATIC_DATA L1950
 STATIC_DATA L1951
 STATIC_DATA L1952
-STATIC_LABEL L1963        ; report texts of k4p
+STATIC_DATA L1953
 STATIC_DATA L1954
 STATIC_DATA L1955
 STATIC_DATA L1956
 STATIC_DATA L1957
 STATIC_DATA L1958
-STATIC_DATA L1959
+STATIC_LABEL L1969        ; report texts of k3p
 STATIC_DATA L1960
 STATIC_DATA L1961
 STATIC_DATA L1962
-STATIC_LABEL L1973        ; report texts of k5t
+STATIC_DATA L1963
 STATIC_DATA L1964
 STATIC_DATA L1965
 STATIC_DATA L1966
 STATIC_DATA L1967
 STATIC_DATA L1968
-STATIC_DATA L1969
+STATIC_LABEL L1979        ; report texts of k4t
 STATIC_DATA L1970
 STATIC_DATA L1971
 STATIC_DATA L1972
-STATIC_LABEL L1983        ; report texts of k5b
+STATIC_DATA L1973
 STATIC_DATA L1974
 STATIC_DATA L1975
 STATIC_DATA L1976
 STATIC_DATA L1977
 STATIC_DATA L1978
-STATIC_DATA L1979
+STATIC_LABEL L1989        ; report texts of k4b
 STATIC_DATA L1980
 STATIC_DATA L1981
 STATIC_DATA L1982
-STATIC_LABEL L1993        ; report texts of k5p
+STATIC_DATA L1983
 STATIC_DATA L1984
 STATIC_DATA L1985
 STATIC_DATA L1986
 STATIC_DATA L1987
 STATIC_DATA L1988
-STATIC_DATA L1989
+STATIC_LABEL L1999        ; report texts of k4p
 STATIC_DATA L1990
 STATIC_DATA L1991
 STATIC_DATA L1992
-STATIC_LABEL L2003        ; report texts of k6t
+STATIC_DATA L1993
 STATIC_DATA L1994
 STATIC_DATA L1995
 STATIC_DATA L1996
 STATIC_DATA L1997
 STATIC_DATA L1998
-STATIC_DATA L1999
+STATIC_LABEL L2009        ; report texts of k5t
 STATIC_DATA L2000
 STATIC_DATA L2001
 STATIC_DATA L2002
-STATIC_LABEL L2013        ; report texts of k6b
+STATIC_DATA L2003
 STATIC_DATA L2004
 STATIC_DATA L2005
 STATIC_DATA L2006
 STATIC_DATA L2007
 STATIC_DATA L2008
-STATIC_DATA L2009
+STATIC_LABEL L2019        ; report texts of k5b
 STATIC_DATA L2010
 STATIC_DATA L2011
 STATIC_DATA L2012
-STATIC_LABEL L2023        ; report texts of k6p
+STATIC_DATA L2013
 STATIC_DATA L2014
 STATIC_DATA L2015
 STATIC_DATA L2016
 STATIC_DATA L2017
 STATIC_DATA L2018
-STATIC_DATA L2019
+STATIC_LABEL L2029        ; report texts of k5p
 STATIC_DATA L2020
 STATIC_DATA L2021
 STATIC_DATA L2022
-STATIC_LABEL L2033        ; report texts of k7t
+STATIC_DATA L2023
 STATIC_DATA L2024
 STATIC_DATA L2025
 STATIC_DATA L2026
 STATIC_DATA L2027
 STATIC_DATA L2028
-STATIC_DATA L2029
+STATIC_LABEL L2039        ; report texts of k6t
 STATIC_DATA L2030
 STATIC_DATA L2031
 STATIC_DATA L2032
-STATIC_LABEL L2043        ; report texts of k7b
+STATIC_DATA L2033
 STATIC_DATA L2034
 STATIC_DATA L2035
 STATIC_DATA L2036
 STATIC_DATA L2037
 STATIC_DATA L2038
-STATIC_DATA L2039
+STATIC_LABEL L2049        ; report texts of k6b
 STATIC_DATA L2040
 STATIC_DATA L2041
 STATIC_DATA L2042
-STATIC_LABEL L2053        ; report texts of k7p
+STATIC_DATA L2043
 STATIC_DATA L2044
 STATIC_DATA L2045
 STATIC_DATA L2046
 STATIC_DATA L2047
 STATIC_DATA L2048
-STATIC_DATA L2049
+STATIC_LABEL L2059        ; report texts of k6p
 STATIC_DATA L2050
 STATIC_DATA L2051
 STATIC_DATA L2052
-STATIC_LABEL L2063        ; report texts of c0t
+STATIC_DATA L2053
 STATIC_DATA L2054
 STATIC_DATA L2055
 STATIC_DATA L2056
 STATIC_DATA L2057
 STATIC_DATA L2058
-STATIC_DATA L2059
+STATIC_LABEL L2069        ; report texts of k7t
 STATIC_DATA L2060
 STATIC_DATA L2061
 STATIC_DATA L2062
-STATIC_LABEL L2073        ; report texts of c0b
+STATIC_DATA L2063
 STATIC_DATA L2064
 STATIC_DATA L2065
 STATIC_DATA L2066
 STATIC_DATA L2067
 STATIC_DATA L2068
-STATIC_DATA L2069
+STATIC_LABEL L2079        ; report texts of k7b
 STATIC_DATA L2070
 STATIC_DATA L2071
 STATIC_DATA L2072
-STATIC_LABEL L2083        ; report texts of c0p
+STATIC_DATA L2073
 STATIC_DATA L2074
 STATIC_DATA L2075
 STATIC_DATA L2076
 STATIC_DATA L2077
 STATIC_DATA L2078
-STATIC_DATA L2079
+STATIC_LABEL L2089        ; report texts of k7p
 STATIC_DATA L2080
 STATIC_DATA L2081
 STATIC_DATA L2082
-STATIC_LABEL L2093        ; report texts of c1t
+STATIC_DATA L2083
 STATIC_DATA L2084
 STATIC_DATA L2085
 STATIC_DATA L2086
 STATIC_DATA L2087
 STATIC_DATA L2088
-STATIC_DATA L2089
+STATIC_LABEL L2099        ; report texts of c0t
 STATIC_DATA L2090
 STATIC_DATA L2091
 STATIC_DATA L2092
-STATIC_LABEL L2103        ; report texts of c1b
+STATIC_DATA L2093
 STATIC_DATA L2094
 STATIC_DATA L2095
 STATIC_DATA L2096
 STATIC_DATA L2097
 STATIC_DATA L2098
-STATIC_DATA L2099
+STATIC_LABEL L2109        ; report texts of c0b
 STATIC_DATA L2100
 STATIC_DATA L2101
 STATIC_DATA L2102
-STATIC_LABEL L2113        ; report texts of c1p
+STATIC_DATA L2103
 STATIC_DATA L2104
 STATIC_DATA L2105
 STATIC_DATA L2106
 STATIC_DATA L2107
 STATIC_DATA L2108
-STATIC_DATA L2109
+STATIC_LABEL L2119        ; report texts of c0p
 STATIC_DATA L2110
 STATIC_DATA L2111
 STATIC_DATA L2112
-STATIC_LABEL L2123        ; report texts of c2t
+STATIC_DATA L2113
 STATIC_DATA L2114
 STATIC_DATA L2115
 STATIC_DATA L2116
 STATIC_DATA L2117
 STATIC_DATA L2118
-STATIC_DATA L2119
+STATIC_LABEL L2129        ; report texts of c1t
 STATIC_DATA L2120
 STATIC_DATA L2121
 STATIC_DATA L2122
-STATIC_LABEL L2133        ; report texts of c2b
+STATIC_DATA L2123
 STATIC_DATA L2124
 STATIC_DATA L2125
 STATIC_DATA L2126
 STATIC_DATA L2127
 STATIC_DATA L2128
-STATIC_DATA L2129
+STATIC_LABEL L2139        ; report texts of c1b
 STATIC_DATA L2130
 STATIC_DATA L2131
 STATIC_DATA L2132
-STATIC_LABEL L2143        ; report texts of c2p
+STATIC_DATA L2133
 STATIC_DATA L2134
 STATIC_DATA L2135
 STATIC_DATA L2136
 STATIC_DATA L2137
 STATIC_DATA L2138
-STATIC_DATA L2139
+STATIC_LABEL L2149        ; report texts of c1p
 STATIC_DATA L2140
 STATIC_DATA L2141
 STATIC_DATA L2142
-STATIC_LABEL L2153        ; report texts of c3t
+STATIC_DATA L2143
 STATIC_DATA L2144
 STATIC_DATA L2145
 STATIC_DATA L2146
 STATIC_DATA L2147
 STATIC_DATA L2148
-STATIC_DATA L2149
+STATIC_LABEL L2159        ; report texts of c2t
 STATIC_DATA L2150
 STATIC_DATA L2151
 STATIC_DATA L2152
-STATIC_LABEL L2163        ; report texts of c3b
+STATIC_DATA L2153
 STATIC_DATA L2154
 STATIC_DATA L2155
 STATIC_DATA L2156
 STATIC_DATA L2157
 STATIC_DATA L2158
-STATIC_DATA L2159
+STATIC_LABEL L2169        ; report texts of c2b
 STATIC_DATA L2160
 STATIC_DATA L2161
 STATIC_DATA L2162
-STATIC_LABEL L2173        ; report texts of c3p
+STATIC_DATA L2163
 STATIC_DATA L2164
 STATIC_DATA L2165
 STATIC_DATA L2166
 STATIC_DATA L2167
 STATIC_DATA L2168
-STATIC_DATA L2169
+STATIC_LABEL L2179        ; report texts of c2p
 STATIC_DATA L2170
 STATIC_DATA L2171
 STATIC_DATA L2172
-STATIC_LABEL L2183        ; report texts of c4t
+STATIC_DATA L2173
 STATIC_DATA L2174
 STATIC_DATA L2175
 STATIC_DATA L2176
 STATIC_DATA L2177
 STATIC_DATA L2178
-STATIC_DATA L2179
+STATIC_LABEL L2189        ; report texts of c3t
 STATIC_DATA L2180
 STATIC_DATA L2181
 STATIC_DATA L2182
-STATIC_LABEL L2193        ; report texts of c4b
+STATIC_DATA L2183
 STATIC_DATA L2184
 STATIC_DATA L2185
 STATIC_DATA L2186
 STATIC_DATA L2187
 STATIC_DATA L2188
-STATIC_DATA L2189
+STATIC_LABEL L2199        ; report texts of c3b
 STATIC_DATA L2190
 STATIC_DATA L2191
 STATIC_DATA L2192
-STATIC_LABEL L2203        ; report texts of c4p
+STATIC_DATA L2193
 STATIC_DATA L2194
 STATIC_DATA L2195
 STATIC_DATA L2196
 STATIC_DATA L2197
 STATIC_DATA L2198
-STATIC_DATA L2199
+STATIC_LABEL L2209        ; report texts of c3p
 STATIC_DATA L2200
 STATIC_DATA L2201
 STATIC_DATA L2202
-STATIC_LABEL L2213        ; report texts of c5t
+STATIC_DATA L2203
 STATIC_DATA L2204
 STATIC_DATA L2205
 STATIC_DATA L2206
 STATIC_DATA L2207
 STATIC_DATA L2208
-STATIC_DATA L2209
+STATIC_LABEL L2219        ; report texts of c4t
 STATIC_DATA L2210
 STATIC_DATA L2211
 STATIC_DATA L2212
-STATIC_LABEL L2223        ; report texts of c5b
+STATIC_DATA L2213
 STATIC_DATA L2214
 STATIC_DATA L2215
 STATIC_DATA L2216
 STATIC_DATA L2217
 STATIC_DATA L2218
-STATIC_DATA L2219
+STATIC_LABEL L2229        ; report texts of c4b
 STATIC_DATA L2220
 STATIC_DATA L2221
 STATIC_DATA L2222
-STATIC_LABEL L2233        ; report texts of c5p
+STATIC_DATA L2223
 STATIC_DATA L2224
 STATIC_DATA L2225
 STATIC_DATA L2226
 STATIC_DATA L2227
 STATIC_DATA L2228
-STATIC_DATA L2229
+STATIC_LABEL L2239        ; report texts of c4p
 STATIC_DATA L2230
 STATIC_DATA L2231
 STATIC_DATA L2232
-STATIC_LABEL L2243        ; report texts of c6t
+STATIC_DATA L2233
 STATIC_DATA L2234
 STATIC_DATA L2235
 STATIC_DATA L2236
 STATIC_DATA L2237
 STATIC_DATA L2238
-STATIC_DATA L2239
+STATIC_LABEL L2249        ; report texts of c5t
 STATIC_DATA L2240
 STATIC_DATA L2241
 STATIC_DATA L2242
-STATIC_LABEL L2253        ; report texts of c6b
+STATIC_DATA L2243
 STATIC_DATA L2244
 STATIC_DATA L2245
 STATIC_DATA L2246
 STATIC_DATA L2247
 STATIC_DATA L2248
-STATIC_DATA L2249
+STATIC_LABEL L2259        ; report texts of c5b
 STATIC_DATA L2250
 STATIC_DATA L2251
 STATIC_DATA L2252
-STATIC_LABEL L2263        ; report texts of c6p
+STATIC_DATA L2253
 STATIC_DATA L2254
 STATIC_DATA L2255
 STATIC_DATA L2256
 STATIC_DATA L2257
 STATIC_DATA L2258
-STATIC_DATA L2259
+STATIC_LABEL L2269        ; report texts of c5p
 STATIC_DATA L2260
 STATIC_DATA L2261
 STATIC_DATA L2262
-STATIC_LABEL L2273        ; report texts of c7t
+STATIC_DATA L2263
 STATIC_DATA L2264
 STATIC_DATA L2265
 STATIC_DATA L2266
 STATIC_DATA L2267
 STATIC_DATA L2268
-STATIC_DATA L2269
+STATIC_LABEL L2279        ; report texts of c6t
 STATIC_DATA L2270
 STATIC_DATA L2271
 STATIC_DATA L2272
-STATIC_LABEL L2283        ; report texts of c7b
+STATIC_DATA L2273
 STATIC_DATA L2274
 STATIC_DATA L2275
 STATIC_DATA L2276
 STATIC_DATA L2277
 STATIC_DATA L2278
-STATIC_DATA L2279
+STATIC_LABEL L2289        ; report texts of c6b
 STATIC_DATA L2280
 STATIC_DATA L2281
 STATIC_DATA L2282
-STATIC_LABEL L2293        ; report texts of c7p
+STATIC_DATA L2283
 STATIC_DATA L2284
 STATIC_DATA L2285
 STATIC_DATA L2286
 STATIC_DATA L2287
 STATIC_DATA L2288
-STATIC_DATA L2289
+STATIC_LABEL L2299        ; report texts of c6p
 STATIC_DATA L2290
 STATIC_DATA L2291
 STATIC_DATA L2292
-STATIC_LABEL L2303        ; report texts of c8t
+STATIC_DATA L2293
 STATIC_DATA L2294
 STATIC_DATA L2295
 STATIC_DATA L2296
 STATIC_DATA L2297
 STATIC_DATA L2298
-STATIC_DATA L2299
+STATIC_LABEL L2309        ; report texts of c7t
 STATIC_DATA L2300
 STATIC_DATA L2301
 STATIC_DATA L2302
-STATIC_LABEL L2313        ; report texts of c8b
+STATIC_DATA L2303
 STATIC_DATA L2304
 STATIC_DATA L2305
 STATIC_DATA L2306
 STATIC_DATA L2307
 STATIC_DATA L2308
-STATIC_DATA L2309
+STATIC_LABEL L2319        ; report texts of c7b
 STATIC_DATA L2310
 STATIC_DATA L2311
 STATIC_DATA L2312
-STATIC_LABEL L2323        ; report texts of c8p
+STATIC_DATA L2313
 STATIC_DATA L2314
 STATIC_DATA L2315
 STATIC_DATA L2316
 STATIC_DATA L2317
 STATIC_DATA L2318
-STATIC_DATA L2319
+STATIC_LABEL L2329        ; report texts of c7p
 STATIC_DATA L2320
 STATIC_DATA L2321
 STATIC_DATA L2322
-STATIC_LABEL L2333        ; report texts of c9t
+STATIC_DATA L2323
 STATIC_DATA L2324
 STATIC_DATA L2325
 STATIC_DATA L2326
 STATIC_DATA L2327
 STATIC_DATA L2328
-STATIC_DATA L2329
+STATIC_LABEL L2339        ; report texts of c8t
 STATIC_DATA L2330
 STATIC_DATA L2331
 STATIC_DATA L2332
-STATIC_LABEL L2343        ; report texts of c9b
+STATIC_DATA L2333
 STATIC_DATA L2334
 STATIC_DATA L2335
 STATIC_DATA L2336
 STATIC_DATA L2337
 STATIC_DATA L2338
-STATIC_DATA L2339
+STATIC_LABEL L2349        ; report texts of c8b
 STATIC_DATA L2340
 STATIC_DATA L2341
 STATIC_DATA L2342
-STATIC_LABEL L2353        ; report texts of c9p
+STATIC_DATA L2343
 STATIC_DATA L2344
 STATIC_DATA L2345
 STATIC_DATA L2346
 STATIC_DATA L2347
 STATIC_DATA L2348
-STATIC_DATA L2349
+STATIC_LABEL L2359        ; report texts of c8p
 STATIC_DATA L2350
 STATIC_DATA L2351
 STATIC_DATA L2352
-STATIC_LABEL L2363        ; report texts of c10t
+STATIC_DATA L2353
 STATIC_DATA L2354
 STATIC_DATA L2355
 STATIC_DATA L2356
 STATIC_DATA L2357
 STATIC_DATA L2358
-STATIC_DATA L2359
+STATIC_LABEL L2369        ; report texts of c9t
 STATIC_DATA L2360
 STATIC_DATA L2361
 STATIC_DATA L2362
-STATIC_LABEL L2373        ; report texts of c10b
+STATIC_DATA L2363
 STATIC_DATA L2364
 STATIC_DATA L2365
 STATIC_DATA L2366
 STATIC_DATA L2367
 STATIC_DATA L2368
-STATIC_DATA L2369
+STATIC_LABEL L2379        ; report texts of c9b
 STATIC_DATA L2370
 STATIC_DATA L2371
 STATIC_DATA L2372
-STATIC_LABEL L2383        ; report texts of c10p
+STATIC_DATA L2373
 STATIC_DATA L2374
 STATIC_DATA L2375
 STATIC_DATA L2376
 STATIC_DATA L2377
 STATIC_DATA L2378
-STATIC_DATA L2379
+STATIC_LABEL L2389        ; report texts of c9p
 STATIC_DATA L2380
 STATIC_DATA L2381
 STATIC_DATA L2382
-STATIC_LABEL L2393        ; report texts of c11t
+STATIC_DATA L2383
 STATIC_DATA L2384
 STATIC_DATA L2385
 STATIC_DATA L2386
 STATIC_DATA L2387
 STATIC_DATA L2388
-STATIC_DATA L2389
+STATIC_LABEL L2399        ; report texts of c10t
 STATIC_DATA L2390
 STATIC_DATA L2391
 STATIC_DATA L2392
-STATIC_LABEL L2403        ; report texts of c11b
+STATIC_DATA L2393
 STATIC_DATA L2394
 STATIC_DATA L2395
 STATIC_DATA L2396
 STATIC_DATA L2397
 STATIC_DATA L2398
-STATIC_DATA L2399
+STATIC_LABEL L2409        ; report texts of c10b
 STATIC_DATA L2400
 STATIC_DATA L2401
 STATIC_DATA L2402
-STATIC_LABEL L2413        ; report texts of c11p
+STATIC_DATA L2403
 STATIC_DATA L2404
 STATIC_DATA L2405
 STATIC_DATA L2406
 STATIC_DATA L2407
 STATIC_DATA L2408
-STATIC_DATA L2409
+STATIC_LABEL L2419        ; report texts of c10p
 STATIC_DATA L2410
 STATIC_DATA L2411
 STATIC_DATA L2412
-STATIC_LABEL L2423        ; report texts of s0c
+STATIC_DATA L2413
 STATIC_DATA L2414
 STATIC_DATA L2415
 STATIC_DATA L2416
 STATIC_DATA L2417
 STATIC_DATA L2418
-STATIC_DATA L2419
+STATIC_LABEL L2429        ; report texts of c11t
 STATIC_DATA L2420
 STATIC_DATA L2421
 STATIC_DATA L2422
-STATIC_LABEL L2433        ; report texts of s0b
+STATIC_DATA L2423
 STATIC_DATA L2424
 STATIC_DATA L2425
 STATIC_DATA L2426
 STATIC_DATA L2427
 STATIC_DATA L2428
-STATIC_DATA L2429
+STATIC_LABEL L2439        ; report texts of c11b
 STATIC_DATA L2430
 STATIC_DATA L2431
 STATIC_DATA L2432
-STATIC_LABEL L2443        ; report texts of s0p
+STATIC_DATA L2433
 STATIC_DATA L2434
 STATIC_DATA L2435
 STATIC_DATA L2436
 STATIC_DATA L2437
 STATIC_DATA L2438
-STATIC_DATA L2439
+STATIC_LABEL L2449        ; report texts of c11p
 STATIC_DATA L2440
 STATIC_DATA L2441
 STATIC_DATA L2442
-STATIC_LABEL L2453        ; report texts of s1c
+STATIC_DATA L2443
 STATIC_DATA L2444
 STATIC_DATA L2445
 STATIC_DATA L2446
 STATIC_DATA L2447
 STATIC_DATA L2448
-STATIC_DATA L2449
+STATIC_LABEL L2459        ; report texts of s0c
 STATIC_DATA L2450
 STATIC_DATA L2451
 STATIC_DATA L2452
-STATIC_LABEL L2463        ; report texts of s1b
+STATIC_DATA L2453
 STATIC_DATA L2454
 STATIC_DATA L2455
 STATIC_DATA L2456
 STATIC_DATA L2457
 STATIC_DATA L2458
-STATIC_DATA L2459
+STATIC_LABEL L2469        ; report texts of s0b
 STATIC_DATA L2460
 STATIC_DATA L2461
 STATIC_DATA L2462
-STATIC_LABEL L2473        ; report texts of s1p
+STATIC_DATA L2463
 STATIC_DATA L2464
 STATIC_DATA L2465
 STATIC_DATA L2466
 STATIC_DATA L2467
 STATIC_DATA L2468
-STATIC_DATA L2469
+STATIC_LABEL L2479        ; report texts of s0p
 STATIC_DATA L2470
 STATIC_DATA L2471
 STATIC_DATA L2472
-STATIC_LABEL L2483        ; report texts of s2c
+STATIC_DATA L2473
 STATIC_DATA L2474
 STATIC_DATA L2475
 STATIC_DATA L2476
 STATIC_DATA L2477
 STATIC_DATA L2478
-STATIC_DATA L2479
+STATIC_LABEL L2489        ; report texts of s1c
 STATIC_DATA L2480
 STATIC_DATA L2481
 STATIC_DATA L2482
-STATIC_LABEL L2493        ; report texts of s2b
+STATIC_DATA L2483
 STATIC_DATA L2484
 STATIC_DATA L2485
 STATIC_DATA L2486
 STATIC_DATA L2487
 STATIC_DATA L2488
-STATIC_DATA L2489
+STATIC_LABEL L2499        ; report texts of s1b
 STATIC_DATA L2490
 STATIC_DATA L2491
 STATIC_DATA L2492
-STATIC_LABEL L2503        ; report texts of s2p
+STATIC_DATA L2493
 STATIC_DATA L2494
 STATIC_DATA L2495
 STATIC_DATA L2496
 STATIC_DATA L2497
 STATIC_DATA L2498
-STATIC_DATA L2499
+STATIC_LABEL L2509        ; report texts of s1p
 STATIC_DATA L2500
 STATIC_DATA L2501
 STATIC_DATA L2502
-STATIC_LABEL L2513        ; report texts of s3c
+STATIC_DATA L2503
 STATIC_DATA L2504
 STATIC_DATA L2505
 STATIC_DATA L2506
 STATIC_DATA L2507
 STATIC_DATA L2508
-STATIC_DATA L2509
+STATIC_LABEL L2519        ; report texts of s2c
 STATIC_DATA L2510
 STATIC_DATA L2511
 STATIC_DATA L2512
-STATIC_LABEL L2523        ; report texts of s3b
+STATIC_DATA L2513
 STATIC_DATA L2514
 STATIC_DATA L2515
 STATIC_DATA L2516
 STATIC_DATA L2517
 STATIC_DATA L2518
-STATIC_DATA L2519
+STATIC_LABEL L2529        ; report texts of s2b
 STATIC_DATA L2520
 STATIC_DATA L2521
 STATIC_DATA L2522
-STATIC_LABEL L2533        ; report texts of s3p
+STATIC_DATA L2523
 STATIC_DATA L2524
 STATIC_DATA L2525
 STATIC_DATA L2526
 STATIC_DATA L2527
 STATIC_DATA L2528
-STATIC_DATA L2529
+STATIC_LABEL L2539        ; report texts of s2p
 STATIC_DATA L2530
 STATIC_DATA L2531
 STATIC_DATA L2532
-STATIC_LABEL L2543        ; report texts of f0t
+STATIC_DATA L2533
 STATIC_DATA L2534
 STATIC_DATA L2535
 STATIC_DATA L2536
 STATIC_DATA L2537
 STATIC_DATA L2538
-STATIC_DATA L2539
+STATIC_LABEL L2549        ; report texts of s3c
 STATIC_DATA L2540
 STATIC_DATA L2541
 STATIC_DATA L2542
-STATIC_LABEL L2553        ; report texts of f0b
+STATIC_DATA L2543
 STATIC_DATA L2544
 STATIC_DATA L2545
 STATIC_DATA L2546
 STATIC_DATA L2547
 STATIC_DATA L2548
-STATIC_DATA L2549
+STATIC_LABEL L2559        ; report texts of s3b
 STATIC_DATA L2550
 STATIC_DATA L2551
 STATIC_DATA L2552
-STATIC_LABEL L2563        ; report texts of f0p
+STATIC_DATA L2553
 STATIC_DATA L2554
 STATIC_DATA L2555
 STATIC_DATA L2556
 STATIC_DATA L2557
 STATIC_DATA L2558
-STATIC_DATA L2559
+STATIC_LABEL L2569        ; report texts of s3p
 STATIC_DATA L2560
 STATIC_DATA L2561
 STATIC_DATA L2562
-STATIC_LABEL L2573        ; report texts of w0a
+STATIC_DATA L2563
 STATIC_DATA L2564
 STATIC_DATA L2565
 STATIC_DATA L2566
 STATIC_DATA L2567
 STATIC_DATA L2568
-STATIC_DATA L2569
+STATIC_LABEL L2579        ; report texts of f0t
 STATIC_DATA L2570
 STATIC_DATA L2571
 STATIC_DATA L2572
-STATIC_LABEL L2583        ; report texts of w0p
+STATIC_DATA L2573
 STATIC_DATA L2574
 STATIC_DATA L2575
 STATIC_DATA L2576
 STATIC_DATA L2577
 STATIC_DATA L2578
-STATIC_DATA L2579
+STATIC_LABEL L2589        ; report texts of f0b
 STATIC_DATA L2580
 STATIC_DATA L2581
 STATIC_DATA L2582
-STATIC_LABEL L2593        ; report texts of w1a
+STATIC_DATA L2583
 STATIC_DATA L2584
 STATIC_DATA L2585
 STATIC_DATA L2586
 STATIC_DATA L2587
 STATIC_DATA L2588
-STATIC_DATA L2589
+STATIC_LABEL L2599        ; report texts of f0p
 STATIC_DATA L2590
 STATIC_DATA L2591
 STATIC_DATA L2592
-STATIC_LABEL L2603        ; report texts of w1p
+STATIC_DATA L2593
 STATIC_DATA L2594
 STATIC_DATA L2595
 STATIC_DATA L2596
 STATIC_DATA L2597
 STATIC_DATA L2598
-STATIC_DATA L2599
+STATIC_LABEL L2609        ; report texts of w0a
 STATIC_DATA L2600
 STATIC_DATA L2601
 STATIC_DATA L2602
-STATIC_LABEL L2613        ; report texts of w2a
+STATIC_DATA L2603
 STATIC_DATA L2604
 STATIC_DATA L2605
 STATIC_DATA L2606
 STATIC_DATA L2607
 STATIC_DATA L2608
-STATIC_DATA L2609
+STATIC_LABEL L2619        ; report texts of w0p
 STATIC_DATA L2610
 STATIC_DATA L2611
 STATIC_DATA L2612
-STATIC_LABEL L2623        ; report texts of w2p
+STATIC_DATA L2613
 STATIC_DATA L2614
 STATIC_DATA L2615
 STATIC_DATA L2616
 STATIC_DATA L2617
 STATIC_DATA L2618
-STATIC_DATA L2619
+STATIC_LABEL L2629        ; report texts of w1a
 STATIC_DATA L2620
 STATIC_DATA L2621
 STATIC_DATA L2622
-STATIC_LABEL L2633        ; report texts of w3a
+STATIC_DATA L2623
 STATIC_DATA L2624
 STATIC_DATA L2625
 STATIC_DATA L2626
 STATIC_DATA L2627
 STATIC_DATA L2628
-STATIC_DATA L2629
+STATIC_LABEL L2639        ; report texts of w1p
 STATIC_DATA L2630
 STATIC_DATA L2631
 STATIC_DATA L2632
-STATIC_LABEL L2643        ; report texts of w3p
+STATIC_DATA L2633
 STATIC_DATA L2634
 STATIC_DATA L2635
 STATIC_DATA L2636
 STATIC_DATA L2637
 STATIC_DATA L2638
-STATIC_DATA L2639
+STATIC_LABEL L2649        ; report texts of w2a
 STATIC_DATA L2640
 STATIC_DATA L2641
 STATIC_DATA L2642
+STATIC_DATA L2643
+STATIC_DATA L2644
+STATIC_DATA L2645
+STATIC_DATA L2646
+STATIC_DATA L2647
+STATIC_DATA L2648
+STATIC_LABEL L2659        ; report texts of w2p
+STATIC_DATA L2650
+STATIC_DATA L2651
+STATIC_DATA L2652
+STATIC_DATA L2653
+STATIC_DATA L2654
+STATIC_DATA L2655
+STATIC_DATA L2656
+STATIC_DATA L2657
+STATIC_DATA L2658
+STATIC_LABEL L2669        ; report texts of w3a
+STATIC_DATA L2660
+STATIC_DATA L2661
+STATIC_DATA L2662
+STATIC_DATA L2663
+STATIC_DATA L2664
+STATIC_DATA L2665
+STATIC_DATA L2666
+STATIC_DATA L2667
+STATIC_DATA L2668
+STATIC_LABEL L2679        ; report texts of w3p
+STATIC_DATA L2670
+STATIC_DATA L2671
+STATIC_DATA L2672
+STATIC_DATA L2673
+STATIC_DATA L2674
+STATIC_DATA L2675
+STATIC_DATA L2676
+STATIC_DATA L2677
+STATIC_DATA L2678
 
 STATIC_LABEL L1052
 .asciz "a"
@@ -4910,1866 +5147,1902 @@ STATIC_LABEL L1462
 STATIC_LABEL L1466
 .asciz "c1t.sh:"
 STATIC_LABEL L1468
+.asciz "c1t.rr:"
+STATIC_LABEL L1470
 .asciz "c1t.pp:"
-STATIC_LABEL L1472
-.asciz "c1b.sh:"
 STATIC_LABEL L1474
-.asciz "c1b.pp:"
+.asciz "c1b.sh:"
+STATIC_LABEL L1476
+.asciz "c1b.rr:"
 STATIC_LABEL L1478
-.asciz "c2t.sh:"
-STATIC_LABEL L1480
+.asciz "c1b.pp:"
+STATIC_LABEL L1482
 .asciz "c2t.pp:"
 STATIC_LABEL L1484
-.asciz "c2b.sh:"
+.asciz "c2t.rr:"
 STATIC_LABEL L1486
-.asciz "c2b.pp:"
+.asciz "c2t.sh:"
 STATIC_LABEL L1490
-.asciz "c3t.rr:"
+.asciz "c2b.pp:"
 STATIC_LABEL L1492
-.asciz "c3t.pp:"
+.asciz "c2b.rr:"
 STATIC_LABEL L1494
-.asciz "c3t.sh:"
+.asciz "c2b.sh:"
 STATIC_LABEL L1498
-.asciz "c3b.rr:"
+.asciz "c3t.pp:"
 STATIC_LABEL L1500
-.asciz "c3b.pp:"
+.asciz "c3t.sh:"
 STATIC_LABEL L1502
-.asciz "c3b.sh:"
+.asciz "c3t.rr:"
 STATIC_LABEL L1506
-.asciz "c4t.rr:"
+.asciz "c3b.pp:"
 STATIC_LABEL L1508
-.asciz "c4t.sh:"
-STATIC_LABEL L1512
-.asciz "c4b.rr:"
+.asciz "c3b.sh:"
+STATIC_LABEL L1510
+.asciz "c3b.rr:"
 STATIC_LABEL L1514
-.asciz "c4b.sh:"
+.asciz "c4t.sh:"
+STATIC_LABEL L1516
+.asciz "c4t.pp:"
 STATIC_LABEL L1518
-.asciz "c5t.sh:"
-STATIC_LABEL L1520
-.asciz "c5t.pp:"
+.asciz "c4t.rr:"
+STATIC_LABEL L1522
+.asciz "c4b.sh:"
 STATIC_LABEL L1524
-.asciz "c5b.sh:"
+.asciz "c4b.pp:"
 STATIC_LABEL L1526
-.asciz "c5b.pp:"
+.asciz "c4b.rr:"
 STATIC_LABEL L1530
-.asciz "c6t.rr:"
+.asciz "c5t.rr:"
 STATIC_LABEL L1532
-.asciz "c6t.pp:"
+.asciz "c5t.sh:"
 STATIC_LABEL L1534
-.asciz "c6t.sh:"
+.asciz "c5t.pp:"
 STATIC_LABEL L1538
-.asciz "c6b.rr:"
+.asciz "c5b.rr:"
 STATIC_LABEL L1540
-.asciz "c6b.pp:"
+.asciz "c5b.sh:"
 STATIC_LABEL L1542
-.asciz "c6b.sh:"
+.asciz "c5b.pp:"
 STATIC_LABEL L1546
-.asciz "c7t.pp:"
+.asciz "c6t.sh:"
 STATIC_LABEL L1548
-.asciz "c7t.sh:"
+.asciz "c6t.pp:"
 STATIC_LABEL L1552
-.asciz "c7b.pp:"
+.asciz "c6b.sh:"
 STATIC_LABEL L1554
-.asciz "c7b.sh:"
+.asciz "c6b.pp:"
 STATIC_LABEL L1558
-.asciz "c8t.sh:"
+.asciz "c7t.rr:"
 STATIC_LABEL L1560
-.asciz "c8t.rr:"
-STATIC_LABEL L1564
-.asciz "c8b.sh:"
+.asciz "c7t.sh:"
+STATIC_LABEL L1562
+.asciz "c7t.pp:"
 STATIC_LABEL L1566
-.asciz "c8b.rr:"
+.asciz "c7b.rr:"
+STATIC_LABEL L1568
+.asciz "c7b.sh:"
 STATIC_LABEL L1570
-.asciz "c9t.rr:"
-STATIC_LABEL L1572
-.asciz "c9t.pp:"
+.asciz "c7b.pp:"
+STATIC_LABEL L1574
+.asciz "c8t.rr:"
 STATIC_LABEL L1576
-.asciz "c9b.rr:"
-STATIC_LABEL L1578
-.asciz "c9b.pp:"
+.asciz "c8t.pp:"
+STATIC_LABEL L1580
+.asciz "c8b.rr:"
 STATIC_LABEL L1582
-.asciz "c10t.pp:"
-STATIC_LABEL L1584
-.asciz "c10t.sh:"
+.asciz "c8b.pp:"
+STATIC_LABEL L1586
+.asciz "c9t.sh:"
 STATIC_LABEL L1588
-.asciz "c10b.pp:"
+.asciz "c9t.rr:"
 STATIC_LABEL L1590
-.asciz "c10b.sh:"
+.asciz "c9t.pp:"
 STATIC_LABEL L1594
-.asciz "c11t.sh:"
+.asciz "c9b.sh:"
 STATIC_LABEL L1596
-.asciz "c11t.rr:"
+.asciz "c9b.rr:"
 STATIC_LABEL L1598
-.asciz "c11t.pp:"
+.asciz "c9b.pp:"
 STATIC_LABEL L1602
-.asciz "c11b.sh:"
+.asciz "c10t.sh:"
 STATIC_LABEL L1604
-.asciz "c11b.rr:"
+.asciz "c10t.pp:"
 STATIC_LABEL L1606
-.asciz "c11b.pp:"
-STATIC_LABEL L1627
-.asciz "plain_k0p"
+.asciz "c10t.rr:"
+STATIC_LABEL L1610
+.asciz "c10b.sh:"
+STATIC_LABEL L1612
+.asciz "c10b.pp:"
+STATIC_LABEL L1614
+.asciz "c10b.rr:"
+STATIC_LABEL L1618
+.asciz "c11t.rr:"
+STATIC_LABEL L1620
+.asciz "c11t.pp:"
+STATIC_LABEL L1622
+.asciz "c11t.sh:"
+STATIC_LABEL L1626
+.asciz "c11b.rr:"
 STATIC_LABEL L1628
-.asciz "plain_k1p"
-STATIC_LABEL L1629
-.asciz "plain_k2p"
+.asciz "c11b.pp:"
 STATIC_LABEL L1630
-.asciz "plain_k3p"
-STATIC_LABEL L1631
-.asciz "plain_k4p"
-STATIC_LABEL L1632
-.asciz "plain_k5p"
-STATIC_LABEL L1633
-.asciz "plain_k6p"
-STATIC_LABEL L1634
-.asciz "plain_k7p"
-STATIC_LABEL L1635
-.asciz "plain_c0p"
-STATIC_LABEL L1636
-.asciz "plain_c1p"
-STATIC_LABEL L1637
-.asciz "plain_c2p"
-STATIC_LABEL L1638
-.asciz "plain_c3p"
-STATIC_LABEL L1639
-.asciz "plain_c4p"
-STATIC_LABEL L1640
-.asciz "plain_c5p"
-STATIC_LABEL L1641
-.asciz "plain_c6p"
-STATIC_LABEL L1642
-.asciz "plain_c7p"
-STATIC_LABEL L1643
-.asciz "plain_c8p"
-STATIC_LABEL L1644
-.asciz "plain_c9p"
-STATIC_LABEL L1645
-.asciz "plain_c10p"
-STATIC_LABEL L1646
-.asciz "plain_c11p"
-STATIC_LABEL L1647
-.asciz "plain_s0p"
-STATIC_LABEL L1648
-.asciz "plain_s1p"
-STATIC_LABEL L1649
-.asciz "plain_s2p"
-STATIC_LABEL L1650
-.asciz "plain_s3p"
+.asciz "c11b.sh:"
 STATIC_LABEL L1651
-.asciz "plain_f0p"
+.asciz "plain_k0p"
 STATIC_LABEL L1652
-.asciz "reporter_k0t"
+.asciz "plain_k1p"
 STATIC_LABEL L1653
-.asciz "reporter_k0b"
+.asciz "plain_k2p"
 STATIC_LABEL L1654
-.asciz "reporter_k0p"
+.asciz "plain_k3p"
 STATIC_LABEL L1655
-.asciz "reporter_k1t"
+.asciz "plain_k4p"
 STATIC_LABEL L1656
-.asciz "reporter_k1b"
+.asciz "plain_k5p"
 STATIC_LABEL L1657
-.asciz "reporter_k1p"
+.asciz "plain_k6p"
 STATIC_LABEL L1658
-.asciz "reporter_k2t"
+.asciz "plain_k7p"
 STATIC_LABEL L1659
-.asciz "reporter_k2b"
+.asciz "plain_c0p"
 STATIC_LABEL L1660
-.asciz "reporter_k2p"
+.asciz "plain_c1p"
 STATIC_LABEL L1661
-.asciz "reporter_k3t"
+.asciz "plain_c2p"
 STATIC_LABEL L1662
-.asciz "reporter_k3b"
+.asciz "plain_c3p"
 STATIC_LABEL L1663
-.asciz "reporter_k3p"
+.asciz "plain_c4p"
 STATIC_LABEL L1664
-.asciz "reporter_k4t"
+.asciz "plain_c5p"
 STATIC_LABEL L1665
-.asciz "reporter_k4b"
+.asciz "plain_c6p"
 STATIC_LABEL L1666
-.asciz "reporter_k4p"
+.asciz "plain_c7p"
 STATIC_LABEL L1667
-.asciz "reporter_k5t"
+.asciz "plain_c8p"
 STATIC_LABEL L1668
-.asciz "reporter_k5b"
+.asciz "plain_c9p"
 STATIC_LABEL L1669
-.asciz "reporter_k5p"
+.asciz "plain_c10p"
 STATIC_LABEL L1670
-.asciz "reporter_k6t"
+.asciz "plain_c11p"
 STATIC_LABEL L1671
-.asciz "reporter_k6b"
+.asciz "plain_s0p"
 STATIC_LABEL L1672
-.asciz "reporter_k6p"
+.asciz "plain_s1p"
 STATIC_LABEL L1673
-.asciz "reporter_k7t"
+.asciz "plain_s2p"
 STATIC_LABEL L1674
-.asciz "reporter_k7b"
+.asciz "plain_s3p"
 STATIC_LABEL L1675
-.asciz "reporter_k7p"
+.asciz "plain_f0p"
 STATIC_LABEL L1676
-.asciz "reporter_c0t"
+.asciz "reporter_k0t"
 STATIC_LABEL L1677
-.asciz "reporter_c0b"
+.asciz "reporter_k0b"
 STATIC_LABEL L1678
-.asciz "reporter_c0p"
+.asciz "reporter_k0p"
 STATIC_LABEL L1679
-.asciz "reporter_c1t"
+.asciz "reporter_k1t"
 STATIC_LABEL L1680
-.asciz "reporter_c1b"
+.asciz "reporter_k1b"
 STATIC_LABEL L1681
-.asciz "reporter_c1p"
+.asciz "reporter_k1p"
 STATIC_LABEL L1682
-.asciz "reporter_c2t"
+.asciz "reporter_k2t"
 STATIC_LABEL L1683
-.asciz "reporter_c2b"
+.asciz "reporter_k2b"
 STATIC_LABEL L1684
-.asciz "reporter_c2p"
+.asciz "reporter_k2p"
 STATIC_LABEL L1685
-.asciz "reporter_c3t"
+.asciz "reporter_k3t"
 STATIC_LABEL L1686
-.asciz "reporter_c3b"
+.asciz "reporter_k3b"
 STATIC_LABEL L1687
-.asciz "reporter_c3p"
+.asciz "reporter_k3p"
 STATIC_LABEL L1688
-.asciz "reporter_c4t"
+.asciz "reporter_k4t"
 STATIC_LABEL L1689
-.asciz "reporter_c4b"
+.asciz "reporter_k4b"
 STATIC_LABEL L1690
-.asciz "reporter_c4p"
+.asciz "reporter_k4p"
 STATIC_LABEL L1691
-.asciz "reporter_c5t"
+.asciz "reporter_k5t"
 STATIC_LABEL L1692
-.asciz "reporter_c5b"
+.asciz "reporter_k5b"
 STATIC_LABEL L1693
-.asciz "reporter_c5p"
+.asciz "reporter_k5p"
 STATIC_LABEL L1694
-.asciz "reporter_c6t"
+.asciz "reporter_k6t"
 STATIC_LABEL L1695
-.asciz "reporter_c6b"
+.asciz "reporter_k6b"
 STATIC_LABEL L1696
-.asciz "reporter_c6p"
+.asciz "reporter_k6p"
 STATIC_LABEL L1697
-.asciz "reporter_c7t"
+.asciz "reporter_k7t"
 STATIC_LABEL L1698
-.asciz "reporter_c7b"
+.asciz "reporter_k7b"
 STATIC_LABEL L1699
-.asciz "reporter_c7p"
+.asciz "reporter_k7p"
 STATIC_LABEL L1700
-.asciz "reporter_c8t"
+.asciz "reporter_c0t"
 STATIC_LABEL L1701
-.asciz "reporter_c8b"
+.asciz "reporter_c0b"
 STATIC_LABEL L1702
-.asciz "reporter_c8p"
+.asciz "reporter_c0p"
 STATIC_LABEL L1703
-.asciz "reporter_c9t"
+.asciz "reporter_c1t"
 STATIC_LABEL L1704
-.asciz "reporter_c9b"
+.asciz "reporter_c1b"
 STATIC_LABEL L1705
-.asciz "reporter_c9p"
+.asciz "reporter_c1p"
 STATIC_LABEL L1706
-.asciz "reporter_c10t"
+.asciz "reporter_c2t"
 STATIC_LABEL L1707
-.asciz "reporter_c10b"
+.asciz "reporter_c2b"
 STATIC_LABEL L1708
-.asciz "reporter_c10p"
+.asciz "reporter_c2p"
 STATIC_LABEL L1709
-.asciz "reporter_c11t"
+.asciz "reporter_c3t"
 STATIC_LABEL L1710
-.asciz "reporter_c11b"
+.asciz "reporter_c3b"
 STATIC_LABEL L1711
-.asciz "reporter_c11p"
+.asciz "reporter_c3p"
 STATIC_LABEL L1712
-.asciz "reporter_s0c"
+.asciz "reporter_c4t"
 STATIC_LABEL L1713
-.asciz "reporter_s0b"
+.asciz "reporter_c4b"
 STATIC_LABEL L1714
-.asciz "reporter_s0p"
+.asciz "reporter_c4p"
 STATIC_LABEL L1715
-.asciz "reporter_s1c"
+.asciz "reporter_c5t"
 STATIC_LABEL L1716
-.asciz "reporter_s1b"
+.asciz "reporter_c5b"
 STATIC_LABEL L1717
-.asciz "reporter_s1p"
+.asciz "reporter_c5p"
 STATIC_LABEL L1718
-.asciz "reporter_s2c"
+.asciz "reporter_c6t"
 STATIC_LABEL L1719
-.asciz "reporter_s2b"
+.asciz "reporter_c6b"
 STATIC_LABEL L1720
-.asciz "reporter_s2p"
+.asciz "reporter_c6p"
 STATIC_LABEL L1721
-.asciz "reporter_s3c"
+.asciz "reporter_c7t"
 STATIC_LABEL L1722
-.asciz "reporter_s3b"
+.asciz "reporter_c7b"
 STATIC_LABEL L1723
-.asciz "reporter_s3p"
+.asciz "reporter_c7p"
 STATIC_LABEL L1724
-.asciz "reporter_f0t"
+.asciz "reporter_c8t"
 STATIC_LABEL L1725
-.asciz "reporter_f0b"
+.asciz "reporter_c8b"
 STATIC_LABEL L1726
-.asciz "reporter_f0p"
+.asciz "reporter_c8p"
 STATIC_LABEL L1727
-.asciz "reporter_w0a"
+.asciz "reporter_c9t"
 STATIC_LABEL L1728
-.asciz "reporter_w0p"
+.asciz "reporter_c9b"
 STATIC_LABEL L1729
-.asciz "reporter_w1a"
+.asciz "reporter_c9p"
 STATIC_LABEL L1730
-.asciz "reporter_w1p"
+.asciz "reporter_c10t"
 STATIC_LABEL L1731
-.asciz "reporter_w2a"
+.asciz "reporter_c10b"
 STATIC_LABEL L1732
-.asciz "reporter_w2p"
+.asciz "reporter_c10p"
 STATIC_LABEL L1733
-.asciz "reporter_w3a"
+.asciz "reporter_c11t"
 STATIC_LABEL L1734
-.asciz "reporter_w3p"
+.asciz "reporter_c11b"
+STATIC_LABEL L1735
+.asciz "reporter_c11p"
+STATIC_LABEL L1736
+.asciz "reporter_s0c"
+STATIC_LABEL L1737
+.asciz "reporter_s0b"
+STATIC_LABEL L1738
+.asciz "reporter_s0p"
+STATIC_LABEL L1739
+.asciz "reporter_s1c"
+STATIC_LABEL L1740
+.asciz "reporter_s1b"
+STATIC_LABEL L1741
+.asciz "reporter_s1p"
+STATIC_LABEL L1742
+.asciz "reporter_s2c"
+STATIC_LABEL L1743
+.asciz "reporter_s2b"
+STATIC_LABEL L1744
+.asciz "reporter_s2p"
 STATIC_LABEL L1745
-.asciz "c0p.rr:"
+.asciz "reporter_s3c"
+STATIC_LABEL L1746
+.asciz "reporter_s3b"
 STATIC_LABEL L1747
-.asciz "c0p.pp:"
+.asciz "reporter_s3p"
+STATIC_LABEL L1748
+.asciz "reporter_f0t"
+STATIC_LABEL L1749
+.asciz "reporter_f0b"
 STATIC_LABEL L1750
-.asciz "c1p.sh:"
+.asciz "reporter_f0p"
+STATIC_LABEL L1751
+.asciz "reporter_w0a"
 STATIC_LABEL L1752
-.asciz "c1p.pp:"
+.asciz "reporter_w0p"
+STATIC_LABEL L1753
+.asciz "reporter_w1a"
+STATIC_LABEL L1754
+.asciz "reporter_w1p"
 STATIC_LABEL L1755
-.asciz "c2p.sh:"
+.asciz "reporter_w2a"
+STATIC_LABEL L1756
+.asciz "reporter_w2p"
 STATIC_LABEL L1757
-.asciz "c2p.pp:"
-STATIC_LABEL L1760
-.asciz "c3p.rr:"
-STATIC_LABEL L1762
-.asciz "c3p.pp:"
-STATIC_LABEL L1764
-.asciz "c3p.sh:"
-STATIC_LABEL L1767
-.asciz "c4p.rr:"
+.asciz "reporter_w3a"
+STATIC_LABEL L1758
+.asciz "reporter_w3p"
 STATIC_LABEL L1769
-.asciz "c4p.sh:"
-STATIC_LABEL L1772
-.asciz "c5p.sh:"
+.asciz "c0p.rr:"
+STATIC_LABEL L1771
+.asciz "c0p.pp:"
 STATIC_LABEL L1774
-.asciz "c5p.pp:"
-STATIC_LABEL L1777
-.asciz "c6p.rr:"
-STATIC_LABEL L1779
-.asciz "c6p.pp:"
+.asciz "c1p.sh:"
+STATIC_LABEL L1776
+.asciz "c1p.rr:"
+STATIC_LABEL L1778
+.asciz "c1p.pp:"
 STATIC_LABEL L1781
-.asciz "c6p.sh:"
-STATIC_LABEL L1784
-.asciz "c7p.pp:"
-STATIC_LABEL L1786
-.asciz "c7p.sh:"
-STATIC_LABEL L1789
-.asciz "c8p.sh:"
-STATIC_LABEL L1791
-.asciz "c8p.rr:"
-STATIC_LABEL L1794
-.asciz "c9p.rr:"
-STATIC_LABEL L1796
-.asciz "c9p.pp:"
+.asciz "c2p.pp:"
+STATIC_LABEL L1783
+.asciz "c2p.rr:"
+STATIC_LABEL L1785
+.asciz "c2p.sh:"
+STATIC_LABEL L1788
+.asciz "c3p.pp:"
+STATIC_LABEL L1790
+.asciz "c3p.sh:"
+STATIC_LABEL L1792
+.asciz "c3p.rr:"
+STATIC_LABEL L1795
+.asciz "c4p.sh:"
+STATIC_LABEL L1797
+.asciz "c4p.pp:"
 STATIC_LABEL L1799
-.asciz "c10p.pp:"
-STATIC_LABEL L1801
-.asciz "c10p.sh:"
+.asciz "c4p.rr:"
+STATIC_LABEL L1802
+.asciz "c5p.rr:"
 STATIC_LABEL L1804
-.asciz "c11p.sh:"
+.asciz "c5p.sh:"
 STATIC_LABEL L1806
-.asciz "c11p.rr:"
-STATIC_LABEL L1808
-.asciz "c11p.pp:"
+.asciz "c5p.pp:"
+STATIC_LABEL L1809
+.asciz "c6p.sh:"
+STATIC_LABEL L1811
+.asciz "c6p.pp:"
 STATIC_LABEL L1814
-.asciz "k0t=U"
-STATIC_LABEL L1815
-.asciz "k0t=X"
+.asciz "c7p.rr:"
 STATIC_LABEL L1816
-.asciz "k0t=0"
-STATIC_LABEL L1817
-.asciz "k0t=1"
+.asciz "c7p.sh:"
 STATIC_LABEL L1818
-.asciz "k0t=Z"
-STATIC_LABEL L1819
-.asciz "k0t=W"
-STATIC_LABEL L1820
-.asciz "k0t=L"
+.asciz "c7p.pp:"
 STATIC_LABEL L1821
-.asciz "k0t=H"
-STATIC_LABEL L1822
-.asciz "k0t=-"
-STATIC_LABEL L1824
-.asciz "k0b=U"
-STATIC_LABEL L1825
-.asciz "k0b=X"
+.asciz "c8p.rr:"
+STATIC_LABEL L1823
+.asciz "c8p.pp:"
 STATIC_LABEL L1826
-.asciz "k0b=0"
-STATIC_LABEL L1827
-.asciz "k0b=1"
+.asciz "c9p.sh:"
 STATIC_LABEL L1828
-.asciz "k0b=Z"
-STATIC_LABEL L1829
-.asciz "k0b=W"
+.asciz "c9p.rr:"
 STATIC_LABEL L1830
-.asciz "k0b=L"
-STATIC_LABEL L1831
-.asciz "k0b=H"
-STATIC_LABEL L1832
-.asciz "k0b=-"
-STATIC_LABEL L1834
-.asciz "k0p=U"
+.asciz "c9p.pp:"
+STATIC_LABEL L1833
+.asciz "c10p.sh:"
 STATIC_LABEL L1835
-.asciz "k0p=X"
-STATIC_LABEL L1836
-.asciz "k0p=0"
+.asciz "c10p.pp:"
 STATIC_LABEL L1837
-.asciz "k0p=1"
-STATIC_LABEL L1838
-.asciz "k0p=Z"
-STATIC_LABEL L1839
-.asciz "k0p=W"
+.asciz "c10p.rr:"
 STATIC_LABEL L1840
-.asciz "k0p=L"
-STATIC_LABEL L1841
-.asciz "k0p=H"
+.asciz "c11p.rr:"
 STATIC_LABEL L1842
-.asciz "k0p=-"
+.asciz "c11p.pp:"
 STATIC_LABEL L1844
-.asciz "k1t=U"
-STATIC_LABEL L1845
-.asciz "k1t=X"
-STATIC_LABEL L1846
-.asciz "k1t=0"
-STATIC_LABEL L1847
-.asciz "k1t=1"
-STATIC_LABEL L1848
-.asciz "k1t=Z"
-STATIC_LABEL L1849
-.asciz "k1t=W"
+.asciz "c11p.sh:"
 STATIC_LABEL L1850
-.asciz "k1t=L"
+.asciz "k0t=U"
 STATIC_LABEL L1851
-.asciz "k1t=H"
+.asciz "k0t=X"
 STATIC_LABEL L1852
-.asciz "k1t=-"
+.asciz "k0t=0"
+STATIC_LABEL L1853
+.asciz "k0t=1"
 STATIC_LABEL L1854
-.asciz "k1b=U"
+.asciz "k0t=Z"
 STATIC_LABEL L1855
-.asciz "k1b=X"
+.asciz "k0t=W"
 STATIC_LABEL L1856
-.asciz "k1b=0"
+.asciz "k0t=L"
 STATIC_LABEL L1857
-.asciz "k1b=1"
+.asciz "k0t=H"
 STATIC_LABEL L1858
-.asciz "k1b=Z"
-STATIC_LABEL L1859
-.asciz "k1b=W"
+.asciz "k0t=-"
 STATIC_LABEL L1860
-.asciz "k1b=L"
+.asciz "k0b=U"
 STATIC_LABEL L1861
-.asciz "k1b=H"
+.asciz "k0b=X"
 STATIC_LABEL L1862
-.asciz "k1b=-"
+.asciz "k0b=0"
+STATIC_LABEL L1863
+.asciz "k0b=1"
 STATIC_LABEL L1864
-.asciz "k1p=U"
+.asciz "k0b=Z"
 STATIC_LABEL L1865
-.asciz "k1p=X"
+.asciz "k0b=W"
 STATIC_LABEL L1866
-.asciz "k1p=0"
+.asciz "k0b=L"
 STATIC_LABEL L1867
-.asciz "k1p=1"
+.asciz "k0b=H"
 STATIC_LABEL L1868
-.asciz "k1p=Z"
-STATIC_LABEL L1869
-.asciz "k1p=W"
+.asciz "k0b=-"
 STATIC_LABEL L1870
-.asciz "k1p=L"
+.asciz "k0p=U"
 STATIC_LABEL L1871
-.asciz "k1p=H"
+.asciz "k0p=X"
 STATIC_LABEL L1872
-.asciz "k1p=-"
+.asciz "k0p=0"
+STATIC_LABEL L1873
+.asciz "k0p=1"
 STATIC_LABEL L1874
-.asciz "k2t=U"
+.asciz "k0p=Z"
 STATIC_LABEL L1875
-.asciz "k2t=X"
+.asciz "k0p=W"
 STATIC_LABEL L1876
-.asciz "k2t=0"
+.asciz "k0p=L"
 STATIC_LABEL L1877
-.asciz "k2t=1"
+.asciz "k0p=H"
 STATIC_LABEL L1878
-.asciz "k2t=Z"
-STATIC_LABEL L1879
-.asciz "k2t=W"
+.asciz "k0p=-"
 STATIC_LABEL L1880
-.asciz "k2t=L"
+.asciz "k1t=U"
 STATIC_LABEL L1881
-.asciz "k2t=H"
+.asciz "k1t=X"
 STATIC_LABEL L1882
-.asciz "k2t=-"
+.asciz "k1t=0"
+STATIC_LABEL L1883
+.asciz "k1t=1"
 STATIC_LABEL L1884
-.asciz "k2b=U"
+.asciz "k1t=Z"
 STATIC_LABEL L1885
-.asciz "k2b=X"
+.asciz "k1t=W"
 STATIC_LABEL L1886
-.asciz "k2b=0"
+.asciz "k1t=L"
 STATIC_LABEL L1887
-.asciz "k2b=1"
+.asciz "k1t=H"
 STATIC_LABEL L1888
-.asciz "k2b=Z"
-STATIC_LABEL L1889
-.asciz "k2b=W"
+.asciz "k1t=-"
 STATIC_LABEL L1890
-.asciz "k2b=L"
+.asciz "k1b=U"
 STATIC_LABEL L1891
-.asciz "k2b=H"
+.asciz "k1b=X"
 STATIC_LABEL L1892
-.asciz "k2b=-"
+.asciz "k1b=0"
+STATIC_LABEL L1893
+.asciz "k1b=1"
 STATIC_LABEL L1894
-.asciz "k2p=U"
+.asciz "k1b=Z"
 STATIC_LABEL L1895
-.asciz "k2p=X"
+.asciz "k1b=W"
 STATIC_LABEL L1896
-.asciz "k2p=0"
+.asciz "k1b=L"
 STATIC_LABEL L1897
-.asciz "k2p=1"
+.asciz "k1b=H"
 STATIC_LABEL L1898
-.asciz "k2p=Z"
-STATIC_LABEL L1899
-.asciz "k2p=W"
+.asciz "k1b=-"
 STATIC_LABEL L1900
-.asciz "k2p=L"
+.asciz "k1p=U"
 STATIC_LABEL L1901
-.asciz "k2p=H"
+.asciz "k1p=X"
 STATIC_LABEL L1902
-.asciz "k2p=-"
+.asciz "k1p=0"
+STATIC_LABEL L1903
+.asciz "k1p=1"
 STATIC_LABEL L1904
-.asciz "k3t=U"
+.asciz "k1p=Z"
 STATIC_LABEL L1905
-.asciz "k3t=X"
+.asciz "k1p=W"
 STATIC_LABEL L1906
-.asciz "k3t=0"
+.asciz "k1p=L"
 STATIC_LABEL L1907
-.asciz "k3t=1"
+.asciz "k1p=H"
 STATIC_LABEL L1908
-.asciz "k3t=Z"
-STATIC_LABEL L1909
-.asciz "k3t=W"
+.asciz "k1p=-"
 STATIC_LABEL L1910
-.asciz "k3t=L"
+.asciz "k2t=U"
 STATIC_LABEL L1911
-.asciz "k3t=H"
+.asciz "k2t=X"
 STATIC_LABEL L1912
-.asciz "k3t=-"
+.asciz "k2t=0"
+STATIC_LABEL L1913
+.asciz "k2t=1"
 STATIC_LABEL L1914
-.asciz "k3b=U"
+.asciz "k2t=Z"
 STATIC_LABEL L1915
-.asciz "k3b=X"
+.asciz "k2t=W"
 STATIC_LABEL L1916
-.asciz "k3b=0"
+.asciz "k2t=L"
 STATIC_LABEL L1917
-.asciz "k3b=1"
+.asciz "k2t=H"
 STATIC_LABEL L1918
-.asciz "k3b=Z"
-STATIC_LABEL L1919
-.asciz "k3b=W"
+.asciz "k2t=-"
 STATIC_LABEL L1920
-.asciz "k3b=L"
+.asciz "k2b=U"
 STATIC_LABEL L1921
-.asciz "k3b=H"
+.asciz "k2b=X"
 STATIC_LABEL L1922
-.asciz "k3b=-"
+.asciz "k2b=0"
+STATIC_LABEL L1923
+.asciz "k2b=1"
 STATIC_LABEL L1924
-.asciz "k3p=U"
+.asciz "k2b=Z"
 STATIC_LABEL L1925
-.asciz "k3p=X"
+.asciz "k2b=W"
 STATIC_LABEL L1926
-.asciz "k3p=0"
+.asciz "k2b=L"
 STATIC_LABEL L1927
-.asciz "k3p=1"
+.asciz "k2b=H"
 STATIC_LABEL L1928
-.asciz "k3p=Z"
-STATIC_LABEL L1929
-.asciz "k3p=W"
+.asciz "k2b=-"
 STATIC_LABEL L1930
-.asciz "k3p=L"
+.asciz "k2p=U"
 STATIC_LABEL L1931
-.asciz "k3p=H"
+.asciz "k2p=X"
 STATIC_LABEL L1932
-.asciz "k3p=-"
+.asciz "k2p=0"
+STATIC_LABEL L1933
+.asciz "k2p=1"
 STATIC_LABEL L1934
-.asciz "k4t=U"
+.asciz "k2p=Z"
 STATIC_LABEL L1935
-.asciz "k4t=X"
+.asciz "k2p=W"
 STATIC_LABEL L1936
-.asciz "k4t=0"
+.asciz "k2p=L"
 STATIC_LABEL L1937
-.asciz "k4t=1"
+.asciz "k2p=H"
 STATIC_LABEL L1938
-.asciz "k4t=Z"
-STATIC_LABEL L1939
-.asciz "k4t=W"
+.asciz "k2p=-"
 STATIC_LABEL L1940
-.asciz "k4t=L"
+.asciz "k3t=U"
 STATIC_LABEL L1941
-.asciz "k4t=H"
+.asciz "k3t=X"
 STATIC_LABEL L1942
-.asciz "k4t=-"
+.asciz "k3t=0"
+STATIC_LABEL L1943
+.asciz "k3t=1"
 STATIC_LABEL L1944
-.asciz "k4b=U"
+.asciz "k3t=Z"
 STATIC_LABEL L1945
-.asciz "k4b=X"
+.asciz "k3t=W"
 STATIC_LABEL L1946
-.asciz "k4b=0"
+.asciz "k3t=L"
 STATIC_LABEL L1947
-.asciz "k4b=1"
+.asciz "k3t=H"
 STATIC_LABEL L1948
-.asciz "k4b=Z"
-STATIC_LABEL L1949
-.asciz "k4b=W"
+.asciz "k3t=-"
 STATIC_LABEL L1950
-.asciz "k4b=L"
+.asciz "k3b=U"
 STATIC_LABEL L1951
-.asciz "k4b=H"
+.asciz "k3b=X"
 STATIC_LABEL L1952
-.asciz "k4b=-"
+.asciz "k3b=0"
+STATIC_LABEL L1953
+.asciz "k3b=1"
 STATIC_LABEL L1954
-.asciz "k4p=U"
+.asciz "k3b=Z"
 STATIC_LABEL L1955
-.asciz "k4p=X"
+.asciz "k3b=W"
 STATIC_LABEL L1956
-.asciz "k4p=0"
+.asciz "k3b=L"
 STATIC_LABEL L1957
-.asciz "k4p=1"
+.asciz "k3b=H"
 STATIC_LABEL L1958
-.asciz "k4p=Z"
-STATIC_LABEL L1959
-.asciz "k4p=W"
+.asciz "k3b=-"
 STATIC_LABEL L1960
-.asciz "k4p=L"
+.asciz "k3p=U"
 STATIC_LABEL L1961
-.asciz "k4p=H"
+.asciz "k3p=X"
 STATIC_LABEL L1962
-.asciz "k4p=-"
+.asciz "k3p=0"
+STATIC_LABEL L1963
+.asciz "k3p=1"
 STATIC_LABEL L1964
-.asciz "k5t=U"
+.asciz "k3p=Z"
 STATIC_LABEL L1965
-.asciz "k5t=X"
+.asciz "k3p=W"
 STATIC_LABEL L1966
-.asciz "k5t=0"
+.asciz "k3p=L"
 STATIC_LABEL L1967
-.asciz "k5t=1"
+.asciz "k3p=H"
 STATIC_LABEL L1968
-.asciz "k5t=Z"
-STATIC_LABEL L1969
-.asciz "k5t=W"
+.asciz "k3p=-"
 STATIC_LABEL L1970
-.asciz "k5t=L"
+.asciz "k4t=U"
 STATIC_LABEL L1971
-.asciz "k5t=H"
+.asciz "k4t=X"
 STATIC_LABEL L1972
-.asciz "k5t=-"
+.asciz "k4t=0"
+STATIC_LABEL L1973
+.asciz "k4t=1"
 STATIC_LABEL L1974
-.asciz "k5b=U"
+.asciz "k4t=Z"
 STATIC_LABEL L1975
-.asciz "k5b=X"
+.asciz "k4t=W"
 STATIC_LABEL L1976
-.asciz "k5b=0"
+.asciz "k4t=L"
 STATIC_LABEL L1977
-.asciz "k5b=1"
+.asciz "k4t=H"
 STATIC_LABEL L1978
-.asciz "k5b=Z"
-STATIC_LABEL L1979
-.asciz "k5b=W"
+.asciz "k4t=-"
 STATIC_LABEL L1980
-.asciz "k5b=L"
+.asciz "k4b=U"
 STATIC_LABEL L1981
-.asciz "k5b=H"
+.asciz "k4b=X"
 STATIC_LABEL L1982
-.asciz "k5b=-"
+.asciz "k4b=0"
+STATIC_LABEL L1983
+.asciz "k4b=1"
 STATIC_LABEL L1984
-.asciz "k5p=U"
+.asciz "k4b=Z"
 STATIC_LABEL L1985
-.asciz "k5p=X"
+.asciz "k4b=W"
 STATIC_LABEL L1986
-.asciz "k5p=0"
+.asciz "k4b=L"
 STATIC_LABEL L1987
-.asciz "k5p=1"
+.asciz "k4b=H"
 STATIC_LABEL L1988
-.asciz "k5p=Z"
-STATIC_LABEL L1989
-.asciz "k5p=W"
+.asciz "k4b=-"
 STATIC_LABEL L1990
-.asciz "k5p=L"
+.asciz "k4p=U"
 STATIC_LABEL L1991
-.asciz "k5p=H"
+.asciz "k4p=X"
 STATIC_LABEL L1992
-.asciz "k5p=-"
+.asciz "k4p=0"
+STATIC_LABEL L1993
+.asciz "k4p=1"
 STATIC_LABEL L1994
-.asciz "k6t=U"
+.asciz "k4p=Z"
 STATIC_LABEL L1995
-.asciz "k6t=X"
+.asciz "k4p=W"
 STATIC_LABEL L1996
-.asciz "k6t=0"
+.asciz "k4p=L"
 STATIC_LABEL L1997
-.asciz "k6t=1"
+.asciz "k4p=H"
 STATIC_LABEL L1998
-.asciz "k6t=Z"
-STATIC_LABEL L1999
-.asciz "k6t=W"
+.asciz "k4p=-"
 STATIC_LABEL L2000
-.asciz "k6t=L"
+.asciz "k5t=U"
 STATIC_LABEL L2001
-.asciz "k6t=H"
+.asciz "k5t=X"
 STATIC_LABEL L2002
-.asciz "k6t=-"
+.asciz "k5t=0"
+STATIC_LABEL L2003
+.asciz "k5t=1"
 STATIC_LABEL L2004
-.asciz "k6b=U"
+.asciz "k5t=Z"
 STATIC_LABEL L2005
-.asciz "k6b=X"
+.asciz "k5t=W"
 STATIC_LABEL L2006
-.asciz "k6b=0"
+.asciz "k5t=L"
 STATIC_LABEL L2007
-.asciz "k6b=1"
+.asciz "k5t=H"
 STATIC_LABEL L2008
-.asciz "k6b=Z"
-STATIC_LABEL L2009
-.asciz "k6b=W"
+.asciz "k5t=-"
 STATIC_LABEL L2010
-.asciz "k6b=L"
+.asciz "k5b=U"
 STATIC_LABEL L2011
-.asciz "k6b=H"
+.asciz "k5b=X"
 STATIC_LABEL L2012
-.asciz "k6b=-"
+.asciz "k5b=0"
+STATIC_LABEL L2013
+.asciz "k5b=1"
 STATIC_LABEL L2014
-.asciz "k6p=U"
+.asciz "k5b=Z"
 STATIC_LABEL L2015
-.asciz "k6p=X"
+.asciz "k5b=W"
 STATIC_LABEL L2016
-.asciz "k6p=0"
+.asciz "k5b=L"
 STATIC_LABEL L2017
-.asciz "k6p=1"
+.asciz "k5b=H"
 STATIC_LABEL L2018
-.asciz "k6p=Z"
-STATIC_LABEL L2019
-.asciz "k6p=W"
+.asciz "k5b=-"
 STATIC_LABEL L2020
-.asciz "k6p=L"
+.asciz "k5p=U"
 STATIC_LABEL L2021
-.asciz "k6p=H"
+.asciz "k5p=X"
 STATIC_LABEL L2022
-.asciz "k6p=-"
+.asciz "k5p=0"
+STATIC_LABEL L2023
+.asciz "k5p=1"
 STATIC_LABEL L2024
-.asciz "k7t=U"
+.asciz "k5p=Z"
 STATIC_LABEL L2025
-.asciz "k7t=X"
+.asciz "k5p=W"
 STATIC_LABEL L2026
-.asciz "k7t=0"
+.asciz "k5p=L"
 STATIC_LABEL L2027
-.asciz "k7t=1"
+.asciz "k5p=H"
 STATIC_LABEL L2028
-.asciz "k7t=Z"
-STATIC_LABEL L2029
-.asciz "k7t=W"
+.asciz "k5p=-"
 STATIC_LABEL L2030
-.asciz "k7t=L"
+.asciz "k6t=U"
 STATIC_LABEL L2031
-.asciz "k7t=H"
+.asciz "k6t=X"
 STATIC_LABEL L2032
-.asciz "k7t=-"
+.asciz "k6t=0"
+STATIC_LABEL L2033
+.asciz "k6t=1"
 STATIC_LABEL L2034
-.asciz "k7b=U"
+.asciz "k6t=Z"
 STATIC_LABEL L2035
-.asciz "k7b=X"
+.asciz "k6t=W"
 STATIC_LABEL L2036
-.asciz "k7b=0"
+.asciz "k6t=L"
 STATIC_LABEL L2037
-.asciz "k7b=1"
+.asciz "k6t=H"
 STATIC_LABEL L2038
-.asciz "k7b=Z"
-STATIC_LABEL L2039
-.asciz "k7b=W"
+.asciz "k6t=-"
 STATIC_LABEL L2040
-.asciz "k7b=L"
+.asciz "k6b=U"
 STATIC_LABEL L2041
-.asciz "k7b=H"
+.asciz "k6b=X"
 STATIC_LABEL L2042
-.asciz "k7b=-"
+.asciz "k6b=0"
+STATIC_LABEL L2043
+.asciz "k6b=1"
 STATIC_LABEL L2044
-.asciz "k7p=U"
+.asciz "k6b=Z"
 STATIC_LABEL L2045
-.asciz "k7p=X"
+.asciz "k6b=W"
 STATIC_LABEL L2046
-.asciz "k7p=0"
+.asciz "k6b=L"
 STATIC_LABEL L2047
-.asciz "k7p=1"
+.asciz "k6b=H"
 STATIC_LABEL L2048
-.asciz "k7p=Z"
-STATIC_LABEL L2049
-.asciz "k7p=W"
+.asciz "k6b=-"
 STATIC_LABEL L2050
-.asciz "k7p=L"
+.asciz "k6p=U"
 STATIC_LABEL L2051
-.asciz "k7p=H"
+.asciz "k6p=X"
 STATIC_LABEL L2052
-.asciz "k7p=-"
+.asciz "k6p=0"
+STATIC_LABEL L2053
+.asciz "k6p=1"
 STATIC_LABEL L2054
-.asciz "c0t=U"
+.asciz "k6p=Z"
 STATIC_LABEL L2055
-.asciz "c0t=X"
+.asciz "k6p=W"
 STATIC_LABEL L2056
-.asciz "c0t=0"
+.asciz "k6p=L"
 STATIC_LABEL L2057
-.asciz "c0t=1"
+.asciz "k6p=H"
 STATIC_LABEL L2058
-.asciz "c0t=Z"
-STATIC_LABEL L2059
-.asciz "c0t=W"
+.asciz "k6p=-"
 STATIC_LABEL L2060
-.asciz "c0t=L"
+.asciz "k7t=U"
 STATIC_LABEL L2061
-.asciz "c0t=H"
+.asciz "k7t=X"
 STATIC_LABEL L2062
-.asciz "c0t=-"
+.asciz "k7t=0"
+STATIC_LABEL L2063
+.asciz "k7t=1"
 STATIC_LABEL L2064
-.asciz "c0b=U"
+.asciz "k7t=Z"
 STATIC_LABEL L2065
-.asciz "c0b=X"
+.asciz "k7t=W"
 STATIC_LABEL L2066
-.asciz "c0b=0"
+.asciz "k7t=L"
 STATIC_LABEL L2067
-.asciz "c0b=1"
+.asciz "k7t=H"
 STATIC_LABEL L2068
-.asciz "c0b=Z"
-STATIC_LABEL L2069
-.asciz "c0b=W"
+.asciz "k7t=-"
 STATIC_LABEL L2070
-.asciz "c0b=L"
+.asciz "k7b=U"
 STATIC_LABEL L2071
-.asciz "c0b=H"
+.asciz "k7b=X"
 STATIC_LABEL L2072
-.asciz "c0b=-"
+.asciz "k7b=0"
+STATIC_LABEL L2073
+.asciz "k7b=1"
 STATIC_LABEL L2074
-.asciz "c0p=U"
+.asciz "k7b=Z"
 STATIC_LABEL L2075
-.asciz "c0p=X"
+.asciz "k7b=W"
 STATIC_LABEL L2076
-.asciz "c0p=0"
+.asciz "k7b=L"
 STATIC_LABEL L2077
-.asciz "c0p=1"
+.asciz "k7b=H"
 STATIC_LABEL L2078
-.asciz "c0p=Z"
-STATIC_LABEL L2079
-.asciz "c0p=W"
+.asciz "k7b=-"
 STATIC_LABEL L2080
-.asciz "c0p=L"
+.asciz "k7p=U"
 STATIC_LABEL L2081
-.asciz "c0p=H"
+.asciz "k7p=X"
 STATIC_LABEL L2082
-.asciz "c0p=-"
+.asciz "k7p=0"
+STATIC_LABEL L2083
+.asciz "k7p=1"
 STATIC_LABEL L2084
-.asciz "c1t=U"
+.asciz "k7p=Z"
 STATIC_LABEL L2085
-.asciz "c1t=X"
+.asciz "k7p=W"
 STATIC_LABEL L2086
-.asciz "c1t=0"
+.asciz "k7p=L"
 STATIC_LABEL L2087
-.asciz "c1t=1"
+.asciz "k7p=H"
 STATIC_LABEL L2088
-.asciz "c1t=Z"
-STATIC_LABEL L2089
-.asciz "c1t=W"
+.asciz "k7p=-"
 STATIC_LABEL L2090
-.asciz "c1t=L"
+.asciz "c0t=U"
 STATIC_LABEL L2091
-.asciz "c1t=H"
+.asciz "c0t=X"
 STATIC_LABEL L2092
-.asciz "c1t=-"
+.asciz "c0t=0"
+STATIC_LABEL L2093
+.asciz "c0t=1"
 STATIC_LABEL L2094
-.asciz "c1b=U"
+.asciz "c0t=Z"
 STATIC_LABEL L2095
-.asciz "c1b=X"
+.asciz "c0t=W"
 STATIC_LABEL L2096
-.asciz "c1b=0"
+.asciz "c0t=L"
 STATIC_LABEL L2097
-.asciz "c1b=1"
+.asciz "c0t=H"
 STATIC_LABEL L2098
-.asciz "c1b=Z"
-STATIC_LABEL L2099
-.asciz "c1b=W"
+.asciz "c0t=-"
 STATIC_LABEL L2100
-.asciz "c1b=L"
+.asciz "c0b=U"
 STATIC_LABEL L2101
-.asciz "c1b=H"
+.asciz "c0b=X"
 STATIC_LABEL L2102
-.asciz "c1b=-"
+.asciz "c0b=0"
+STATIC_LABEL L2103
+.asciz "c0b=1"
 STATIC_LABEL L2104
-.asciz "c1p=U"
+.asciz "c0b=Z"
 STATIC_LABEL L2105
-.asciz "c1p=X"
+.asciz "c0b=W"
 STATIC_LABEL L2106
-.asciz "c1p=0"
+.asciz "c0b=L"
 STATIC_LABEL L2107
-.asciz "c1p=1"
+.asciz "c0b=H"
 STATIC_LABEL L2108
-.asciz "c1p=Z"
-STATIC_LABEL L2109
-.asciz "c1p=W"
+.asciz "c0b=-"
 STATIC_LABEL L2110
-.asciz "c1p=L"
+.asciz "c0p=U"
 STATIC_LABEL L2111
-.asciz "c1p=H"
+.asciz "c0p=X"
 STATIC_LABEL L2112
-.asciz "c1p=-"
+.asciz "c0p=0"
+STATIC_LABEL L2113
+.asciz "c0p=1"
 STATIC_LABEL L2114
-.asciz "c2t=U"
+.asciz "c0p=Z"
 STATIC_LABEL L2115
-.asciz "c2t=X"
+.asciz "c0p=W"
 STATIC_LABEL L2116
-.asciz "c2t=0"
+.asciz "c0p=L"
 STATIC_LABEL L2117
-.asciz "c2t=1"
+.asciz "c0p=H"
 STATIC_LABEL L2118
-.asciz "c2t=Z"
-STATIC_LABEL L2119
-.asciz "c2t=W"
+.asciz "c0p=-"
 STATIC_LABEL L2120
-.asciz "c2t=L"
+.asciz "c1t=U"
 STATIC_LABEL L2121
-.asciz "c2t=H"
+.asciz "c1t=X"
 STATIC_LABEL L2122
-.asciz "c2t=-"
+.asciz "c1t=0"
+STATIC_LABEL L2123
+.asciz "c1t=1"
 STATIC_LABEL L2124
-.asciz "c2b=U"
+.asciz "c1t=Z"
 STATIC_LABEL L2125
-.asciz "c2b=X"
+.asciz "c1t=W"
 STATIC_LABEL L2126
-.asciz "c2b=0"
+.asciz "c1t=L"
 STATIC_LABEL L2127
-.asciz "c2b=1"
+.asciz "c1t=H"
 STATIC_LABEL L2128
-.asciz "c2b=Z"
-STATIC_LABEL L2129
-.asciz "c2b=W"
+.asciz "c1t=-"
 STATIC_LABEL L2130
-.asciz "c2b=L"
+.asciz "c1b=U"
 STATIC_LABEL L2131
-.asciz "c2b=H"
+.asciz "c1b=X"
 STATIC_LABEL L2132
-.asciz "c2b=-"
+.asciz "c1b=0"
+STATIC_LABEL L2133
+.asciz "c1b=1"
 STATIC_LABEL L2134
-.asciz "c2p=U"
+.asciz "c1b=Z"
 STATIC_LABEL L2135
-.asciz "c2p=X"
+.asciz "c1b=W"
 STATIC_LABEL L2136
-.asciz "c2p=0"
+.asciz "c1b=L"
 STATIC_LABEL L2137
-.asciz "c2p=1"
+.asciz "c1b=H"
 STATIC_LABEL L2138
-.asciz "c2p=Z"
-STATIC_LABEL L2139
-.asciz "c2p=W"
+.asciz "c1b=-"
 STATIC_LABEL L2140
-.asciz "c2p=L"
+.asciz "c1p=U"
 STATIC_LABEL L2141
-.asciz "c2p=H"
+.asciz "c1p=X"
 STATIC_LABEL L2142
-.asciz "c2p=-"
+.asciz "c1p=0"
+STATIC_LABEL L2143
+.asciz "c1p=1"
 STATIC_LABEL L2144
-.asciz "c3t=U"
+.asciz "c1p=Z"
 STATIC_LABEL L2145
-.asciz "c3t=X"
+.asciz "c1p=W"
 STATIC_LABEL L2146
-.asciz "c3t=0"
+.asciz "c1p=L"
 STATIC_LABEL L2147
-.asciz "c3t=1"
+.asciz "c1p=H"
 STATIC_LABEL L2148
-.asciz "c3t=Z"
-STATIC_LABEL L2149
-.asciz "c3t=W"
+.asciz "c1p=-"
 STATIC_LABEL L2150
-.asciz "c3t=L"
+.asciz "c2t=U"
 STATIC_LABEL L2151
-.asciz "c3t=H"
+.asciz "c2t=X"
 STATIC_LABEL L2152
-.asciz "c3t=-"
+.asciz "c2t=0"
+STATIC_LABEL L2153
+.asciz "c2t=1"
 STATIC_LABEL L2154
-.asciz "c3b=U"
+.asciz "c2t=Z"
 STATIC_LABEL L2155
-.asciz "c3b=X"
+.asciz "c2t=W"
 STATIC_LABEL L2156
-.asciz "c3b=0"
+.asciz "c2t=L"
 STATIC_LABEL L2157
-.asciz "c3b=1"
+.asciz "c2t=H"
 STATIC_LABEL L2158
-.asciz "c3b=Z"
-STATIC_LABEL L2159
-.asciz "c3b=W"
+.asciz "c2t=-"
 STATIC_LABEL L2160
-.asciz "c3b=L"
+.asciz "c2b=U"
 STATIC_LABEL L2161
-.asciz "c3b=H"
+.asciz "c2b=X"
 STATIC_LABEL L2162
-.asciz "c3b=-"
+.asciz "c2b=0"
+STATIC_LABEL L2163
+.asciz "c2b=1"
 STATIC_LABEL L2164
-.asciz "c3p=U"
+.asciz "c2b=Z"
 STATIC_LABEL L2165
-.asciz "c3p=X"
+.asciz "c2b=W"
 STATIC_LABEL L2166
-.asciz "c3p=0"
+.asciz "c2b=L"
 STATIC_LABEL L2167
-.asciz "c3p=1"
+.asciz "c2b=H"
 STATIC_LABEL L2168
-.asciz "c3p=Z"
-STATIC_LABEL L2169
-.asciz "c3p=W"
+.asciz "c2b=-"
 STATIC_LABEL L2170
-.asciz "c3p=L"
+.asciz "c2p=U"
 STATIC_LABEL L2171
-.asciz "c3p=H"
+.asciz "c2p=X"
 STATIC_LABEL L2172
-.asciz "c3p=-"
+.asciz "c2p=0"
+STATIC_LABEL L2173
+.asciz "c2p=1"
 STATIC_LABEL L2174
-.asciz "c4t=U"
+.asciz "c2p=Z"
 STATIC_LABEL L2175
-.asciz "c4t=X"
+.asciz "c2p=W"
 STATIC_LABEL L2176
-.asciz "c4t=0"
+.asciz "c2p=L"
 STATIC_LABEL L2177
-.asciz "c4t=1"
+.asciz "c2p=H"
 STATIC_LABEL L2178
-.asciz "c4t=Z"
-STATIC_LABEL L2179
-.asciz "c4t=W"
+.asciz "c2p=-"
 STATIC_LABEL L2180
-.asciz "c4t=L"
+.asciz "c3t=U"
 STATIC_LABEL L2181
-.asciz "c4t=H"
+.asciz "c3t=X"
 STATIC_LABEL L2182
-.asciz "c4t=-"
+.asciz "c3t=0"
+STATIC_LABEL L2183
+.asciz "c3t=1"
 STATIC_LABEL L2184
-.asciz "c4b=U"
+.asciz "c3t=Z"
 STATIC_LABEL L2185
-.asciz "c4b=X"
+.asciz "c3t=W"
 STATIC_LABEL L2186
-.asciz "c4b=0"
+.asciz "c3t=L"
 STATIC_LABEL L2187
-.asciz "c4b=1"
+.asciz "c3t=H"
 STATIC_LABEL L2188
-.asciz "c4b=Z"
-STATIC_LABEL L2189
-.asciz "c4b=W"
+.asciz "c3t=-"
 STATIC_LABEL L2190
-.asciz "c4b=L"
+.asciz "c3b=U"
 STATIC_LABEL L2191
-.asciz "c4b=H"
+.asciz "c3b=X"
 STATIC_LABEL L2192
-.asciz "c4b=-"
+.asciz "c3b=0"
+STATIC_LABEL L2193
+.asciz "c3b=1"
 STATIC_LABEL L2194
-.asciz "c4p=U"
+.asciz "c3b=Z"
 STATIC_LABEL L2195
-.asciz "c4p=X"
+.asciz "c3b=W"
 STATIC_LABEL L2196
-.asciz "c4p=0"
+.asciz "c3b=L"
 STATIC_LABEL L2197
-.asciz "c4p=1"
+.asciz "c3b=H"
 STATIC_LABEL L2198
-.asciz "c4p=Z"
-STATIC_LABEL L2199
-.asciz "c4p=W"
+.asciz "c3b=-"
 STATIC_LABEL L2200
-.asciz "c4p=L"
+.asciz "c3p=U"
 STATIC_LABEL L2201
-.asciz "c4p=H"
+.asciz "c3p=X"
 STATIC_LABEL L2202
-.asciz "c4p=-"
+.asciz "c3p=0"
+STATIC_LABEL L2203
+.asciz "c3p=1"
 STATIC_LABEL L2204
-.asciz "c5t=U"
+.asciz "c3p=Z"
 STATIC_LABEL L2205
-.asciz "c5t=X"
+.asciz "c3p=W"
 STATIC_LABEL L2206
-.asciz "c5t=0"
+.asciz "c3p=L"
 STATIC_LABEL L2207
-.asciz "c5t=1"
+.asciz "c3p=H"
 STATIC_LABEL L2208
-.asciz "c5t=Z"
-STATIC_LABEL L2209
-.asciz "c5t=W"
+.asciz "c3p=-"
 STATIC_LABEL L2210
-.asciz "c5t=L"
+.asciz "c4t=U"
 STATIC_LABEL L2211
-.asciz "c5t=H"
+.asciz "c4t=X"
 STATIC_LABEL L2212
-.asciz "c5t=-"
+.asciz "c4t=0"
+STATIC_LABEL L2213
+.asciz "c4t=1"
 STATIC_LABEL L2214
-.asciz "c5b=U"
+.asciz "c4t=Z"
 STATIC_LABEL L2215
-.asciz "c5b=X"
+.asciz "c4t=W"
 STATIC_LABEL L2216
-.asciz "c5b=0"
+.asciz "c4t=L"
 STATIC_LABEL L2217
-.asciz "c5b=1"
+.asciz "c4t=H"
 STATIC_LABEL L2218
-.asciz "c5b=Z"
-STATIC_LABEL L2219
-.asciz "c5b=W"
+.asciz "c4t=-"
 STATIC_LABEL L2220
-.asciz "c5b=L"
+.asciz "c4b=U"
 STATIC_LABEL L2221
-.asciz "c5b=H"
+.asciz "c4b=X"
 STATIC_LABEL L2222
-.asciz "c5b=-"
+.asciz "c4b=0"
+STATIC_LABEL L2223
+.asciz "c4b=1"
 STATIC_LABEL L2224
-.asciz "c5p=U"
+.asciz "c4b=Z"
 STATIC_LABEL L2225
-.asciz "c5p=X"
+.asciz "c4b=W"
 STATIC_LABEL L2226
-.asciz "c5p=0"
+.asciz "c4b=L"
 STATIC_LABEL L2227
-.asciz "c5p=1"
+.asciz "c4b=H"
 STATIC_LABEL L2228
-.asciz "c5p=Z"
-STATIC_LABEL L2229
-.asciz "c5p=W"
+.asciz "c4b=-"
 STATIC_LABEL L2230
-.asciz "c5p=L"
+.asciz "c4p=U"
 STATIC_LABEL L2231
-.asciz "c5p=H"
+.asciz "c4p=X"
 STATIC_LABEL L2232
-.asciz "c5p=-"
+.asciz "c4p=0"
+STATIC_LABEL L2233
+.asciz "c4p=1"
 STATIC_LABEL L2234
-.asciz "c6t=U"
+.asciz "c4p=Z"
 STATIC_LABEL L2235
-.asciz "c6t=X"
+.asciz "c4p=W"
 STATIC_LABEL L2236
-.asciz "c6t=0"
+.asciz "c4p=L"
 STATIC_LABEL L2237
-.asciz "c6t=1"
+.asciz "c4p=H"
 STATIC_LABEL L2238
-.asciz "c6t=Z"
-STATIC_LABEL L2239
-.asciz "c6t=W"
+.asciz "c4p=-"
 STATIC_LABEL L2240
-.asciz "c6t=L"
+.asciz "c5t=U"
 STATIC_LABEL L2241
-.asciz "c6t=H"
+.asciz "c5t=X"
 STATIC_LABEL L2242
-.asciz "c6t=-"
+.asciz "c5t=0"
+STATIC_LABEL L2243
+.asciz "c5t=1"
 STATIC_LABEL L2244
-.asciz "c6b=U"
+.asciz "c5t=Z"
 STATIC_LABEL L2245
-.asciz "c6b=X"
+.asciz "c5t=W"
 STATIC_LABEL L2246
-.asciz "c6b=0"
+.asciz "c5t=L"
 STATIC_LABEL L2247
-.asciz "c6b=1"
+.asciz "c5t=H"
 STATIC_LABEL L2248
-.asciz "c6b=Z"
-STATIC_LABEL L2249
-.asciz "c6b=W"
+.asciz "c5t=-"
 STATIC_LABEL L2250
-.asciz "c6b=L"
+.asciz "c5b=U"
 STATIC_LABEL L2251
-.asciz "c6b=H"
+.asciz "c5b=X"
 STATIC_LABEL L2252
-.asciz "c6b=-"
+.asciz "c5b=0"
+STATIC_LABEL L2253
+.asciz "c5b=1"
 STATIC_LABEL L2254
-.asciz "c6p=U"
+.asciz "c5b=Z"
 STATIC_LABEL L2255
-.asciz "c6p=X"
+.asciz "c5b=W"
 STATIC_LABEL L2256
-.asciz "c6p=0"
+.asciz "c5b=L"
 STATIC_LABEL L2257
-.asciz "c6p=1"
+.asciz "c5b=H"
 STATIC_LABEL L2258
-.asciz "c6p=Z"
-STATIC_LABEL L2259
-.asciz "c6p=W"
+.asciz "c5b=-"
 STATIC_LABEL L2260
-.asciz "c6p=L"
+.asciz "c5p=U"
 STATIC_LABEL L2261
-.asciz "c6p=H"
+.asciz "c5p=X"
 STATIC_LABEL L2262
-.asciz "c6p=-"
+.asciz "c5p=0"
+STATIC_LABEL L2263
+.asciz "c5p=1"
 STATIC_LABEL L2264
-.asciz "c7t=U"
+.asciz "c5p=Z"
 STATIC_LABEL L2265
-.asciz "c7t=X"
+.asciz "c5p=W"
 STATIC_LABEL L2266
-.asciz "c7t=0"
+.asciz "c5p=L"
 STATIC_LABEL L2267
-.asciz "c7t=1"
+.asciz "c5p=H"
 STATIC_LABEL L2268
-.asciz "c7t=Z"
-STATIC_LABEL L2269
-.asciz "c7t=W"
+.asciz "c5p=-"
 STATIC_LABEL L2270
-.asciz "c7t=L"
+.asciz "c6t=U"
 STATIC_LABEL L2271
-.asciz "c7t=H"
+.asciz "c6t=X"
 STATIC_LABEL L2272
-.asciz "c7t=-"
+.asciz "c6t=0"
+STATIC_LABEL L2273
+.asciz "c6t=1"
 STATIC_LABEL L2274
-.asciz "c7b=U"
+.asciz "c6t=Z"
 STATIC_LABEL L2275
-.asciz "c7b=X"
+.asciz "c6t=W"
 STATIC_LABEL L2276
-.asciz "c7b=0"
+.asciz "c6t=L"
 STATIC_LABEL L2277
-.asciz "c7b=1"
+.asciz "c6t=H"
 STATIC_LABEL L2278
-.asciz "c7b=Z"
-STATIC_LABEL L2279
-.asciz "c7b=W"
+.asciz "c6t=-"
 STATIC_LABEL L2280
-.asciz "c7b=L"
+.asciz "c6b=U"
 STATIC_LABEL L2281
-.asciz "c7b=H"
+.asciz "c6b=X"
 STATIC_LABEL L2282
-.asciz "c7b=-"
+.asciz "c6b=0"
+STATIC_LABEL L2283
+.asciz "c6b=1"
 STATIC_LABEL L2284
-.asciz "c7p=U"
+.asciz "c6b=Z"
 STATIC_LABEL L2285
-.asciz "c7p=X"
+.asciz "c6b=W"
 STATIC_LABEL L2286
-.asciz "c7p=0"
+.asciz "c6b=L"
 STATIC_LABEL L2287
-.asciz "c7p=1"
+.asciz "c6b=H"
 STATIC_LABEL L2288
-.asciz "c7p=Z"
-STATIC_LABEL L2289
-.asciz "c7p=W"
+.asciz "c6b=-"
 STATIC_LABEL L2290
-.asciz "c7p=L"
+.asciz "c6p=U"
 STATIC_LABEL L2291
-.asciz "c7p=H"
+.asciz "c6p=X"
 STATIC_LABEL L2292
-.asciz "c7p=-"
+.asciz "c6p=0"
+STATIC_LABEL L2293
+.asciz "c6p=1"
 STATIC_LABEL L2294
-.asciz "c8t=U"
+.asciz "c6p=Z"
 STATIC_LABEL L2295
-.asciz "c8t=X"
+.asciz "c6p=W"
 STATIC_LABEL L2296
-.asciz "c8t=0"
+.asciz "c6p=L"
 STATIC_LABEL L2297
-.asciz "c8t=1"
+.asciz "c6p=H"
 STATIC_LABEL L2298
-.asciz "c8t=Z"
-STATIC_LABEL L2299
-.asciz "c8t=W"
+.asciz "c6p=-"
 STATIC_LABEL L2300
-.asciz "c8t=L"
+.asciz "c7t=U"
 STATIC_LABEL L2301
-.asciz "c8t=H"
+.asciz "c7t=X"
 STATIC_LABEL L2302
-.asciz "c8t=-"
+.asciz "c7t=0"
+STATIC_LABEL L2303
+.asciz "c7t=1"
 STATIC_LABEL L2304
-.asciz "c8b=U"
+.asciz "c7t=Z"
 STATIC_LABEL L2305
-.asciz "c8b=X"
+.asciz "c7t=W"
 STATIC_LABEL L2306
-.asciz "c8b=0"
+.asciz "c7t=L"
 STATIC_LABEL L2307
-.asciz "c8b=1"
+.asciz "c7t=H"
 STATIC_LABEL L2308
-.asciz "c8b=Z"
-STATIC_LABEL L2309
-.asciz "c8b=W"
+.asciz "c7t=-"
 STATIC_LABEL L2310
-.asciz "c8b=L"
+.asciz "c7b=U"
 STATIC_LABEL L2311
-.asciz "c8b=H"
+.asciz "c7b=X"
 STATIC_LABEL L2312
-.asciz "c8b=-"
+.asciz "c7b=0"
+STATIC_LABEL L2313
+.asciz "c7b=1"
 STATIC_LABEL L2314
-.asciz "c8p=U"
+.asciz "c7b=Z"
 STATIC_LABEL L2315
-.asciz "c8p=X"
+.asciz "c7b=W"
 STATIC_LABEL L2316
-.asciz "c8p=0"
+.asciz "c7b=L"
 STATIC_LABEL L2317
-.asciz "c8p=1"
+.asciz "c7b=H"
 STATIC_LABEL L2318
-.asciz "c8p=Z"
-STATIC_LABEL L2319
-.asciz "c8p=W"
+.asciz "c7b=-"
 STATIC_LABEL L2320
-.asciz "c8p=L"
+.asciz "c7p=U"
 STATIC_LABEL L2321
-.asciz "c8p=H"
+.asciz "c7p=X"
 STATIC_LABEL L2322
-.asciz "c8p=-"
+.asciz "c7p=0"
+STATIC_LABEL L2323
+.asciz "c7p=1"
 STATIC_LABEL L2324
-.asciz "c9t=U"
+.asciz "c7p=Z"
 STATIC_LABEL L2325
-.asciz "c9t=X"
+.asciz "c7p=W"
 STATIC_LABEL L2326
-.asciz "c9t=0"
+.asciz "c7p=L"
 STATIC_LABEL L2327
-.asciz "c9t=1"
+.asciz "c7p=H"
 STATIC_LABEL L2328
-.asciz "c9t=Z"
-STATIC_LABEL L2329
-.asciz "c9t=W"
+.asciz "c7p=-"
 STATIC_LABEL L2330
-.asciz "c9t=L"
+.asciz "c8t=U"
 STATIC_LABEL L2331
-.asciz "c9t=H"
+.asciz "c8t=X"
 STATIC_LABEL L2332
-.asciz "c9t=-"
+.asciz "c8t=0"
+STATIC_LABEL L2333
+.asciz "c8t=1"
 STATIC_LABEL L2334
-.asciz "c9b=U"
+.asciz "c8t=Z"
 STATIC_LABEL L2335
-.asciz "c9b=X"
+.asciz "c8t=W"
 STATIC_LABEL L2336
-.asciz "c9b=0"
+.asciz "c8t=L"
 STATIC_LABEL L2337
-.asciz "c9b=1"
+.asciz "c8t=H"
 STATIC_LABEL L2338
-.asciz "c9b=Z"
-STATIC_LABEL L2339
-.asciz "c9b=W"
+.asciz "c8t=-"
 STATIC_LABEL L2340
-.asciz "c9b=L"
+.asciz "c8b=U"
 STATIC_LABEL L2341
-.asciz "c9b=H"
+.asciz "c8b=X"
 STATIC_LABEL L2342
-.asciz "c9b=-"
+.asciz "c8b=0"
+STATIC_LABEL L2343
+.asciz "c8b=1"
 STATIC_LABEL L2344
-.asciz "c9p=U"
+.asciz "c8b=Z"
 STATIC_LABEL L2345
-.asciz "c9p=X"
+.asciz "c8b=W"
 STATIC_LABEL L2346
-.asciz "c9p=0"
+.asciz "c8b=L"
 STATIC_LABEL L2347
-.asciz "c9p=1"
+.asciz "c8b=H"
 STATIC_LABEL L2348
-.asciz "c9p=Z"
-STATIC_LABEL L2349
-.asciz "c9p=W"
+.asciz "c8b=-"
 STATIC_LABEL L2350
-.asciz "c9p=L"
+.asciz "c8p=U"
 STATIC_LABEL L2351
-.asciz "c9p=H"
+.asciz "c8p=X"
 STATIC_LABEL L2352
-.asciz "c9p=-"
+.asciz "c8p=0"
+STATIC_LABEL L2353
+.asciz "c8p=1"
 STATIC_LABEL L2354
-.asciz "c10t=U"
+.asciz "c8p=Z"
 STATIC_LABEL L2355
-.asciz "c10t=X"
+.asciz "c8p=W"
 STATIC_LABEL L2356
-.asciz "c10t=0"
+.asciz "c8p=L"
 STATIC_LABEL L2357
-.asciz "c10t=1"
+.asciz "c8p=H"
 STATIC_LABEL L2358
-.asciz "c10t=Z"
-STATIC_LABEL L2359
-.asciz "c10t=W"
+.asciz "c8p=-"
 STATIC_LABEL L2360
-.asciz "c10t=L"
+.asciz "c9t=U"
 STATIC_LABEL L2361
-.asciz "c10t=H"
+.asciz "c9t=X"
 STATIC_LABEL L2362
-.asciz "c10t=-"
+.asciz "c9t=0"
+STATIC_LABEL L2363
+.asciz "c9t=1"
 STATIC_LABEL L2364
-.asciz "c10b=U"
+.asciz "c9t=Z"
 STATIC_LABEL L2365
-.asciz "c10b=X"
+.asciz "c9t=W"
 STATIC_LABEL L2366
-.asciz "c10b=0"
+.asciz "c9t=L"
 STATIC_LABEL L2367
-.asciz "c10b=1"
+.asciz "c9t=H"
 STATIC_LABEL L2368
-.asciz "c10b=Z"
-STATIC_LABEL L2369
-.asciz "c10b=W"
+.asciz "c9t=-"
 STATIC_LABEL L2370
-.asciz "c10b=L"
+.asciz "c9b=U"
 STATIC_LABEL L2371
-.asciz "c10b=H"
+.asciz "c9b=X"
 STATIC_LABEL L2372
-.asciz "c10b=-"
+.asciz "c9b=0"
+STATIC_LABEL L2373
+.asciz "c9b=1"
 STATIC_LABEL L2374
-.asciz "c10p=U"
+.asciz "c9b=Z"
 STATIC_LABEL L2375
-.asciz "c10p=X"
+.asciz "c9b=W"
 STATIC_LABEL L2376
-.asciz "c10p=0"
+.asciz "c9b=L"
 STATIC_LABEL L2377
-.asciz "c10p=1"
+.asciz "c9b=H"
 STATIC_LABEL L2378
-.asciz "c10p=Z"
-STATIC_LABEL L2379
-.asciz "c10p=W"
+.asciz "c9b=-"
 STATIC_LABEL L2380
-.asciz "c10p=L"
+.asciz "c9p=U"
 STATIC_LABEL L2381
-.asciz "c10p=H"
+.asciz "c9p=X"
 STATIC_LABEL L2382
-.asciz "c10p=-"
+.asciz "c9p=0"
+STATIC_LABEL L2383
+.asciz "c9p=1"
 STATIC_LABEL L2384
-.asciz "c11t=U"
+.asciz "c9p=Z"
 STATIC_LABEL L2385
-.asciz "c11t=X"
+.asciz "c9p=W"
 STATIC_LABEL L2386
-.asciz "c11t=0"
+.asciz "c9p=L"
 STATIC_LABEL L2387
-.asciz "c11t=1"
+.asciz "c9p=H"
 STATIC_LABEL L2388
-.asciz "c11t=Z"
-STATIC_LABEL L2389
-.asciz "c11t=W"
+.asciz "c9p=-"
 STATIC_LABEL L2390
-.asciz "c11t=L"
+.asciz "c10t=U"
 STATIC_LABEL L2391
-.asciz "c11t=H"
+.asciz "c10t=X"
 STATIC_LABEL L2392
-.asciz "c11t=-"
+.asciz "c10t=0"
+STATIC_LABEL L2393
+.asciz "c10t=1"
 STATIC_LABEL L2394
-.asciz "c11b=U"
+.asciz "c10t=Z"
 STATIC_LABEL L2395
-.asciz "c11b=X"
+.asciz "c10t=W"
 STATIC_LABEL L2396
-.asciz "c11b=0"
+.asciz "c10t=L"
 STATIC_LABEL L2397
-.asciz "c11b=1"
+.asciz "c10t=H"
 STATIC_LABEL L2398
-.asciz "c11b=Z"
-STATIC_LABEL L2399
-.asciz "c11b=W"
+.asciz "c10t=-"
 STATIC_LABEL L2400
-.asciz "c11b=L"
+.asciz "c10b=U"
 STATIC_LABEL L2401
-.asciz "c11b=H"
+.asciz "c10b=X"
 STATIC_LABEL L2402
-.asciz "c11b=-"
+.asciz "c10b=0"
+STATIC_LABEL L2403
+.asciz "c10b=1"
 STATIC_LABEL L2404
-.asciz "c11p=U"
+.asciz "c10b=Z"
 STATIC_LABEL L2405
-.asciz "c11p=X"
+.asciz "c10b=W"
 STATIC_LABEL L2406
-.asciz "c11p=0"
+.asciz "c10b=L"
 STATIC_LABEL L2407
-.asciz "c11p=1"
+.asciz "c10b=H"
 STATIC_LABEL L2408
-.asciz "c11p=Z"
-STATIC_LABEL L2409
-.asciz "c11p=W"
+.asciz "c10b=-"
 STATIC_LABEL L2410
-.asciz "c11p=L"
+.asciz "c10p=U"
 STATIC_LABEL L2411
-.asciz "c11p=H"
+.asciz "c10p=X"
 STATIC_LABEL L2412
-.asciz "c11p=-"
+.asciz "c10p=0"
+STATIC_LABEL L2413
+.asciz "c10p=1"
 STATIC_LABEL L2414
-.asciz "s0c=U"
+.asciz "c10p=Z"
 STATIC_LABEL L2415
-.asciz "s0c=X"
+.asciz "c10p=W"
 STATIC_LABEL L2416
-.asciz "s0c=0"
+.asciz "c10p=L"
 STATIC_LABEL L2417
-.asciz "s0c=1"
+.asciz "c10p=H"
 STATIC_LABEL L2418
-.asciz "s0c=Z"
-STATIC_LABEL L2419
-.asciz "s0c=W"
+.asciz "c10p=-"
 STATIC_LABEL L2420
-.asciz "s0c=L"
+.asciz "c11t=U"
 STATIC_LABEL L2421
-.asciz "s0c=H"
+.asciz "c11t=X"
 STATIC_LABEL L2422
-.asciz "s0c=-"
+.asciz "c11t=0"
+STATIC_LABEL L2423
+.asciz "c11t=1"
 STATIC_LABEL L2424
-.asciz "s0b=U"
+.asciz "c11t=Z"
 STATIC_LABEL L2425
-.asciz "s0b=X"
+.asciz "c11t=W"
 STATIC_LABEL L2426
-.asciz "s0b=0"
+.asciz "c11t=L"
 STATIC_LABEL L2427
-.asciz "s0b=1"
+.asciz "c11t=H"
 STATIC_LABEL L2428
-.asciz "s0b=Z"
-STATIC_LABEL L2429
-.asciz "s0b=W"
+.asciz "c11t=-"
 STATIC_LABEL L2430
-.asciz "s0b=L"
+.asciz "c11b=U"
 STATIC_LABEL L2431
-.asciz "s0b=H"
+.asciz "c11b=X"
 STATIC_LABEL L2432
-.asciz "s0b=-"
+.asciz "c11b=0"
+STATIC_LABEL L2433
+.asciz "c11b=1"
 STATIC_LABEL L2434
-.asciz "s0p=U"
+.asciz "c11b=Z"
 STATIC_LABEL L2435
-.asciz "s0p=X"
+.asciz "c11b=W"
 STATIC_LABEL L2436
-.asciz "s0p=0"
+.asciz "c11b=L"
 STATIC_LABEL L2437
-.asciz "s0p=1"
+.asciz "c11b=H"
 STATIC_LABEL L2438
-.asciz "s0p=Z"
-STATIC_LABEL L2439
-.asciz "s0p=W"
+.asciz "c11b=-"
 STATIC_LABEL L2440
-.asciz "s0p=L"
+.asciz "c11p=U"
 STATIC_LABEL L2441
-.asciz "s0p=H"
+.asciz "c11p=X"
 STATIC_LABEL L2442
-.asciz "s0p=-"
+.asciz "c11p=0"
+STATIC_LABEL L2443
+.asciz "c11p=1"
 STATIC_LABEL L2444
-.asciz "s1c=U"
+.asciz "c11p=Z"
 STATIC_LABEL L2445
-.asciz "s1c=X"
+.asciz "c11p=W"
 STATIC_LABEL L2446
-.asciz "s1c=0"
+.asciz "c11p=L"
 STATIC_LABEL L2447
-.asciz "s1c=1"
+.asciz "c11p=H"
 STATIC_LABEL L2448
-.asciz "s1c=Z"
-STATIC_LABEL L2449
-.asciz "s1c=W"
+.asciz "c11p=-"
 STATIC_LABEL L2450
-.asciz "s1c=L"
+.asciz "s0c=U"
 STATIC_LABEL L2451
-.asciz "s1c=H"
+.asciz "s0c=X"
 STATIC_LABEL L2452
-.asciz "s1c=-"
+.asciz "s0c=0"
+STATIC_LABEL L2453
+.asciz "s0c=1"
 STATIC_LABEL L2454
-.asciz "s1b=U"
+.asciz "s0c=Z"
 STATIC_LABEL L2455
-.asciz "s1b=X"
+.asciz "s0c=W"
 STATIC_LABEL L2456
-.asciz "s1b=0"
+.asciz "s0c=L"
 STATIC_LABEL L2457
-.asciz "s1b=1"
+.asciz "s0c=H"
 STATIC_LABEL L2458
-.asciz "s1b=Z"
-STATIC_LABEL L2459
-.asciz "s1b=W"
+.asciz "s0c=-"
 STATIC_LABEL L2460
-.asciz "s1b=L"
+.asciz "s0b=U"
 STATIC_LABEL L2461
-.asciz "s1b=H"
+.asciz "s0b=X"
 STATIC_LABEL L2462
-.asciz "s1b=-"
+.asciz "s0b=0"
+STATIC_LABEL L2463
+.asciz "s0b=1"
 STATIC_LABEL L2464
-.asciz "s1p=U"
+.asciz "s0b=Z"
 STATIC_LABEL L2465
-.asciz "s1p=X"
+.asciz "s0b=W"
 STATIC_LABEL L2466
-.asciz "s1p=0"
+.asciz "s0b=L"
 STATIC_LABEL L2467
-.asciz "s1p=1"
+.asciz "s0b=H"
 STATIC_LABEL L2468
-.asciz "s1p=Z"
-STATIC_LABEL L2469
-.asciz "s1p=W"
+.asciz "s0b=-"
 STATIC_LABEL L2470
-.asciz "s1p=L"
+.asciz "s0p=U"
 STATIC_LABEL L2471
-.asciz "s1p=H"
+.asciz "s0p=X"
 STATIC_LABEL L2472
-.asciz "s1p=-"
+.asciz "s0p=0"
+STATIC_LABEL L2473
+.asciz "s0p=1"
 STATIC_LABEL L2474
-.asciz "s2c=U"
+.asciz "s0p=Z"
 STATIC_LABEL L2475
-.asciz "s2c=X"
+.asciz "s0p=W"
 STATIC_LABEL L2476
-.asciz "s2c=0"
+.asciz "s0p=L"
 STATIC_LABEL L2477
-.asciz "s2c=1"
+.asciz "s0p=H"
 STATIC_LABEL L2478
-.asciz "s2c=Z"
-STATIC_LABEL L2479
-.asciz "s2c=W"
+.asciz "s0p=-"
 STATIC_LABEL L2480
-.asciz "s2c=L"
+.asciz "s1c=U"
 STATIC_LABEL L2481
-.asciz "s2c=H"
+.asciz "s1c=X"
 STATIC_LABEL L2482
-.asciz "s2c=-"
+.asciz "s1c=0"
+STATIC_LABEL L2483
+.asciz "s1c=1"
 STATIC_LABEL L2484
-.asciz "s2b=U"
+.asciz "s1c=Z"
 STATIC_LABEL L2485
-.asciz "s2b=X"
+.asciz "s1c=W"
 STATIC_LABEL L2486
-.asciz "s2b=0"
+.asciz "s1c=L"
 STATIC_LABEL L2487
-.asciz "s2b=1"
+.asciz "s1c=H"
 STATIC_LABEL L2488
-.asciz "s2b=Z"
-STATIC_LABEL L2489
-.asciz "s2b=W"
+.asciz "s1c=-"
 STATIC_LABEL L2490
-.asciz "s2b=L"
+.asciz "s1b=U"
 STATIC_LABEL L2491
-.asciz "s2b=H"
+.asciz "s1b=X"
 STATIC_LABEL L2492
-.asciz "s2b=-"
+.asciz "s1b=0"
+STATIC_LABEL L2493
+.asciz "s1b=1"
 STATIC_LABEL L2494
-.asciz "s2p=U"
+.asciz "s1b=Z"
 STATIC_LABEL L2495
-.asciz "s2p=X"
+.asciz "s1b=W"
 STATIC_LABEL L2496
-.asciz "s2p=0"
+.asciz "s1b=L"
 STATIC_LABEL L2497
-.asciz "s2p=1"
+.asciz "s1b=H"
 STATIC_LABEL L2498
-.asciz "s2p=Z"
-STATIC_LABEL L2499
-.asciz "s2p=W"
+.asciz "s1b=-"
 STATIC_LABEL L2500
-.asciz "s2p=L"
+.asciz "s1p=U"
 STATIC_LABEL L2501
-.asciz "s2p=H"
+.asciz "s1p=X"
 STATIC_LABEL L2502
-.asciz "s2p=-"
+.asciz "s1p=0"
+STATIC_LABEL L2503
+.asciz "s1p=1"
 STATIC_LABEL L2504
-.asciz "s3c=U"
+.asciz "s1p=Z"
 STATIC_LABEL L2505
-.asciz "s3c=X"
+.asciz "s1p=W"
 STATIC_LABEL L2506
-.asciz "s3c=0"
+.asciz "s1p=L"
 STATIC_LABEL L2507
-.asciz "s3c=1"
+.asciz "s1p=H"
 STATIC_LABEL L2508
-.asciz "s3c=Z"
-STATIC_LABEL L2509
-.asciz "s3c=W"
+.asciz "s1p=-"
 STATIC_LABEL L2510
-.asciz "s3c=L"
+.asciz "s2c=U"
 STATIC_LABEL L2511
-.asciz "s3c=H"
+.asciz "s2c=X"
 STATIC_LABEL L2512
-.asciz "s3c=-"
+.asciz "s2c=0"
+STATIC_LABEL L2513
+.asciz "s2c=1"
 STATIC_LABEL L2514
-.asciz "s3b=U"
+.asciz "s2c=Z"
 STATIC_LABEL L2515
-.asciz "s3b=X"
+.asciz "s2c=W"
 STATIC_LABEL L2516
-.asciz "s3b=0"
+.asciz "s2c=L"
 STATIC_LABEL L2517
-.asciz "s3b=1"
+.asciz "s2c=H"
 STATIC_LABEL L2518
-.asciz "s3b=Z"
-STATIC_LABEL L2519
-.asciz "s3b=W"
+.asciz "s2c=-"
 STATIC_LABEL L2520
-.asciz "s3b=L"
+.asciz "s2b=U"
 STATIC_LABEL L2521
-.asciz "s3b=H"
+.asciz "s2b=X"
 STATIC_LABEL L2522
-.asciz "s3b=-"
+.asciz "s2b=0"
+STATIC_LABEL L2523
+.asciz "s2b=1"
 STATIC_LABEL L2524
-.asciz "s3p=U"
+.asciz "s2b=Z"
 STATIC_LABEL L2525
-.asciz "s3p=X"
+.asciz "s2b=W"
 STATIC_LABEL L2526
-.asciz "s3p=0"
+.asciz "s2b=L"
 STATIC_LABEL L2527
-.asciz "s3p=1"
+.asciz "s2b=H"
 STATIC_LABEL L2528
-.asciz "s3p=Z"
-STATIC_LABEL L2529
-.asciz "s3p=W"
+.asciz "s2b=-"
 STATIC_LABEL L2530
-.asciz "s3p=L"
+.asciz "s2p=U"
 STATIC_LABEL L2531
-.asciz "s3p=H"
+.asciz "s2p=X"
 STATIC_LABEL L2532
-.asciz "s3p=-"
+.asciz "s2p=0"
+STATIC_LABEL L2533
+.asciz "s2p=1"
 STATIC_LABEL L2534
-.asciz "f0t=U"
+.asciz "s2p=Z"
 STATIC_LABEL L2535
-.asciz "f0t=X"
+.asciz "s2p=W"
 STATIC_LABEL L2536
-.asciz "f0t=0"
+.asciz "s2p=L"
 STATIC_LABEL L2537
-.asciz "f0t=1"
+.asciz "s2p=H"
 STATIC_LABEL L2538
-.asciz "f0t=Z"
-STATIC_LABEL L2539
-.asciz "f0t=W"
+.asciz "s2p=-"
 STATIC_LABEL L2540
-.asciz "f0t=L"
+.asciz "s3c=U"
 STATIC_LABEL L2541
-.asciz "f0t=H"
+.asciz "s3c=X"
 STATIC_LABEL L2542
-.asciz "f0t=-"
+.asciz "s3c=0"
+STATIC_LABEL L2543
+.asciz "s3c=1"
 STATIC_LABEL L2544
-.asciz "f0b=U"
+.asciz "s3c=Z"
 STATIC_LABEL L2545
-.asciz "f0b=X"
+.asciz "s3c=W"
 STATIC_LABEL L2546
-.asciz "f0b=0"
+.asciz "s3c=L"
 STATIC_LABEL L2547
-.asciz "f0b=1"
+.asciz "s3c=H"
 STATIC_LABEL L2548
-.asciz "f0b=Z"
-STATIC_LABEL L2549
-.asciz "f0b=W"
+.asciz "s3c=-"
 STATIC_LABEL L2550
-.asciz "f0b=L"
+.asciz "s3b=U"
 STATIC_LABEL L2551
-.asciz "f0b=H"
+.asciz "s3b=X"
 STATIC_LABEL L2552
-.asciz "f0b=-"
+.asciz "s3b=0"
+STATIC_LABEL L2553
+.asciz "s3b=1"
 STATIC_LABEL L2554
-.asciz "f0p=U"
+.asciz "s3b=Z"
 STATIC_LABEL L2555
-.asciz "f0p=X"
+.asciz "s3b=W"
 STATIC_LABEL L2556
-.asciz "f0p=0"
+.asciz "s3b=L"
 STATIC_LABEL L2557
-.asciz "f0p=1"
+.asciz "s3b=H"
 STATIC_LABEL L2558
-.asciz "f0p=Z"
-STATIC_LABEL L2559
-.asciz "f0p=W"
+.asciz "s3b=-"
 STATIC_LABEL L2560
-.asciz "f0p=L"
+.asciz "s3p=U"
 STATIC_LABEL L2561
-.asciz "f0p=H"
+.asciz "s3p=X"
 STATIC_LABEL L2562
-.asciz "f0p=-"
+.asciz "s3p=0"
+STATIC_LABEL L2563
+.asciz "s3p=1"
 STATIC_LABEL L2564
-.asciz "w0a=U"
+.asciz "s3p=Z"
 STATIC_LABEL L2565
-.asciz "w0a=X"
+.asciz "s3p=W"
 STATIC_LABEL L2566
-.asciz "w0a=0"
+.asciz "s3p=L"
 STATIC_LABEL L2567
-.asciz "w0a=1"
+.asciz "s3p=H"
 STATIC_LABEL L2568
-.asciz "w0a=Z"
-STATIC_LABEL L2569
-.asciz "w0a=W"
+.asciz "s3p=-"
 STATIC_LABEL L2570
-.asciz "w0a=L"
+.asciz "f0t=U"
 STATIC_LABEL L2571
-.asciz "w0a=H"
+.asciz "f0t=X"
 STATIC_LABEL L2572
-.asciz "w0a=-"
+.asciz "f0t=0"
+STATIC_LABEL L2573
+.asciz "f0t=1"
 STATIC_LABEL L2574
-.asciz "w0p=U"
+.asciz "f0t=Z"
 STATIC_LABEL L2575
-.asciz "w0p=X"
+.asciz "f0t=W"
 STATIC_LABEL L2576
-.asciz "w0p=0"
+.asciz "f0t=L"
 STATIC_LABEL L2577
-.asciz "w0p=1"
+.asciz "f0t=H"
 STATIC_LABEL L2578
-.asciz "w0p=Z"
-STATIC_LABEL L2579
-.asciz "w0p=W"
+.asciz "f0t=-"
 STATIC_LABEL L2580
-.asciz "w0p=L"
+.asciz "f0b=U"
 STATIC_LABEL L2581
-.asciz "w0p=H"
+.asciz "f0b=X"
 STATIC_LABEL L2582
-.asciz "w0p=-"
+.asciz "f0b=0"
+STATIC_LABEL L2583
+.asciz "f0b=1"
 STATIC_LABEL L2584
-.asciz "w1a=U"
+.asciz "f0b=Z"
 STATIC_LABEL L2585
-.asciz "w1a=X"
+.asciz "f0b=W"
 STATIC_LABEL L2586
-.asciz "w1a=0"
+.asciz "f0b=L"
 STATIC_LABEL L2587
-.asciz "w1a=1"
+.asciz "f0b=H"
 STATIC_LABEL L2588
-.asciz "w1a=Z"
-STATIC_LABEL L2589
-.asciz "w1a=W"
+.asciz "f0b=-"
 STATIC_LABEL L2590
-.asciz "w1a=L"
+.asciz "f0p=U"
 STATIC_LABEL L2591
-.asciz "w1a=H"
+.asciz "f0p=X"
 STATIC_LABEL L2592
-.asciz "w1a=-"
+.asciz "f0p=0"
+STATIC_LABEL L2593
+.asciz "f0p=1"
 STATIC_LABEL L2594
-.asciz "w1p=U"
+.asciz "f0p=Z"
 STATIC_LABEL L2595
-.asciz "w1p=X"
+.asciz "f0p=W"
 STATIC_LABEL L2596
-.asciz "w1p=0"
+.asciz "f0p=L"
 STATIC_LABEL L2597
-.asciz "w1p=1"
+.asciz "f0p=H"
 STATIC_LABEL L2598
-.asciz "w1p=Z"
-STATIC_LABEL L2599
-.asciz "w1p=W"
+.asciz "f0p=-"
 STATIC_LABEL L2600
-.asciz "w1p=L"
+.asciz "w0a=U"
 STATIC_LABEL L2601
-.asciz "w1p=H"
+.asciz "w0a=X"
 STATIC_LABEL L2602
-.asciz "w1p=-"
+.asciz "w0a=0"
+STATIC_LABEL L2603
+.asciz "w0a=1"
 STATIC_LABEL L2604
-.asciz "w2a=U"
+.asciz "w0a=Z"
 STATIC_LABEL L2605
-.asciz "w2a=X"
+.asciz "w0a=W"
 STATIC_LABEL L2606
-.asciz "w2a=0"
+.asciz "w0a=L"
 STATIC_LABEL L2607
-.asciz "w2a=1"
+.asciz "w0a=H"
 STATIC_LABEL L2608
-.asciz "w2a=Z"
-STATIC_LABEL L2609
-.asciz "w2a=W"
+.asciz "w0a=-"
 STATIC_LABEL L2610
-.asciz "w2a=L"
+.asciz "w0p=U"
 STATIC_LABEL L2611
-.asciz "w2a=H"
+.asciz "w0p=X"
 STATIC_LABEL L2612
-.asciz "w2a=-"
+.asciz "w0p=0"
+STATIC_LABEL L2613
+.asciz "w0p=1"
 STATIC_LABEL L2614
-.asciz "w2p=U"
+.asciz "w0p=Z"
 STATIC_LABEL L2615
-.asciz "w2p=X"
+.asciz "w0p=W"
 STATIC_LABEL L2616
-.asciz "w2p=0"
+.asciz "w0p=L"
 STATIC_LABEL L2617
-.asciz "w2p=1"
+.asciz "w0p=H"
 STATIC_LABEL L2618
-.asciz "w2p=Z"
-STATIC_LABEL L2619
-.asciz "w2p=W"
+.asciz "w0p=-"
 STATIC_LABEL L2620
-.asciz "w2p=L"
+.asciz "w1a=U"
 STATIC_LABEL L2621
-.asciz "w2p=H"
+.asciz "w1a=X"
 STATIC_LABEL L2622
-.asciz "w2p=-"
+.asciz "w1a=0"
+STATIC_LABEL L2623
+.asciz "w1a=1"
 STATIC_LABEL L2624
-.asciz "w3a=U"
+.asciz "w1a=Z"
 STATIC_LABEL L2625
-.asciz "w3a=X"
+.asciz "w1a=W"
 STATIC_LABEL L2626
-.asciz "w3a=0"
+.asciz "w1a=L"
 STATIC_LABEL L2627
-.asciz "w3a=1"
+.asciz "w1a=H"
 STATIC_LABEL L2628
-.asciz "w3a=Z"
-STATIC_LABEL L2629
-.asciz "w3a=W"
+.asciz "w1a=-"
 STATIC_LABEL L2630
-.asciz "w3a=L"
+.asciz "w1p=U"
 STATIC_LABEL L2631
-.asciz "w3a=H"
+.asciz "w1p=X"
 STATIC_LABEL L2632
-.asciz "w3a=-"
+.asciz "w1p=0"
+STATIC_LABEL L2633
+.asciz "w1p=1"
 STATIC_LABEL L2634
-.asciz "w3p=U"
+.asciz "w1p=Z"
 STATIC_LABEL L2635
-.asciz "w3p=X"
+.asciz "w1p=W"
 STATIC_LABEL L2636
-.asciz "w3p=0"
+.asciz "w1p=L"
 STATIC_LABEL L2637
-.asciz "w3p=1"
+.asciz "w1p=H"
 STATIC_LABEL L2638
-.asciz "w3p=Z"
-STATIC_LABEL L2639
-.asciz "w3p=W"
+.asciz "w1p=-"
 STATIC_LABEL L2640
-.asciz "w3p=L"
+.asciz "w2a=U"
 STATIC_LABEL L2641
-.asciz "w3p=H"
+.asciz "w2a=X"
 STATIC_LABEL L2642
+.asciz "w2a=0"
+STATIC_LABEL L2643
+.asciz "w2a=1"
+STATIC_LABEL L2644
+.asciz "w2a=Z"
+STATIC_LABEL L2645
+.asciz "w2a=W"
+STATIC_LABEL L2646
+.asciz "w2a=L"
+STATIC_LABEL L2647
+.asciz "w2a=H"
+STATIC_LABEL L2648
+.asciz "w2a=-"
+STATIC_LABEL L2650
+.asciz "w2p=U"
+STATIC_LABEL L2651
+.asciz "w2p=X"
+STATIC_LABEL L2652
+.asciz "w2p=0"
+STATIC_LABEL L2653
+.asciz "w2p=1"
+STATIC_LABEL L2654
+.asciz "w2p=Z"
+STATIC_LABEL L2655
+.asciz "w2p=W"
+STATIC_LABEL L2656
+.asciz "w2p=L"
+STATIC_LABEL L2657
+.asciz "w2p=H"
+STATIC_LABEL L2658
+.asciz "w2p=-"
+STATIC_LABEL L2660
+.asciz "w3a=U"
+STATIC_LABEL L2661
+.asciz "w3a=X"
+STATIC_LABEL L2662
+.asciz "w3a=0"
+STATIC_LABEL L2663
+.asciz "w3a=1"
+STATIC_LABEL L2664
+.asciz "w3a=Z"
+STATIC_LABEL L2665
+.asciz "w3a=W"
+STATIC_LABEL L2666
+.asciz "w3a=L"
+STATIC_LABEL L2667
+.asciz "w3a=H"
+STATIC_LABEL L2668
+.asciz "w3a=-"
+STATIC_LABEL L2670
+.asciz "w3p=U"
+STATIC_LABEL L2671
+.asciz "w3p=X"
+STATIC_LABEL L2672
+.asciz "w3p=0"
+STATIC_LABEL L2673
+.asciz "w3p=1"
+STATIC_LABEL L2674
+.asciz "w3p=Z"
+STATIC_LABEL L2675
+.asciz "w3p=W"
+STATIC_LABEL L2676
+.asciz "w3p=L"
+STATIC_LABEL L2677
+.asciz "w3p=H"
+STATIC_LABEL L2678
 .asciz "w3p=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
@@ -8183,11 +8456,11 @@ L3:
         LINE #95
         C_PARAM #0
         C_PARAM #0
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM &[esi+1620]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
-        C_PARAM 5ns
+        C_PARAM 1ns
         C_PARAM L1396
         C_PARAM L1398
         C_PARAM @unit2#1
@@ -8206,7 +8479,7 @@ L3:
         LINE #97
         C_PARAM #0
         C_PARAM #0
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+20]
         C_PARAM &[esi+1660]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
@@ -8231,7 +8504,7 @@ L3:
         LINE #99
         C_PARAM #0
         C_PARAM #0
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+60]
         C_PARAM &[esi+1700]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
@@ -8256,7 +8529,7 @@ L3:
         LINE #101
         C_PARAM #0
         C_PARAM #0
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+60]
         C_PARAM &[esi+1740]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
@@ -8280,27 +8553,27 @@ L3:
         LINE #96
         C_PARAM #0
         C_PARAM m4[esi+1640]
-        C_PARAM m4[esi+0]
-        C_PARAM 5ns
+        C_PARAM m4[esi+20]
+        C_PARAM 1ns
         C_CALL_PROC @VitalWireDelay_init
         LINE #98
         C_PARAM #0
         C_PARAM m4[esi+1680]
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+20]
         C_PARAM L1404
         C_PARAM L1415
         C_CALL_PROC @VitalWireDelay01Z_init
         LINE #100
         C_PARAM #0
         C_PARAM m4[esi+1720]
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+60]
         C_PARAM L1410
         C_PARAM L1416
         C_CALL_PROC @VitalWireDelay01Z_init
         LINE #102
         C_PARAM #0
         C_PARAM m4[esi+1760]
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+60]
         C_PARAM 4ns
         C_CALL_PROC @VitalSignalDelay_init
         LINE #20
@@ -9439,20 +9712,28 @@ L3:
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #10
+        C_PARAM #11
         C_PARAM #1
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
+        C_PARAM #12
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #7
+        C_PARAM #9
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
         C_PARAM #6
-        C_PARAM #0
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #7
         C_PARAM #0
@@ -9482,16 +9763,16 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 1ns
+        C_PARAM 5ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
@@ -9503,14 +9784,14 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #9 ; the check's result
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 8ns
-        C_PARAM 7ns
-        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM 9ns
+        C_PARAM 9ns
+        C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM L1455
@@ -9545,20 +9826,28 @@ L3:
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #10
+        C_PARAM #11
         C_PARAM #1
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
+        C_PARAM #12
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #7
+        C_PARAM #9
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
         C_PARAM #6
-        C_PARAM #0
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #7
         C_PARAM #0
@@ -9588,16 +9877,16 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 1ns
+        C_PARAM 5ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
@@ -9609,14 +9898,14 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #9 ; the check's result
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 8ns
-        C_PARAM 7ns
-        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM 9ns
+        C_PARAM 9ns
+        C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM L1461
@@ -9651,10 +9940,10 @@ L3:
         C_PARAM #4
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #9
+        C_PARAM #11
         C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
@@ -9662,9 +9951,17 @@ L3:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #6
+        C_PARAM #10
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #5
-        C_PARAM #0
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
@@ -9683,26 +9980,26 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+100]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #4
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #7 ; the check's result
+        C_PARAM #4
         C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
         C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 4ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
@@ -9712,18 +10009,39 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #8 ; the check's result
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 5ns
         C_PARAM 2ns
-        C_PARAM 8ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; active high
+        C_PARAM #0 ; '/'
         C_PARAM L1467
         C_PARAM L1468
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 1ns
+        C_PARAM 9ns
+        C_PARAM 5ns
+        C_PARAM 9ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1469
+        C_PARAM L1470
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -9749,15 +10067,15 @@ L3:
         LINE #48
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1469
+        C_PARAM L1471
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #9
+        C_PARAM #11
         C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
@@ -9765,9 +10083,17 @@ L3:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #6
+        C_PARAM #10
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #5
-        C_PARAM #0
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
@@ -9786,47 +10112,68 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+100]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #4
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #7 ; the check's result
+        C_PARAM #4
         C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
         C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 4ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1471
-        C_PARAM L1472
+        C_PARAM L1473
+        C_PARAM L1474
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #8 ; the check's result
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 5ns
         C_PARAM 2ns
-        C_PARAM 8ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1473
-        C_PARAM L1474
+        C_PARAM #0 ; active high
+        C_PARAM #0 ; '/'
+        C_PARAM L1475
+        C_PARAM L1476
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 1ns
+        C_PARAM 9ns
+        C_PARAM 5ns
+        C_PARAM 9ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1477
+        C_PARAM L1478
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -9834,7 +10181,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+680]
         C_PARAM #0 ; U
-        C_PARAM L1470
+        C_PARAM L1472
         C_PARAM L1188
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -9852,25 +10199,33 @@ L3:
         LINE #50
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1475
+        C_PARAM L1479
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #11
+        C_PARAM #13
         C_PARAM #1
+        C_PARAM #4
         C_PARAM #3
-        C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #8
+        C_PARAM #10
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #6
         C_PARAM #7
-        C_PARAM #0
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
@@ -9901,55 +10256,76 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+100]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #5
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
+        C_PARAM #5
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 12ns
+        C_PARAM 8ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1481
+        C_PARAM L1482
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 5ns
-        C_PARAM 1ns
-        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1477
-        C_PARAM L1478
+        C_PARAM #0 ; active high
+        C_PARAM #1 ; '\'
+        C_PARAM L1483
+        C_PARAM L1484
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #10 ; the check's result
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #12 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 16ns
-        C_PARAM 7ns
-        C_PARAM 9ns
+        C_PARAM 3ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1479
-        C_PARAM L1480
+        C_PARAM #0 ; '/'
+        C_PARAM L1485
+        C_PARAM L1486
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+720]
         C_PARAM #0 ; U
-        C_PARAM L1476
+        C_PARAM L1480
         C_PARAM L1196
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -9967,25 +10343,33 @@ L3:
         LINE #51
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1481
+        C_PARAM L1487
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #11
+        C_PARAM #13
         C_PARAM #1
+        C_PARAM #4
         C_PARAM #3
-        C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #8
+        C_PARAM #10
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #6
         C_PARAM #7
-        C_PARAM #0
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
@@ -10016,55 +10400,76 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+100]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #5
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
+        C_PARAM #5
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 12ns
+        C_PARAM 8ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1489
+        C_PARAM L1490
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 5ns
-        C_PARAM 1ns
-        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1483
-        C_PARAM L1484
+        C_PARAM #0 ; active high
+        C_PARAM #1 ; '\'
+        C_PARAM L1491
+        C_PARAM L1492
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #10 ; the check's result
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #12 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 16ns
-        C_PARAM 7ns
-        C_PARAM 9ns
+        C_PARAM 3ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1485
-        C_PARAM L1486
+        C_PARAM #0 ; '/'
+        C_PARAM L1493
+        C_PARAM L1494
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+740]
         C_PARAM #0 ; U
-        C_PARAM L1482
+        C_PARAM L1488
         C_PARAM L1200
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -10082,25 +10487,33 @@ L3:
         LINE #53
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1487
+        C_PARAM L1495
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #8
+        C_PARAM #9
         C_PARAM #1
-        C_PARAM #1
+        C_PARAM #2
         C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
+        C_PARAM #9
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #4
+        C_PARAM #8
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #0
+        C_PARAM #4
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+40]
@@ -10114,69 +10527,69 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #5 ; the check's result
+        C_PARAM #6 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 2ns
-        C_PARAM 1ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
-        C_PARAM L1489
-        C_PARAM L1490
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #6 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 15ns
-        C_PARAM 4ns
         C_PARAM 3ns
+        C_PARAM 6ns
+        C_PARAM 7ns
+        C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1491
-        C_PARAM L1492
+        C_PARAM L1497
+        C_PARAM L1498
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
         C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 4ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1493
-        C_PARAM L1494
+        C_PARAM #1 ; '\'
+        C_PARAM L1499
+        C_PARAM L1500
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; active high
+        C_PARAM #1 ; '\'
+        C_PARAM L1501
+        C_PARAM L1502
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+780]
         C_PARAM #0 ; U
-        C_PARAM L1488
+        C_PARAM L1496
         C_PARAM L1208
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -10194,25 +10607,33 @@ L3:
         LINE #54
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1495
+        C_PARAM L1503
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #8
+        C_PARAM #9
         C_PARAM #1
-        C_PARAM #1
+        C_PARAM #2
         C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
+        C_PARAM #9
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #4
+        C_PARAM #8
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #0
+        C_PARAM #4
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+40]
@@ -10226,69 +10647,69 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #5 ; the check's result
+        C_PARAM #6 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 2ns
-        C_PARAM 1ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
-        C_PARAM L1497
-        C_PARAM L1498
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #6 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 15ns
-        C_PARAM 4ns
         C_PARAM 3ns
+        C_PARAM 6ns
+        C_PARAM 7ns
+        C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1499
-        C_PARAM L1500
+        C_PARAM L1505
+        C_PARAM L1506
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
         C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 4ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1501
-        C_PARAM L1502
+        C_PARAM #1 ; '\'
+        C_PARAM L1507
+        C_PARAM L1508
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; active high
+        C_PARAM #1 ; '\'
+        C_PARAM L1509
+        C_PARAM L1510
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+800]
         C_PARAM #0 ; U
-        C_PARAM L1496
+        C_PARAM L1504
         C_PARAM L1212
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -10306,25 +10727,33 @@ L3:
         LINE #56
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1503
+        C_PARAM L1511
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #10
+        C_PARAM #12
         C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #7
+        C_PARAM #9
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
         C_PARAM #6
-        C_PARAM #0
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
@@ -10347,34 +10776,13 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM 2ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
-        C_PARAM L1505
-        C_PARAM L1506
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
@@ -10383,24 +10791,61 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 3ns
         C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 4ns
         C_PARAM 5ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1507
-        C_PARAM L1508
+        C_PARAM L1513
+        C_PARAM L1514
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 3ns
+        C_PARAM 14ns
+        C_PARAM 7ns
+        C_PARAM 6ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1515
+        C_PARAM L1516
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1517
+        C_PARAM L1518
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+840]
         C_PARAM #0 ; U
-        C_PARAM L1504
+        C_PARAM L1512
         C_PARAM L1220
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -10418,25 +10863,33 @@ L3:
         LINE #57
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1509
+        C_PARAM L1519
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #10
+        C_PARAM #12
         C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #7
+        C_PARAM #9
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
         C_PARAM #6
-        C_PARAM #0
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
@@ -10459,34 +10912,13 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM 2ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
-        C_PARAM L1511
-        C_PARAM L1512
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
@@ -10495,24 +10927,61 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 3ns
         C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 4ns
         C_PARAM 5ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1513
-        C_PARAM L1514
+        C_PARAM L1521
+        C_PARAM L1522
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 3ns
+        C_PARAM 14ns
+        C_PARAM 7ns
+        C_PARAM 6ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1523
+        C_PARAM L1524
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1525
+        C_PARAM L1526
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+860]
         C_PARAM #0 ; U
-        C_PARAM L1510
+        C_PARAM L1520
         C_PARAM L1224
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -10530,72 +10999,101 @@ L3:
         LINE #59
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1515
+        C_PARAM L1527
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #7
-        C_PARAM #1
+        C_PARAM #9
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #4
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #0
+        C_PARAM #4
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+100]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #3
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #5 ; the check's result
+        C_PARAM #3
         C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #6 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 3ns
-        C_PARAM 1ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1517
-        C_PARAM L1518
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #6 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 14ns
-        C_PARAM 8ns
-        C_PARAM 9ns
+        C_PARAM 1ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1519
-        C_PARAM L1520
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; '\'
+        C_PARAM L1529
+        C_PARAM L1530
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #7 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 3ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1531
+        C_PARAM L1532
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 3ns
+        C_PARAM 10ns
+        C_PARAM 7ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1533
+        C_PARAM L1534
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -10603,7 +11101,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+900]
         C_PARAM #0 ; U
-        C_PARAM L1516
+        C_PARAM L1528
         C_PARAM L1232
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -10621,72 +11119,101 @@ L3:
         LINE #60
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1521
+        C_PARAM L1535
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #7
-        C_PARAM #1
+        C_PARAM #9
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #4
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #0
+        C_PARAM #4
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+100]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #3
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #5 ; the check's result
+        C_PARAM #3
         C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #6 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 3ns
-        C_PARAM 1ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1523
-        C_PARAM L1524
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #6 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 14ns
-        C_PARAM 8ns
-        C_PARAM 9ns
+        C_PARAM 1ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1525
-        C_PARAM L1526
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; '\'
+        C_PARAM L1537
+        C_PARAM L1538
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #7 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 3ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1539
+        C_PARAM L1540
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 3ns
+        C_PARAM 10ns
+        C_PARAM 7ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1541
+        C_PARAM L1542
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -10694,7 +11221,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+920]
         C_PARAM #0 ; U
-        C_PARAM L1522
+        C_PARAM L1536
         C_PARAM L1236
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -10712,15 +11239,15 @@ L3:
         LINE #62
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1527
+        C_PARAM L1543
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
         C_PARAM #0
         C_PARAM #9
         C_PARAM #1
-        C_PARAM #1
-        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
@@ -10728,9 +11255,17 @@ L3:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #5
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #5
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+40]
@@ -10741,76 +11276,55 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #6 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 3ns
         C_PARAM 1ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1529
-        C_PARAM L1530
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #7 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 10ns
-        C_PARAM 9ns
-        C_PARAM 8ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1531
-        C_PARAM L1532
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #8 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 5ns
-        C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; '\'
-        C_PARAM L1533
-        C_PARAM L1534
+        C_PARAM L1545
+        C_PARAM L1546
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 8ns
+        C_PARAM 9ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1547
+        C_PARAM L1548
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+960]
         C_PARAM #0 ; U
-        C_PARAM L1528
+        C_PARAM L1544
         C_PARAM L1244
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -10828,15 +11342,15 @@ L3:
         LINE #63
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1535
+        C_PARAM L1549
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
         C_PARAM #0
         C_PARAM #9
         C_PARAM #1
-        C_PARAM #1
-        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
@@ -10844,9 +11358,17 @@ L3:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #5
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #5
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+40]
@@ -10857,76 +11379,55 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #6 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 3ns
         C_PARAM 1ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1537
-        C_PARAM L1538
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #7 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 10ns
-        C_PARAM 9ns
-        C_PARAM 8ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1539
-        C_PARAM L1540
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #8 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 5ns
-        C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; '\'
-        C_PARAM L1541
-        C_PARAM L1542
+        C_PARAM L1551
+        C_PARAM L1552
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 8ns
+        C_PARAM 9ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1553
+        C_PARAM L1554
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+980]
         C_PARAM #0 ; U
-        C_PARAM L1536
+        C_PARAM L1550
         C_PARAM L1248
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -10944,25 +11445,33 @@ L3:
         LINE #65
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1543
+        C_PARAM L1555
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #10
+        C_PARAM #12
         C_PARAM #1
+        C_PARAM #4
         C_PARAM #3
-        C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #7
+        C_PARAM #9
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #5
         C_PARAM #6
-        C_PARAM #0
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #7
         C_PARAM #0
@@ -10989,30 +11498,35 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+100]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #4
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
+        C_PARAM #4
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 14ns
-        C_PARAM 9ns
-        C_PARAM 8ns
+        C_PARAM 2ns
+        C_PARAM 3ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1545
-        C_PARAM L1546
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1557
+        C_PARAM L1558
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #9 ; the check's result
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
@@ -11021,23 +11535,39 @@ L3:
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 5ns
+        C_PARAM 4ns
+        C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM 2ns
-        C_PARAM 0ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1547
-        C_PARAM L1548
+        C_PARAM #1 ; '\'
+        C_PARAM L1559
+        C_PARAM L1560
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 9ns
+        C_PARAM 7ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1561
+        C_PARAM L1562
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1020]
         C_PARAM #0 ; U
-        C_PARAM L1544
+        C_PARAM L1556
         C_PARAM L1256
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -11055,25 +11585,33 @@ L3:
         LINE #66
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1549
+        C_PARAM L1563
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #10
+        C_PARAM #12
         C_PARAM #1
+        C_PARAM #4
         C_PARAM #3
-        C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #7
+        C_PARAM #9
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #5
         C_PARAM #6
-        C_PARAM #0
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #7
         C_PARAM #0
@@ -11100,30 +11638,35 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+100]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #4
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
+        C_PARAM #4
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 14ns
-        C_PARAM 9ns
-        C_PARAM 8ns
+        C_PARAM 2ns
+        C_PARAM 3ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1551
-        C_PARAM L1552
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1565
+        C_PARAM L1566
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #9 ; the check's result
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
@@ -11132,23 +11675,39 @@ L3:
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 5ns
+        C_PARAM 4ns
+        C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM 2ns
-        C_PARAM 0ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1553
-        C_PARAM L1554
+        C_PARAM #1 ; '\'
+        C_PARAM L1567
+        C_PARAM L1568
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 9ns
+        C_PARAM 7ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1569
+        C_PARAM L1570
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1040]
         C_PARAM #0 ; U
-        C_PARAM L1550
+        C_PARAM L1564
         C_PARAM L1260
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -11166,25 +11725,33 @@ L3:
         LINE #68
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1555
+        C_PARAM L1571
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #9
+        C_PARAM #10
         C_PARAM #1
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #6
+        C_PARAM #8
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #9
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #5
         C_PARAM #2
-        C_PARAM #0
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #7
         C_PARAM #0
@@ -11203,60 +11770,54 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #7 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 1ns
-        C_PARAM 1ns
-        C_PARAM 0ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; '\'
-        C_PARAM L1557
-        C_PARAM L1558
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 5ns
+        C_PARAM 2ns
+        C_PARAM 3ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; active high
+        C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1559
-        C_PARAM L1560
+        C_PARAM L1573
+        C_PARAM L1574
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 3ns
+        C_PARAM 14ns
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1575
+        C_PARAM L1576
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1080]
         C_PARAM #0 ; U
-        C_PARAM L1556
+        C_PARAM L1572
         C_PARAM L1268
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -11274,25 +11835,33 @@ L3:
         LINE #69
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1561
+        C_PARAM L1577
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #9
+        C_PARAM #10
         C_PARAM #1
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #6
+        C_PARAM #8
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #9
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #5
         C_PARAM #2
-        C_PARAM #0
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #7
         C_PARAM #0
@@ -11311,60 +11880,54 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #7 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 1ns
-        C_PARAM 1ns
-        C_PARAM 0ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; '\'
-        C_PARAM L1563
-        C_PARAM L1564
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 5ns
+        C_PARAM 2ns
+        C_PARAM 3ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; active high
+        C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1565
-        C_PARAM L1566
+        C_PARAM L1579
+        C_PARAM L1580
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 3ns
+        C_PARAM 14ns
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1581
+        C_PARAM L1582
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1100]
         C_PARAM #0 ; U
-        C_PARAM L1562
+        C_PARAM L1578
         C_PARAM L1272
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -11382,25 +11945,33 @@ L3:
         LINE #71
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1567
+        C_PARAM L1583
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #10
+        C_PARAM #12
         C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
+        C_PARAM #12
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #7
+        C_PARAM #9
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
         C_PARAM #6
-        C_PARAM #0
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
         C_PARAM #0
@@ -11430,7 +12001,7 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
@@ -11438,31 +12009,53 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 4ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1569
-        C_PARAM L1570
+        C_PARAM L1585
+        C_PARAM L1586
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #9 ; the check's result
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
-        C_PARAM 7ns
-        C_PARAM 9ns
-        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1571
-        C_PARAM L1572
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1587
+        C_PARAM L1588
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 7ns
+        C_PARAM 5ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1589
+        C_PARAM L1590
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11470,7 +12063,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1140]
         C_PARAM #0 ; U
-        C_PARAM L1568
+        C_PARAM L1584
         C_PARAM L1280
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -11488,25 +12081,33 @@ L3:
         LINE #72
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1573
+        C_PARAM L1591
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #10
+        C_PARAM #12
         C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
+        C_PARAM #12
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #7
+        C_PARAM #9
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
         C_PARAM #6
-        C_PARAM #0
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
         C_PARAM #0
@@ -11536,7 +12137,7 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
@@ -11544,31 +12145,53 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 4ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1575
-        C_PARAM L1576
+        C_PARAM L1593
+        C_PARAM L1594
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #9 ; the check's result
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
-        C_PARAM 7ns
-        C_PARAM 9ns
-        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1577
-        C_PARAM L1578
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1595
+        C_PARAM L1596
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 7ns
+        C_PARAM 5ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1597
+        C_PARAM L1598
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11576,7 +12199,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1160]
         C_PARAM #0 ; U
-        C_PARAM L1574
+        C_PARAM L1592
         C_PARAM L1284
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -11594,15 +12217,15 @@ L3:
         LINE #74
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1579
+        C_PARAM L1599
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #11
+        C_PARAM #13
         C_PARAM #1
+        C_PARAM #4
         C_PARAM #3
-        C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
@@ -11610,9 +12233,17 @@ L3:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #8
+        C_PARAM #11
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
         C_PARAM #6
         C_PARAM #7
-        C_PARAM #0
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
@@ -11650,23 +12281,45 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 16ns
-        C_PARAM 3ns
-        C_PARAM 9ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1581
-        C_PARAM L1582
+        C_PARAM #1 ; '\'
+        C_PARAM L1601
+        C_PARAM L1602
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 8ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1603
+        C_PARAM L1604
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #10 ; the check's result
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
@@ -11676,22 +12329,21 @@ L3:
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM 2ns
-        C_PARAM 1ns
-        C_PARAM 5ns
-        C_PARAM 3ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; '\'
-        C_PARAM L1583
-        C_PARAM L1584
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1605
+        C_PARAM L1606
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1200]
         C_PARAM #0 ; U
-        C_PARAM L1580
+        C_PARAM L1600
         C_PARAM L1292
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -11709,15 +12361,15 @@ L3:
         LINE #75
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1585
+        C_PARAM L1607
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #11
+        C_PARAM #13
         C_PARAM #1
+        C_PARAM #4
         C_PARAM #3
-        C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
@@ -11725,9 +12377,17 @@ L3:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #8
+        C_PARAM #11
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
         C_PARAM #6
         C_PARAM #7
-        C_PARAM #0
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
@@ -11765,23 +12425,45 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 16ns
-        C_PARAM 3ns
-        C_PARAM 9ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1587
-        C_PARAM L1588
+        C_PARAM #1 ; '\'
+        C_PARAM L1609
+        C_PARAM L1610
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 8ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1611
+        C_PARAM L1612
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #10 ; the check's result
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
@@ -11791,22 +12473,21 @@ L3:
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM 2ns
-        C_PARAM 1ns
-        C_PARAM 5ns
-        C_PARAM 3ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; '\'
-        C_PARAM L1589
-        C_PARAM L1590
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1613
+        C_PARAM L1614
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1220]
         C_PARAM #0 ; U
-        C_PARAM L1586
+        C_PARAM L1608
         C_PARAM L1296
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -11824,25 +12505,33 @@ L3:
         LINE #77
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1591
+        C_PARAM L1615
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #13
         C_PARAM #1
-        C_PARAM #3
+        C_PARAM #4
         C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #8
+        C_PARAM #11
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #6
         C_PARAM #7
-        C_PARAM #0
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
@@ -11873,76 +12562,76 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; '\'
-        C_PARAM L1593
-        C_PARAM L1594
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 5ns
         C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
+        C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1595
-        C_PARAM L1596
+        C_PARAM L1617
+        C_PARAM L1618
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 12ns
-        C_PARAM 8ns
-        C_PARAM 5ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 9ns
+        C_PARAM 9ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1597
-        C_PARAM L1598
+        C_PARAM L1619
+        C_PARAM L1620
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #12 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1621
+        C_PARAM L1622
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1260]
         C_PARAM #0 ; U
-        C_PARAM L1592
+        C_PARAM L1616
         C_PARAM L1304
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -11960,25 +12649,33 @@ L3:
         LINE #78
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1599
+        C_PARAM L1623
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #13
         C_PARAM #1
-        C_PARAM #3
+        C_PARAM #4
         C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #8
+        C_PARAM #11
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #6
         C_PARAM #7
-        C_PARAM #0
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
@@ -12009,76 +12706,76 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; '\'
-        C_PARAM L1601
-        C_PARAM L1602
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 5ns
         C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
+        C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1603
-        C_PARAM L1604
+        C_PARAM L1625
+        C_PARAM L1626
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 12ns
-        C_PARAM 8ns
-        C_PARAM 5ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 9ns
+        C_PARAM 9ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1605
-        C_PARAM L1606
+        C_PARAM L1627
+        C_PARAM L1628
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #12 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1629
+        C_PARAM L1630
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1280]
         C_PARAM #0 ; U
-        C_PARAM L1600
+        C_PARAM L1624
         C_PARAM L1308
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12096,7 +12793,7 @@ L3:
         LINE #80
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1607
+        C_PARAM L1631
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -12129,7 +12826,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1320]
         C_PARAM #0 ; U
-        C_PARAM L1608
+        C_PARAM L1632
         C_PARAM L1316
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12147,7 +12844,7 @@ L3:
         LINE #81
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1609
+        C_PARAM L1633
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -12180,7 +12877,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1340]
         C_PARAM #0 ; U
-        C_PARAM L1610
+        C_PARAM L1634
         C_PARAM L1320
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12198,7 +12895,7 @@ L3:
         LINE #83
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1611
+        C_PARAM L1635
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -12221,17 +12918,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1380]
         C_PARAM #0 ; U
-        C_PARAM L1612
+        C_PARAM L1636
         C_PARAM L1328
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12249,7 +12946,7 @@ L3:
         LINE #84
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1613
+        C_PARAM L1637
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -12272,17 +12969,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1400]
         C_PARAM #0 ; U
-        C_PARAM L1614
+        C_PARAM L1638
         C_PARAM L1332
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12300,12 +12997,12 @@ L3:
         LINE #86
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1615
+        C_PARAM L1639
         C_PARAM #1
-        C_PARAM #3
-        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #2
         C_PARAM #0
-        C_PARAM #4
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -12314,13 +13011,12 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #1
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #0 ; state columns
         C_PARAM L1043
         C_PARAM L1044
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
@@ -12331,14 +13027,10 @@ L3:
         C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #3
-        C_PARAM m4[esi+0]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1440]
         C_PARAM #0 ; U
-        C_PARAM L1616
+        C_PARAM L1640
         C_PARAM L1340
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12356,12 +13048,12 @@ L3:
         LINE #87
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1617
+        C_PARAM L1641
         C_PARAM #1
-        C_PARAM #3
-        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #2
         C_PARAM #0
-        C_PARAM #4
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -12370,13 +13062,12 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #1
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #0 ; state columns
         C_PARAM L1043
         C_PARAM L1044
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
@@ -12387,14 +13078,10 @@ L3:
         C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #3
-        C_PARAM m4[esi+0]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1460]
         C_PARAM #0 ; U
-        C_PARAM L1618
+        C_PARAM L1642
         C_PARAM L1344
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12412,7 +13099,7 @@ L3:
         LINE #89
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1619
+        C_PARAM L1643
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -12427,7 +13114,7 @@ L3:
         C_PARAM #1 ; state table
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #1 ; state columns
+        C_PARAM #0 ; state columns
         C_PARAM L1048
         C_PARAM L1049
         C_PARAM #1
@@ -12435,17 +13122,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1500]
         C_PARAM #0 ; U
-        C_PARAM L1620
+        C_PARAM L1644
         C_PARAM L1352
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12463,7 +13150,7 @@ L3:
         LINE #90
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1621
+        C_PARAM L1645
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -12478,7 +13165,7 @@ L3:
         C_PARAM #1 ; state table
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #1 ; state columns
+        C_PARAM #0 ; state columns
         C_PARAM L1048
         C_PARAM L1049
         C_PARAM #1
@@ -12486,17 +13173,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1520]
         C_PARAM #0 ; U
-        C_PARAM L1622
+        C_PARAM L1646
         C_PARAM L1356
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12514,7 +13201,7 @@ L3:
         LINE #92
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1623
+        C_PARAM L1647
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -12569,7 +13256,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1560]
         C_PARAM #0 ; U
-        C_PARAM L1624
+        C_PARAM L1648
         C_PARAM L1364
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12587,7 +13274,7 @@ L3:
         LINE #93
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1625
+        C_PARAM L1649
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -12642,7 +13329,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1580]
         C_PARAM #0 ; U
-        C_PARAM L1626
+        C_PARAM L1650
         C_PARAM L1368
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12660,7 +13347,7 @@ L3:
         LINE #22
         C_PARAM L200
         C_PARAM #66
-        C_PARAM L1627
+        C_PARAM L1651
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12679,7 +13366,7 @@ L3:
         LINE #25
         C_PARAM L204
         C_PARAM #64
-        C_PARAM L1628
+        C_PARAM L1652
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12698,7 +13385,7 @@ L3:
         LINE #28
         C_PARAM L208
         C_PARAM #66
-        C_PARAM L1629
+        C_PARAM L1653
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12717,7 +13404,7 @@ L3:
         LINE #31
         C_PARAM L212
         C_PARAM #64
-        C_PARAM L1630
+        C_PARAM L1654
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12736,7 +13423,7 @@ L3:
         LINE #34
         C_PARAM L216
         C_PARAM #64
-        C_PARAM L1631
+        C_PARAM L1655
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12761,7 +13448,7 @@ L3:
         LINE #37
         C_PARAM L220
         C_PARAM #64
-        C_PARAM L1632
+        C_PARAM L1656
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12783,7 +13470,7 @@ L3:
         LINE #40
         C_PARAM L224
         C_PARAM #64
-        C_PARAM L1633
+        C_PARAM L1657
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12805,7 +13492,7 @@ L3:
         LINE #43
         C_PARAM L228
         C_PARAM #66
-        C_PARAM L1634
+        C_PARAM L1658
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12826,8 +13513,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #46
         C_PARAM L232
-        C_PARAM #128
-        C_PARAM L1635
+        C_PARAM #132
+        C_PARAM L1659
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12854,8 +13541,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #49
         C_PARAM L236
-        C_PARAM #128
-        C_PARAM L1636
+        C_PARAM #176
+        C_PARAM L1660
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12866,10 +13553,10 @@ L3:
         C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -12879,8 +13566,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #52
         C_PARAM L240
-        C_PARAM #132
-        C_PARAM L1637
+        C_PARAM #176
+        C_PARAM L1661
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12894,10 +13581,10 @@ L3:
         C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -12908,7 +13595,7 @@ L3:
         LINE #55
         C_PARAM L244
         C_PARAM #172
-        C_PARAM L1638
+        C_PARAM L1662
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12929,8 +13616,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #58
         C_PARAM L248
-        C_PARAM #152
-        C_PARAM L1639
+        C_PARAM #176
+        C_PARAM L1663
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12944,10 +13631,10 @@ L3:
         C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -12957,8 +13644,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #61
         C_PARAM L252
-        C_PARAM #128
-        C_PARAM L1640
+        C_PARAM #172
+        C_PARAM L1664
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12966,10 +13653,10 @@ L3:
         C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -12979,8 +13666,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #64
         C_PARAM L256
-        C_PARAM #172
-        C_PARAM L1641
+        C_PARAM #128
+        C_PARAM L1665
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -12991,10 +13678,10 @@ L3:
         C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -13004,8 +13691,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #67
         C_PARAM L260
-        C_PARAM #132
-        C_PARAM L1642
+        C_PARAM #176
+        C_PARAM L1666
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13016,10 +13703,10 @@ L3:
         C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -13029,8 +13716,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #70
         C_PARAM L264
-        C_PARAM #152
-        C_PARAM L1643
+        C_PARAM #132
+        C_PARAM L1667
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13041,10 +13728,10 @@ L3:
         C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -13054,8 +13741,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #73
         C_PARAM L268
-        C_PARAM #128
-        C_PARAM L1644
+        C_PARAM #176
+        C_PARAM L1668
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13082,8 +13769,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #76
         C_PARAM L272
-        C_PARAM #132
-        C_PARAM L1645
+        C_PARAM #176
+        C_PARAM L1669
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13111,7 +13798,7 @@ L3:
         LINE #79
         C_PARAM L276
         C_PARAM #176
-        C_PARAM L1646
+        C_PARAM L1670
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13125,10 +13812,10 @@ L3:
         C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -13139,7 +13826,7 @@ L3:
         LINE #82
         C_PARAM L280
         C_PARAM #63
-        C_PARAM L1647
+        C_PARAM L1671
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13160,17 +13847,17 @@ L3:
         LINE #85
         C_PARAM L284
         C_PARAM #63
-        C_PARAM L1648
+        C_PARAM L1672
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
         STORE1 m1[edi+59], #1
         STORE1 m1[edi+60], #1
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -13180,22 +13867,18 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #88
         C_PARAM L288
-        C_PARAM #65
-        C_PARAM L1649
+        C_PARAM #63
+        C_PARAM L1673
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
+        STORE1 m1[edi+59], #1
         STORE1 m1[edi+60], #1
-        STORE1 m1[edi+61], #1
-        STORE1 m1[edi+62], #1
         C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM m4[esi+20]
-        C_PARAM @unit2#1
-        C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -13206,17 +13889,17 @@ L3:
         LINE #91
         C_PARAM L292
         C_PARAM #63
-        C_PARAM L1650
+        C_PARAM L1674
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
         STORE1 m1[edi+59], #1
         STORE1 m1[edi+60], #1
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -13227,7 +13910,7 @@ L3:
         LINE #94
         C_PARAM L296
         C_PARAM #64
-        C_PARAM L1651
+        C_PARAM L1675
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13252,7 +13935,7 @@ L3:
         LINE #100
         C_PARAM L400
         C_PARAM #16
-        C_PARAM L1652
+        C_PARAM L1676
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13260,7 +13943,7 @@ L3:
         LINE #101
         C_PARAM L404
         C_PARAM #16
-        C_PARAM L1653
+        C_PARAM L1677
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13268,7 +13951,7 @@ L3:
         LINE #102
         C_PARAM L408
         C_PARAM #16
-        C_PARAM L1654
+        C_PARAM L1678
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13276,7 +13959,7 @@ L3:
         LINE #103
         C_PARAM L412
         C_PARAM #16
-        C_PARAM L1655
+        C_PARAM L1679
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13284,7 +13967,7 @@ L3:
         LINE #104
         C_PARAM L416
         C_PARAM #16
-        C_PARAM L1656
+        C_PARAM L1680
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13292,7 +13975,7 @@ L3:
         LINE #105
         C_PARAM L420
         C_PARAM #16
-        C_PARAM L1657
+        C_PARAM L1681
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13300,7 +13983,7 @@ L3:
         LINE #106
         C_PARAM L424
         C_PARAM #16
-        C_PARAM L1658
+        C_PARAM L1682
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13308,7 +13991,7 @@ L3:
         LINE #107
         C_PARAM L428
         C_PARAM #16
-        C_PARAM L1659
+        C_PARAM L1683
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13316,7 +13999,7 @@ L3:
         LINE #108
         C_PARAM L432
         C_PARAM #16
-        C_PARAM L1660
+        C_PARAM L1684
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13324,7 +14007,7 @@ L3:
         LINE #109
         C_PARAM L436
         C_PARAM #16
-        C_PARAM L1661
+        C_PARAM L1685
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13332,7 +14015,7 @@ L3:
         LINE #110
         C_PARAM L440
         C_PARAM #16
-        C_PARAM L1662
+        C_PARAM L1686
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13340,7 +14023,7 @@ L3:
         LINE #111
         C_PARAM L444
         C_PARAM #16
-        C_PARAM L1663
+        C_PARAM L1687
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13348,7 +14031,7 @@ L3:
         LINE #112
         C_PARAM L448
         C_PARAM #16
-        C_PARAM L1664
+        C_PARAM L1688
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13356,7 +14039,7 @@ L3:
         LINE #113
         C_PARAM L452
         C_PARAM #16
-        C_PARAM L1665
+        C_PARAM L1689
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13364,7 +14047,7 @@ L3:
         LINE #114
         C_PARAM L456
         C_PARAM #16
-        C_PARAM L1666
+        C_PARAM L1690
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13372,7 +14055,7 @@ L3:
         LINE #115
         C_PARAM L460
         C_PARAM #16
-        C_PARAM L1667
+        C_PARAM L1691
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13380,7 +14063,7 @@ L3:
         LINE #116
         C_PARAM L464
         C_PARAM #16
-        C_PARAM L1668
+        C_PARAM L1692
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13388,7 +14071,7 @@ L3:
         LINE #117
         C_PARAM L468
         C_PARAM #16
-        C_PARAM L1669
+        C_PARAM L1693
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13396,7 +14079,7 @@ L3:
         LINE #118
         C_PARAM L472
         C_PARAM #16
-        C_PARAM L1670
+        C_PARAM L1694
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13404,7 +14087,7 @@ L3:
         LINE #119
         C_PARAM L476
         C_PARAM #16
-        C_PARAM L1671
+        C_PARAM L1695
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13412,7 +14095,7 @@ L3:
         LINE #120
         C_PARAM L480
         C_PARAM #16
-        C_PARAM L1672
+        C_PARAM L1696
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13420,7 +14103,7 @@ L3:
         LINE #121
         C_PARAM L484
         C_PARAM #16
-        C_PARAM L1673
+        C_PARAM L1697
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13428,7 +14111,7 @@ L3:
         LINE #122
         C_PARAM L488
         C_PARAM #16
-        C_PARAM L1674
+        C_PARAM L1698
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13436,7 +14119,7 @@ L3:
         LINE #123
         C_PARAM L492
         C_PARAM #16
-        C_PARAM L1675
+        C_PARAM L1699
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13444,7 +14127,7 @@ L3:
         LINE #124
         C_PARAM L496
         C_PARAM #16
-        C_PARAM L1676
+        C_PARAM L1700
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13452,7 +14135,7 @@ L3:
         LINE #125
         C_PARAM L500
         C_PARAM #16
-        C_PARAM L1677
+        C_PARAM L1701
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13460,7 +14143,7 @@ L3:
         LINE #126
         C_PARAM L504
         C_PARAM #16
-        C_PARAM L1678
+        C_PARAM L1702
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13468,7 +14151,7 @@ L3:
         LINE #127
         C_PARAM L508
         C_PARAM #16
-        C_PARAM L1679
+        C_PARAM L1703
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13476,7 +14159,7 @@ L3:
         LINE #128
         C_PARAM L512
         C_PARAM #16
-        C_PARAM L1680
+        C_PARAM L1704
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13484,7 +14167,7 @@ L3:
         LINE #129
         C_PARAM L516
         C_PARAM #16
-        C_PARAM L1681
+        C_PARAM L1705
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13492,7 +14175,7 @@ L3:
         LINE #130
         C_PARAM L520
         C_PARAM #16
-        C_PARAM L1682
+        C_PARAM L1706
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13500,7 +14183,7 @@ L3:
         LINE #131
         C_PARAM L524
         C_PARAM #16
-        C_PARAM L1683
+        C_PARAM L1707
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13508,7 +14191,7 @@ L3:
         LINE #132
         C_PARAM L528
         C_PARAM #16
-        C_PARAM L1684
+        C_PARAM L1708
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13516,7 +14199,7 @@ L3:
         LINE #133
         C_PARAM L532
         C_PARAM #16
-        C_PARAM L1685
+        C_PARAM L1709
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13524,7 +14207,7 @@ L3:
         LINE #134
         C_PARAM L536
         C_PARAM #16
-        C_PARAM L1686
+        C_PARAM L1710
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13532,7 +14215,7 @@ L3:
         LINE #135
         C_PARAM L540
         C_PARAM #16
-        C_PARAM L1687
+        C_PARAM L1711
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13540,7 +14223,7 @@ L3:
         LINE #136
         C_PARAM L544
         C_PARAM #16
-        C_PARAM L1688
+        C_PARAM L1712
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13548,7 +14231,7 @@ L3:
         LINE #137
         C_PARAM L548
         C_PARAM #16
-        C_PARAM L1689
+        C_PARAM L1713
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13556,7 +14239,7 @@ L3:
         LINE #138
         C_PARAM L552
         C_PARAM #16
-        C_PARAM L1690
+        C_PARAM L1714
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13564,7 +14247,7 @@ L3:
         LINE #139
         C_PARAM L556
         C_PARAM #16
-        C_PARAM L1691
+        C_PARAM L1715
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13572,7 +14255,7 @@ L3:
         LINE #140
         C_PARAM L560
         C_PARAM #16
-        C_PARAM L1692
+        C_PARAM L1716
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13580,7 +14263,7 @@ L3:
         LINE #141
         C_PARAM L564
         C_PARAM #16
-        C_PARAM L1693
+        C_PARAM L1717
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13588,7 +14271,7 @@ L3:
         LINE #142
         C_PARAM L568
         C_PARAM #16
-        C_PARAM L1694
+        C_PARAM L1718
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13596,7 +14279,7 @@ L3:
         LINE #143
         C_PARAM L572
         C_PARAM #16
-        C_PARAM L1695
+        C_PARAM L1719
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13604,7 +14287,7 @@ L3:
         LINE #144
         C_PARAM L576
         C_PARAM #16
-        C_PARAM L1696
+        C_PARAM L1720
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13612,7 +14295,7 @@ L3:
         LINE #145
         C_PARAM L580
         C_PARAM #16
-        C_PARAM L1697
+        C_PARAM L1721
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13620,7 +14303,7 @@ L3:
         LINE #146
         C_PARAM L584
         C_PARAM #16
-        C_PARAM L1698
+        C_PARAM L1722
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13628,7 +14311,7 @@ L3:
         LINE #147
         C_PARAM L588
         C_PARAM #16
-        C_PARAM L1699
+        C_PARAM L1723
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13636,7 +14319,7 @@ L3:
         LINE #148
         C_PARAM L592
         C_PARAM #16
-        C_PARAM L1700
+        C_PARAM L1724
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13644,7 +14327,7 @@ L3:
         LINE #149
         C_PARAM L596
         C_PARAM #16
-        C_PARAM L1701
+        C_PARAM L1725
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13652,7 +14335,7 @@ L3:
         LINE #150
         C_PARAM L600
         C_PARAM #16
-        C_PARAM L1702
+        C_PARAM L1726
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13660,7 +14343,7 @@ L3:
         LINE #151
         C_PARAM L604
         C_PARAM #16
-        C_PARAM L1703
+        C_PARAM L1727
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13668,7 +14351,7 @@ L3:
         LINE #152
         C_PARAM L608
         C_PARAM #16
-        C_PARAM L1704
+        C_PARAM L1728
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13676,7 +14359,7 @@ L3:
         LINE #153
         C_PARAM L612
         C_PARAM #16
-        C_PARAM L1705
+        C_PARAM L1729
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13684,7 +14367,7 @@ L3:
         LINE #154
         C_PARAM L616
         C_PARAM #16
-        C_PARAM L1706
+        C_PARAM L1730
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13692,7 +14375,7 @@ L3:
         LINE #155
         C_PARAM L620
         C_PARAM #16
-        C_PARAM L1707
+        C_PARAM L1731
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13700,7 +14383,7 @@ L3:
         LINE #156
         C_PARAM L624
         C_PARAM #16
-        C_PARAM L1708
+        C_PARAM L1732
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13708,7 +14391,7 @@ L3:
         LINE #157
         C_PARAM L628
         C_PARAM #16
-        C_PARAM L1709
+        C_PARAM L1733
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13716,7 +14399,7 @@ L3:
         LINE #158
         C_PARAM L632
         C_PARAM #16
-        C_PARAM L1710
+        C_PARAM L1734
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13724,7 +14407,7 @@ L3:
         LINE #159
         C_PARAM L636
         C_PARAM #16
-        C_PARAM L1711
+        C_PARAM L1735
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13732,7 +14415,7 @@ L3:
         LINE #160
         C_PARAM L640
         C_PARAM #16
-        C_PARAM L1712
+        C_PARAM L1736
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13740,7 +14423,7 @@ L3:
         LINE #161
         C_PARAM L644
         C_PARAM #16
-        C_PARAM L1713
+        C_PARAM L1737
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13748,7 +14431,7 @@ L3:
         LINE #162
         C_PARAM L648
         C_PARAM #16
-        C_PARAM L1714
+        C_PARAM L1738
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13756,7 +14439,7 @@ L3:
         LINE #163
         C_PARAM L652
         C_PARAM #16
-        C_PARAM L1715
+        C_PARAM L1739
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13764,7 +14447,7 @@ L3:
         LINE #164
         C_PARAM L656
         C_PARAM #16
-        C_PARAM L1716
+        C_PARAM L1740
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13772,7 +14455,7 @@ L3:
         LINE #165
         C_PARAM L660
         C_PARAM #16
-        C_PARAM L1717
+        C_PARAM L1741
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13780,7 +14463,7 @@ L3:
         LINE #166
         C_PARAM L664
         C_PARAM #16
-        C_PARAM L1718
+        C_PARAM L1742
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13788,7 +14471,7 @@ L3:
         LINE #167
         C_PARAM L668
         C_PARAM #16
-        C_PARAM L1719
+        C_PARAM L1743
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13796,7 +14479,7 @@ L3:
         LINE #168
         C_PARAM L672
         C_PARAM #16
-        C_PARAM L1720
+        C_PARAM L1744
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13804,7 +14487,7 @@ L3:
         LINE #169
         C_PARAM L676
         C_PARAM #16
-        C_PARAM L1721
+        C_PARAM L1745
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13812,7 +14495,7 @@ L3:
         LINE #170
         C_PARAM L680
         C_PARAM #16
-        C_PARAM L1722
+        C_PARAM L1746
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13820,7 +14503,7 @@ L3:
         LINE #171
         C_PARAM L684
         C_PARAM #16
-        C_PARAM L1723
+        C_PARAM L1747
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13828,7 +14511,7 @@ L3:
         LINE #172
         C_PARAM L688
         C_PARAM #16
-        C_PARAM L1724
+        C_PARAM L1748
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13836,7 +14519,7 @@ L3:
         LINE #173
         C_PARAM L692
         C_PARAM #16
-        C_PARAM L1725
+        C_PARAM L1749
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13844,7 +14527,7 @@ L3:
         LINE #174
         C_PARAM L696
         C_PARAM #16
-        C_PARAM L1726
+        C_PARAM L1750
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13852,7 +14535,7 @@ L3:
         LINE #175
         C_PARAM L700
         C_PARAM #16
-        C_PARAM L1727
+        C_PARAM L1751
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13860,7 +14543,7 @@ L3:
         LINE #176
         C_PARAM L704
         C_PARAM #16
-        C_PARAM L1728
+        C_PARAM L1752
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13868,7 +14551,7 @@ L3:
         LINE #177
         C_PARAM L708
         C_PARAM #16
-        C_PARAM L1729
+        C_PARAM L1753
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13876,7 +14559,7 @@ L3:
         LINE #178
         C_PARAM L712
         C_PARAM #16
-        C_PARAM L1730
+        C_PARAM L1754
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13884,7 +14567,7 @@ L3:
         LINE #179
         C_PARAM L716
         C_PARAM #16
-        C_PARAM L1731
+        C_PARAM L1755
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13892,7 +14575,7 @@ L3:
         LINE #180
         C_PARAM L720
         C_PARAM #16
-        C_PARAM L1732
+        C_PARAM L1756
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13900,7 +14583,7 @@ L3:
         LINE #181
         C_PARAM L724
         C_PARAM #16
-        C_PARAM L1733
+        C_PARAM L1757
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13908,7 +14591,7 @@ L3:
         LINE #182
         C_PARAM L728
         C_PARAM #16
-        C_PARAM L1734
+        C_PARAM L1758
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15241,7 +15924,7 @@ L202:
         C_CALL @VitalOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1735
+        C_PARAM L1759
         C_PARAM L1084
         C_PARAM t9/l
         C_PARAM L1006
@@ -15296,7 +15979,7 @@ L206:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1736
+        C_PARAM L1760
         C_PARAM L1096
         C_PARAM t7/l
         C_PARAM L1006
@@ -15359,7 +16042,7 @@ L210:
         C_CALL @VitalXNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1737
+        C_PARAM L1761
         C_PARAM L1108
         C_PARAM t9/l
         C_PARAM L1006
@@ -15414,7 +16097,7 @@ L214:
         C_CALL @VitalOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1738
+        C_PARAM L1762
         C_PARAM L1120
         C_PARAM t7/l
         C_PARAM L1006
@@ -15469,7 +16152,7 @@ L218:
         C_CALL @VitalNAND, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1739
+        C_PARAM L1763
         C_PARAM L1132
         C_PARAM t7/l
         C_PARAM L1006
@@ -15524,7 +16207,7 @@ L222:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1740
+        C_PARAM L1764
         C_PARAM L1144
         C_PARAM t7/l
         C_PARAM L1006
@@ -15579,7 +16262,7 @@ L226:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1741
+        C_PARAM L1765
         C_PARAM L1156
         C_PARAM t7/l
         C_PARAM L1006
@@ -15642,7 +16325,7 @@ L230:
         C_CALL @VitalXOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1742
+        C_PARAM L1766
         C_PARAM L1168
         C_PARAM t9/l
         C_PARAM L1006
@@ -15661,51 +16344,51 @@ L229:
         JUMP L230
         RETURN
 
-; plain_c0p: VitalPathDelay01(c0p, nor(b, and(a, d)))
+; plain_c0p: VitalPathDelay01(c0p, xnor(nor(b, and(a, d)), %0))
 L232:
         SIM_ENTRY
 L234:
         LINE #46
-        C_PARAM &[edi+124]
-        C_PARAM &[edi+60]
+        C_PARAM &[edi+128]
+        C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 1ns
+        C_PARAM 5ns
         C_PARAM 3ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1744
-        C_PARAM L1745
+        C_PARAM L1768
+        C_PARAM L1769
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+125]
-        C_PARAM &[edi+104]
+        C_PARAM &[edi+129]
+        C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 8ns
-        C_PARAM 4ns
-        C_PARAM 7ns
+        C_PARAM 3ns
+        C_PARAM 9ns
+        C_PARAM 2ns
+        C_PARAM 9ns
         C_PARAM #1 ; enabled
-        C_PARAM L1746
-        C_PARAM L1747
+        C_PARAM L1770
+        C_PARAM L1771
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+40], 2ns
         STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
@@ -15724,11 +16407,19 @@ L234:
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalNOR, t5
+        STORE1 m1[edi+60], t5/l
+        ADD t6, m1[edi+128], #0
+        STORE1 m1[edi+61], t6/l
+        C_PARAM L1004
+        C_PARAM &[edi+60]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalXNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1743
+        C_PARAM L1767
         C_PARAM L1180
-        C_PARAM t5/l
+        C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -15745,53 +16436,74 @@ L233:
         JUMP L234
         RETURN
 
-; plain_c1p: VitalPathDelay01(c1p, nor(a, nand(b, b)))
+; plain_c1p: VitalPathDelay01(c1p, nor(nor(a, nand(b, b)), %2))
 L236:
         SIM_ENTRY
 L238:
         LINE #49
-        C_PARAM &[edi+124]
-        C_PARAM &[edi+60]
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM &[edi+172]
+        C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
         C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 4ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 1ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1749
-        C_PARAM L1750
+        C_PARAM L1773
+        C_PARAM L1774
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalSetupHoldCheck_95
-        C_PARAM &[edi+125]
-        C_PARAM &[edi+104]
+        C_PARAM &[edi+173]
+        C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 8ns
         C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
-        C_PARAM L1751
-        C_PARAM L1752
+        C_PARAM #0 ; '/'
+        C_PARAM L1775
+        C_PARAM L1776
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+152]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 1ns
+        C_PARAM 9ns
+        C_PARAM 9ns
+        C_PARAM 5ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1777
+        C_PARAM L1778
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
-        STORE8 m8[edi+48], 3ns
+        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+48], 4ns
         LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+24]
@@ -15809,11 +16521,19 @@ L238:
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalNOR, t5
+        STORE1 m1[edi+60], t5/l
+        ADD t6, m1[edi+174], #0
+        STORE1 m1[edi+61], t6/l
+        C_PARAM L1004
+        C_PARAM &[edi+60]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1748
+        C_PARAM L1772
         C_PARAM L1192
-        C_PARAM t5/l
+        C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -15830,53 +16550,74 @@ L237:
         JUMP L238
         RETURN
 
-; plain_c2p: VitalPathDelay01(c2p, xnor(and(c, a), nor(b, a)))
+; plain_c2p: VitalPathDelay01(c2p, nand(xnor(and(c, a), nor(b, a)), %0))
 L240:
         SIM_ENTRY
 L242:
         LINE #52
-        C_PARAM &[edi+128]
+        C_PARAM &[edi+172]
         C_PARAM &[edi+64]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 12ns
+        C_PARAM 5ns
+        C_PARAM 8ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1780
+        C_PARAM L1781
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_PARAM &[edi+173]
+        C_PARAM &[edi+84]
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 5ns
-        C_PARAM 1ns
-        C_PARAM 1ns
+        C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L1754
-        C_PARAM L1755
+        C_PARAM #1 ; '\'
+        C_PARAM L1782
+        C_PARAM L1783
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
-        C_PARAM &[edi+129]
-        C_PARAM &[edi+108]
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+128]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 16ns
-        C_PARAM 9ns
-        C_PARAM 7ns
+        C_PARAM 3ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 3ns
         C_PARAM #1 ; enabled
-        C_PARAM L1756
-        C_PARAM L1757
+        C_PARAM #0 ; '/'
+        C_PARAM L1784
+        C_PARAM L1785
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_CALL_PROC @VitalSetupHoldCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 4ns
-        STORE8 m8[edi+48], 1ns
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
@@ -15902,11 +16643,19 @@ L242:
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalXNOR, t7
+        STORE1 m1[edi+62], t7/l
+        ADD t8, m1[edi+172], #0
+        STORE1 m1[edi+63], t8/l
+        C_PARAM L1004
+        C_PARAM &[edi+62]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNAND, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1753
+        C_PARAM L1779
         C_PARAM L1204
-        C_PARAM t7/l
+        C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -15923,7 +16672,7 @@ L241:
         JUMP L242
         RETURN
 
-; plain_c3p: VitalPathDelay01(c3p, xnor(c, c))
+; plain_c3p: VitalPathDelay01(c3p, xor(xnor(c, c), %2))
 L244:
         SIM_ENTRY
 L246:
@@ -15933,64 +16682,64 @@ L246:
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 2ns
-        C_PARAM 1ns
-        C_PARAM #1 ; active low
-        C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L1759
-        C_PARAM L1760
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+169]
-        C_PARAM &[edi+104]
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 15ns
         C_PARAM 3ns
-        C_PARAM 4ns
+        C_PARAM 6ns
+        C_PARAM 6ns
+        C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L1761
-        C_PARAM L1762
+        C_PARAM L1787
+        C_PARAM L1788
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
-        C_PARAM &[edi+170]
-        C_PARAM &[edi+124]
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM &[edi+169]
+        C_PARAM &[edi+80]
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
         C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 4ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
         C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L1763
-        C_PARAM L1764
+        C_PARAM #1 ; '\'
+        C_PARAM L1789
+        C_PARAM L1790
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+170]
+        C_PARAM &[edi+124]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM #0 ; active high
+        C_PARAM #1 ; enabled
+        C_PARAM #1 ; '\'
+        C_PARAM L1791
+        C_PARAM L1792
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 2ns
-        STORE8 m8[edi+48], 3ns
+        STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
@@ -16000,11 +16749,19 @@ L246:
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalXNOR, t3
+        STORE1 m1[edi+58], t3/l
+        ADD t4, m1[edi+170], #0
+        STORE1 m1[edi+59], t4/l
+        C_PARAM L1004
+        C_PARAM &[edi+58]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalXOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1758
+        C_PARAM L1786
         C_PARAM L1216
-        C_PARAM t3/l
+        C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -16021,34 +16778,13 @@ L245:
         JUMP L246
         RETURN
 
-; plain_c4p: VitalPathDelay01(c4p, or(d, nor(b, c)))
+; plain_c4p: VitalPathDelay01(c4p, and(or(d, nor(b, c)), %0))
 L248:
         SIM_ENTRY
 L250:
         LINE #58
-        C_PARAM &[edi+148]
-        C_PARAM &[edi+60]
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM 2ns
-        C_PARAM #1 ; active low
-        C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L1766
-        C_PARAM L1767
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+149]
-        C_PARAM &[edi+104]
+        C_PARAM &[edi+172]
+        C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
@@ -16056,23 +16792,60 @@ L250:
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 3ns
         C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 4ns
         C_PARAM 5ns
+        C_PARAM 4ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1768
-        C_PARAM L1769
+        C_PARAM L1794
+        C_PARAM L1795
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+173]
+        C_PARAM &[edi+108]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 3ns
+        C_PARAM 14ns
+        C_PARAM 6ns
+        C_PARAM 7ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1796
+        C_PARAM L1797
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+128]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L1798
+        C_PARAM L1799
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 3ns
-        STORE8 m8[edi+48], 1ns
+        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+48], 4ns
         LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
@@ -16090,11 +16863,19 @@ L250:
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalOR, t5
+        STORE1 m1[edi+60], t5/l
+        ADD t6, m1[edi+172], #0
+        STORE1 m1[edi+61], t6/l
+        C_PARAM L1004
+        C_PARAM &[edi+60]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalAND, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1765
+        C_PARAM L1793
         C_PARAM L1228
-        C_PARAM t5/l
+        C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -16111,53 +16892,74 @@ L249:
         JUMP L250
         RETURN
 
-; plain_c5p: VitalPathDelay01(c5p, or(a, a))
+; plain_c5p: VitalPathDelay01(c5p, and(or(a, a), %1))
 L252:
         SIM_ENTRY
 L254:
         LINE #61
-        C_PARAM &[edi+124]
+        C_PARAM &[edi+168]
         C_PARAM &[edi+60]
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 3ns
-        C_PARAM 1ns
-        C_PARAM 3ns
-        C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L1771
-        C_PARAM L1772
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
-        C_PARAM &[edi+125]
-        C_PARAM &[edi+104]
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 14ns
-        C_PARAM 9ns
-        C_PARAM 8ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
-        C_PARAM L1773
-        C_PARAM L1774
+        C_PARAM #1 ; '\'
+        C_PARAM L1801
+        C_PARAM L1802
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+169]
+        C_PARAM &[edi+104]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 3ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L1803
+        C_PARAM L1804
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+170]
+        C_PARAM &[edi+148]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 3ns
+        C_PARAM 10ns
+        C_PARAM 3ns
+        C_PARAM 7ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1805
+        C_PARAM L1806
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 3ns
-        STORE8 m8[edi+48], 2ns
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 4ns
         LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
@@ -16167,11 +16969,19 @@ L254:
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalOR, t3
+        STORE1 m1[edi+58], t3/l
+        ADD t4, m1[edi+169], #0
+        STORE1 m1[edi+59], t4/l
+        C_PARAM L1004
+        C_PARAM &[edi+58]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalAND, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1770
+        C_PARAM L1800
         C_PARAM L1240
-        C_PARAM t3/l
+        C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -16188,74 +16998,53 @@ L253:
         JUMP L254
         RETURN
 
-; plain_c6p: VitalPathDelay01(c6p, or(c, a))
+; plain_c6p: VitalPathDelay01(c6p, or(or(c, a), %0))
 L256:
         SIM_ENTRY
 L258:
         LINE #64
-        C_PARAM &[edi+168]
+        C_PARAM &[edi+124]
         C_PARAM &[edi+60]
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 3ns
         C_PARAM 1ns
         C_PARAM 3ns
-        C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1776
-        C_PARAM L1777
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+169]
-        C_PARAM &[edi+104]
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 10ns
-        C_PARAM 8ns
-        C_PARAM 9ns
-        C_PARAM #1 ; enabled
-        C_PARAM L1778
-        C_PARAM L1779
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalPeriodPulseCheck_95
-        C_PARAM &[edi+170]
-        C_PARAM &[edi+124]
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 5ns
-        C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM #1 ; enabled
-        C_PARAM #1 ; '\'
-        C_PARAM L1780
-        C_PARAM L1781
+        C_PARAM L1808
+        C_PARAM L1809
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+125]
+        C_PARAM &[edi+104]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 9ns
+        C_PARAM 8ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1810
+        C_PARAM L1811
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
-        STORE8 m8[edi+48], 3ns
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
@@ -16265,11 +17054,19 @@ L258:
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalOR, t3
+        STORE1 m1[edi+58], t3/l
+        ADD t4, m1[edi+124], #0
+        STORE1 m1[edi+59], t4/l
+        C_PARAM L1004
+        C_PARAM &[edi+58]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1775
+        C_PARAM L1807
         C_PARAM L1252
-        C_PARAM t3/l
+        C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -16286,29 +17083,34 @@ L257:
         JUMP L258
         RETURN
 
-; plain_c7p: VitalPathDelay01(c7p, nand(or(d, a), and(a, d)))
+; plain_c7p: VitalPathDelay01(c7p, or(nand(or(d, a), and(a, d)), %0))
 L260:
         SIM_ENTRY
 L262:
         LINE #67
-        C_PARAM &[edi+128]
+        C_PARAM &[edi+172]
         C_PARAM &[edi+64]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 14ns
-        C_PARAM 8ns
-        C_PARAM 9ns
+        C_PARAM 2ns
+        C_PARAM 3ns
+        C_PARAM 4ns
+        C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
-        C_PARAM L1783
-        C_PARAM L1784
+        C_PARAM #0 ; '/'
+        C_PARAM L1813
+        C_PARAM L1814
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalPeriodPulseCheck_95
-        C_PARAM &[edi+129]
-        C_PARAM &[edi+84]
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+173]
+        C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
@@ -16317,22 +17119,38 @@ L262:
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 5ns
+        C_PARAM 4ns
+        C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM 2ns
-        C_PARAM 0ns
+        C_PARAM 5ns
         C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L1785
-        C_PARAM L1786
+        C_PARAM #1 ; '\'
+        C_PARAM L1815
+        C_PARAM L1816
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+152]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 9ns
+        C_PARAM 3ns
+        C_PARAM 7ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1817
+        C_PARAM L1818
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 3ns
-        STORE8 m8[edi+48], 3ns
+        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+48], 4ns
         LOADVAL1 t1, m4[esi+64]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
@@ -16358,11 +17176,19 @@ L262:
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalNAND, t7
+        STORE1 m1[edi+62], t7/l
+        ADD t8, m1[edi+172], #0
+        STORE1 m1[edi+63], t8/l
+        C_PARAM L1004
+        C_PARAM &[edi+62]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1782
+        C_PARAM L1812
         C_PARAM L1264
-        C_PARAM t7/l
+        C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -16379,58 +17205,52 @@ L261:
         JUMP L262
         RETURN
 
-; plain_c8p: VitalPathDelay01(c8p, xor(and(a, a), b))
+; plain_c8p: VitalPathDelay01(c8p, nor(xor(and(a, a), b), %0))
 L264:
         SIM_ENTRY
 L266:
         LINE #70
-        C_PARAM &[edi+148]
-        C_PARAM &[edi+60]
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM &[edi+128]
+        C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 1ns
-        C_PARAM 1ns
-        C_PARAM 0ns
-        C_PARAM #1 ; enabled
-        C_PARAM #1 ; '\'
-        C_PARAM L1788
-        C_PARAM L1789
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
-        C_PARAM &[edi+149]
-        C_PARAM &[edi+104]
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 5ns
+        C_PARAM 2ns
         C_PARAM 3ns
-        C_PARAM #0 ; active high
+        C_PARAM 3ns
+        C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1790
-        C_PARAM L1791
+        C_PARAM L1820
+        C_PARAM L1821
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+129]
+        C_PARAM &[edi+108]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 3ns
+        C_PARAM 14ns
+        C_PARAM 5ns
+        C_PARAM 2ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1822
+        C_PARAM L1823
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
-        STORE8 m8[edi+48], 4ns
+        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
@@ -16448,11 +17268,19 @@ L266:
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalXOR, t5
+        STORE1 m1[edi+60], t5/l
+        ADD t6, m1[edi+128], #0
+        STORE1 m1[edi+61], t6/l
+        C_PARAM L1004
+        C_PARAM &[edi+60]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1787
+        C_PARAM L1819
         C_PARAM L1276
-        C_PARAM t5/l
+        C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -16469,13 +17297,13 @@ L265:
         JUMP L266
         RETURN
 
-; plain_c9p: VitalPathDelay01(c9p, nand(d, or(b, c)))
+; plain_c9p: VitalPathDelay01(c9p, xnor(nand(d, or(b, c)), %0))
 L268:
         SIM_ENTRY
 L270:
         LINE #73
-        C_PARAM &[edi+124]
-        C_PARAM &[edi+60]
+        C_PARAM &[edi+172]
+        C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
@@ -16483,37 +17311,59 @@ L270:
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM #1 ; active low
+        C_PARAM 3ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1793
-        C_PARAM L1794
+        C_PARAM L1825
+        C_PARAM L1826
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+125]
-        C_PARAM &[edi+104]
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+173]
+        C_PARAM &[edi+108]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
-        C_PARAM 7ns
-        C_PARAM 2ns
-        C_PARAM 9ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
-        C_PARAM L1795
-        C_PARAM L1796
+        C_PARAM #0 ; '/'
+        C_PARAM L1827
+        C_PARAM L1828
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+152]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 7ns
+        C_PARAM 4ns
+        C_PARAM 5ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1829
+        C_PARAM L1830
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+40], 2ns
         STORE8 m8[edi+48], 1ns
         LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
@@ -16532,11 +17382,19 @@ L270:
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalNAND, t5
+        STORE1 m1[edi+60], t5/l
+        ADD t6, m1[edi+172], #0
+        STORE1 m1[edi+61], t6/l
+        C_PARAM L1004
+        C_PARAM &[edi+60]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalXNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1792
+        C_PARAM L1824
         C_PARAM L1288
-        C_PARAM t5/l
+        C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -16553,29 +17411,51 @@ L269:
         JUMP L270
         RETURN
 
-; plain_c10p: VitalPathDelay01(c10p, nor(or(a, a), nor(b, d)))
+; plain_c10p: VitalPathDelay01(c10p, nor(nor(or(a, a), nor(b, d)), %1))
 L272:
         SIM_ENTRY
 L274:
         LINE #76
-        C_PARAM &[edi+128]
+        C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
         C_PARAM L1452
         C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 16ns
-        C_PARAM 9ns
-        C_PARAM 3ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 1ns
         C_PARAM #1 ; enabled
-        C_PARAM L1798
-        C_PARAM L1799
+        C_PARAM #1 ; '\'
+        C_PARAM L1832
+        C_PARAM L1833
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+173]
+        C_PARAM &[edi+108]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 8ns
+        C_PARAM 4ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1834
+        C_PARAM L1835
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
-        C_PARAM &[edi+129]
-        C_PARAM &[edi+84]
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+128]
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
@@ -16585,17 +17465,16 @@ L274:
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM 2ns
-        C_PARAM 1ns
-        C_PARAM 5ns
-        C_PARAM 3ns
+        C_PARAM 4ns
+        C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
-        C_PARAM #1 ; '\'
-        C_PARAM L1800
-        C_PARAM L1801
+        C_PARAM #0 ; '/'
+        C_PARAM L1836
+        C_PARAM L1837
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 2ns
@@ -16625,11 +17504,19 @@ L274:
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalNOR, t7
+        STORE1 m1[edi+62], t7/l
+        ADD t8, m1[edi+173], #0
+        STORE1 m1[edi+63], t8/l
+        C_PARAM L1004
+        C_PARAM &[edi+62]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1797
+        C_PARAM L1831
         C_PARAM L1300
-        C_PARAM t7/l
+        C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -16646,73 +17533,73 @@ L273:
         JUMP L274
         RETURN
 
-; plain_c11p: VitalPathDelay01(c11p, nor(xor(c, a), nand(b, a)))
+; plain_c11p: VitalPathDelay01(c11p, and(nor(xor(c, a), nand(b, a)), %1))
 L276:
         SIM_ENTRY
 L278:
         LINE #79
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM 0ns
-        C_PARAM 1ns
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM #1 ; enabled
-        C_PARAM #1 ; '\'
-        C_PARAM L1803
-        C_PARAM L1804
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
-        C_PARAM &[edi+173]
-        C_PARAM &[edi+108]
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 3ns
         C_PARAM 4ns
-        C_PARAM #1 ; active low
+        C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1805
-        C_PARAM L1806
+        C_PARAM L1839
+        C_PARAM L1840
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+174]
-        C_PARAM &[edi+152]
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 12ns
-        C_PARAM 5ns
-        C_PARAM 8ns
+        C_PARAM &[edi+173]
+        C_PARAM &[edi+108]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 9ns
+        C_PARAM 4ns
+        C_PARAM 9ns
         C_PARAM #1 ; enabled
-        C_PARAM L1807
-        C_PARAM L1808
+        C_PARAM L1841
+        C_PARAM L1842
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+128]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L1843
+        C_PARAM L1844
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+40], 2ns
         STORE8 m8[edi+48], 1ns
         LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+56], t1/l
@@ -16739,11 +17626,19 @@ L278:
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalNOR, t7
+        STORE1 m1[edi+62], t7/l
+        ADD t8, m1[edi+173], #0
+        STORE1 m1[edi+63], t8/l
+        C_PARAM L1004
+        C_PARAM &[edi+62]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalAND, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1802
+        C_PARAM L1838
         C_PARAM L1312
-        C_PARAM t7/l
+        C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -16767,8 +17662,8 @@ L282:
         LINE #82
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 1ns
-        STORE8 m8[edi+48], 3ns
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+64]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
@@ -16785,7 +17680,7 @@ L282:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1809
+        C_PARAM L1845
         C_PARAM L1324
         C_PARAM t3/l
         C_PARAM L1006
@@ -16804,18 +17699,18 @@ L281:
         JUMP L282
         RETURN
 
-; plain_s1p: VitalPathDelay01(s1p, VitalStateTable over b, a)
+; plain_s1p: VitalPathDelay01(s1p, VitalStateTable over a, b)
 L284:
         SIM_ENTRY
 L286:
         LINE #85
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+40], 3ns
         STORE8 m8[edi+48], 1ns
-        LOADVAL1 t1, m4[esi+24]
+        LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+4]
+        LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
         C_PARAM L1038
         C_PARAM L1039
@@ -16829,7 +17724,7 @@ L286:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1810
+        C_PARAM L1846
         C_PARAM L1336
         C_PARAM t3/l
         C_PARAM L1006
@@ -16848,38 +17743,36 @@ L285:
         JUMP L286
         RETURN
 
-; plain_s2p: VitalPathDelay01(s2p, VitalStateTable over c, b, a)
+; plain_s2p: VitalPathDelay01(s2p, VitalStateTable over c, b)
 L288:
         SIM_ENTRY
 L290:
         LINE #88
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
-        STORE8 m8[edi+48], 4ns
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 3ns
         LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
-        LOADVAL1 t3, m4[esi+4]
-        STORE1 m1[edi+58], t3/l
         C_PARAM L1043
         C_PARAM L1044
         C_PARAM L1045
         C_PARAM &[edi+56]
         C_PARAM #0 ; no state columns
         C_PARAM L1046
-        C_PARAM &[edi+59]
+        C_PARAM &[edi+58]
         C_PARAM L1045
-        C_PARAM &[edi+60]
+        C_PARAM &[edi+59]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
-        ADD t4, m1[edi+59], #0
+        ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1811
+        C_PARAM L1847
         C_PARAM L1348
-        C_PARAM t4/l
+        C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -16896,32 +17789,34 @@ L289:
         JUMP L290
         RETURN
 
-; plain_s3p: VitalPathDelay01(s3p, VitalStateTable over a, b)
+; plain_s3p: VitalPathDelay01(s3p, VitalStateTable over b, a)
 L292:
         SIM_ENTRY
 L294:
         LINE #91
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
-        STORE8 m8[edi+48], 1ns
-        LOADVAL1 t1, m4[esi+4]
+        STORE8 m8[edi+40], 3ns
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+24]
+        LOADVAL1 t2, m4[esi+4]
         STORE1 m1[edi+57], t2/l
         C_PARAM L1048
         C_PARAM L1049
         C_PARAM L1050
         C_PARAM &[edi+56]
+        C_PARAM #0 ; no state columns
+        C_PARAM L1051
         C_PARAM &[edi+58]
         C_PARAM L1050
         C_PARAM &[edi+59]
         C_PARAM #0
-        C_CALL_PROC @VitalStateTable_scalar
+        C_CALL_PROC @VitalStateTable_vector
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1812
+        C_PARAM L1848
         C_PARAM L1360
         C_PARAM t3/l
         C_PARAM L1006
@@ -16976,7 +17871,7 @@ L298:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1813
+        C_PARAM L1849
         C_PARAM L1372
         C_PARAM t7/l
         C_PARAM L1006
@@ -17010,7 +17905,7 @@ L401:
         LOADVAL1 t1, m4[esi+124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1823, t40/l
+        LOADINDX_4 t41, L1859, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17032,7 +17927,7 @@ L405:
         LOADVAL1 t1, m4[esi+144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1833, t40/l
+        LOADINDX_4 t41, L1869, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17054,7 +17949,7 @@ L409:
         LOADVAL1 t1, m4[esi+164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1843, t40/l
+        LOADINDX_4 t41, L1879, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17076,7 +17971,7 @@ L413:
         LOADVAL1 t1, m4[esi+184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1853, t40/l
+        LOADINDX_4 t41, L1889, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17098,7 +17993,7 @@ L417:
         LOADVAL1 t1, m4[esi+204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1863, t40/l
+        LOADINDX_4 t41, L1899, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17120,7 +18015,7 @@ L421:
         LOADVAL1 t1, m4[esi+224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1873, t40/l
+        LOADINDX_4 t41, L1909, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17142,7 +18037,7 @@ L425:
         LOADVAL1 t1, m4[esi+244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1883, t40/l
+        LOADINDX_4 t41, L1919, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17164,7 +18059,7 @@ L429:
         LOADVAL1 t1, m4[esi+264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1893, t40/l
+        LOADINDX_4 t41, L1929, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17186,7 +18081,7 @@ L433:
         LOADVAL1 t1, m4[esi+284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1903, t40/l
+        LOADINDX_4 t41, L1939, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17208,7 +18103,7 @@ L437:
         LOADVAL1 t1, m4[esi+304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1913, t40/l
+        LOADINDX_4 t41, L1949, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17230,7 +18125,7 @@ L441:
         LOADVAL1 t1, m4[esi+324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1923, t40/l
+        LOADINDX_4 t41, L1959, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17252,7 +18147,7 @@ L445:
         LOADVAL1 t1, m4[esi+344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1933, t40/l
+        LOADINDX_4 t41, L1969, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17274,7 +18169,7 @@ L449:
         LOADVAL1 t1, m4[esi+364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1943, t40/l
+        LOADINDX_4 t41, L1979, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17296,7 +18191,7 @@ L453:
         LOADVAL1 t1, m4[esi+384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1953, t40/l
+        LOADINDX_4 t41, L1989, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17318,7 +18213,7 @@ L457:
         LOADVAL1 t1, m4[esi+404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1963, t40/l
+        LOADINDX_4 t41, L1999, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17340,7 +18235,7 @@ L461:
         LOADVAL1 t1, m4[esi+424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1973, t40/l
+        LOADINDX_4 t41, L2009, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17362,7 +18257,7 @@ L465:
         LOADVAL1 t1, m4[esi+444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1983, t40/l
+        LOADINDX_4 t41, L2019, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17384,7 +18279,7 @@ L469:
         LOADVAL1 t1, m4[esi+464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1993, t40/l
+        LOADINDX_4 t41, L2029, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17406,7 +18301,7 @@ L473:
         LOADVAL1 t1, m4[esi+484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2003, t40/l
+        LOADINDX_4 t41, L2039, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17428,7 +18323,7 @@ L477:
         LOADVAL1 t1, m4[esi+504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2013, t40/l
+        LOADINDX_4 t41, L2049, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17450,7 +18345,7 @@ L481:
         LOADVAL1 t1, m4[esi+524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2023, t40/l
+        LOADINDX_4 t41, L2059, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17472,7 +18367,7 @@ L485:
         LOADVAL1 t1, m4[esi+544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2033, t40/l
+        LOADINDX_4 t41, L2069, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17494,7 +18389,7 @@ L489:
         LOADVAL1 t1, m4[esi+564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2043, t40/l
+        LOADINDX_4 t41, L2079, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17516,7 +18411,7 @@ L493:
         LOADVAL1 t1, m4[esi+584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2053, t40/l
+        LOADINDX_4 t41, L2089, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17538,7 +18433,7 @@ L497:
         LOADVAL1 t1, m4[esi+604]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2063, t40/l
+        LOADINDX_4 t41, L2099, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17560,7 +18455,7 @@ L501:
         LOADVAL1 t1, m4[esi+624]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2073, t40/l
+        LOADINDX_4 t41, L2109, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17582,7 +18477,7 @@ L505:
         LOADVAL1 t1, m4[esi+644]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2083, t40/l
+        LOADINDX_4 t41, L2119, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17604,7 +18499,7 @@ L509:
         LOADVAL1 t1, m4[esi+664]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2093, t40/l
+        LOADINDX_4 t41, L2129, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17626,7 +18521,7 @@ L513:
         LOADVAL1 t1, m4[esi+684]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2103, t40/l
+        LOADINDX_4 t41, L2139, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17648,7 +18543,7 @@ L517:
         LOADVAL1 t1, m4[esi+704]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2113, t40/l
+        LOADINDX_4 t41, L2149, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17670,7 +18565,7 @@ L521:
         LOADVAL1 t1, m4[esi+724]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2123, t40/l
+        LOADINDX_4 t41, L2159, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17692,7 +18587,7 @@ L525:
         LOADVAL1 t1, m4[esi+744]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2133, t40/l
+        LOADINDX_4 t41, L2169, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17714,7 +18609,7 @@ L529:
         LOADVAL1 t1, m4[esi+764]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2143, t40/l
+        LOADINDX_4 t41, L2179, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17736,7 +18631,7 @@ L533:
         LOADVAL1 t1, m4[esi+784]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2153, t40/l
+        LOADINDX_4 t41, L2189, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17758,7 +18653,7 @@ L537:
         LOADVAL1 t1, m4[esi+804]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2163, t40/l
+        LOADINDX_4 t41, L2199, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17780,7 +18675,7 @@ L541:
         LOADVAL1 t1, m4[esi+824]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2173, t40/l
+        LOADINDX_4 t41, L2209, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17802,7 +18697,7 @@ L545:
         LOADVAL1 t1, m4[esi+844]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2183, t40/l
+        LOADINDX_4 t41, L2219, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17824,7 +18719,7 @@ L549:
         LOADVAL1 t1, m4[esi+864]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2193, t40/l
+        LOADINDX_4 t41, L2229, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17846,7 +18741,7 @@ L553:
         LOADVAL1 t1, m4[esi+884]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2203, t40/l
+        LOADINDX_4 t41, L2239, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17868,7 +18763,7 @@ L557:
         LOADVAL1 t1, m4[esi+904]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2213, t40/l
+        LOADINDX_4 t41, L2249, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17890,7 +18785,7 @@ L561:
         LOADVAL1 t1, m4[esi+924]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2223, t40/l
+        LOADINDX_4 t41, L2259, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17912,7 +18807,7 @@ L565:
         LOADVAL1 t1, m4[esi+944]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2233, t40/l
+        LOADINDX_4 t41, L2269, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17934,7 +18829,7 @@ L569:
         LOADVAL1 t1, m4[esi+964]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2243, t40/l
+        LOADINDX_4 t41, L2279, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17956,7 +18851,7 @@ L573:
         LOADVAL1 t1, m4[esi+984]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2253, t40/l
+        LOADINDX_4 t41, L2289, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17978,7 +18873,7 @@ L577:
         LOADVAL1 t1, m4[esi+1004]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2263, t40/l
+        LOADINDX_4 t41, L2299, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18000,7 +18895,7 @@ L581:
         LOADVAL1 t1, m4[esi+1024]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2273, t40/l
+        LOADINDX_4 t41, L2309, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18022,7 +18917,7 @@ L585:
         LOADVAL1 t1, m4[esi+1044]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2283, t40/l
+        LOADINDX_4 t41, L2319, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18044,7 +18939,7 @@ L589:
         LOADVAL1 t1, m4[esi+1064]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2293, t40/l
+        LOADINDX_4 t41, L2329, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18066,7 +18961,7 @@ L593:
         LOADVAL1 t1, m4[esi+1084]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2303, t40/l
+        LOADINDX_4 t41, L2339, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18088,7 +18983,7 @@ L597:
         LOADVAL1 t1, m4[esi+1104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2313, t40/l
+        LOADINDX_4 t41, L2349, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18110,7 +19005,7 @@ L601:
         LOADVAL1 t1, m4[esi+1124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2323, t40/l
+        LOADINDX_4 t41, L2359, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18132,7 +19027,7 @@ L605:
         LOADVAL1 t1, m4[esi+1144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2333, t40/l
+        LOADINDX_4 t41, L2369, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18154,7 +19049,7 @@ L609:
         LOADVAL1 t1, m4[esi+1164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2343, t40/l
+        LOADINDX_4 t41, L2379, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18176,7 +19071,7 @@ L613:
         LOADVAL1 t1, m4[esi+1184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2353, t40/l
+        LOADINDX_4 t41, L2389, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18198,7 +19093,7 @@ L617:
         LOADVAL1 t1, m4[esi+1204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2363, t40/l
+        LOADINDX_4 t41, L2399, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18220,7 +19115,7 @@ L621:
         LOADVAL1 t1, m4[esi+1224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2373, t40/l
+        LOADINDX_4 t41, L2409, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18242,7 +19137,7 @@ L625:
         LOADVAL1 t1, m4[esi+1244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2383, t40/l
+        LOADINDX_4 t41, L2419, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18264,7 +19159,7 @@ L629:
         LOADVAL1 t1, m4[esi+1264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2393, t40/l
+        LOADINDX_4 t41, L2429, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18286,7 +19181,7 @@ L633:
         LOADVAL1 t1, m4[esi+1284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2403, t40/l
+        LOADINDX_4 t41, L2439, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18308,7 +19203,7 @@ L637:
         LOADVAL1 t1, m4[esi+1304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2413, t40/l
+        LOADINDX_4 t41, L2449, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18330,7 +19225,7 @@ L641:
         LOADVAL1 t1, m4[esi+1324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2423, t40/l
+        LOADINDX_4 t41, L2459, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18352,7 +19247,7 @@ L645:
         LOADVAL1 t1, m4[esi+1344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2433, t40/l
+        LOADINDX_4 t41, L2469, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18374,7 +19269,7 @@ L649:
         LOADVAL1 t1, m4[esi+1364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2443, t40/l
+        LOADINDX_4 t41, L2479, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18396,7 +19291,7 @@ L653:
         LOADVAL1 t1, m4[esi+1384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2453, t40/l
+        LOADINDX_4 t41, L2489, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18418,7 +19313,7 @@ L657:
         LOADVAL1 t1, m4[esi+1404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2463, t40/l
+        LOADINDX_4 t41, L2499, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18440,7 +19335,7 @@ L661:
         LOADVAL1 t1, m4[esi+1424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2473, t40/l
+        LOADINDX_4 t41, L2509, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18462,7 +19357,7 @@ L665:
         LOADVAL1 t1, m4[esi+1444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2483, t40/l
+        LOADINDX_4 t41, L2519, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18484,7 +19379,7 @@ L669:
         LOADVAL1 t1, m4[esi+1464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2493, t40/l
+        LOADINDX_4 t41, L2529, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18506,7 +19401,7 @@ L673:
         LOADVAL1 t1, m4[esi+1484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2503, t40/l
+        LOADINDX_4 t41, L2539, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18528,7 +19423,7 @@ L677:
         LOADVAL1 t1, m4[esi+1504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2513, t40/l
+        LOADINDX_4 t41, L2549, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18550,7 +19445,7 @@ L681:
         LOADVAL1 t1, m4[esi+1524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2523, t40/l
+        LOADINDX_4 t41, L2559, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18572,7 +19467,7 @@ L685:
         LOADVAL1 t1, m4[esi+1544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2533, t40/l
+        LOADINDX_4 t41, L2569, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18594,7 +19489,7 @@ L689:
         LOADVAL1 t1, m4[esi+1564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2543, t40/l
+        LOADINDX_4 t41, L2579, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18616,7 +19511,7 @@ L693:
         LOADVAL1 t1, m4[esi+1584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2553, t40/l
+        LOADINDX_4 t41, L2589, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18638,7 +19533,7 @@ L697:
         LOADVAL1 t1, m4[esi+1604]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2563, t40/l
+        LOADINDX_4 t41, L2599, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18660,7 +19555,7 @@ L701:
         LOADVAL1 t1, m4[esi+1624]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2573, t40/l
+        LOADINDX_4 t41, L2609, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18682,7 +19577,7 @@ L705:
         LOADVAL1 t1, m4[esi+1644]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2583, t40/l
+        LOADINDX_4 t41, L2619, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18704,7 +19599,7 @@ L709:
         LOADVAL1 t1, m4[esi+1664]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2593, t40/l
+        LOADINDX_4 t41, L2629, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18726,7 +19621,7 @@ L713:
         LOADVAL1 t1, m4[esi+1684]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2603, t40/l
+        LOADINDX_4 t41, L2639, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18748,7 +19643,7 @@ L717:
         LOADVAL1 t1, m4[esi+1704]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2613, t40/l
+        LOADINDX_4 t41, L2649, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18770,7 +19665,7 @@ L721:
         LOADVAL1 t1, m4[esi+1724]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2623, t40/l
+        LOADINDX_4 t41, L2659, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18792,7 +19687,7 @@ L725:
         LOADVAL1 t1, m4[esi+1744]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2633, t40/l
+        LOADINDX_4 t41, L2669, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18814,7 +19709,7 @@ L729:
         LOADVAL1 t1, m4[esi+1764]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2643, t40/l
+        LOADINDX_4 t41, L2679, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
