@@ -167,7 +167,8 @@ def accelerated(u, cell, output, sig, slot, superopt, name_words, d2, delays, li
         e("        C_PARAM " + sig[x].rec)
         e("        C_PARAM #0")
         e("        C_CALL_PROC @init_vital_sig")
-    for j, c in enumerate(cell.checks):
+    # Check slots fill counting down too: registered last, run first.
+    for j, c in reversed(list(enumerate(cell.checks))):
         e("        C_PARAM #%d ; the check's result" % (results + j))
         for x, delay in zip(c.signals(), c.delays):
             e("        C_PARAM " + sig[x].rec)

@@ -2003,20 +2003,7 @@ STATIC_LABEL L1451        ; STRING descriptor of "e"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1452        ; STRING descriptor of "f"
-.word 65537
-.word 1
-.word 1
-.word 0
-.word 1
-.word 0
-.word 1
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1453        ; STRING descriptor of "c0t.rr:"
+STATIC_LABEL L1452        ; STRING descriptor of "c0t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2029,7 +2016,20 @@ STATIC_LABEL L1453        ; STRING descriptor of "c0t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1455        ; STRING descriptor of "c0t.pp:"
+STATIC_LABEL L1454        ; STRING descriptor of "f"
+.word 65537
+.word 1
+.word 1
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1455        ; STRING descriptor of "c0t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2057,7 +2057,7 @@ STATIC_LABEL L1458        ; STRING descriptor of "c0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1459        ; STRING descriptor of "c0b.rr:"
+STATIC_LABEL L1459        ; STRING descriptor of "c0b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2070,7 +2070,7 @@ STATIC_LABEL L1459        ; STRING descriptor of "c0b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1461        ; STRING descriptor of "c0b.pp:"
+STATIC_LABEL L1461        ; STRING descriptor of "c0b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2098,7 +2098,7 @@ STATIC_LABEL L1464        ; STRING descriptor of "c1t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1465        ; STRING descriptor of "c1t.sh:"
+STATIC_LABEL L1465        ; STRING descriptor of "c1t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2124,7 +2124,7 @@ STATIC_LABEL L1467        ; STRING descriptor of "c1t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1469        ; STRING descriptor of "c1t.pp:"
+STATIC_LABEL L1469        ; STRING descriptor of "c1t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2152,7 +2152,7 @@ STATIC_LABEL L1472        ; STRING descriptor of "c1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1473        ; STRING descriptor of "c1b.sh:"
+STATIC_LABEL L1473        ; STRING descriptor of "c1b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2178,7 +2178,7 @@ STATIC_LABEL L1475        ; STRING descriptor of "c1b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1477        ; STRING descriptor of "c1b.pp:"
+STATIC_LABEL L1477        ; STRING descriptor of "c1b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2206,7 +2206,7 @@ STATIC_LABEL L1480        ; STRING descriptor of "c2t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1481        ; STRING descriptor of "c2t.pp:"
+STATIC_LABEL L1481        ; STRING descriptor of "c2t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2232,7 +2232,7 @@ STATIC_LABEL L1483        ; STRING descriptor of "c2t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1485        ; STRING descriptor of "c2t.sh:"
+STATIC_LABEL L1485        ; STRING descriptor of "c2t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2260,7 +2260,7 @@ STATIC_LABEL L1488        ; STRING descriptor of "c2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1489        ; STRING descriptor of "c2b.pp:"
+STATIC_LABEL L1489        ; STRING descriptor of "c2b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2286,7 +2286,7 @@ STATIC_LABEL L1491        ; STRING descriptor of "c2b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1493        ; STRING descriptor of "c2b.sh:"
+STATIC_LABEL L1493        ; STRING descriptor of "c2b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2314,7 +2314,7 @@ STATIC_LABEL L1496        ; STRING descriptor of "c3t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1497        ; STRING descriptor of "c3t.pp:"
+STATIC_LABEL L1497        ; STRING descriptor of "c3t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2340,7 +2340,7 @@ STATIC_LABEL L1499        ; STRING descriptor of "c3t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1501        ; STRING descriptor of "c3t.rr:"
+STATIC_LABEL L1501        ; STRING descriptor of "c3t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2368,7 +2368,7 @@ STATIC_LABEL L1504        ; STRING descriptor of "c3b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1505        ; STRING descriptor of "c3b.pp:"
+STATIC_LABEL L1505        ; STRING descriptor of "c3b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2394,7 +2394,7 @@ STATIC_LABEL L1507        ; STRING descriptor of "c3b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1509        ; STRING descriptor of "c3b.rr:"
+STATIC_LABEL L1509        ; STRING descriptor of "c3b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2422,7 +2422,7 @@ STATIC_LABEL L1512        ; STRING descriptor of "c4t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1513        ; STRING descriptor of "c4t.sh:"
+STATIC_LABEL L1513        ; STRING descriptor of "c4t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2448,7 +2448,7 @@ STATIC_LABEL L1515        ; STRING descriptor of "c4t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1517        ; STRING descriptor of "c4t.rr:"
+STATIC_LABEL L1517        ; STRING descriptor of "c4t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2476,7 +2476,7 @@ STATIC_LABEL L1520        ; STRING descriptor of "c4b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1521        ; STRING descriptor of "c4b.sh:"
+STATIC_LABEL L1521        ; STRING descriptor of "c4b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2502,7 +2502,7 @@ STATIC_LABEL L1523        ; STRING descriptor of "c4b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1525        ; STRING descriptor of "c4b.rr:"
+STATIC_LABEL L1525        ; STRING descriptor of "c4b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2530,7 +2530,7 @@ STATIC_LABEL L1528        ; STRING descriptor of "c5t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1529        ; STRING descriptor of "c5t.rr:"
+STATIC_LABEL L1529        ; STRING descriptor of "c5t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2556,7 +2556,7 @@ STATIC_LABEL L1531        ; STRING descriptor of "c5t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1533        ; STRING descriptor of "c5t.pp:"
+STATIC_LABEL L1533        ; STRING descriptor of "c5t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2584,7 +2584,7 @@ STATIC_LABEL L1536        ; STRING descriptor of "c5b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1537        ; STRING descriptor of "c5b.rr:"
+STATIC_LABEL L1537        ; STRING descriptor of "c5b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2610,7 +2610,7 @@ STATIC_LABEL L1539        ; STRING descriptor of "c5b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1541        ; STRING descriptor of "c5b.pp:"
+STATIC_LABEL L1541        ; STRING descriptor of "c5b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2638,7 +2638,7 @@ STATIC_LABEL L1544        ; STRING descriptor of "c6t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1545        ; STRING descriptor of "c6t.sh:"
+STATIC_LABEL L1545        ; STRING descriptor of "c6t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2651,7 +2651,7 @@ STATIC_LABEL L1545        ; STRING descriptor of "c6t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1547        ; STRING descriptor of "c6t.pp:"
+STATIC_LABEL L1547        ; STRING descriptor of "c6t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2679,7 +2679,7 @@ STATIC_LABEL L1550        ; STRING descriptor of "c6b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1551        ; STRING descriptor of "c6b.sh:"
+STATIC_LABEL L1551        ; STRING descriptor of "c6b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2692,7 +2692,7 @@ STATIC_LABEL L1551        ; STRING descriptor of "c6b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1553        ; STRING descriptor of "c6b.pp:"
+STATIC_LABEL L1553        ; STRING descriptor of "c6b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2720,7 +2720,7 @@ STATIC_LABEL L1556        ; STRING descriptor of "c7t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1557        ; STRING descriptor of "c7t.rr:"
+STATIC_LABEL L1557        ; STRING descriptor of "c7t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2746,7 +2746,7 @@ STATIC_LABEL L1559        ; STRING descriptor of "c7t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1561        ; STRING descriptor of "c7t.pp:"
+STATIC_LABEL L1561        ; STRING descriptor of "c7t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2774,7 +2774,7 @@ STATIC_LABEL L1564        ; STRING descriptor of "c7b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1565        ; STRING descriptor of "c7b.rr:"
+STATIC_LABEL L1565        ; STRING descriptor of "c7b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2800,7 +2800,7 @@ STATIC_LABEL L1567        ; STRING descriptor of "c7b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1569        ; STRING descriptor of "c7b.pp:"
+STATIC_LABEL L1569        ; STRING descriptor of "c7b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2828,7 +2828,7 @@ STATIC_LABEL L1572        ; STRING descriptor of "c8t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1573        ; STRING descriptor of "c8t.rr:"
+STATIC_LABEL L1573        ; STRING descriptor of "c8t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2841,7 +2841,7 @@ STATIC_LABEL L1573        ; STRING descriptor of "c8t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1575        ; STRING descriptor of "c8t.pp:"
+STATIC_LABEL L1575        ; STRING descriptor of "c8t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2869,7 +2869,7 @@ STATIC_LABEL L1578        ; STRING descriptor of "c8b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1579        ; STRING descriptor of "c8b.rr:"
+STATIC_LABEL L1579        ; STRING descriptor of "c8b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2882,7 +2882,7 @@ STATIC_LABEL L1579        ; STRING descriptor of "c8b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1581        ; STRING descriptor of "c8b.pp:"
+STATIC_LABEL L1581        ; STRING descriptor of "c8b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2910,7 +2910,7 @@ STATIC_LABEL L1584        ; STRING descriptor of "c9t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1585        ; STRING descriptor of "c9t.sh:"
+STATIC_LABEL L1585        ; STRING descriptor of "c9t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2936,7 +2936,7 @@ STATIC_LABEL L1587        ; STRING descriptor of "c9t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1589        ; STRING descriptor of "c9t.pp:"
+STATIC_LABEL L1589        ; STRING descriptor of "c9t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2964,7 +2964,7 @@ STATIC_LABEL L1592        ; STRING descriptor of "c9b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1593        ; STRING descriptor of "c9b.sh:"
+STATIC_LABEL L1593        ; STRING descriptor of "c9b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2990,7 +2990,7 @@ STATIC_LABEL L1595        ; STRING descriptor of "c9b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1597        ; STRING descriptor of "c9b.pp:"
+STATIC_LABEL L1597        ; STRING descriptor of "c9b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3018,7 +3018,7 @@ STATIC_LABEL L1600        ; STRING descriptor of "c10t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1601        ; STRING descriptor of "c10t.sh:"
+STATIC_LABEL L1601        ; STRING descriptor of "c10t.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3044,7 +3044,7 @@ STATIC_LABEL L1603        ; STRING descriptor of "c10t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1605        ; STRING descriptor of "c10t.rr:"
+STATIC_LABEL L1605        ; STRING descriptor of "c10t.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3072,7 +3072,7 @@ STATIC_LABEL L1608        ; STRING descriptor of "c10b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1609        ; STRING descriptor of "c10b.sh:"
+STATIC_LABEL L1609        ; STRING descriptor of "c10b.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3098,7 +3098,7 @@ STATIC_LABEL L1611        ; STRING descriptor of "c10b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1613        ; STRING descriptor of "c10b.rr:"
+STATIC_LABEL L1613        ; STRING descriptor of "c10b.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3126,7 +3126,7 @@ STATIC_LABEL L1616        ; STRING descriptor of "c11t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1617        ; STRING descriptor of "c11t.rr:"
+STATIC_LABEL L1617        ; STRING descriptor of "c11t.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3152,7 +3152,7 @@ STATIC_LABEL L1619        ; STRING descriptor of "c11t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1621        ; STRING descriptor of "c11t.sh:"
+STATIC_LABEL L1621        ; STRING descriptor of "c11t.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3180,7 +3180,7 @@ STATIC_LABEL L1624        ; STRING descriptor of "c11b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1625        ; STRING descriptor of "c11b.rr:"
+STATIC_LABEL L1625        ; STRING descriptor of "c11b.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3206,7 +3206,7 @@ STATIC_LABEL L1627        ; STRING descriptor of "c11b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1629        ; STRING descriptor of "c11b.sh:"
+STATIC_LABEL L1629        ; STRING descriptor of "c11b.rr:"
 .word 65537
 .word 8
 .word 1
@@ -5136,138 +5136,138 @@ STATIC_LABEL L1405
 .asciz "w2a"
 STATIC_LABEL L1411
 .asciz "w3a"
-STATIC_LABEL L1454
-.asciz "c0t.rr:"
-STATIC_LABEL L1456
+STATIC_LABEL L1453
 .asciz "c0t.pp:"
+STATIC_LABEL L1456
+.asciz "c0t.rr:"
 STATIC_LABEL L1460
-.asciz "c0b.rr:"
-STATIC_LABEL L1462
 .asciz "c0b.pp:"
+STATIC_LABEL L1462
+.asciz "c0b.rr:"
 STATIC_LABEL L1466
-.asciz "c1t.sh:"
+.asciz "c1t.pp:"
 STATIC_LABEL L1468
 .asciz "c1t.rr:"
 STATIC_LABEL L1470
-.asciz "c1t.pp:"
+.asciz "c1t.sh:"
 STATIC_LABEL L1474
-.asciz "c1b.sh:"
+.asciz "c1b.pp:"
 STATIC_LABEL L1476
 .asciz "c1b.rr:"
 STATIC_LABEL L1478
-.asciz "c1b.pp:"
+.asciz "c1b.sh:"
 STATIC_LABEL L1482
-.asciz "c2t.pp:"
+.asciz "c2t.sh:"
 STATIC_LABEL L1484
 .asciz "c2t.rr:"
 STATIC_LABEL L1486
-.asciz "c2t.sh:"
+.asciz "c2t.pp:"
 STATIC_LABEL L1490
-.asciz "c2b.pp:"
+.asciz "c2b.sh:"
 STATIC_LABEL L1492
 .asciz "c2b.rr:"
 STATIC_LABEL L1494
-.asciz "c2b.sh:"
+.asciz "c2b.pp:"
 STATIC_LABEL L1498
-.asciz "c3t.pp:"
+.asciz "c3t.rr:"
 STATIC_LABEL L1500
 .asciz "c3t.sh:"
 STATIC_LABEL L1502
-.asciz "c3t.rr:"
+.asciz "c3t.pp:"
 STATIC_LABEL L1506
-.asciz "c3b.pp:"
+.asciz "c3b.rr:"
 STATIC_LABEL L1508
 .asciz "c3b.sh:"
 STATIC_LABEL L1510
-.asciz "c3b.rr:"
+.asciz "c3b.pp:"
 STATIC_LABEL L1514
-.asciz "c4t.sh:"
+.asciz "c4t.rr:"
 STATIC_LABEL L1516
 .asciz "c4t.pp:"
 STATIC_LABEL L1518
-.asciz "c4t.rr:"
+.asciz "c4t.sh:"
 STATIC_LABEL L1522
-.asciz "c4b.sh:"
+.asciz "c4b.rr:"
 STATIC_LABEL L1524
 .asciz "c4b.pp:"
 STATIC_LABEL L1526
-.asciz "c4b.rr:"
+.asciz "c4b.sh:"
 STATIC_LABEL L1530
-.asciz "c5t.rr:"
+.asciz "c5t.pp:"
 STATIC_LABEL L1532
 .asciz "c5t.sh:"
 STATIC_LABEL L1534
-.asciz "c5t.pp:"
+.asciz "c5t.rr:"
 STATIC_LABEL L1538
-.asciz "c5b.rr:"
+.asciz "c5b.pp:"
 STATIC_LABEL L1540
 .asciz "c5b.sh:"
 STATIC_LABEL L1542
-.asciz "c5b.pp:"
+.asciz "c5b.rr:"
 STATIC_LABEL L1546
-.asciz "c6t.sh:"
-STATIC_LABEL L1548
 .asciz "c6t.pp:"
+STATIC_LABEL L1548
+.asciz "c6t.sh:"
 STATIC_LABEL L1552
-.asciz "c6b.sh:"
-STATIC_LABEL L1554
 .asciz "c6b.pp:"
+STATIC_LABEL L1554
+.asciz "c6b.sh:"
 STATIC_LABEL L1558
-.asciz "c7t.rr:"
+.asciz "c7t.pp:"
 STATIC_LABEL L1560
 .asciz "c7t.sh:"
 STATIC_LABEL L1562
-.asciz "c7t.pp:"
+.asciz "c7t.rr:"
 STATIC_LABEL L1566
-.asciz "c7b.rr:"
+.asciz "c7b.pp:"
 STATIC_LABEL L1568
 .asciz "c7b.sh:"
 STATIC_LABEL L1570
-.asciz "c7b.pp:"
+.asciz "c7b.rr:"
 STATIC_LABEL L1574
-.asciz "c8t.rr:"
-STATIC_LABEL L1576
 .asciz "c8t.pp:"
+STATIC_LABEL L1576
+.asciz "c8t.rr:"
 STATIC_LABEL L1580
-.asciz "c8b.rr:"
-STATIC_LABEL L1582
 .asciz "c8b.pp:"
+STATIC_LABEL L1582
+.asciz "c8b.rr:"
 STATIC_LABEL L1586
-.asciz "c9t.sh:"
+.asciz "c9t.pp:"
 STATIC_LABEL L1588
 .asciz "c9t.rr:"
 STATIC_LABEL L1590
-.asciz "c9t.pp:"
+.asciz "c9t.sh:"
 STATIC_LABEL L1594
-.asciz "c9b.sh:"
+.asciz "c9b.pp:"
 STATIC_LABEL L1596
 .asciz "c9b.rr:"
 STATIC_LABEL L1598
-.asciz "c9b.pp:"
+.asciz "c9b.sh:"
 STATIC_LABEL L1602
-.asciz "c10t.sh:"
+.asciz "c10t.rr:"
 STATIC_LABEL L1604
 .asciz "c10t.pp:"
 STATIC_LABEL L1606
-.asciz "c10t.rr:"
+.asciz "c10t.sh:"
 STATIC_LABEL L1610
-.asciz "c10b.sh:"
+.asciz "c10b.rr:"
 STATIC_LABEL L1612
 .asciz "c10b.pp:"
 STATIC_LABEL L1614
-.asciz "c10b.rr:"
+.asciz "c10b.sh:"
 STATIC_LABEL L1618
-.asciz "c11t.rr:"
+.asciz "c11t.sh:"
 STATIC_LABEL L1620
 .asciz "c11t.pp:"
 STATIC_LABEL L1622
-.asciz "c11t.sh:"
+.asciz "c11t.rr:"
 STATIC_LABEL L1626
-.asciz "c11b.rr:"
+.asciz "c11b.sh:"
 STATIC_LABEL L1628
 .asciz "c11b.pp:"
 STATIC_LABEL L1630
-.asciz "c11b.sh:"
+.asciz "c11b.rr:"
 STATIC_LABEL L1651
 .asciz "plain_k0p"
 STATIC_LABEL L1652
@@ -9763,27 +9763,6 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #1 ; '\'
-        C_PARAM L1453
-        C_PARAM L1454
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
@@ -9794,12 +9773,33 @@ L3:
         C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM L1452
+        C_PARAM L1453
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; '\'
         C_PARAM L1455
         C_PARAM L1456
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+600]
         C_PARAM #0 ; U
@@ -9877,27 +9877,6 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #1 ; '\'
-        C_PARAM L1459
-        C_PARAM L1460
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
@@ -9908,12 +9887,33 @@ L3:
         C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM L1459
+        C_PARAM L1460
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; '\'
         C_PARAM L1461
         C_PARAM L1462
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+620]
         C_PARAM #0 ; U
@@ -9987,31 +9987,25 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 2ns
-        C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 0ns
         C_PARAM 1ns
+        C_PARAM 9ns
+        C_PARAM 5ns
+        C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; '\'
         C_PARAM L1465
         C_PARAM L1466
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -10030,22 +10024,28 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #10 ; the check's result
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 0ns
         C_PARAM 1ns
-        C_PARAM 9ns
-        C_PARAM 5ns
-        C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #1 ; '\'
         C_PARAM L1469
         C_PARAM L1470
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+660]
         C_PARAM #0 ; U
@@ -10119,31 +10119,25 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 2ns
-        C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 0ns
         C_PARAM 1ns
+        C_PARAM 9ns
+        C_PARAM 5ns
+        C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; '\'
         C_PARAM L1473
         C_PARAM L1474
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -10162,22 +10156,28 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #10 ; the check's result
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 0ns
+        C_PARAM 0ns
+        C_PARAM 0ns
         C_PARAM 1ns
-        C_PARAM 9ns
-        C_PARAM 5ns
-        C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #1 ; '\'
         C_PARAM L1477
         C_PARAM L1478
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+680]
         C_PARAM #0 ; U
@@ -10263,25 +10263,31 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #10 ; the check's result
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 12ns
-        C_PARAM 8ns
-        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; '/'
         C_PARAM L1481
         C_PARAM L1482
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -10300,28 +10306,22 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #12 ; the check's result
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 3ns
+        C_PARAM 12ns
+        C_PARAM 8ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; '/'
         C_PARAM L1485
         C_PARAM L1486
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+720]
         C_PARAM #0 ; U
@@ -10407,25 +10407,31 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #10 ; the check's result
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 12ns
-        C_PARAM 8ns
-        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; '/'
         C_PARAM L1489
         C_PARAM L1490
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -10444,28 +10450,22 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #12 ; the check's result
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
         C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 3ns
+        C_PARAM 12ns
+        C_PARAM 8ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; '/'
         C_PARAM L1493
         C_PARAM L1494
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+740]
         C_PARAM #0 ; U
@@ -10527,25 +10527,30 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #6 ; the check's result
+        C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 3ns
-        C_PARAM 6ns
-        C_PARAM 7ns
-        C_PARAM 6ns
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; active high
+        C_PARAM #1 ; '\'
         C_PARAM L1497
         C_PARAM L1498
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -10565,27 +10570,22 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #8 ; the check's result
+        C_PARAM #6 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 2ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM 1ns
+        C_PARAM 3ns
+        C_PARAM 6ns
+        C_PARAM 7ns
+        C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; '\'
         C_PARAM L1501
         C_PARAM L1502
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+780]
         C_PARAM #0 ; U
@@ -10647,25 +10647,30 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #6 ; the check's result
+        C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 3ns
-        C_PARAM 6ns
-        C_PARAM 7ns
-        C_PARAM 6ns
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; active high
+        C_PARAM #1 ; '\'
         C_PARAM L1505
         C_PARAM L1506
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -10685,27 +10690,22 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #8 ; the check's result
+        C_PARAM #6 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 2ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM 1ns
+        C_PARAM 3ns
+        C_PARAM 6ns
+        C_PARAM 7ns
+        C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; '\'
         C_PARAM L1509
         C_PARAM L1510
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+800]
         C_PARAM #0 ; U
@@ -10783,31 +10783,30 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 4ns
+        C_PARAM 0ns
+        C_PARAM 1ns
         C_PARAM 5ns
-        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
         C_PARAM L1513
         C_PARAM L1514
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 3ns
         C_PARAM 14ns
@@ -10821,27 +10820,28 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #11 ; the check's result
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 1ns
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 4ns
         C_PARAM 5ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
         C_PARAM L1517
         C_PARAM L1518
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+840]
         C_PARAM #0 ; U
@@ -10919,31 +10919,30 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 4ns
+        C_PARAM 0ns
+        C_PARAM 1ns
         C_PARAM 5ns
-        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
         C_PARAM L1521
         C_PARAM L1522
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 3ns
         C_PARAM 14ns
@@ -10957,27 +10956,28 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #11 ; the check's result
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM 1ns
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 4ns
         C_PARAM 5ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
         C_PARAM L1525
         C_PARAM L1526
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+860]
         C_PARAM #0 ; U
@@ -11039,34 +11039,29 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #6 ; the check's result
+        C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 10ns
+        C_PARAM 7ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #1 ; '\'
         C_PARAM L1529
         C_PARAM L1530
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM 3ns
@@ -11082,22 +11077,27 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #8 ; the check's result
+        C_PARAM #6 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 3ns
-        C_PARAM 10ns
-        C_PARAM 7ns
-        C_PARAM 3ns
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; '\'
         C_PARAM L1533
         C_PARAM L1534
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+900]
         C_PARAM #0 ; U
@@ -11159,34 +11159,29 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #6 ; the check's result
+        C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 10ns
+        C_PARAM 7ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #1 ; '\'
         C_PARAM L1537
         C_PARAM L1538
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM 3ns
@@ -11202,22 +11197,27 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #8 ; the check's result
+        C_PARAM #6 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 3ns
-        C_PARAM 10ns
-        C_PARAM 7ns
-        C_PARAM 3ns
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; '\'
         C_PARAM L1541
         C_PARAM L1542
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+920]
         C_PARAM #0 ; U
@@ -11283,13 +11283,29 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 8ns
+        C_PARAM 9ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1545
+        C_PARAM L1546
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM 2ns
@@ -11299,28 +11315,12 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1545
-        C_PARAM L1546
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #8 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 8ns
-        C_PARAM 9ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
         C_PARAM L1547
         C_PARAM L1548
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+960]
         C_PARAM #0 ; U
@@ -11386,13 +11386,29 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 8ns
+        C_PARAM 9ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1551
+        C_PARAM L1552
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM 2ns
@@ -11402,28 +11418,12 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1551
-        C_PARAM L1552
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #8 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 8ns
-        C_PARAM 9ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
         C_PARAM L1553
         C_PARAM L1554
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+980]
         C_PARAM #0 ; U
@@ -11505,34 +11505,29 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 2ns
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 2ns
+        C_PARAM 0ns
+        C_PARAM 9ns
+        C_PARAM 7ns
         C_PARAM 3ns
-        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
         C_PARAM L1557
         C_PARAM L1558
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM 4ns
@@ -11548,22 +11543,27 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #11 ; the check's result
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 9ns
-        C_PARAM 7ns
+        C_PARAM 2ns
         C_PARAM 3ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
         C_PARAM L1561
         C_PARAM L1562
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1020]
         C_PARAM #0 ; U
@@ -11645,34 +11645,29 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 2ns
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 2ns
+        C_PARAM 0ns
+        C_PARAM 9ns
+        C_PARAM 7ns
         C_PARAM 3ns
-        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
         C_PARAM L1565
         C_PARAM L1566
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM 4ns
@@ -11688,22 +11683,27 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #11 ; the check's result
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 0ns
-        C_PARAM 9ns
-        C_PARAM 7ns
+        C_PARAM 2ns
         C_PARAM 3ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
         C_PARAM L1569
         C_PARAM L1570
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1040]
         C_PARAM #0 ; U
@@ -11777,9 +11777,25 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 3ns
+        C_PARAM 14ns
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1573
+        C_PARAM L1574
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -11792,28 +11808,12 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1573
-        C_PARAM L1574
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 3ns
-        C_PARAM 14ns
-        C_PARAM 2ns
-        C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
         C_PARAM L1575
         C_PARAM L1576
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1080]
         C_PARAM #0 ; U
@@ -11887,9 +11887,25 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 3ns
+        C_PARAM 14ns
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1579
+        C_PARAM L1580
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -11902,28 +11918,12 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1579
-        C_PARAM L1580
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 3ns
-        C_PARAM 14ns
-        C_PARAM 2ns
-        C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
         C_PARAM L1581
         C_PARAM L1582
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1100]
         C_PARAM #0 ; U
@@ -12001,31 +12001,25 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 3ns
+        C_PARAM 7ns
+        C_PARAM 5ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; '/'
         C_PARAM L1585
         C_PARAM L1586
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM m4[esi+80]
@@ -12044,22 +12038,28 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
         C_PARAM 0ns
-        C_PARAM 7ns
-        C_PARAM 5ns
-        C_PARAM 4ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 0ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; '/'
         C_PARAM L1589
         C_PARAM L1590
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1140]
         C_PARAM #0 ; U
@@ -12137,31 +12137,25 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 0ns
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 3ns
+        C_PARAM 7ns
+        C_PARAM 5ns
+        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; '/'
         C_PARAM L1593
         C_PARAM L1594
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM m4[esi+80]
@@ -12180,22 +12174,28 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
         C_PARAM 0ns
-        C_PARAM 7ns
-        C_PARAM 5ns
-        C_PARAM 4ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 0ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; '/'
         C_PARAM L1597
         C_PARAM L1598
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1160]
         C_PARAM #0 ; U
@@ -12281,28 +12281,27 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 0ns
         C_PARAM 2ns
-        C_PARAM 1ns
         C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; '\'
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
         C_PARAM L1601
         C_PARAM L1602
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
@@ -12319,27 +12318,28 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #12 ; the check's result
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
         C_PARAM 2ns
+        C_PARAM 1ns
         C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
+        C_PARAM #1 ; '\'
         C_PARAM L1605
         C_PARAM L1606
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1200]
         C_PARAM #0 ; U
@@ -12425,28 +12425,27 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 0ns
         C_PARAM 2ns
-        C_PARAM 1ns
         C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; '\'
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
         C_PARAM L1609
         C_PARAM L1610
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1451
@@ -12463,27 +12462,28 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #12 ; the check's result
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1451
         C_PARAM L1068
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 0ns
         C_PARAM 2ns
+        C_PARAM 1ns
         C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
+        C_PARAM #1 ; '\'
         C_PARAM L1613
         C_PARAM L1614
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1220]
         C_PARAM #0 ; U
@@ -12569,46 +12569,9 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 2ns
-        C_PARAM 5ns
-        C_PARAM 4ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; active high
-        C_PARAM #0 ; '/'
-        C_PARAM L1617
-        C_PARAM L1618
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 2ns
-        C_PARAM 9ns
-        C_PARAM 9ns
-        C_PARAM 4ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1619
-        C_PARAM L1620
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -12622,12 +12585,49 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
+        C_PARAM L1617
+        C_PARAM L1618
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 9ns
+        C_PARAM 9ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1619
+        C_PARAM L1620
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; active high
+        C_PARAM #0 ; '/'
         C_PARAM L1621
         C_PARAM L1622
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1260]
         C_PARAM #0 ; U
@@ -12713,46 +12713,9 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 2ns
-        C_PARAM 5ns
-        C_PARAM 4ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; active high
-        C_PARAM #0 ; '/'
-        C_PARAM L1625
-        C_PARAM L1626
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1452
-        C_PARAM L1072
-        C_PARAM 2ns
-        C_PARAM 9ns
-        C_PARAM 9ns
-        C_PARAM 4ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1627
-        C_PARAM L1628
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -12766,12 +12729,49 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
+        C_PARAM L1625
+        C_PARAM L1626
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 9ns
+        C_PARAM 9ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1627
+        C_PARAM L1628
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1454
+        C_PARAM L1072
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; active high
+        C_PARAM #0 ; '/'
         C_PARAM L1629
         C_PARAM L1630
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1280]
         C_PARAM #0 ; U
@@ -16356,7 +16356,7 @@ L234:
         C_PARAM L1068
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM 5ns
@@ -16448,7 +16448,7 @@ L238:
         C_PARAM L1068
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM 0ns
@@ -16466,7 +16466,7 @@ L238:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -16487,7 +16487,7 @@ L238:
         C_PARAM &[edi+174]
         C_PARAM &[edi+152]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 1ns
         C_PARAM 9ns
@@ -16574,7 +16574,7 @@ L242:
         C_PARAM &[edi+173]
         C_PARAM &[edi+84]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -16599,7 +16599,7 @@ L242:
         C_PARAM L1068
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM 3ns
@@ -16680,7 +16680,7 @@ L246:
         C_PARAM &[edi+168]
         C_PARAM &[edi+60]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 3ns
         C_PARAM 6ns
@@ -16696,7 +16696,7 @@ L246:
         C_PARAM &[edi+169]
         C_PARAM &[edi+80]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -16718,7 +16718,7 @@ L246:
         C_PARAM &[edi+170]
         C_PARAM &[edi+124]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -16786,7 +16786,7 @@ L250:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM m4[esi+80]
@@ -16808,7 +16808,7 @@ L250:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 3ns
         C_PARAM 14ns
@@ -16824,7 +16824,7 @@ L250:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -16904,7 +16904,7 @@ L254:
         C_PARAM L1068
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM 1ns
@@ -16925,7 +16925,7 @@ L254:
         C_PARAM L1068
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM 3ns
@@ -17010,7 +17010,7 @@ L258:
         C_PARAM L1068
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM 2ns
@@ -17028,7 +17028,7 @@ L258:
         C_PARAM &[edi+125]
         C_PARAM &[edi+104]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM 4ns
@@ -17095,7 +17095,7 @@ L262:
         C_PARAM L1068
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM 3ns
@@ -17116,7 +17116,7 @@ L262:
         C_PARAM L1068
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM 4ns
@@ -17134,7 +17134,7 @@ L262:
         C_PARAM &[edi+174]
         C_PARAM &[edi+152]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM 9ns
@@ -17213,7 +17213,7 @@ L266:
         C_PARAM &[edi+128]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
@@ -17309,7 +17309,7 @@ L270:
         C_PARAM L1068
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM 2ns
@@ -17327,7 +17327,7 @@ L270:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM m4[esi+80]
@@ -17348,7 +17348,7 @@ L270:
         C_PARAM &[edi+174]
         C_PARAM &[edi+152]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM 7ns
@@ -17419,7 +17419,7 @@ L274:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM m4[esi+80]
@@ -17461,7 +17461,7 @@ L274:
         C_PARAM L1068
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 0ns
         C_PARAM 2ns
@@ -17545,7 +17545,7 @@ L278:
         C_PARAM L1068
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM 5ns
@@ -17562,7 +17562,7 @@ L278:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM 9ns
@@ -17578,7 +17578,7 @@ L278:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
-        C_PARAM L1452
+        C_PARAM L1454
         C_PARAM L1072
         C_PARAM 2ns
         C_PARAM m4[esi+80]
