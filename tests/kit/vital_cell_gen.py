@@ -97,10 +97,12 @@ class Cell:
 
 class TableCell:
     """A state table over inputs: rows of symbols (inputs, then the state
-    column when states is 1, then the output), the output's delays."""
+    column when states is 1, then the output), the output's delays; with
+    truth, a truth table (VitalTruthTable: inputs and the output)."""
 
-    def __init__(self, name, inputs, rows, states, delays, checks=()):
+    def __init__(self, name, inputs, rows, states, delays, checks=(), truth=False):
         self.name, self.rows, self.states, self.delays = name, rows, states, delays
+        self.truth = truth
         self.table = True
         self.tree, self.ops, self.check = None, [], None
         self.table_inputs = list(inputs)
@@ -137,7 +139,7 @@ def accelerated(u, cell, output, sig, slot, superopt, name_words, d2, delays, li
     results = 1 + n + len(cell.ops)
     slots = results + len(cell.checks)
     functions = 1 if cell.table else len(cell.ops)
-    previous = len(cell.table_inputs) if cell.table else 0
+    previous = len(cell.table_inputs) if cell.table and not cell.truth else 0
     e("        LINE #%d" % line)
     for word in ["#0", "#0"] + va.process_words(slot, 1, n, slots, 1, functions, len(cell.checks), superopt,
                                                 previous=previous):
@@ -150,8 +152,8 @@ def accelerated(u, cell, output, sig, slot, superopt, name_words, d2, delays, li
         return results + int(t[1:]) if t.startswith("%") else position[t]
     if cell.table:
         labels = cell.labels
-        for word in ("#1 ; state table", "#1", "#%d" % len(cell.table_inputs), "#%d ; state columns" % cell.states,
-                     labels["td"], labels["bytes"]):
+        for word in ("#0 ; truth table" if cell.truth else "#1 ; state table", "#1", "#%d" % len(cell.table_inputs),
+                     "#%d ; state columns" % cell.states, labels["td"], labels["bytes"]):
             e("        C_PARAM " + word)
         for x in cell.table_inputs:
             e("        C_PARAM #%d" % position[x])
@@ -268,7 +270,7 @@ def plain_frame(cell):
 def plain_init(u, cell):
     """After the plain process's init_process: a state table's previous
     inputs start as 'X'."""
-    if cell.table:
+    if cell.table and not cell.truth:
         base = plain_layout(cell)["previous"]
         for i in range(len(cell.table_inputs)):
             u.emit("        STORE1 m1[edi+%d], #%d" % (base + i, va.STD.index("X")))
@@ -325,7 +327,11 @@ def plain_body(u, cell, sig, name_words, pair, paths_td, d2, delays, line, strin
             e("        STORE1 m1[edi+%d], %s/l" % (lay["data"] + i, r))
         for word in (labels["td"], labels["bytes"], labels["inputs"], "&[edi+%d]" % lay["data"]):
             e("        C_PARAM " + word)
-        if cell.states:
+        if cell.truth:
+            e("        C_PARAM #0")
+            e("        C_CALL @VitalTruthTable_scalar, t40")
+            e("        STORE1 m1[edi+%d], t40/l" % lay["result"])
+        elif cell.states:
             for word in ("&[edi+%d]" % lay["result"], labels["inputs"], "&[edi+%d]" % lay["previous"], "#0"):
                 e("        C_PARAM " + word)
             e("        C_CALL_PROC @VitalStateTable_scalar")
@@ -466,9 +472,15 @@ def ieee_process(cell, output, names=None):
         else:
             variables += ["    variable %s : X01;" % ("v" if j == 0 else "v%d" % j),
                           "    variable %s : VitalTimingDataType;" % ("td" if j == 0 else "td%d" % j)]
-    value = ieee_expression(cell.tree, names) if not cell.table else "qv" if cell.states else "rv(0)"
+    value = (ieee_expression(cell.tree, names) if not cell.table else "qv" if cell.states or cell.truth
+             else "rv(0)")
     body = []
-    if cell.table:
+    if cell.table and cell.truth:
+        variables += ["    variable qv : std_ulogic;",
+                      "    constant tbl : VitalTruthTableType := (%s);" % ", ".join(
+                          "(%s)" % ", ".join("'%s'" % ch for ch in r) for r in cell.rows)]
+        body = ["    qv := VitalTruthTable(tbl, (%s));" % ", ".join(cell.table_inputs)]
+    elif cell.table:
         n = len(cell.table_inputs)
         variables += ["    variable %s" % ("qv : std_ulogic := 'U';" if cell.states else
                                            "rv : std_logic_vector(0 to 0) := \"U\";"),

@@ -7,7 +7,7 @@ use ieee.vital_primitives.all;
 entity vital_random is end;
 architecture tb of vital_random is
   signal a, b, c, d, e, f : std_logic := '0';
-  signal k0t, k0b, k0p, k1t, k1b, k1p, k2t, k2b, k2p, k3t, k3b, k3p, k4t, k4b, k4p, k5t, k5b, k5p, k6t, k6b, k6p, k7t, k7b, k7p, c0t, c0b, c0p, c1t, c1b, c1p, c2t, c2b, c2p, c3t, c3b, c3p, c4t, c4b, c4p, c5t, c5b, c5p, c6t, c6b, c6p, c7t, c7b, c7p, c8t, c8b, c8p, c9t, c9b, c9p, c10t, c10b, c10p, c11t, c11b, c11p, s0c, s0b, s0p, s1c, s1b, s1p, s2c, s2b, s2p, s3c, s3b, s3p, f0t, f0b, f0p : std_logic := 'U';
+  signal k0t, k0b, k0p, k1t, k1b, k1p, k2t, k2b, k2p, k3t, k3b, k3p, k4t, k4b, k4p, k5t, k5b, k5p, k6t, k6b, k6p, k7t, k7b, k7p, c0t, c0b, c0p, c1t, c1b, c1p, c2t, c2b, c2p, c3t, c3b, c3p, c4t, c4b, c4p, c5t, c5b, c5p, c6t, c6b, c6p, c7t, c7b, c7p, c8t, c8b, c8p, c9t, c9b, c9p, c10t, c10b, c10p, c11t, c11b, c11p, s0c, s0b, s0p, s1c, s1b, s1p, s2c, s2b, s2p, s3c, s3b, s3p, f0t, f0b, f0p, u0t, u0b, u0p, u1t, u1b, u1p, u2t, u2b, u2p : std_logic := 'U';
   signal w0a, w0p, w1a, w1p, w2a, w2p, w3a, w3p : std_logic := '0';
 begin
   a <= transport '0' after 5 ns, 'W' after 8 ns, 'L' after 10 ns, 'H' after 15 ns, '1' after 18 ns, '1' after 25 ns, 'W' after 27 ns, '1' after 34 ns, '1' after 36 ns, '1' after 37 ns, '1' after 40 ns, '1' after 42 ns, 'Z' after 45 ns, '0' after 52 ns, '1' after 63 ns, 'L' after 64 ns, '1' after 71 ns, 'W' after 82 ns, '0' after 87 ns, '1' after 89 ns, 'H' after 92 ns, 'L' after 97 ns, '1' after 98 ns, '0' after 103 ns, 'Z' after 114 ns, '0' after 119 ns, 'Z' after 122 ns, 'X' after 124 ns, '1' after 131 ns, 'W' after 136 ns, 'L' after 143 ns, 'W' after 144 ns, '1' after 151 ns, 'X' after 156 ns, 'W' after 163 ns, '1' after 165 ns, 'X' after 172 ns, '1' after 175 ns, 'H' after 178 ns;
@@ -996,6 +996,96 @@ begin
                      (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
+  p_u0t : process (b, c, a)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('0', 'X', '0', 'Z'), ('X', '1', '1', 'Z'), ('0', '1', 'B', 'Z'), ('1', '1', '0', '0'), ('0', '0', '-', '0'), ('0', 'B', '1', '0'), ('B', 'X', 'X', 'X'));
+  begin
+    qv := VitalTruthTable(tbl, (b, c, a));
+    VitalPathDelay01(u0t, gd, "u0t", qv,
+                     (0 => (0 ns, (1 ns, 4 ns), TRUE)), (1 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_u0b : process (b, c, a)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('0', 'X', '0', 'Z'), ('X', '1', '1', 'Z'), ('0', '1', 'B', 'Z'), ('1', '1', '0', '0'), ('0', '0', '-', '0'), ('0', 'B', '1', '0'), ('B', 'X', 'X', 'X'));
+  begin
+    qv := VitalTruthTable(tbl, (b, c, a));
+    VitalPathDelay01(u0b, gd, "u0b", qv,
+                     (0 => (0 ns, (1 ns, 4 ns), TRUE)), (1 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_u0p : process (b, c, a)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('0', 'X', '0', 'Z'), ('X', '1', '1', 'Z'), ('0', '1', 'B', 'Z'), ('1', '1', '0', '0'), ('0', '0', '-', '0'), ('0', 'B', '1', '0'), ('B', 'X', 'X', 'X'));
+  begin
+    qv := VitalTruthTable(tbl, (b, c, a));
+    VitalPathDelay01(u0p, gd, "u0p", qv,
+                     (0 => (0 ns, (1 ns, 4 ns), TRUE)), (1 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_u1t : process (d, c, b)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('0', 'B', '-', '0'), ('X', '-', '1', '0'), ('X', 'B', 'X', '1'), ('-', '1', 'X', '1'));
+  begin
+    qv := VitalTruthTable(tbl, (d, c, b));
+    VitalPathDelay01(u1t, gd, "u1t", qv,
+                     (0 => (0 ns, (4 ns, 3 ns), TRUE)), (4 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_u1b : process (d, c, b)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('0', 'B', '-', '0'), ('X', '-', '1', '0'), ('X', 'B', 'X', '1'), ('-', '1', 'X', '1'));
+  begin
+    qv := VitalTruthTable(tbl, (d, c, b));
+    VitalPathDelay01(u1b, gd, "u1b", qv,
+                     (0 => (0 ns, (4 ns, 3 ns), TRUE)), (4 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_u1p : process (d, c, b)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('0', 'B', '-', '0'), ('X', '-', '1', '0'), ('X', 'B', 'X', '1'), ('-', '1', 'X', '1'));
+  begin
+    qv := VitalTruthTable(tbl, (d, c, b));
+    VitalPathDelay01(u1p, gd, "u1p", qv,
+                     (0 => (0 ns, (4 ns, 3 ns), TRUE)), (4 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_u2t : process (d, a)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('B', '1', '0'), ('-', '0', 'X'), ('1', '1', '1'), ('B', 'X', '1'), ('1', '0', 'X'), ('-', '-', 'Z'), ('-', '0', 'X'));
+  begin
+    qv := VitalTruthTable(tbl, (d, a));
+    VitalPathDelay01(u2t, gd, "u2t", qv,
+                     (0 => (0 ns, (3 ns, 1 ns), TRUE)), (3 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_u2b : process (d, a)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('B', '1', '0'), ('-', '0', 'X'), ('1', '1', '1'), ('B', 'X', '1'), ('1', '0', 'X'), ('-', '-', 'Z'), ('-', '0', 'X'));
+  begin
+    qv := VitalTruthTable(tbl, (d, a));
+    VitalPathDelay01(u2b, gd, "u2b", qv,
+                     (0 => (0 ns, (3 ns, 1 ns), TRUE)), (3 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_u2p : process (d, a)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('B', '1', '0'), ('-', '0', 'X'), ('1', '1', '1'), ('B', 'X', '1'), ('1', '0', 'X'), ('-', '-', 'Z'), ('-', '0', 'X'));
+  begin
+    qv := VitalTruthTable(tbl, (d, a));
+    VitalPathDelay01(u2p, gd, "u2p", qv,
+                     (0 => (0 ns, (3 ns, 1 ns), TRUE)), (3 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
   r_k0t : process (k0t) begin if now > 0 ns then report "k0t=" & std_logic'image(k0t)(2); end if; end process;
   r_k0b : process (k0b) begin if now > 0 ns then report "k0b=" & std_logic'image(k0b)(2); end if; end process;
   r_k0p : process (k0p) begin if now > 0 ns then report "k0p=" & std_logic'image(k0p)(2); end if; end process;
@@ -1071,6 +1161,15 @@ begin
   r_f0t : process (f0t) begin if now > 0 ns then report "f0t=" & std_logic'image(f0t)(2); end if; end process;
   r_f0b : process (f0b) begin if now > 0 ns then report "f0b=" & std_logic'image(f0b)(2); end if; end process;
   r_f0p : process (f0p) begin if now > 0 ns then report "f0p=" & std_logic'image(f0p)(2); end if; end process;
+  r_u0t : process (u0t) begin if now > 0 ns then report "u0t=" & std_logic'image(u0t)(2); end if; end process;
+  r_u0b : process (u0b) begin if now > 0 ns then report "u0b=" & std_logic'image(u0b)(2); end if; end process;
+  r_u0p : process (u0p) begin if now > 0 ns then report "u0p=" & std_logic'image(u0p)(2); end if; end process;
+  r_u1t : process (u1t) begin if now > 0 ns then report "u1t=" & std_logic'image(u1t)(2); end if; end process;
+  r_u1b : process (u1b) begin if now > 0 ns then report "u1b=" & std_logic'image(u1b)(2); end if; end process;
+  r_u1p : process (u1p) begin if now > 0 ns then report "u1p=" & std_logic'image(u1p)(2); end if; end process;
+  r_u2t : process (u2t) begin if now > 0 ns then report "u2t=" & std_logic'image(u2t)(2); end if; end process;
+  r_u2b : process (u2b) begin if now > 0 ns then report "u2b=" & std_logic'image(u2b)(2); end if; end process;
+  r_u2p : process (u2p) begin if now > 0 ns then report "u2p=" & std_logic'image(u2p)(2); end if; end process;
   r_w0a : process (w0a) begin if now > 0 ns then report "w0a=" & std_logic'image(w0a)(2); end if; end process;
   r_w0p : process (w0p) begin if now > 0 ns then report "w0p=" & std_logic'image(w0p)(2); end if; end process;
   r_w1a : process (w1a) begin if now > 0 ns then report "w1a=" & std_logic'image(w1a)(2); end if; end process;

@@ -19,8 +19,9 @@
 #                     delays, VitalSignalDelay) accelerated inside a block
 #                     (<name>a) and through the plain routines (<name>p),
 #                     and a cell over them (f0: its t and b forms read the
-#                     accelerated wires, p the plain); a reporter of every
-#                     output
+#                     accelerated wires, p the plain); three random truth
+#                     tables (u0 ... u2, forms t, b, p: VitalTruthTable); a
+#                     reporter of every output
 #   ieee_twin.vhd     the twin over the IEEE VITAL packages: each cell's
 #                     outputs through VitalAND2 ... VitalXNOR2, the checks,
 #                     VitalStateTable and VitalPathDelay01, the wires
@@ -146,6 +147,14 @@ TABLE_FORMS = [("c", 1), ("b", 0), ("p", None)]
 WIRES = [vg.Wire("w%d" % k, rng2.choice(INPUT_NAMES), kind, [rng2.randint(1, 6) for _ in range(count)])
          for k, (kind, count) in enumerate((("wire", 1), ("wire", 2), ("wire", 6), ("signal", 1)))]
 WIRE_FORMS = ["a", "p"]
+# Random truth tables: inputs of 0, 1, X, - and B, outputs 0, 1, X and
+# now and then Z.
+TRUTH_CELLS = []
+for k in range(3):
+    ins = rng2.sample(INPUT_NAMES, rng2.randint(2, 3))
+    rows = ["".join(rng2.choice("01-01-XB") for _ in ins) + rng2.choice("01X01XZ")
+            for _ in range(rng2.randint(3, 7))]
+    TRUTH_CELLS.append(vg.TableCell("u%d" % k, ins, rows, 0, (rng2.randint(1, 4), rng2.randint(1, 4)), truth=True))
 # A cell over the wires: w0 ... w3 read as the form's own wires.
 WIRE_CELL = vg.Cell("f0", ("xor", ("and", "w0", "w1"), ("or", "w2", "w3")), (2, 1))
 
@@ -153,7 +162,7 @@ WIRE_CELL = vg.Cell("f0", ("xor", ("and", "w0", "w1"), ("or", "w2", "w3")), (2, 
 def form_cells():
     """(cell, forms) of every cell."""
     return ([(c, FORMS) for c in CELLS + CHECK_CELLS] + [(c, TABLE_FORMS) for c in TABLE_CELLS]
-            + [(WIRE_CELL, FORMS)])
+            + [(WIRE_CELL, FORMS)] + [(c, FORMS) for c in TRUTH_CELLS])
 
 
 def outputs():
@@ -179,6 +188,9 @@ def vital_random():
     for c in TABLE_CELLS:
         lines.append(";   %s: state table over %s, %d state column(s): %s, delays %s"
                      % (c.name, ", ".join(c.table_inputs), c.states, " ".join(c.rows), c.delays))
+    for c in TRUTH_CELLS:
+        lines.append(";   %s: truth table over %s: %s, delays %s" % (c.name, ", ".join(c.table_inputs),
+                                                                   " ".join(c.rows), c.delays))
     for w in WIRES:
         lines.append(";   %s: %s of %s, delays %s" % (w.name, w.kind, w.source, w.delays))
     pm.header(lines, "A vital_random tb", 4701, source="vital_random.vhd")
@@ -194,7 +206,7 @@ def vital_random():
     paths_td = u.data("descriptor of one path", [0x00010001, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, rec32])
     delays = {c.name: u.data("delays of %s (tr01 %d, tr10 %d)" % ((c.name,) + c.delays),
                              time_words(c.delays[0]) + time_words(c.delays[1])) for c, _ in form_cells()}
-    for c in TABLE_CELLS:
+    for c in TABLE_CELLS + TRUTH_CELLS:
         vg.table_data(u, c, enum)
     delay_tds = {}
 
@@ -275,7 +287,8 @@ def vital_random():
 
     pm.once(u, 20, "stimulus: the inputs' transport waveforms", stimulus)
     for k, (c, out) in enumerate(plain):
-        what = vg.text(c.tree) if c.tree else "VitalStateTable over %s" % ", ".join(c.table_inputs)
+        what = vg.text(c.tree) if c.tree else "%s over %s" % ("VitalTruthTable" if c.truth else "VitalStateTable",
+                                                                ", ".join(c.table_inputs))
         pm.concurrent(u, 200 + 4 * k, "plain_%s: VitalPathDelay01(%s, %s)" % (out, out, what),
                       lambda c=c, out=out: vg.plain_body(u, c, sigs_of(c, "p"), string(out), pair, paths_td,
                                                          d2, delays[c.name], line_of[out], string, out))

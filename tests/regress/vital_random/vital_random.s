@@ -59,6 +59,9 @@
 ;   s1: state table over a, b, 1 state column(s): B00X 0*1S 0100 -/X0 ---S, delays (3, 1)
 ;   s2: state table over c, b, 0 state column(s): /B0 *-1 X10 f-1 --X, delays (1, 3)
 ;   s3: state table over b, a, 0 state column(s): X-0 vXX -rS pB0 f11 --S, delays (3, 3)
+;   u0: truth table over b, c, a: 0X0Z X11Z 01BZ 1100 00-0 0B10 BXXX, delays (1, 4)
+;   u1: truth table over d, c, b: 0B-0 X-10 XBX1 -1X1, delays (4, 3)
+;   u2: truth table over d, a: B10 -0X 111 BX1 10X --Z -0X, delays (3, 1)
 ;   w0: wire of b, delays [1]
 ;   w1: wire of b, delays [4, 5]
 ;   w2: wire of d, delays [4, 3, 4, 6, 4, 5]
@@ -278,7 +281,22 @@ STATIC_LABEL L1031        ; delays of f0 (tr01 2, tr10 1)
 .word 0
 .word 1
 .word 0
-STATIC_LABEL L1032        ; s0 table row descriptor
+STATIC_LABEL L1032        ; delays of u0 (tr01 1, tr10 4)
+.word 1
+.word 0
+.word 4
+.word 0
+STATIC_LABEL L1033        ; delays of u1 (tr01 4, tr10 3)
+.word 4
+.word 0
+.word 3
+.word 0
+STATIC_LABEL L1034        ; delays of u2 (tr01 3, tr10 1)
+.word 3
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1035        ; s0 table row descriptor
 .word 65537
 .word 4
 .word 0
@@ -291,7 +309,7 @@ STATIC_LABEL L1032        ; s0 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1033        ; s0 table descriptor
+STATIC_LABEL L1036        ; s0 table descriptor
 .word 65537
 .word 16
 .word 0
@@ -303,13 +321,13 @@ STATIC_LABEL L1033        ; s0 table descriptor
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1032
-STATIC_LABEL L1034        ; s0 table: -v-1 /B00 -0-1 ---X
+STATIC_DATA L1035
+STATIC_LABEL L1037        ; s0 table: -v-1 /B00 -0-1 ---X
 .word 303237907
 .word 286331904
 .word 303239443
 .word 269685523
-STATIC_LABEL L1035        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1038        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
 .word 0
@@ -322,7 +340,7 @@ STATIC_LABEL L1035        ; std_logic_vector(0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1036        ; std_logic_vector(0 to 0) descriptor
+STATIC_LABEL L1039        ; std_logic_vector(0 to 0) descriptor
 .word 65537
 .word 1
 .word 0
@@ -335,7 +353,7 @@ STATIC_LABEL L1036        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1037        ; s1 table row descriptor
+STATIC_LABEL L1040        ; s1 table row descriptor
 .word 65537
 .word 4
 .word 0
@@ -348,7 +366,7 @@ STATIC_LABEL L1037        ; s1 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1038        ; s1 table descriptor
+STATIC_LABEL L1041        ; s1 table descriptor
 .word 65537
 .word 20
 .word 0
@@ -360,14 +378,14 @@ STATIC_LABEL L1038        ; s1 table descriptor
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1037
-STATIC_LABEL L1039        ; s1 table: B00X 0*1S 0100 -/X0 ---S
+STATIC_DATA L1040
+STATIC_LABEL L1042        ; s1 table: B00X 0*1S 0100 -/X0 ---S
 .word 269553940
 .word 370282257
 .word 286331409
 .word 286261267
 .word 370348819
-STATIC_LABEL L1040        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1043        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
 .word 0
@@ -380,7 +398,7 @@ STATIC_LABEL L1040        ; std_logic_vector(0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1041        ; std_logic_vector(0 to 0) descriptor
+STATIC_LABEL L1044        ; std_logic_vector(0 to 0) descriptor
 .word 65537
 .word 1
 .word 0
@@ -393,7 +411,7 @@ STATIC_LABEL L1041        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1042        ; s2 table row descriptor
+STATIC_LABEL L1045        ; s2 table row descriptor
 .word 65537
 .word 3
 .word 0
@@ -406,7 +424,7 @@ STATIC_LABEL L1042        ; s2 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1043        ; s2 table descriptor
+STATIC_LABEL L1046        ; s2 table descriptor
 .word 65537
 .word 15
 .word 0
@@ -418,13 +436,13 @@ STATIC_LABEL L1043        ; s2 table descriptor
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1042
-STATIC_LABEL L1044        ; s2 table: /B0 *-1 X10 f-1 --X
+STATIC_DATA L1045
+STATIC_LABEL L1047        ; s2 table: /B0 *-1 X10 f-1 --X
 .word 252777472
 .word 303043091
 .word 303236369
 .word 1053459
-STATIC_LABEL L1045        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1048        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
 .word 0
@@ -437,7 +455,7 @@ STATIC_LABEL L1045        ; std_logic_vector(0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1046        ; std_logic_vector(0 to 0) descriptor
+STATIC_LABEL L1049        ; std_logic_vector(0 to 0) descriptor
 .word 65537
 .word 1
 .word 0
@@ -450,7 +468,7 @@ STATIC_LABEL L1046        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1047        ; s3 table row descriptor
+STATIC_LABEL L1050        ; s3 table row descriptor
 .word 65537
 .word 3
 .word 0
@@ -463,7 +481,7 @@ STATIC_LABEL L1047        ; s3 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1048        ; s3 table descriptor
+STATIC_LABEL L1051        ; s3 table descriptor
 .word 65537
 .word 18
 .word 0
@@ -475,14 +493,14 @@ STATIC_LABEL L1048        ; s3 table descriptor
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1047
-STATIC_LABEL L1049        ; s3 table: X-0 vXX -rS pB0 f11 --S
+STATIC_DATA L1050
+STATIC_LABEL L1052        ; s3 table: X-0 vXX -rS pB0 f11 --S
 .word 185668368
 .word 68358160
 .word 286524950
 .word 319951365
 .word 5651
-STATIC_LABEL L1050        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1053        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
 .word 0
@@ -495,7 +513,7 @@ STATIC_LABEL L1050        ; std_logic_vector(0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1051        ; std_logic_vector(0 to 0) descriptor
+STATIC_LABEL L1054        ; std_logic_vector(0 to 0) descriptor
 .word 65537
 .word 1
 .word 0
@@ -508,1151 +526,1444 @@ STATIC_LABEL L1051        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1053        ; object descriptor of a
+STATIC_LABEL L1055        ; u0 table row descriptor
+.word 65537
+.word 4
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1056        ; u0 table descriptor
+.word 65537
+.word 28
+.word 0
+.word 0
+.word 6
+.word 0
+.word 6
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1055
+STATIC_LABEL L1057        ; u0 table: 0X0Z X11Z 01BZ 1100 00-0 0B10 BXXX
+.word 353439761
+.word 353505808
+.word 353636881
+.word 286331410
+.word 286462225
+.word 286397457
+.word 269488148
+STATIC_LABEL L1058        ; std_logic_vector(0 to 2) descriptor
+.word 65537
+.word 3
+.word 0
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1059        ; std_logic_vector(0 to 0) descriptor
+.word 65537
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1060        ; u1 table row descriptor
+.word 65537
+.word 4
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1061        ; u1 table descriptor
+.word 65537
+.word 16
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1060
+STATIC_LABEL L1062        ; u1 table: 0B-0 X-10 XBX1 -1X1
+.word 286462993
+.word 286397200
+.word 303043600
+.word 303043091
+STATIC_LABEL L1063        ; std_logic_vector(0 to 2) descriptor
+.word 65537
+.word 3
+.word 0
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1064        ; std_logic_vector(0 to 0) descriptor
+.word 65537
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1065        ; u2 table row descriptor
+.word 65537
+.word 3
+.word 0
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1066        ; u2 table descriptor
+.word 65537
+.word 21
+.word 0
+.word 0
+.word 6
+.word 0
+.word 6
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1065
+STATIC_LABEL L1067        ; u2 table: B10 -0X 111 BX1 10X --Z -0X
+.word 319885844
+.word 303173649
+.word 303043602
+.word 319820050
+.word 286463251
+.word 16
+STATIC_LABEL L1068        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1069        ; std_logic_vector(0 to 0) descriptor
+.word 65537
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1071        ; object descriptor of a
 .word 1100
 .word 0
 .word 10
-STATIC_DATA L1052
+STATIC_DATA L1070
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1054        ; initial value of a
+STATIC_LABEL L1072        ; initial value of a
 .word 2
-STATIC_LABEL L1055        ; value record of a
+STATIC_LABEL L1073        ; value record of a
 .word 0
-STATIC_DATA L1054
-STATIC_LABEL L1057        ; object descriptor of b
+STATIC_DATA L1072
+STATIC_LABEL L1075        ; object descriptor of b
 .word 1100
 .word 0
 .word 11
-STATIC_DATA L1056
+STATIC_DATA L1074
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1058        ; initial value of b
+STATIC_LABEL L1076        ; initial value of b
 .word 2
-STATIC_LABEL L1059        ; value record of b
+STATIC_LABEL L1077        ; value record of b
 .word 0
-STATIC_DATA L1058
-STATIC_LABEL L1061        ; object descriptor of c
+STATIC_DATA L1076
+STATIC_LABEL L1079        ; object descriptor of c
 .word 1100
 .word 0
 .word 12
-STATIC_DATA L1060
+STATIC_DATA L1078
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1062        ; initial value of c
+STATIC_LABEL L1080        ; initial value of c
 .word 2
-STATIC_LABEL L1063        ; value record of c
+STATIC_LABEL L1081        ; value record of c
 .word 0
-STATIC_DATA L1062
-STATIC_LABEL L1065        ; object descriptor of d
+STATIC_DATA L1080
+STATIC_LABEL L1083        ; object descriptor of d
 .word 1100
 .word 0
 .word 13
-STATIC_DATA L1064
+STATIC_DATA L1082
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1066        ; initial value of d
+STATIC_LABEL L1084        ; initial value of d
 .word 2
-STATIC_LABEL L1067        ; value record of d
+STATIC_LABEL L1085        ; value record of d
 .word 0
-STATIC_DATA L1066
-STATIC_LABEL L1069        ; object descriptor of e
+STATIC_DATA L1084
+STATIC_LABEL L1087        ; object descriptor of e
 .word 1100
 .word 0
 .word 14
-STATIC_DATA L1068
+STATIC_DATA L1086
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1070        ; initial value of e
+STATIC_LABEL L1088        ; initial value of e
 .word 2
-STATIC_LABEL L1071        ; value record of e
+STATIC_LABEL L1089        ; value record of e
 .word 0
-STATIC_DATA L1070
-STATIC_LABEL L1073        ; object descriptor of f
+STATIC_DATA L1088
+STATIC_LABEL L1091        ; object descriptor of f
 .word 1100
 .word 0
 .word 15
-STATIC_DATA L1072
+STATIC_DATA L1090
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1074        ; initial value of f
+STATIC_LABEL L1092        ; initial value of f
 .word 2
-STATIC_LABEL L1075        ; value record of f
+STATIC_LABEL L1093        ; value record of f
 .word 0
-STATIC_DATA L1074
-STATIC_LABEL L1077        ; object descriptor of k0t
+STATIC_DATA L1092
+STATIC_LABEL L1095        ; object descriptor of k0t
 .word 1100
 .word 0
 .word 20
-STATIC_DATA L1076
+STATIC_DATA L1094
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1078        ; initial value of k0t
+STATIC_LABEL L1096        ; initial value of k0t
 .word 0
-STATIC_LABEL L1079        ; value record of k0t
+STATIC_LABEL L1097        ; value record of k0t
 .word 0
-STATIC_DATA L1078
-STATIC_LABEL L1081        ; object descriptor of k0b
+STATIC_DATA L1096
+STATIC_LABEL L1099        ; object descriptor of k0b
 .word 1100
 .word 0
 .word 21
-STATIC_DATA L1080
+STATIC_DATA L1098
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1082        ; initial value of k0b
+STATIC_LABEL L1100        ; initial value of k0b
 .word 0
-STATIC_LABEL L1083        ; value record of k0b
+STATIC_LABEL L1101        ; value record of k0b
 .word 0
-STATIC_DATA L1082
-STATIC_LABEL L1085        ; object descriptor of k0p
+STATIC_DATA L1100
+STATIC_LABEL L1103        ; object descriptor of k0p
 .word 1100
 .word 0
 .word 22
-STATIC_DATA L1084
+STATIC_DATA L1102
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1086        ; initial value of k0p
+STATIC_LABEL L1104        ; initial value of k0p
 .word 0
-STATIC_LABEL L1087        ; value record of k0p
+STATIC_LABEL L1105        ; value record of k0p
 .word 0
-STATIC_DATA L1086
-STATIC_LABEL L1089        ; object descriptor of k1t
+STATIC_DATA L1104
+STATIC_LABEL L1107        ; object descriptor of k1t
 .word 1100
 .word 0
 .word 23
-STATIC_DATA L1088
+STATIC_DATA L1106
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1090        ; initial value of k1t
+STATIC_LABEL L1108        ; initial value of k1t
 .word 0
-STATIC_LABEL L1091        ; value record of k1t
+STATIC_LABEL L1109        ; value record of k1t
 .word 0
-STATIC_DATA L1090
-STATIC_LABEL L1093        ; object descriptor of k1b
+STATIC_DATA L1108
+STATIC_LABEL L1111        ; object descriptor of k1b
 .word 1100
 .word 0
 .word 24
-STATIC_DATA L1092
+STATIC_DATA L1110
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1094        ; initial value of k1b
+STATIC_LABEL L1112        ; initial value of k1b
 .word 0
-STATIC_LABEL L1095        ; value record of k1b
+STATIC_LABEL L1113        ; value record of k1b
 .word 0
-STATIC_DATA L1094
-STATIC_LABEL L1097        ; object descriptor of k1p
+STATIC_DATA L1112
+STATIC_LABEL L1115        ; object descriptor of k1p
 .word 1100
 .word 0
 .word 25
-STATIC_DATA L1096
+STATIC_DATA L1114
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1098        ; initial value of k1p
+STATIC_LABEL L1116        ; initial value of k1p
 .word 0
-STATIC_LABEL L1099        ; value record of k1p
+STATIC_LABEL L1117        ; value record of k1p
 .word 0
-STATIC_DATA L1098
-STATIC_LABEL L1101        ; object descriptor of k2t
+STATIC_DATA L1116
+STATIC_LABEL L1119        ; object descriptor of k2t
 .word 1100
 .word 0
 .word 26
-STATIC_DATA L1100
+STATIC_DATA L1118
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1102        ; initial value of k2t
+STATIC_LABEL L1120        ; initial value of k2t
 .word 0
-STATIC_LABEL L1103        ; value record of k2t
+STATIC_LABEL L1121        ; value record of k2t
 .word 0
-STATIC_DATA L1102
-STATIC_LABEL L1105        ; object descriptor of k2b
+STATIC_DATA L1120
+STATIC_LABEL L1123        ; object descriptor of k2b
 .word 1100
 .word 0
 .word 27
-STATIC_DATA L1104
+STATIC_DATA L1122
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1106        ; initial value of k2b
+STATIC_LABEL L1124        ; initial value of k2b
 .word 0
-STATIC_LABEL L1107        ; value record of k2b
+STATIC_LABEL L1125        ; value record of k2b
 .word 0
-STATIC_DATA L1106
-STATIC_LABEL L1109        ; object descriptor of k2p
+STATIC_DATA L1124
+STATIC_LABEL L1127        ; object descriptor of k2p
 .word 1100
 .word 0
 .word 28
-STATIC_DATA L1108
+STATIC_DATA L1126
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1110        ; initial value of k2p
+STATIC_LABEL L1128        ; initial value of k2p
 .word 0
-STATIC_LABEL L1111        ; value record of k2p
+STATIC_LABEL L1129        ; value record of k2p
 .word 0
-STATIC_DATA L1110
-STATIC_LABEL L1113        ; object descriptor of k3t
+STATIC_DATA L1128
+STATIC_LABEL L1131        ; object descriptor of k3t
 .word 1100
 .word 0
 .word 29
-STATIC_DATA L1112
+STATIC_DATA L1130
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1114        ; initial value of k3t
+STATIC_LABEL L1132        ; initial value of k3t
 .word 0
-STATIC_LABEL L1115        ; value record of k3t
+STATIC_LABEL L1133        ; value record of k3t
 .word 0
-STATIC_DATA L1114
-STATIC_LABEL L1117        ; object descriptor of k3b
+STATIC_DATA L1132
+STATIC_LABEL L1135        ; object descriptor of k3b
 .word 1100
 .word 0
 .word 30
-STATIC_DATA L1116
+STATIC_DATA L1134
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1118        ; initial value of k3b
+STATIC_LABEL L1136        ; initial value of k3b
 .word 0
-STATIC_LABEL L1119        ; value record of k3b
+STATIC_LABEL L1137        ; value record of k3b
 .word 0
-STATIC_DATA L1118
-STATIC_LABEL L1121        ; object descriptor of k3p
+STATIC_DATA L1136
+STATIC_LABEL L1139        ; object descriptor of k3p
 .word 1100
 .word 0
 .word 31
-STATIC_DATA L1120
+STATIC_DATA L1138
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1122        ; initial value of k3p
+STATIC_LABEL L1140        ; initial value of k3p
 .word 0
-STATIC_LABEL L1123        ; value record of k3p
+STATIC_LABEL L1141        ; value record of k3p
 .word 0
-STATIC_DATA L1122
-STATIC_LABEL L1125        ; object descriptor of k4t
+STATIC_DATA L1140
+STATIC_LABEL L1143        ; object descriptor of k4t
 .word 1100
 .word 0
 .word 32
-STATIC_DATA L1124
+STATIC_DATA L1142
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1126        ; initial value of k4t
+STATIC_LABEL L1144        ; initial value of k4t
 .word 0
-STATIC_LABEL L1127        ; value record of k4t
+STATIC_LABEL L1145        ; value record of k4t
 .word 0
-STATIC_DATA L1126
-STATIC_LABEL L1129        ; object descriptor of k4b
+STATIC_DATA L1144
+STATIC_LABEL L1147        ; object descriptor of k4b
 .word 1100
 .word 0
 .word 33
-STATIC_DATA L1128
+STATIC_DATA L1146
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1130        ; initial value of k4b
+STATIC_LABEL L1148        ; initial value of k4b
 .word 0
-STATIC_LABEL L1131        ; value record of k4b
+STATIC_LABEL L1149        ; value record of k4b
 .word 0
-STATIC_DATA L1130
-STATIC_LABEL L1133        ; object descriptor of k4p
+STATIC_DATA L1148
+STATIC_LABEL L1151        ; object descriptor of k4p
 .word 1100
 .word 0
 .word 34
-STATIC_DATA L1132
+STATIC_DATA L1150
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1134        ; initial value of k4p
+STATIC_LABEL L1152        ; initial value of k4p
 .word 0
-STATIC_LABEL L1135        ; value record of k4p
+STATIC_LABEL L1153        ; value record of k4p
 .word 0
-STATIC_DATA L1134
-STATIC_LABEL L1137        ; object descriptor of k5t
+STATIC_DATA L1152
+STATIC_LABEL L1155        ; object descriptor of k5t
 .word 1100
 .word 0
 .word 35
-STATIC_DATA L1136
+STATIC_DATA L1154
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1138        ; initial value of k5t
+STATIC_LABEL L1156        ; initial value of k5t
 .word 0
-STATIC_LABEL L1139        ; value record of k5t
+STATIC_LABEL L1157        ; value record of k5t
 .word 0
-STATIC_DATA L1138
-STATIC_LABEL L1141        ; object descriptor of k5b
+STATIC_DATA L1156
+STATIC_LABEL L1159        ; object descriptor of k5b
 .word 1100
 .word 0
 .word 36
-STATIC_DATA L1140
+STATIC_DATA L1158
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1142        ; initial value of k5b
+STATIC_LABEL L1160        ; initial value of k5b
 .word 0
-STATIC_LABEL L1143        ; value record of k5b
+STATIC_LABEL L1161        ; value record of k5b
 .word 0
-STATIC_DATA L1142
-STATIC_LABEL L1145        ; object descriptor of k5p
+STATIC_DATA L1160
+STATIC_LABEL L1163        ; object descriptor of k5p
 .word 1100
 .word 0
 .word 37
-STATIC_DATA L1144
+STATIC_DATA L1162
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1146        ; initial value of k5p
+STATIC_LABEL L1164        ; initial value of k5p
 .word 0
-STATIC_LABEL L1147        ; value record of k5p
+STATIC_LABEL L1165        ; value record of k5p
 .word 0
-STATIC_DATA L1146
-STATIC_LABEL L1149        ; object descriptor of k6t
+STATIC_DATA L1164
+STATIC_LABEL L1167        ; object descriptor of k6t
 .word 1100
 .word 0
 .word 38
-STATIC_DATA L1148
+STATIC_DATA L1166
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1150        ; initial value of k6t
+STATIC_LABEL L1168        ; initial value of k6t
 .word 0
-STATIC_LABEL L1151        ; value record of k6t
+STATIC_LABEL L1169        ; value record of k6t
 .word 0
-STATIC_DATA L1150
-STATIC_LABEL L1153        ; object descriptor of k6b
+STATIC_DATA L1168
+STATIC_LABEL L1171        ; object descriptor of k6b
 .word 1100
 .word 0
 .word 39
-STATIC_DATA L1152
+STATIC_DATA L1170
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1154        ; initial value of k6b
+STATIC_LABEL L1172        ; initial value of k6b
 .word 0
-STATIC_LABEL L1155        ; value record of k6b
+STATIC_LABEL L1173        ; value record of k6b
 .word 0
-STATIC_DATA L1154
-STATIC_LABEL L1157        ; object descriptor of k6p
+STATIC_DATA L1172
+STATIC_LABEL L1175        ; object descriptor of k6p
 .word 1100
 .word 0
 .word 40
-STATIC_DATA L1156
+STATIC_DATA L1174
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1158        ; initial value of k6p
+STATIC_LABEL L1176        ; initial value of k6p
 .word 0
-STATIC_LABEL L1159        ; value record of k6p
+STATIC_LABEL L1177        ; value record of k6p
 .word 0
-STATIC_DATA L1158
-STATIC_LABEL L1161        ; object descriptor of k7t
+STATIC_DATA L1176
+STATIC_LABEL L1179        ; object descriptor of k7t
 .word 1100
 .word 0
 .word 41
-STATIC_DATA L1160
+STATIC_DATA L1178
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1162        ; initial value of k7t
+STATIC_LABEL L1180        ; initial value of k7t
 .word 0
-STATIC_LABEL L1163        ; value record of k7t
+STATIC_LABEL L1181        ; value record of k7t
 .word 0
-STATIC_DATA L1162
-STATIC_LABEL L1165        ; object descriptor of k7b
+STATIC_DATA L1180
+STATIC_LABEL L1183        ; object descriptor of k7b
 .word 1100
 .word 0
 .word 42
-STATIC_DATA L1164
+STATIC_DATA L1182
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1166        ; initial value of k7b
+STATIC_LABEL L1184        ; initial value of k7b
 .word 0
-STATIC_LABEL L1167        ; value record of k7b
+STATIC_LABEL L1185        ; value record of k7b
 .word 0
-STATIC_DATA L1166
-STATIC_LABEL L1169        ; object descriptor of k7p
+STATIC_DATA L1184
+STATIC_LABEL L1187        ; object descriptor of k7p
 .word 1100
 .word 0
 .word 43
-STATIC_DATA L1168
+STATIC_DATA L1186
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1170        ; initial value of k7p
+STATIC_LABEL L1188        ; initial value of k7p
 .word 0
-STATIC_LABEL L1171        ; value record of k7p
+STATIC_LABEL L1189        ; value record of k7p
 .word 0
-STATIC_DATA L1170
-STATIC_LABEL L1173        ; object descriptor of c0t
+STATIC_DATA L1188
+STATIC_LABEL L1191        ; object descriptor of c0t
 .word 1100
 .word 0
 .word 44
-STATIC_DATA L1172
+STATIC_DATA L1190
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1174        ; initial value of c0t
+STATIC_LABEL L1192        ; initial value of c0t
 .word 0
-STATIC_LABEL L1175        ; value record of c0t
+STATIC_LABEL L1193        ; value record of c0t
 .word 0
-STATIC_DATA L1174
-STATIC_LABEL L1177        ; object descriptor of c0b
+STATIC_DATA L1192
+STATIC_LABEL L1195        ; object descriptor of c0b
 .word 1100
 .word 0
 .word 45
-STATIC_DATA L1176
+STATIC_DATA L1194
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1178        ; initial value of c0b
+STATIC_LABEL L1196        ; initial value of c0b
 .word 0
-STATIC_LABEL L1179        ; value record of c0b
+STATIC_LABEL L1197        ; value record of c0b
 .word 0
-STATIC_DATA L1178
-STATIC_LABEL L1181        ; object descriptor of c0p
+STATIC_DATA L1196
+STATIC_LABEL L1199        ; object descriptor of c0p
 .word 1100
 .word 0
 .word 46
-STATIC_DATA L1180
+STATIC_DATA L1198
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1182        ; initial value of c0p
+STATIC_LABEL L1200        ; initial value of c0p
 .word 0
-STATIC_LABEL L1183        ; value record of c0p
+STATIC_LABEL L1201        ; value record of c0p
 .word 0
-STATIC_DATA L1182
-STATIC_LABEL L1185        ; object descriptor of c1t
+STATIC_DATA L1200
+STATIC_LABEL L1203        ; object descriptor of c1t
 .word 1100
 .word 0
 .word 47
-STATIC_DATA L1184
+STATIC_DATA L1202
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1186        ; initial value of c1t
+STATIC_LABEL L1204        ; initial value of c1t
 .word 0
-STATIC_LABEL L1187        ; value record of c1t
+STATIC_LABEL L1205        ; value record of c1t
 .word 0
-STATIC_DATA L1186
-STATIC_LABEL L1189        ; object descriptor of c1b
+STATIC_DATA L1204
+STATIC_LABEL L1207        ; object descriptor of c1b
 .word 1100
 .word 0
 .word 48
-STATIC_DATA L1188
+STATIC_DATA L1206
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1190        ; initial value of c1b
+STATIC_LABEL L1208        ; initial value of c1b
 .word 0
-STATIC_LABEL L1191        ; value record of c1b
+STATIC_LABEL L1209        ; value record of c1b
 .word 0
-STATIC_DATA L1190
-STATIC_LABEL L1193        ; object descriptor of c1p
+STATIC_DATA L1208
+STATIC_LABEL L1211        ; object descriptor of c1p
 .word 1100
 .word 0
 .word 49
-STATIC_DATA L1192
+STATIC_DATA L1210
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1194        ; initial value of c1p
+STATIC_LABEL L1212        ; initial value of c1p
 .word 0
-STATIC_LABEL L1195        ; value record of c1p
+STATIC_LABEL L1213        ; value record of c1p
 .word 0
-STATIC_DATA L1194
-STATIC_LABEL L1197        ; object descriptor of c2t
+STATIC_DATA L1212
+STATIC_LABEL L1215        ; object descriptor of c2t
 .word 1100
 .word 0
 .word 50
-STATIC_DATA L1196
+STATIC_DATA L1214
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1198        ; initial value of c2t
+STATIC_LABEL L1216        ; initial value of c2t
 .word 0
-STATIC_LABEL L1199        ; value record of c2t
+STATIC_LABEL L1217        ; value record of c2t
 .word 0
-STATIC_DATA L1198
-STATIC_LABEL L1201        ; object descriptor of c2b
+STATIC_DATA L1216
+STATIC_LABEL L1219        ; object descriptor of c2b
 .word 1100
 .word 0
 .word 51
-STATIC_DATA L1200
+STATIC_DATA L1218
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1202        ; initial value of c2b
+STATIC_LABEL L1220        ; initial value of c2b
 .word 0
-STATIC_LABEL L1203        ; value record of c2b
+STATIC_LABEL L1221        ; value record of c2b
 .word 0
-STATIC_DATA L1202
-STATIC_LABEL L1205        ; object descriptor of c2p
+STATIC_DATA L1220
+STATIC_LABEL L1223        ; object descriptor of c2p
 .word 1100
 .word 0
 .word 52
-STATIC_DATA L1204
+STATIC_DATA L1222
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1206        ; initial value of c2p
+STATIC_LABEL L1224        ; initial value of c2p
 .word 0
-STATIC_LABEL L1207        ; value record of c2p
+STATIC_LABEL L1225        ; value record of c2p
 .word 0
-STATIC_DATA L1206
-STATIC_LABEL L1209        ; object descriptor of c3t
+STATIC_DATA L1224
+STATIC_LABEL L1227        ; object descriptor of c3t
 .word 1100
 .word 0
 .word 53
-STATIC_DATA L1208
+STATIC_DATA L1226
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1210        ; initial value of c3t
+STATIC_LABEL L1228        ; initial value of c3t
 .word 0
-STATIC_LABEL L1211        ; value record of c3t
+STATIC_LABEL L1229        ; value record of c3t
 .word 0
-STATIC_DATA L1210
-STATIC_LABEL L1213        ; object descriptor of c3b
+STATIC_DATA L1228
+STATIC_LABEL L1231        ; object descriptor of c3b
 .word 1100
 .word 0
 .word 54
-STATIC_DATA L1212
+STATIC_DATA L1230
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1214        ; initial value of c3b
+STATIC_LABEL L1232        ; initial value of c3b
 .word 0
-STATIC_LABEL L1215        ; value record of c3b
+STATIC_LABEL L1233        ; value record of c3b
 .word 0
-STATIC_DATA L1214
-STATIC_LABEL L1217        ; object descriptor of c3p
+STATIC_DATA L1232
+STATIC_LABEL L1235        ; object descriptor of c3p
 .word 1100
 .word 0
 .word 55
-STATIC_DATA L1216
+STATIC_DATA L1234
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1218        ; initial value of c3p
+STATIC_LABEL L1236        ; initial value of c3p
 .word 0
-STATIC_LABEL L1219        ; value record of c3p
+STATIC_LABEL L1237        ; value record of c3p
 .word 0
-STATIC_DATA L1218
-STATIC_LABEL L1221        ; object descriptor of c4t
+STATIC_DATA L1236
+STATIC_LABEL L1239        ; object descriptor of c4t
 .word 1100
 .word 0
 .word 56
-STATIC_DATA L1220
+STATIC_DATA L1238
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1222        ; initial value of c4t
+STATIC_LABEL L1240        ; initial value of c4t
 .word 0
-STATIC_LABEL L1223        ; value record of c4t
+STATIC_LABEL L1241        ; value record of c4t
 .word 0
-STATIC_DATA L1222
-STATIC_LABEL L1225        ; object descriptor of c4b
+STATIC_DATA L1240
+STATIC_LABEL L1243        ; object descriptor of c4b
 .word 1100
 .word 0
 .word 57
-STATIC_DATA L1224
+STATIC_DATA L1242
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1226        ; initial value of c4b
+STATIC_LABEL L1244        ; initial value of c4b
 .word 0
-STATIC_LABEL L1227        ; value record of c4b
+STATIC_LABEL L1245        ; value record of c4b
 .word 0
-STATIC_DATA L1226
-STATIC_LABEL L1229        ; object descriptor of c4p
+STATIC_DATA L1244
+STATIC_LABEL L1247        ; object descriptor of c4p
 .word 1100
 .word 0
 .word 58
-STATIC_DATA L1228
+STATIC_DATA L1246
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1230        ; initial value of c4p
+STATIC_LABEL L1248        ; initial value of c4p
 .word 0
-STATIC_LABEL L1231        ; value record of c4p
+STATIC_LABEL L1249        ; value record of c4p
 .word 0
-STATIC_DATA L1230
-STATIC_LABEL L1233        ; object descriptor of c5t
+STATIC_DATA L1248
+STATIC_LABEL L1251        ; object descriptor of c5t
 .word 1100
 .word 0
 .word 59
-STATIC_DATA L1232
+STATIC_DATA L1250
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1234        ; initial value of c5t
+STATIC_LABEL L1252        ; initial value of c5t
 .word 0
-STATIC_LABEL L1235        ; value record of c5t
+STATIC_LABEL L1253        ; value record of c5t
 .word 0
-STATIC_DATA L1234
-STATIC_LABEL L1237        ; object descriptor of c5b
+STATIC_DATA L1252
+STATIC_LABEL L1255        ; object descriptor of c5b
 .word 1100
 .word 0
 .word 60
-STATIC_DATA L1236
+STATIC_DATA L1254
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1238        ; initial value of c5b
+STATIC_LABEL L1256        ; initial value of c5b
 .word 0
-STATIC_LABEL L1239        ; value record of c5b
+STATIC_LABEL L1257        ; value record of c5b
 .word 0
-STATIC_DATA L1238
-STATIC_LABEL L1241        ; object descriptor of c5p
+STATIC_DATA L1256
+STATIC_LABEL L1259        ; object descriptor of c5p
 .word 1100
 .word 0
 .word 61
-STATIC_DATA L1240
+STATIC_DATA L1258
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1242        ; initial value of c5p
+STATIC_LABEL L1260        ; initial value of c5p
 .word 0
-STATIC_LABEL L1243        ; value record of c5p
+STATIC_LABEL L1261        ; value record of c5p
 .word 0
-STATIC_DATA L1242
-STATIC_LABEL L1245        ; object descriptor of c6t
+STATIC_DATA L1260
+STATIC_LABEL L1263        ; object descriptor of c6t
 .word 1100
 .word 0
 .word 62
-STATIC_DATA L1244
+STATIC_DATA L1262
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1246        ; initial value of c6t
+STATIC_LABEL L1264        ; initial value of c6t
 .word 0
-STATIC_LABEL L1247        ; value record of c6t
+STATIC_LABEL L1265        ; value record of c6t
 .word 0
-STATIC_DATA L1246
-STATIC_LABEL L1249        ; object descriptor of c6b
+STATIC_DATA L1264
+STATIC_LABEL L1267        ; object descriptor of c6b
 .word 1100
 .word 0
 .word 63
-STATIC_DATA L1248
+STATIC_DATA L1266
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1250        ; initial value of c6b
+STATIC_LABEL L1268        ; initial value of c6b
 .word 0
-STATIC_LABEL L1251        ; value record of c6b
+STATIC_LABEL L1269        ; value record of c6b
 .word 0
-STATIC_DATA L1250
-STATIC_LABEL L1253        ; object descriptor of c6p
+STATIC_DATA L1268
+STATIC_LABEL L1271        ; object descriptor of c6p
 .word 1100
 .word 0
 .word 64
-STATIC_DATA L1252
+STATIC_DATA L1270
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1254        ; initial value of c6p
+STATIC_LABEL L1272        ; initial value of c6p
 .word 0
-STATIC_LABEL L1255        ; value record of c6p
+STATIC_LABEL L1273        ; value record of c6p
 .word 0
-STATIC_DATA L1254
-STATIC_LABEL L1257        ; object descriptor of c7t
+STATIC_DATA L1272
+STATIC_LABEL L1275        ; object descriptor of c7t
 .word 1100
 .word 0
 .word 65
-STATIC_DATA L1256
+STATIC_DATA L1274
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1258        ; initial value of c7t
+STATIC_LABEL L1276        ; initial value of c7t
 .word 0
-STATIC_LABEL L1259        ; value record of c7t
+STATIC_LABEL L1277        ; value record of c7t
 .word 0
-STATIC_DATA L1258
-STATIC_LABEL L1261        ; object descriptor of c7b
+STATIC_DATA L1276
+STATIC_LABEL L1279        ; object descriptor of c7b
 .word 1100
 .word 0
 .word 66
-STATIC_DATA L1260
+STATIC_DATA L1278
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1262        ; initial value of c7b
+STATIC_LABEL L1280        ; initial value of c7b
 .word 0
-STATIC_LABEL L1263        ; value record of c7b
+STATIC_LABEL L1281        ; value record of c7b
 .word 0
-STATIC_DATA L1262
-STATIC_LABEL L1265        ; object descriptor of c7p
+STATIC_DATA L1280
+STATIC_LABEL L1283        ; object descriptor of c7p
 .word 1100
 .word 0
 .word 67
-STATIC_DATA L1264
+STATIC_DATA L1282
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1266        ; initial value of c7p
+STATIC_LABEL L1284        ; initial value of c7p
 .word 0
-STATIC_LABEL L1267        ; value record of c7p
+STATIC_LABEL L1285        ; value record of c7p
 .word 0
-STATIC_DATA L1266
-STATIC_LABEL L1269        ; object descriptor of c8t
+STATIC_DATA L1284
+STATIC_LABEL L1287        ; object descriptor of c8t
 .word 1100
 .word 0
 .word 68
-STATIC_DATA L1268
+STATIC_DATA L1286
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1270        ; initial value of c8t
+STATIC_LABEL L1288        ; initial value of c8t
 .word 0
-STATIC_LABEL L1271        ; value record of c8t
+STATIC_LABEL L1289        ; value record of c8t
 .word 0
-STATIC_DATA L1270
-STATIC_LABEL L1273        ; object descriptor of c8b
+STATIC_DATA L1288
+STATIC_LABEL L1291        ; object descriptor of c8b
 .word 1100
 .word 0
 .word 69
-STATIC_DATA L1272
+STATIC_DATA L1290
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1274        ; initial value of c8b
+STATIC_LABEL L1292        ; initial value of c8b
 .word 0
-STATIC_LABEL L1275        ; value record of c8b
+STATIC_LABEL L1293        ; value record of c8b
 .word 0
-STATIC_DATA L1274
-STATIC_LABEL L1277        ; object descriptor of c8p
+STATIC_DATA L1292
+STATIC_LABEL L1295        ; object descriptor of c8p
 .word 1100
 .word 0
 .word 70
-STATIC_DATA L1276
+STATIC_DATA L1294
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1278        ; initial value of c8p
+STATIC_LABEL L1296        ; initial value of c8p
 .word 0
-STATIC_LABEL L1279        ; value record of c8p
+STATIC_LABEL L1297        ; value record of c8p
 .word 0
-STATIC_DATA L1278
-STATIC_LABEL L1281        ; object descriptor of c9t
+STATIC_DATA L1296
+STATIC_LABEL L1299        ; object descriptor of c9t
 .word 1100
 .word 0
 .word 71
-STATIC_DATA L1280
+STATIC_DATA L1298
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1282        ; initial value of c9t
+STATIC_LABEL L1300        ; initial value of c9t
 .word 0
-STATIC_LABEL L1283        ; value record of c9t
+STATIC_LABEL L1301        ; value record of c9t
 .word 0
-STATIC_DATA L1282
-STATIC_LABEL L1285        ; object descriptor of c9b
+STATIC_DATA L1300
+STATIC_LABEL L1303        ; object descriptor of c9b
 .word 1100
 .word 0
 .word 72
-STATIC_DATA L1284
+STATIC_DATA L1302
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1286        ; initial value of c9b
+STATIC_LABEL L1304        ; initial value of c9b
 .word 0
-STATIC_LABEL L1287        ; value record of c9b
+STATIC_LABEL L1305        ; value record of c9b
 .word 0
-STATIC_DATA L1286
-STATIC_LABEL L1289        ; object descriptor of c9p
+STATIC_DATA L1304
+STATIC_LABEL L1307        ; object descriptor of c9p
 .word 1100
 .word 0
 .word 73
-STATIC_DATA L1288
+STATIC_DATA L1306
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1290        ; initial value of c9p
+STATIC_LABEL L1308        ; initial value of c9p
 .word 0
-STATIC_LABEL L1291        ; value record of c9p
+STATIC_LABEL L1309        ; value record of c9p
 .word 0
-STATIC_DATA L1290
-STATIC_LABEL L1293        ; object descriptor of c10t
+STATIC_DATA L1308
+STATIC_LABEL L1311        ; object descriptor of c10t
 .word 1100
 .word 0
 .word 74
-STATIC_DATA L1292
+STATIC_DATA L1310
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1294        ; initial value of c10t
+STATIC_LABEL L1312        ; initial value of c10t
 .word 0
-STATIC_LABEL L1295        ; value record of c10t
+STATIC_LABEL L1313        ; value record of c10t
 .word 0
-STATIC_DATA L1294
-STATIC_LABEL L1297        ; object descriptor of c10b
+STATIC_DATA L1312
+STATIC_LABEL L1315        ; object descriptor of c10b
 .word 1100
 .word 0
 .word 75
-STATIC_DATA L1296
+STATIC_DATA L1314
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1298        ; initial value of c10b
+STATIC_LABEL L1316        ; initial value of c10b
 .word 0
-STATIC_LABEL L1299        ; value record of c10b
+STATIC_LABEL L1317        ; value record of c10b
 .word 0
-STATIC_DATA L1298
-STATIC_LABEL L1301        ; object descriptor of c10p
+STATIC_DATA L1316
+STATIC_LABEL L1319        ; object descriptor of c10p
 .word 1100
 .word 0
 .word 76
-STATIC_DATA L1300
+STATIC_DATA L1318
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1302        ; initial value of c10p
+STATIC_LABEL L1320        ; initial value of c10p
 .word 0
-STATIC_LABEL L1303        ; value record of c10p
+STATIC_LABEL L1321        ; value record of c10p
 .word 0
-STATIC_DATA L1302
-STATIC_LABEL L1305        ; object descriptor of c11t
+STATIC_DATA L1320
+STATIC_LABEL L1323        ; object descriptor of c11t
 .word 1100
 .word 0
 .word 77
-STATIC_DATA L1304
+STATIC_DATA L1322
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1306        ; initial value of c11t
+STATIC_LABEL L1324        ; initial value of c11t
 .word 0
-STATIC_LABEL L1307        ; value record of c11t
+STATIC_LABEL L1325        ; value record of c11t
 .word 0
-STATIC_DATA L1306
-STATIC_LABEL L1309        ; object descriptor of c11b
+STATIC_DATA L1324
+STATIC_LABEL L1327        ; object descriptor of c11b
 .word 1100
 .word 0
 .word 78
-STATIC_DATA L1308
+STATIC_DATA L1326
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1310        ; initial value of c11b
+STATIC_LABEL L1328        ; initial value of c11b
 .word 0
-STATIC_LABEL L1311        ; value record of c11b
+STATIC_LABEL L1329        ; value record of c11b
 .word 0
-STATIC_DATA L1310
-STATIC_LABEL L1313        ; object descriptor of c11p
+STATIC_DATA L1328
+STATIC_LABEL L1331        ; object descriptor of c11p
 .word 1100
 .word 0
 .word 79
-STATIC_DATA L1312
+STATIC_DATA L1330
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1314        ; initial value of c11p
+STATIC_LABEL L1332        ; initial value of c11p
 .word 0
-STATIC_LABEL L1315        ; value record of c11p
+STATIC_LABEL L1333        ; value record of c11p
 .word 0
-STATIC_DATA L1314
-STATIC_LABEL L1317        ; object descriptor of s0c
+STATIC_DATA L1332
+STATIC_LABEL L1335        ; object descriptor of s0c
 .word 1100
 .word 0
 .word 80
-STATIC_DATA L1316
+STATIC_DATA L1334
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1318        ; initial value of s0c
+STATIC_LABEL L1336        ; initial value of s0c
 .word 0
-STATIC_LABEL L1319        ; value record of s0c
+STATIC_LABEL L1337        ; value record of s0c
 .word 0
-STATIC_DATA L1318
-STATIC_LABEL L1321        ; object descriptor of s0b
+STATIC_DATA L1336
+STATIC_LABEL L1339        ; object descriptor of s0b
 .word 1100
 .word 0
 .word 81
-STATIC_DATA L1320
+STATIC_DATA L1338
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1322        ; initial value of s0b
+STATIC_LABEL L1340        ; initial value of s0b
 .word 0
-STATIC_LABEL L1323        ; value record of s0b
+STATIC_LABEL L1341        ; value record of s0b
 .word 0
-STATIC_DATA L1322
-STATIC_LABEL L1325        ; object descriptor of s0p
+STATIC_DATA L1340
+STATIC_LABEL L1343        ; object descriptor of s0p
 .word 1100
 .word 0
 .word 82
-STATIC_DATA L1324
+STATIC_DATA L1342
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1326        ; initial value of s0p
+STATIC_LABEL L1344        ; initial value of s0p
 .word 0
-STATIC_LABEL L1327        ; value record of s0p
+STATIC_LABEL L1345        ; value record of s0p
 .word 0
-STATIC_DATA L1326
-STATIC_LABEL L1329        ; object descriptor of s1c
+STATIC_DATA L1344
+STATIC_LABEL L1347        ; object descriptor of s1c
 .word 1100
 .word 0
 .word 83
-STATIC_DATA L1328
+STATIC_DATA L1346
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1330        ; initial value of s1c
+STATIC_LABEL L1348        ; initial value of s1c
 .word 0
-STATIC_LABEL L1331        ; value record of s1c
+STATIC_LABEL L1349        ; value record of s1c
 .word 0
-STATIC_DATA L1330
-STATIC_LABEL L1333        ; object descriptor of s1b
+STATIC_DATA L1348
+STATIC_LABEL L1351        ; object descriptor of s1b
 .word 1100
 .word 0
 .word 84
-STATIC_DATA L1332
+STATIC_DATA L1350
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1334        ; initial value of s1b
+STATIC_LABEL L1352        ; initial value of s1b
 .word 0
-STATIC_LABEL L1335        ; value record of s1b
+STATIC_LABEL L1353        ; value record of s1b
 .word 0
-STATIC_DATA L1334
-STATIC_LABEL L1337        ; object descriptor of s1p
+STATIC_DATA L1352
+STATIC_LABEL L1355        ; object descriptor of s1p
 .word 1100
 .word 0
 .word 85
-STATIC_DATA L1336
+STATIC_DATA L1354
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1338        ; initial value of s1p
+STATIC_LABEL L1356        ; initial value of s1p
 .word 0
-STATIC_LABEL L1339        ; value record of s1p
+STATIC_LABEL L1357        ; value record of s1p
 .word 0
-STATIC_DATA L1338
-STATIC_LABEL L1341        ; object descriptor of s2c
+STATIC_DATA L1356
+STATIC_LABEL L1359        ; object descriptor of s2c
 .word 1100
 .word 0
 .word 86
-STATIC_DATA L1340
+STATIC_DATA L1358
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1342        ; initial value of s2c
+STATIC_LABEL L1360        ; initial value of s2c
 .word 0
-STATIC_LABEL L1343        ; value record of s2c
+STATIC_LABEL L1361        ; value record of s2c
 .word 0
-STATIC_DATA L1342
-STATIC_LABEL L1345        ; object descriptor of s2b
+STATIC_DATA L1360
+STATIC_LABEL L1363        ; object descriptor of s2b
 .word 1100
 .word 0
 .word 87
-STATIC_DATA L1344
+STATIC_DATA L1362
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1346        ; initial value of s2b
+STATIC_LABEL L1364        ; initial value of s2b
 .word 0
-STATIC_LABEL L1347        ; value record of s2b
+STATIC_LABEL L1365        ; value record of s2b
 .word 0
-STATIC_DATA L1346
-STATIC_LABEL L1349        ; object descriptor of s2p
+STATIC_DATA L1364
+STATIC_LABEL L1367        ; object descriptor of s2p
 .word 1100
 .word 0
 .word 88
-STATIC_DATA L1348
+STATIC_DATA L1366
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1350        ; initial value of s2p
+STATIC_LABEL L1368        ; initial value of s2p
 .word 0
-STATIC_LABEL L1351        ; value record of s2p
+STATIC_LABEL L1369        ; value record of s2p
 .word 0
-STATIC_DATA L1350
-STATIC_LABEL L1353        ; object descriptor of s3c
+STATIC_DATA L1368
+STATIC_LABEL L1371        ; object descriptor of s3c
 .word 1100
 .word 0
 .word 89
-STATIC_DATA L1352
+STATIC_DATA L1370
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1354        ; initial value of s3c
+STATIC_LABEL L1372        ; initial value of s3c
 .word 0
-STATIC_LABEL L1355        ; value record of s3c
+STATIC_LABEL L1373        ; value record of s3c
 .word 0
-STATIC_DATA L1354
-STATIC_LABEL L1357        ; object descriptor of s3b
+STATIC_DATA L1372
+STATIC_LABEL L1375        ; object descriptor of s3b
 .word 1100
 .word 0
 .word 90
-STATIC_DATA L1356
+STATIC_DATA L1374
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1358        ; initial value of s3b
+STATIC_LABEL L1376        ; initial value of s3b
 .word 0
-STATIC_LABEL L1359        ; value record of s3b
+STATIC_LABEL L1377        ; value record of s3b
 .word 0
-STATIC_DATA L1358
-STATIC_LABEL L1361        ; object descriptor of s3p
+STATIC_DATA L1376
+STATIC_LABEL L1379        ; object descriptor of s3p
 .word 1100
 .word 0
 .word 91
-STATIC_DATA L1360
+STATIC_DATA L1378
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1362        ; initial value of s3p
+STATIC_LABEL L1380        ; initial value of s3p
 .word 0
-STATIC_LABEL L1363        ; value record of s3p
+STATIC_LABEL L1381        ; value record of s3p
 .word 0
-STATIC_DATA L1362
-STATIC_LABEL L1365        ; object descriptor of f0t
+STATIC_DATA L1380
+STATIC_LABEL L1383        ; object descriptor of f0t
 .word 1100
 .word 0
 .word 92
-STATIC_DATA L1364
+STATIC_DATA L1382
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1366        ; initial value of f0t
+STATIC_LABEL L1384        ; initial value of f0t
 .word 0
-STATIC_LABEL L1367        ; value record of f0t
+STATIC_LABEL L1385        ; value record of f0t
 .word 0
-STATIC_DATA L1366
-STATIC_LABEL L1369        ; object descriptor of f0b
+STATIC_DATA L1384
+STATIC_LABEL L1387        ; object descriptor of f0b
 .word 1100
 .word 0
 .word 93
-STATIC_DATA L1368
+STATIC_DATA L1386
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1370        ; initial value of f0b
+STATIC_LABEL L1388        ; initial value of f0b
 .word 0
-STATIC_LABEL L1371        ; value record of f0b
+STATIC_LABEL L1389        ; value record of f0b
 .word 0
-STATIC_DATA L1370
-STATIC_LABEL L1373        ; object descriptor of f0p
+STATIC_DATA L1388
+STATIC_LABEL L1391        ; object descriptor of f0p
 .word 1100
 .word 0
 .word 94
-STATIC_DATA L1372
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1374        ; initial value of f0p
-.word 0
-STATIC_LABEL L1375        ; value record of f0p
-.word 0
-STATIC_DATA L1374
-STATIC_LABEL L1377        ; object descriptor of w0p
-.word 1100
-.word 0
-.word 96
-STATIC_DATA L1376
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1378        ; initial value of w0p
-.word 2
-STATIC_LABEL L1379        ; value record of w0p
-.word 0
-STATIC_DATA L1378
-STATIC_LABEL L1381        ; object descriptor of w1p
-.word 1100
-.word 0
-.word 98
-STATIC_DATA L1380
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1382        ; initial value of w1p
-.word 2
-STATIC_LABEL L1383        ; value record of w1p
-.word 0
-STATIC_DATA L1382
-STATIC_LABEL L1385        ; object descriptor of w2p
-.word 1100
-.word 0
-.word 100
-STATIC_DATA L1384
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1386        ; initial value of w2p
-.word 2
-STATIC_LABEL L1387        ; value record of w2p
-.word 0
-STATIC_DATA L1386
-STATIC_LABEL L1389        ; object descriptor of w3p
-.word 1100
-.word 0
-.word 102
-STATIC_DATA L1388
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1390        ; initial value of w3p
-.word 2
-STATIC_LABEL L1391        ; value record of w3p
-.word 0
 STATIC_DATA L1390
-STATIC_LABEL L1394        ; descriptor of the block wire_delay
-.word 66847740
-.word 0
-.word 19
-STATIC_DATA L1393
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1396        ; object descriptor of w0a
+STATIC_LABEL L1392        ; initial value of f0p
+.word 0
+STATIC_LABEL L1393        ; value record of f0p
+.word 0
+STATIC_DATA L1392
+STATIC_LABEL L1395        ; object descriptor of u0t
 .word 1100
 .word 0
 .word 95
-STATIC_DATA L1395
+STATIC_DATA L1394
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1397        ; initial value of w0a
+STATIC_LABEL L1396        ; initial value of u0t
 .word 0
-STATIC_LABEL L1398        ; value record of w0a
+STATIC_LABEL L1397        ; value record of u0t
 .word 0
-STATIC_DATA L1397
-STATIC_LABEL L1400        ; object descriptor of w1a
+STATIC_DATA L1396
+STATIC_LABEL L1399        ; object descriptor of u0b
+.word 1100
+.word 0
+.word 96
+STATIC_DATA L1398
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1400        ; initial value of u0b
+.word 0
+STATIC_LABEL L1401        ; value record of u0b
+.word 0
+STATIC_DATA L1400
+STATIC_LABEL L1403        ; object descriptor of u0p
 .word 1100
 .word 0
 .word 97
-STATIC_DATA L1399
+STATIC_DATA L1402
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1401        ; initial value of w1a
+STATIC_LABEL L1404        ; initial value of u0p
 .word 0
-STATIC_LABEL L1402        ; value record of w1a
+STATIC_LABEL L1405        ; value record of u0p
 .word 0
-STATIC_DATA L1401
-STATIC_LABEL L1403        ; delays of w1a [4, 5]
+STATIC_DATA L1404
+STATIC_LABEL L1407        ; object descriptor of u1t
+.word 1100
+.word 0
+.word 98
+STATIC_DATA L1406
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1408        ; initial value of u1t
+.word 0
+STATIC_LABEL L1409        ; value record of u1t
+.word 0
+STATIC_DATA L1408
+STATIC_LABEL L1411        ; object descriptor of u1b
+.word 1100
+.word 0
+.word 99
+STATIC_DATA L1410
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1412        ; initial value of u1b
+.word 0
+STATIC_LABEL L1413        ; value record of u1b
+.word 0
+STATIC_DATA L1412
+STATIC_LABEL L1415        ; object descriptor of u1p
+.word 1100
+.word 0
+.word 100
+STATIC_DATA L1414
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1416        ; initial value of u1p
+.word 0
+STATIC_LABEL L1417        ; value record of u1p
+.word 0
+STATIC_DATA L1416
+STATIC_LABEL L1419        ; object descriptor of u2t
+.word 1100
+.word 0
+.word 101
+STATIC_DATA L1418
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1420        ; initial value of u2t
+.word 0
+STATIC_LABEL L1421        ; value record of u2t
+.word 0
+STATIC_DATA L1420
+STATIC_LABEL L1423        ; object descriptor of u2b
+.word 1100
+.word 0
+.word 102
+STATIC_DATA L1422
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1424        ; initial value of u2b
+.word 0
+STATIC_LABEL L1425        ; value record of u2b
+.word 0
+STATIC_DATA L1424
+STATIC_LABEL L1427        ; object descriptor of u2p
+.word 1100
+.word 0
+.word 103
+STATIC_DATA L1426
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1428        ; initial value of u2p
+.word 0
+STATIC_LABEL L1429        ; value record of u2p
+.word 0
+STATIC_DATA L1428
+STATIC_LABEL L1431        ; object descriptor of w0p
+.word 1100
+.word 0
+.word 105
+STATIC_DATA L1430
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1432        ; initial value of w0p
+.word 2
+STATIC_LABEL L1433        ; value record of w0p
+.word 0
+STATIC_DATA L1432
+STATIC_LABEL L1435        ; object descriptor of w1p
+.word 1100
+.word 0
+.word 107
+STATIC_DATA L1434
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1436        ; initial value of w1p
+.word 2
+STATIC_LABEL L1437        ; value record of w1p
+.word 0
+STATIC_DATA L1436
+STATIC_LABEL L1439        ; object descriptor of w2p
+.word 1100
+.word 0
+.word 109
+STATIC_DATA L1438
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1440        ; initial value of w2p
+.word 2
+STATIC_LABEL L1441        ; value record of w2p
+.word 0
+STATIC_DATA L1440
+STATIC_LABEL L1443        ; object descriptor of w3p
+.word 1100
+.word 0
+.word 111
+STATIC_DATA L1442
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1444        ; initial value of w3p
+.word 2
+STATIC_LABEL L1445        ; value record of w3p
+.word 0
+STATIC_DATA L1444
+STATIC_LABEL L1448        ; descriptor of the block wire_delay
+.word 66847740
+.word 0
+.word 19
+STATIC_DATA L1447
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1450        ; object descriptor of w0a
+.word 1100
+.word 0
+.word 104
+STATIC_DATA L1449
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1451        ; initial value of w0a
+.word 0
+STATIC_LABEL L1452        ; value record of w0a
+.word 0
+STATIC_DATA L1451
+STATIC_LABEL L1454        ; object descriptor of w1a
+.word 1100
+.word 0
+.word 106
+STATIC_DATA L1453
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1455        ; initial value of w1a
+.word 0
+STATIC_LABEL L1456        ; value record of w1a
+.word 0
+STATIC_DATA L1455
+STATIC_LABEL L1457        ; delays of w1a [4, 5]
 .word 4
 .word 0
 .word 5
 .word 0
-STATIC_LABEL L1404        ; delay array (0 to 1) descriptor
+STATIC_LABEL L1458        ; delay array (0 to 1) descriptor
 .word 65537
 .word 16
 .word 0
@@ -1665,20 +1976,20 @@ STATIC_LABEL L1404        ; delay array (0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1002
-STATIC_LABEL L1406        ; object descriptor of w2a
+STATIC_LABEL L1460        ; object descriptor of w2a
 .word 1100
 .word 0
-.word 99
-STATIC_DATA L1405
+.word 108
+STATIC_DATA L1459
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1407        ; initial value of w2a
+STATIC_LABEL L1461        ; initial value of w2a
 .word 0
-STATIC_LABEL L1408        ; value record of w2a
+STATIC_LABEL L1462        ; value record of w2a
 .word 0
-STATIC_DATA L1407
-STATIC_LABEL L1409        ; delays of w2a [4, 3, 4, 6, 4, 5]
+STATIC_DATA L1461
+STATIC_LABEL L1463        ; delays of w2a [4, 3, 4, 6, 4, 5]
 .word 4
 .word 0
 .word 3
@@ -1691,7 +2002,7 @@ STATIC_LABEL L1409        ; delays of w2a [4, 3, 4, 6, 4, 5]
 .word 0
 .word 5
 .word 0
-STATIC_LABEL L1410        ; delay array (0 to 5) descriptor
+STATIC_LABEL L1464        ; delay array (0 to 5) descriptor
 .word 65537
 .word 48
 .word 0
@@ -1704,25 +2015,25 @@ STATIC_LABEL L1410        ; delay array (0 to 5) descriptor
 .word 0
 .word 0
 STATIC_DATA L1002
-STATIC_LABEL L1412        ; object descriptor of w3a
+STATIC_LABEL L1466        ; object descriptor of w3a
 .word 1100
 .word 0
-.word 101
-STATIC_DATA L1411
+.word 110
+STATIC_DATA L1465
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1413        ; initial value of w3a
+STATIC_LABEL L1467        ; initial value of w3a
 .word 0
-STATIC_LABEL L1414        ; value record of w3a
+STATIC_LABEL L1468        ; value record of w3a
 .word 0
-STATIC_DATA L1413
-STATIC_LABEL L1415        ; delays of w1p [4, 5]
+STATIC_DATA L1467
+STATIC_LABEL L1469        ; delays of w1p [4, 5]
 .word 4
 .word 0
 .word 5
 .word 0
-STATIC_LABEL L1416        ; delays of w2p [4, 3, 4, 6, 4, 5]
+STATIC_LABEL L1470        ; delays of w2p [4, 3, 4, 6, 4, 5]
 .word 4
 .word 0
 .word 3
@@ -1735,9 +2046,9 @@ STATIC_LABEL L1416        ; delays of w2p [4, 3, 4, 6, 4, 5]
 .word 0
 .word 5
 .word 0
-STATIC_LABEL L1417        ; descriptor slot of k0t
+STATIC_LABEL L1471        ; descriptor slot of k0t
 .word 0
-STATIC_LABEL L1418        ; STRING descriptor of "k0t"
+STATIC_LABEL L1472        ; STRING descriptor of "k0t"
 .word 65537
 .word 3
 .word 1
@@ -1750,9 +2061,9 @@ STATIC_LABEL L1418        ; STRING descriptor of "k0t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1419        ; descriptor slot of k0b
+STATIC_LABEL L1473        ; descriptor slot of k0b
 .word 0
-STATIC_LABEL L1420        ; STRING descriptor of "k0b"
+STATIC_LABEL L1474        ; STRING descriptor of "k0b"
 .word 65537
 .word 3
 .word 1
@@ -1765,9 +2076,9 @@ STATIC_LABEL L1420        ; STRING descriptor of "k0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1421        ; descriptor slot of k1t
+STATIC_LABEL L1475        ; descriptor slot of k1t
 .word 0
-STATIC_LABEL L1422        ; STRING descriptor of "k1t"
+STATIC_LABEL L1476        ; STRING descriptor of "k1t"
 .word 65537
 .word 3
 .word 1
@@ -1780,9 +2091,9 @@ STATIC_LABEL L1422        ; STRING descriptor of "k1t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1423        ; descriptor slot of k1b
+STATIC_LABEL L1477        ; descriptor slot of k1b
 .word 0
-STATIC_LABEL L1424        ; STRING descriptor of "k1b"
+STATIC_LABEL L1478        ; STRING descriptor of "k1b"
 .word 65537
 .word 3
 .word 1
@@ -1795,9 +2106,9 @@ STATIC_LABEL L1424        ; STRING descriptor of "k1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1425        ; descriptor slot of k2t
+STATIC_LABEL L1479        ; descriptor slot of k2t
 .word 0
-STATIC_LABEL L1426        ; STRING descriptor of "k2t"
+STATIC_LABEL L1480        ; STRING descriptor of "k2t"
 .word 65537
 .word 3
 .word 1
@@ -1810,9 +2121,9 @@ STATIC_LABEL L1426        ; STRING descriptor of "k2t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1427        ; descriptor slot of k2b
+STATIC_LABEL L1481        ; descriptor slot of k2b
 .word 0
-STATIC_LABEL L1428        ; STRING descriptor of "k2b"
+STATIC_LABEL L1482        ; STRING descriptor of "k2b"
 .word 65537
 .word 3
 .word 1
@@ -1825,9 +2136,9 @@ STATIC_LABEL L1428        ; STRING descriptor of "k2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1429        ; descriptor slot of k3t
+STATIC_LABEL L1483        ; descriptor slot of k3t
 .word 0
-STATIC_LABEL L1430        ; STRING descriptor of "k3t"
+STATIC_LABEL L1484        ; STRING descriptor of "k3t"
 .word 65537
 .word 3
 .word 1
@@ -1840,9 +2151,9 @@ STATIC_LABEL L1430        ; STRING descriptor of "k3t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1431        ; descriptor slot of k3b
+STATIC_LABEL L1485        ; descriptor slot of k3b
 .word 0
-STATIC_LABEL L1432        ; STRING descriptor of "k3b"
+STATIC_LABEL L1486        ; STRING descriptor of "k3b"
 .word 65537
 .word 3
 .word 1
@@ -1855,9 +2166,9 @@ STATIC_LABEL L1432        ; STRING descriptor of "k3b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1433        ; descriptor slot of k4t
+STATIC_LABEL L1487        ; descriptor slot of k4t
 .word 0
-STATIC_LABEL L1434        ; STRING descriptor of "k4t"
+STATIC_LABEL L1488        ; STRING descriptor of "k4t"
 .word 65537
 .word 3
 .word 1
@@ -1870,9 +2181,9 @@ STATIC_LABEL L1434        ; STRING descriptor of "k4t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1435        ; descriptor slot of k4b
+STATIC_LABEL L1489        ; descriptor slot of k4b
 .word 0
-STATIC_LABEL L1436        ; STRING descriptor of "k4b"
+STATIC_LABEL L1490        ; STRING descriptor of "k4b"
 .word 65537
 .word 3
 .word 1
@@ -1885,9 +2196,9 @@ STATIC_LABEL L1436        ; STRING descriptor of "k4b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1437        ; descriptor slot of k5t
+STATIC_LABEL L1491        ; descriptor slot of k5t
 .word 0
-STATIC_LABEL L1438        ; STRING descriptor of "k5t"
+STATIC_LABEL L1492        ; STRING descriptor of "k5t"
 .word 65537
 .word 3
 .word 1
@@ -1900,9 +2211,9 @@ STATIC_LABEL L1438        ; STRING descriptor of "k5t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1439        ; descriptor slot of k5b
+STATIC_LABEL L1493        ; descriptor slot of k5b
 .word 0
-STATIC_LABEL L1440        ; STRING descriptor of "k5b"
+STATIC_LABEL L1494        ; STRING descriptor of "k5b"
 .word 65537
 .word 3
 .word 1
@@ -1915,9 +2226,9 @@ STATIC_LABEL L1440        ; STRING descriptor of "k5b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1441        ; descriptor slot of k6t
+STATIC_LABEL L1495        ; descriptor slot of k6t
 .word 0
-STATIC_LABEL L1442        ; STRING descriptor of "k6t"
+STATIC_LABEL L1496        ; STRING descriptor of "k6t"
 .word 65537
 .word 3
 .word 1
@@ -1930,9 +2241,9 @@ STATIC_LABEL L1442        ; STRING descriptor of "k6t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1443        ; descriptor slot of k6b
+STATIC_LABEL L1497        ; descriptor slot of k6b
 .word 0
-STATIC_LABEL L1444        ; STRING descriptor of "k6b"
+STATIC_LABEL L1498        ; STRING descriptor of "k6b"
 .word 65537
 .word 3
 .word 1
@@ -1945,9 +2256,9 @@ STATIC_LABEL L1444        ; STRING descriptor of "k6b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1445        ; descriptor slot of k7t
+STATIC_LABEL L1499        ; descriptor slot of k7t
 .word 0
-STATIC_LABEL L1446        ; STRING descriptor of "k7t"
+STATIC_LABEL L1500        ; STRING descriptor of "k7t"
 .word 65537
 .word 3
 .word 1
@@ -1960,9 +2271,9 @@ STATIC_LABEL L1446        ; STRING descriptor of "k7t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1447        ; descriptor slot of k7b
+STATIC_LABEL L1501        ; descriptor slot of k7b
 .word 0
-STATIC_LABEL L1448        ; STRING descriptor of "k7b"
+STATIC_LABEL L1502        ; STRING descriptor of "k7b"
 .word 65537
 .word 3
 .word 1
@@ -1975,9 +2286,9 @@ STATIC_LABEL L1448        ; STRING descriptor of "k7b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1449        ; descriptor slot of c0t
+STATIC_LABEL L1503        ; descriptor slot of c0t
 .word 0
-STATIC_LABEL L1450        ; STRING descriptor of "c0t"
+STATIC_LABEL L1504        ; STRING descriptor of "c0t"
 .word 65537
 .word 3
 .word 1
@@ -1990,7 +2301,7 @@ STATIC_LABEL L1450        ; STRING descriptor of "c0t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1451        ; STRING descriptor of "e"
+STATIC_LABEL L1505        ; STRING descriptor of "e"
 .word 65537
 .word 1
 .word 1
@@ -2003,7 +2314,7 @@ STATIC_LABEL L1451        ; STRING descriptor of "e"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1452        ; STRING descriptor of "c0t.pp:"
+STATIC_LABEL L1506        ; STRING descriptor of "c0t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2016,7 +2327,7 @@ STATIC_LABEL L1452        ; STRING descriptor of "c0t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1454        ; STRING descriptor of "f"
+STATIC_LABEL L1508        ; STRING descriptor of "f"
 .word 65537
 .word 1
 .word 1
@@ -2029,7 +2340,7 @@ STATIC_LABEL L1454        ; STRING descriptor of "f"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1455        ; STRING descriptor of "c0t.rr:"
+STATIC_LABEL L1509        ; STRING descriptor of "c0t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2042,9 +2353,9 @@ STATIC_LABEL L1455        ; STRING descriptor of "c0t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1457        ; descriptor slot of c0b
+STATIC_LABEL L1511        ; descriptor slot of c0b
 .word 0
-STATIC_LABEL L1458        ; STRING descriptor of "c0b"
+STATIC_LABEL L1512        ; STRING descriptor of "c0b"
 .word 65537
 .word 3
 .word 1
@@ -2057,7 +2368,7 @@ STATIC_LABEL L1458        ; STRING descriptor of "c0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1459        ; STRING descriptor of "c0b.pp:"
+STATIC_LABEL L1513        ; STRING descriptor of "c0b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2070,7 +2381,7 @@ STATIC_LABEL L1459        ; STRING descriptor of "c0b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1461        ; STRING descriptor of "c0b.rr:"
+STATIC_LABEL L1515        ; STRING descriptor of "c0b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2083,9 +2394,9 @@ STATIC_LABEL L1461        ; STRING descriptor of "c0b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1463        ; descriptor slot of c1t
+STATIC_LABEL L1517        ; descriptor slot of c1t
 .word 0
-STATIC_LABEL L1464        ; STRING descriptor of "c1t"
+STATIC_LABEL L1518        ; STRING descriptor of "c1t"
 .word 65537
 .word 3
 .word 1
@@ -2098,7 +2409,7 @@ STATIC_LABEL L1464        ; STRING descriptor of "c1t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1465        ; STRING descriptor of "c1t.pp:"
+STATIC_LABEL L1519        ; STRING descriptor of "c1t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2111,7 +2422,7 @@ STATIC_LABEL L1465        ; STRING descriptor of "c1t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1467        ; STRING descriptor of "c1t.rr:"
+STATIC_LABEL L1521        ; STRING descriptor of "c1t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2124,7 +2435,7 @@ STATIC_LABEL L1467        ; STRING descriptor of "c1t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1469        ; STRING descriptor of "c1t.sh:"
+STATIC_LABEL L1523        ; STRING descriptor of "c1t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2137,9 +2448,9 @@ STATIC_LABEL L1469        ; STRING descriptor of "c1t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1471        ; descriptor slot of c1b
+STATIC_LABEL L1525        ; descriptor slot of c1b
 .word 0
-STATIC_LABEL L1472        ; STRING descriptor of "c1b"
+STATIC_LABEL L1526        ; STRING descriptor of "c1b"
 .word 65537
 .word 3
 .word 1
@@ -2152,7 +2463,7 @@ STATIC_LABEL L1472        ; STRING descriptor of "c1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1473        ; STRING descriptor of "c1b.pp:"
+STATIC_LABEL L1527        ; STRING descriptor of "c1b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2165,7 +2476,7 @@ STATIC_LABEL L1473        ; STRING descriptor of "c1b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1475        ; STRING descriptor of "c1b.rr:"
+STATIC_LABEL L1529        ; STRING descriptor of "c1b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2178,7 +2489,7 @@ STATIC_LABEL L1475        ; STRING descriptor of "c1b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1477        ; STRING descriptor of "c1b.sh:"
+STATIC_LABEL L1531        ; STRING descriptor of "c1b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2191,9 +2502,9 @@ STATIC_LABEL L1477        ; STRING descriptor of "c1b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1479        ; descriptor slot of c2t
+STATIC_LABEL L1533        ; descriptor slot of c2t
 .word 0
-STATIC_LABEL L1480        ; STRING descriptor of "c2t"
+STATIC_LABEL L1534        ; STRING descriptor of "c2t"
 .word 65537
 .word 3
 .word 1
@@ -2206,7 +2517,7 @@ STATIC_LABEL L1480        ; STRING descriptor of "c2t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1481        ; STRING descriptor of "c2t.sh:"
+STATIC_LABEL L1535        ; STRING descriptor of "c2t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2219,7 +2530,7 @@ STATIC_LABEL L1481        ; STRING descriptor of "c2t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1483        ; STRING descriptor of "c2t.rr:"
+STATIC_LABEL L1537        ; STRING descriptor of "c2t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2232,7 +2543,7 @@ STATIC_LABEL L1483        ; STRING descriptor of "c2t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1485        ; STRING descriptor of "c2t.pp:"
+STATIC_LABEL L1539        ; STRING descriptor of "c2t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2245,9 +2556,9 @@ STATIC_LABEL L1485        ; STRING descriptor of "c2t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1487        ; descriptor slot of c2b
+STATIC_LABEL L1541        ; descriptor slot of c2b
 .word 0
-STATIC_LABEL L1488        ; STRING descriptor of "c2b"
+STATIC_LABEL L1542        ; STRING descriptor of "c2b"
 .word 65537
 .word 3
 .word 1
@@ -2260,7 +2571,7 @@ STATIC_LABEL L1488        ; STRING descriptor of "c2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1489        ; STRING descriptor of "c2b.sh:"
+STATIC_LABEL L1543        ; STRING descriptor of "c2b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2273,7 +2584,7 @@ STATIC_LABEL L1489        ; STRING descriptor of "c2b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1491        ; STRING descriptor of "c2b.rr:"
+STATIC_LABEL L1545        ; STRING descriptor of "c2b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2286,7 +2597,7 @@ STATIC_LABEL L1491        ; STRING descriptor of "c2b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1493        ; STRING descriptor of "c2b.pp:"
+STATIC_LABEL L1547        ; STRING descriptor of "c2b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2299,9 +2610,9 @@ STATIC_LABEL L1493        ; STRING descriptor of "c2b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1495        ; descriptor slot of c3t
+STATIC_LABEL L1549        ; descriptor slot of c3t
 .word 0
-STATIC_LABEL L1496        ; STRING descriptor of "c3t"
+STATIC_LABEL L1550        ; STRING descriptor of "c3t"
 .word 65537
 .word 3
 .word 1
@@ -2314,7 +2625,7 @@ STATIC_LABEL L1496        ; STRING descriptor of "c3t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1497        ; STRING descriptor of "c3t.rr:"
+STATIC_LABEL L1551        ; STRING descriptor of "c3t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2327,7 +2638,7 @@ STATIC_LABEL L1497        ; STRING descriptor of "c3t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1499        ; STRING descriptor of "c3t.sh:"
+STATIC_LABEL L1553        ; STRING descriptor of "c3t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2340,7 +2651,7 @@ STATIC_LABEL L1499        ; STRING descriptor of "c3t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1501        ; STRING descriptor of "c3t.pp:"
+STATIC_LABEL L1555        ; STRING descriptor of "c3t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2353,9 +2664,9 @@ STATIC_LABEL L1501        ; STRING descriptor of "c3t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1503        ; descriptor slot of c3b
+STATIC_LABEL L1557        ; descriptor slot of c3b
 .word 0
-STATIC_LABEL L1504        ; STRING descriptor of "c3b"
+STATIC_LABEL L1558        ; STRING descriptor of "c3b"
 .word 65537
 .word 3
 .word 1
@@ -2368,7 +2679,7 @@ STATIC_LABEL L1504        ; STRING descriptor of "c3b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1505        ; STRING descriptor of "c3b.rr:"
+STATIC_LABEL L1559        ; STRING descriptor of "c3b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2381,7 +2692,7 @@ STATIC_LABEL L1505        ; STRING descriptor of "c3b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1507        ; STRING descriptor of "c3b.sh:"
+STATIC_LABEL L1561        ; STRING descriptor of "c3b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2394,7 +2705,7 @@ STATIC_LABEL L1507        ; STRING descriptor of "c3b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1509        ; STRING descriptor of "c3b.pp:"
+STATIC_LABEL L1563        ; STRING descriptor of "c3b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2407,9 +2718,9 @@ STATIC_LABEL L1509        ; STRING descriptor of "c3b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1511        ; descriptor slot of c4t
+STATIC_LABEL L1565        ; descriptor slot of c4t
 .word 0
-STATIC_LABEL L1512        ; STRING descriptor of "c4t"
+STATIC_LABEL L1566        ; STRING descriptor of "c4t"
 .word 65537
 .word 3
 .word 1
@@ -2422,7 +2733,7 @@ STATIC_LABEL L1512        ; STRING descriptor of "c4t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1513        ; STRING descriptor of "c4t.rr:"
+STATIC_LABEL L1567        ; STRING descriptor of "c4t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2435,7 +2746,7 @@ STATIC_LABEL L1513        ; STRING descriptor of "c4t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1515        ; STRING descriptor of "c4t.pp:"
+STATIC_LABEL L1569        ; STRING descriptor of "c4t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2448,7 +2759,7 @@ STATIC_LABEL L1515        ; STRING descriptor of "c4t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1517        ; STRING descriptor of "c4t.sh:"
+STATIC_LABEL L1571        ; STRING descriptor of "c4t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2461,9 +2772,9 @@ STATIC_LABEL L1517        ; STRING descriptor of "c4t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1519        ; descriptor slot of c4b
+STATIC_LABEL L1573        ; descriptor slot of c4b
 .word 0
-STATIC_LABEL L1520        ; STRING descriptor of "c4b"
+STATIC_LABEL L1574        ; STRING descriptor of "c4b"
 .word 65537
 .word 3
 .word 1
@@ -2476,7 +2787,7 @@ STATIC_LABEL L1520        ; STRING descriptor of "c4b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1521        ; STRING descriptor of "c4b.rr:"
+STATIC_LABEL L1575        ; STRING descriptor of "c4b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2489,7 +2800,7 @@ STATIC_LABEL L1521        ; STRING descriptor of "c4b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1523        ; STRING descriptor of "c4b.pp:"
+STATIC_LABEL L1577        ; STRING descriptor of "c4b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2502,7 +2813,7 @@ STATIC_LABEL L1523        ; STRING descriptor of "c4b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1525        ; STRING descriptor of "c4b.sh:"
+STATIC_LABEL L1579        ; STRING descriptor of "c4b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2515,9 +2826,9 @@ STATIC_LABEL L1525        ; STRING descriptor of "c4b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1527        ; descriptor slot of c5t
+STATIC_LABEL L1581        ; descriptor slot of c5t
 .word 0
-STATIC_LABEL L1528        ; STRING descriptor of "c5t"
+STATIC_LABEL L1582        ; STRING descriptor of "c5t"
 .word 65537
 .word 3
 .word 1
@@ -2530,7 +2841,7 @@ STATIC_LABEL L1528        ; STRING descriptor of "c5t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1529        ; STRING descriptor of "c5t.pp:"
+STATIC_LABEL L1583        ; STRING descriptor of "c5t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2543,7 +2854,7 @@ STATIC_LABEL L1529        ; STRING descriptor of "c5t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1531        ; STRING descriptor of "c5t.sh:"
+STATIC_LABEL L1585        ; STRING descriptor of "c5t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2556,7 +2867,7 @@ STATIC_LABEL L1531        ; STRING descriptor of "c5t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1533        ; STRING descriptor of "c5t.rr:"
+STATIC_LABEL L1587        ; STRING descriptor of "c5t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2569,9 +2880,9 @@ STATIC_LABEL L1533        ; STRING descriptor of "c5t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1535        ; descriptor slot of c5b
+STATIC_LABEL L1589        ; descriptor slot of c5b
 .word 0
-STATIC_LABEL L1536        ; STRING descriptor of "c5b"
+STATIC_LABEL L1590        ; STRING descriptor of "c5b"
 .word 65537
 .word 3
 .word 1
@@ -2584,7 +2895,7 @@ STATIC_LABEL L1536        ; STRING descriptor of "c5b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1537        ; STRING descriptor of "c5b.pp:"
+STATIC_LABEL L1591        ; STRING descriptor of "c5b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2597,7 +2908,7 @@ STATIC_LABEL L1537        ; STRING descriptor of "c5b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1539        ; STRING descriptor of "c5b.sh:"
+STATIC_LABEL L1593        ; STRING descriptor of "c5b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2610,7 +2921,7 @@ STATIC_LABEL L1539        ; STRING descriptor of "c5b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1541        ; STRING descriptor of "c5b.rr:"
+STATIC_LABEL L1595        ; STRING descriptor of "c5b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2623,9 +2934,9 @@ STATIC_LABEL L1541        ; STRING descriptor of "c5b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1543        ; descriptor slot of c6t
+STATIC_LABEL L1597        ; descriptor slot of c6t
 .word 0
-STATIC_LABEL L1544        ; STRING descriptor of "c6t"
+STATIC_LABEL L1598        ; STRING descriptor of "c6t"
 .word 65537
 .word 3
 .word 1
@@ -2638,7 +2949,7 @@ STATIC_LABEL L1544        ; STRING descriptor of "c6t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1545        ; STRING descriptor of "c6t.pp:"
+STATIC_LABEL L1599        ; STRING descriptor of "c6t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2651,7 +2962,7 @@ STATIC_LABEL L1545        ; STRING descriptor of "c6t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1547        ; STRING descriptor of "c6t.sh:"
+STATIC_LABEL L1601        ; STRING descriptor of "c6t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2664,9 +2975,9 @@ STATIC_LABEL L1547        ; STRING descriptor of "c6t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1549        ; descriptor slot of c6b
+STATIC_LABEL L1603        ; descriptor slot of c6b
 .word 0
-STATIC_LABEL L1550        ; STRING descriptor of "c6b"
+STATIC_LABEL L1604        ; STRING descriptor of "c6b"
 .word 65537
 .word 3
 .word 1
@@ -2679,7 +2990,7 @@ STATIC_LABEL L1550        ; STRING descriptor of "c6b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1551        ; STRING descriptor of "c6b.pp:"
+STATIC_LABEL L1605        ; STRING descriptor of "c6b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2692,7 +3003,7 @@ STATIC_LABEL L1551        ; STRING descriptor of "c6b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1553        ; STRING descriptor of "c6b.sh:"
+STATIC_LABEL L1607        ; STRING descriptor of "c6b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2705,9 +3016,9 @@ STATIC_LABEL L1553        ; STRING descriptor of "c6b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1555        ; descriptor slot of c7t
+STATIC_LABEL L1609        ; descriptor slot of c7t
 .word 0
-STATIC_LABEL L1556        ; STRING descriptor of "c7t"
+STATIC_LABEL L1610        ; STRING descriptor of "c7t"
 .word 65537
 .word 3
 .word 1
@@ -2720,7 +3031,7 @@ STATIC_LABEL L1556        ; STRING descriptor of "c7t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1557        ; STRING descriptor of "c7t.pp:"
+STATIC_LABEL L1611        ; STRING descriptor of "c7t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2733,7 +3044,7 @@ STATIC_LABEL L1557        ; STRING descriptor of "c7t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1559        ; STRING descriptor of "c7t.sh:"
+STATIC_LABEL L1613        ; STRING descriptor of "c7t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2746,7 +3057,7 @@ STATIC_LABEL L1559        ; STRING descriptor of "c7t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1561        ; STRING descriptor of "c7t.rr:"
+STATIC_LABEL L1615        ; STRING descriptor of "c7t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2759,9 +3070,9 @@ STATIC_LABEL L1561        ; STRING descriptor of "c7t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1563        ; descriptor slot of c7b
+STATIC_LABEL L1617        ; descriptor slot of c7b
 .word 0
-STATIC_LABEL L1564        ; STRING descriptor of "c7b"
+STATIC_LABEL L1618        ; STRING descriptor of "c7b"
 .word 65537
 .word 3
 .word 1
@@ -2774,7 +3085,7 @@ STATIC_LABEL L1564        ; STRING descriptor of "c7b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1565        ; STRING descriptor of "c7b.pp:"
+STATIC_LABEL L1619        ; STRING descriptor of "c7b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2787,7 +3098,7 @@ STATIC_LABEL L1565        ; STRING descriptor of "c7b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1567        ; STRING descriptor of "c7b.sh:"
+STATIC_LABEL L1621        ; STRING descriptor of "c7b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2800,7 +3111,7 @@ STATIC_LABEL L1567        ; STRING descriptor of "c7b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1569        ; STRING descriptor of "c7b.rr:"
+STATIC_LABEL L1623        ; STRING descriptor of "c7b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2813,9 +3124,9 @@ STATIC_LABEL L1569        ; STRING descriptor of "c7b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1571        ; descriptor slot of c8t
+STATIC_LABEL L1625        ; descriptor slot of c8t
 .word 0
-STATIC_LABEL L1572        ; STRING descriptor of "c8t"
+STATIC_LABEL L1626        ; STRING descriptor of "c8t"
 .word 65537
 .word 3
 .word 1
@@ -2828,7 +3139,7 @@ STATIC_LABEL L1572        ; STRING descriptor of "c8t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1573        ; STRING descriptor of "c8t.pp:"
+STATIC_LABEL L1627        ; STRING descriptor of "c8t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2841,7 +3152,7 @@ STATIC_LABEL L1573        ; STRING descriptor of "c8t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1575        ; STRING descriptor of "c8t.rr:"
+STATIC_LABEL L1629        ; STRING descriptor of "c8t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2854,9 +3165,9 @@ STATIC_LABEL L1575        ; STRING descriptor of "c8t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1577        ; descriptor slot of c8b
+STATIC_LABEL L1631        ; descriptor slot of c8b
 .word 0
-STATIC_LABEL L1578        ; STRING descriptor of "c8b"
+STATIC_LABEL L1632        ; STRING descriptor of "c8b"
 .word 65537
 .word 3
 .word 1
@@ -2869,7 +3180,7 @@ STATIC_LABEL L1578        ; STRING descriptor of "c8b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1579        ; STRING descriptor of "c8b.pp:"
+STATIC_LABEL L1633        ; STRING descriptor of "c8b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2882,7 +3193,7 @@ STATIC_LABEL L1579        ; STRING descriptor of "c8b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1581        ; STRING descriptor of "c8b.rr:"
+STATIC_LABEL L1635        ; STRING descriptor of "c8b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2895,9 +3206,9 @@ STATIC_LABEL L1581        ; STRING descriptor of "c8b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1583        ; descriptor slot of c9t
+STATIC_LABEL L1637        ; descriptor slot of c9t
 .word 0
-STATIC_LABEL L1584        ; STRING descriptor of "c9t"
+STATIC_LABEL L1638        ; STRING descriptor of "c9t"
 .word 65537
 .word 3
 .word 1
@@ -2910,7 +3221,7 @@ STATIC_LABEL L1584        ; STRING descriptor of "c9t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1585        ; STRING descriptor of "c9t.pp:"
+STATIC_LABEL L1639        ; STRING descriptor of "c9t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2923,7 +3234,7 @@ STATIC_LABEL L1585        ; STRING descriptor of "c9t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1587        ; STRING descriptor of "c9t.rr:"
+STATIC_LABEL L1641        ; STRING descriptor of "c9t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2936,7 +3247,7 @@ STATIC_LABEL L1587        ; STRING descriptor of "c9t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1589        ; STRING descriptor of "c9t.sh:"
+STATIC_LABEL L1643        ; STRING descriptor of "c9t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2949,9 +3260,9 @@ STATIC_LABEL L1589        ; STRING descriptor of "c9t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1591        ; descriptor slot of c9b
+STATIC_LABEL L1645        ; descriptor slot of c9b
 .word 0
-STATIC_LABEL L1592        ; STRING descriptor of "c9b"
+STATIC_LABEL L1646        ; STRING descriptor of "c9b"
 .word 65537
 .word 3
 .word 1
@@ -2964,7 +3275,7 @@ STATIC_LABEL L1592        ; STRING descriptor of "c9b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1593        ; STRING descriptor of "c9b.pp:"
+STATIC_LABEL L1647        ; STRING descriptor of "c9b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2977,7 +3288,7 @@ STATIC_LABEL L1593        ; STRING descriptor of "c9b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1595        ; STRING descriptor of "c9b.rr:"
+STATIC_LABEL L1649        ; STRING descriptor of "c9b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2990,7 +3301,7 @@ STATIC_LABEL L1595        ; STRING descriptor of "c9b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1597        ; STRING descriptor of "c9b.sh:"
+STATIC_LABEL L1651        ; STRING descriptor of "c9b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3003,9 +3314,9 @@ STATIC_LABEL L1597        ; STRING descriptor of "c9b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1599        ; descriptor slot of c10t
+STATIC_LABEL L1653        ; descriptor slot of c10t
 .word 0
-STATIC_LABEL L1600        ; STRING descriptor of "c10t"
+STATIC_LABEL L1654        ; STRING descriptor of "c10t"
 .word 65537
 .word 4
 .word 1
@@ -3018,7 +3329,7 @@ STATIC_LABEL L1600        ; STRING descriptor of "c10t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1601        ; STRING descriptor of "c10t.rr:"
+STATIC_LABEL L1655        ; STRING descriptor of "c10t.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3031,7 +3342,7 @@ STATIC_LABEL L1601        ; STRING descriptor of "c10t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1603        ; STRING descriptor of "c10t.pp:"
+STATIC_LABEL L1657        ; STRING descriptor of "c10t.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3044,7 +3355,7 @@ STATIC_LABEL L1603        ; STRING descriptor of "c10t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1605        ; STRING descriptor of "c10t.sh:"
+STATIC_LABEL L1659        ; STRING descriptor of "c10t.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3057,9 +3368,9 @@ STATIC_LABEL L1605        ; STRING descriptor of "c10t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1607        ; descriptor slot of c10b
+STATIC_LABEL L1661        ; descriptor slot of c10b
 .word 0
-STATIC_LABEL L1608        ; STRING descriptor of "c10b"
+STATIC_LABEL L1662        ; STRING descriptor of "c10b"
 .word 65537
 .word 4
 .word 1
@@ -3072,7 +3383,7 @@ STATIC_LABEL L1608        ; STRING descriptor of "c10b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1609        ; STRING descriptor of "c10b.rr:"
+STATIC_LABEL L1663        ; STRING descriptor of "c10b.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3085,7 +3396,7 @@ STATIC_LABEL L1609        ; STRING descriptor of "c10b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1611        ; STRING descriptor of "c10b.pp:"
+STATIC_LABEL L1665        ; STRING descriptor of "c10b.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3098,7 +3409,7 @@ STATIC_LABEL L1611        ; STRING descriptor of "c10b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1613        ; STRING descriptor of "c10b.sh:"
+STATIC_LABEL L1667        ; STRING descriptor of "c10b.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3111,9 +3422,9 @@ STATIC_LABEL L1613        ; STRING descriptor of "c10b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1615        ; descriptor slot of c11t
+STATIC_LABEL L1669        ; descriptor slot of c11t
 .word 0
-STATIC_LABEL L1616        ; STRING descriptor of "c11t"
+STATIC_LABEL L1670        ; STRING descriptor of "c11t"
 .word 65537
 .word 4
 .word 1
@@ -3126,7 +3437,7 @@ STATIC_LABEL L1616        ; STRING descriptor of "c11t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1617        ; STRING descriptor of "c11t.sh:"
+STATIC_LABEL L1671        ; STRING descriptor of "c11t.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3139,7 +3450,7 @@ STATIC_LABEL L1617        ; STRING descriptor of "c11t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1619        ; STRING descriptor of "c11t.pp:"
+STATIC_LABEL L1673        ; STRING descriptor of "c11t.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3152,7 +3463,7 @@ STATIC_LABEL L1619        ; STRING descriptor of "c11t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1621        ; STRING descriptor of "c11t.rr:"
+STATIC_LABEL L1675        ; STRING descriptor of "c11t.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3165,9 +3476,9 @@ STATIC_LABEL L1621        ; STRING descriptor of "c11t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1623        ; descriptor slot of c11b
+STATIC_LABEL L1677        ; descriptor slot of c11b
 .word 0
-STATIC_LABEL L1624        ; STRING descriptor of "c11b"
+STATIC_LABEL L1678        ; STRING descriptor of "c11b"
 .word 65537
 .word 4
 .word 1
@@ -3180,7 +3491,7 @@ STATIC_LABEL L1624        ; STRING descriptor of "c11b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1625        ; STRING descriptor of "c11b.sh:"
+STATIC_LABEL L1679        ; STRING descriptor of "c11b.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3193,7 +3504,7 @@ STATIC_LABEL L1625        ; STRING descriptor of "c11b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1627        ; STRING descriptor of "c11b.pp:"
+STATIC_LABEL L1681        ; STRING descriptor of "c11b.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3206,7 +3517,7 @@ STATIC_LABEL L1627        ; STRING descriptor of "c11b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1629        ; STRING descriptor of "c11b.rr:"
+STATIC_LABEL L1683        ; STRING descriptor of "c11b.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3219,9 +3530,9 @@ STATIC_LABEL L1629        ; STRING descriptor of "c11b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1631        ; descriptor slot of s0c
+STATIC_LABEL L1685        ; descriptor slot of s0c
 .word 0
-STATIC_LABEL L1632        ; STRING descriptor of "s0c"
+STATIC_LABEL L1686        ; STRING descriptor of "s0c"
 .word 65537
 .word 3
 .word 1
@@ -3234,9 +3545,9 @@ STATIC_LABEL L1632        ; STRING descriptor of "s0c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1633        ; descriptor slot of s0b
+STATIC_LABEL L1687        ; descriptor slot of s0b
 .word 0
-STATIC_LABEL L1634        ; STRING descriptor of "s0b"
+STATIC_LABEL L1688        ; STRING descriptor of "s0b"
 .word 65537
 .word 3
 .word 1
@@ -3249,9 +3560,9 @@ STATIC_LABEL L1634        ; STRING descriptor of "s0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1635        ; descriptor slot of s1c
+STATIC_LABEL L1689        ; descriptor slot of s1c
 .word 0
-STATIC_LABEL L1636        ; STRING descriptor of "s1c"
+STATIC_LABEL L1690        ; STRING descriptor of "s1c"
 .word 65537
 .word 3
 .word 1
@@ -3264,9 +3575,9 @@ STATIC_LABEL L1636        ; STRING descriptor of "s1c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1637        ; descriptor slot of s1b
+STATIC_LABEL L1691        ; descriptor slot of s1b
 .word 0
-STATIC_LABEL L1638        ; STRING descriptor of "s1b"
+STATIC_LABEL L1692        ; STRING descriptor of "s1b"
 .word 65537
 .word 3
 .word 1
@@ -3279,9 +3590,9 @@ STATIC_LABEL L1638        ; STRING descriptor of "s1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1639        ; descriptor slot of s2c
+STATIC_LABEL L1693        ; descriptor slot of s2c
 .word 0
-STATIC_LABEL L1640        ; STRING descriptor of "s2c"
+STATIC_LABEL L1694        ; STRING descriptor of "s2c"
 .word 65537
 .word 3
 .word 1
@@ -3294,9 +3605,9 @@ STATIC_LABEL L1640        ; STRING descriptor of "s2c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1641        ; descriptor slot of s2b
+STATIC_LABEL L1695        ; descriptor slot of s2b
 .word 0
-STATIC_LABEL L1642        ; STRING descriptor of "s2b"
+STATIC_LABEL L1696        ; STRING descriptor of "s2b"
 .word 65537
 .word 3
 .word 1
@@ -3309,9 +3620,9 @@ STATIC_LABEL L1642        ; STRING descriptor of "s2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1643        ; descriptor slot of s3c
+STATIC_LABEL L1697        ; descriptor slot of s3c
 .word 0
-STATIC_LABEL L1644        ; STRING descriptor of "s3c"
+STATIC_LABEL L1698        ; STRING descriptor of "s3c"
 .word 65537
 .word 3
 .word 1
@@ -3324,9 +3635,9 @@ STATIC_LABEL L1644        ; STRING descriptor of "s3c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1645        ; descriptor slot of s3b
+STATIC_LABEL L1699        ; descriptor slot of s3b
 .word 0
-STATIC_LABEL L1646        ; STRING descriptor of "s3b"
+STATIC_LABEL L1700        ; STRING descriptor of "s3b"
 .word 65537
 .word 3
 .word 1
@@ -3339,9 +3650,9 @@ STATIC_LABEL L1646        ; STRING descriptor of "s3b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1647        ; descriptor slot of f0t
+STATIC_LABEL L1701        ; descriptor slot of f0t
 .word 0
-STATIC_LABEL L1648        ; STRING descriptor of "f0t"
+STATIC_LABEL L1702        ; STRING descriptor of "f0t"
 .word 65537
 .word 3
 .word 1
@@ -3354,9 +3665,9 @@ STATIC_LABEL L1648        ; STRING descriptor of "f0t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1649        ; descriptor slot of f0b
+STATIC_LABEL L1703        ; descriptor slot of f0b
 .word 0
-STATIC_LABEL L1650        ; STRING descriptor of "f0b"
+STATIC_LABEL L1704        ; STRING descriptor of "f0b"
 .word 65537
 .word 3
 .word 1
@@ -3369,7 +3680,9 @@ STATIC_LABEL L1650        ; STRING descriptor of "f0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1759        ; STRING descriptor of "k0p"
+STATIC_LABEL L1705        ; descriptor slot of u0t
+.word 0
+STATIC_LABEL L1706        ; STRING descriptor of "u0t"
 .word 65537
 .word 3
 .word 1
@@ -3382,7 +3695,9 @@ STATIC_LABEL L1759        ; STRING descriptor of "k0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1760        ; STRING descriptor of "k1p"
+STATIC_LABEL L1707        ; descriptor slot of u0b
+.word 0
+STATIC_LABEL L1708        ; STRING descriptor of "u0b"
 .word 65537
 .word 3
 .word 1
@@ -3395,7 +3710,9 @@ STATIC_LABEL L1760        ; STRING descriptor of "k1p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1761        ; STRING descriptor of "k2p"
+STATIC_LABEL L1709        ; descriptor slot of u1t
+.word 0
+STATIC_LABEL L1710        ; STRING descriptor of "u1t"
 .word 65537
 .word 3
 .word 1
@@ -3408,7 +3725,9 @@ STATIC_LABEL L1761        ; STRING descriptor of "k2p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1762        ; STRING descriptor of "k3p"
+STATIC_LABEL L1711        ; descriptor slot of u1b
+.word 0
+STATIC_LABEL L1712        ; STRING descriptor of "u1b"
 .word 65537
 .word 3
 .word 1
@@ -3421,7 +3740,9 @@ STATIC_LABEL L1762        ; STRING descriptor of "k3p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1763        ; STRING descriptor of "k4p"
+STATIC_LABEL L1713        ; descriptor slot of u2t
+.word 0
+STATIC_LABEL L1714        ; STRING descriptor of "u2t"
 .word 65537
 .word 3
 .word 1
@@ -3434,7 +3755,9 @@ STATIC_LABEL L1763        ; STRING descriptor of "k4p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1764        ; STRING descriptor of "k5p"
+STATIC_LABEL L1715        ; descriptor slot of u2b
+.word 0
+STATIC_LABEL L1716        ; STRING descriptor of "u2b"
 .word 65537
 .word 3
 .word 1
@@ -3447,7 +3770,7 @@ STATIC_LABEL L1764        ; STRING descriptor of "k5p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1765        ; STRING descriptor of "k6p"
+STATIC_LABEL L1837        ; STRING descriptor of "k0p"
 .word 65537
 .word 3
 .word 1
@@ -3460,7 +3783,7 @@ STATIC_LABEL L1765        ; STRING descriptor of "k6p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1766        ; STRING descriptor of "k7p"
+STATIC_LABEL L1838        ; STRING descriptor of "k1p"
 .word 65537
 .word 3
 .word 1
@@ -3473,7 +3796,7 @@ STATIC_LABEL L1766        ; STRING descriptor of "k7p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1767        ; STRING descriptor of "c0p"
+STATIC_LABEL L1839        ; STRING descriptor of "k2p"
 .word 65537
 .word 3
 .word 1
@@ -3486,33 +3809,7 @@ STATIC_LABEL L1767        ; STRING descriptor of "c0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1768        ; STRING descriptor of "c0p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1770        ; STRING descriptor of "c0p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1772        ; STRING descriptor of "c1p"
+STATIC_LABEL L1840        ; STRING descriptor of "k3p"
 .word 65537
 .word 3
 .word 1
@@ -3525,46 +3822,7 @@ STATIC_LABEL L1772        ; STRING descriptor of "c1p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1773        ; STRING descriptor of "c1p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1775        ; STRING descriptor of "c1p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1777        ; STRING descriptor of "c1p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1779        ; STRING descriptor of "c2p"
+STATIC_LABEL L1841        ; STRING descriptor of "k4p"
 .word 65537
 .word 3
 .word 1
@@ -3577,46 +3835,7 @@ STATIC_LABEL L1779        ; STRING descriptor of "c2p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1780        ; STRING descriptor of "c2p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1782        ; STRING descriptor of "c2p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1784        ; STRING descriptor of "c2p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1786        ; STRING descriptor of "c3p"
+STATIC_LABEL L1842        ; STRING descriptor of "k5p"
 .word 65537
 .word 3
 .word 1
@@ -3629,46 +3848,7 @@ STATIC_LABEL L1786        ; STRING descriptor of "c3p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1787        ; STRING descriptor of "c3p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1789        ; STRING descriptor of "c3p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1791        ; STRING descriptor of "c3p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1793        ; STRING descriptor of "c4p"
+STATIC_LABEL L1843        ; STRING descriptor of "k6p"
 .word 65537
 .word 3
 .word 1
@@ -3681,46 +3861,7 @@ STATIC_LABEL L1793        ; STRING descriptor of "c4p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1794        ; STRING descriptor of "c4p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1796        ; STRING descriptor of "c4p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1798        ; STRING descriptor of "c4p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1800        ; STRING descriptor of "c5p"
+STATIC_LABEL L1844        ; STRING descriptor of "k7p"
 .word 65537
 .word 3
 .word 1
@@ -3733,46 +3874,7 @@ STATIC_LABEL L1800        ; STRING descriptor of "c5p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1801        ; STRING descriptor of "c5p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1803        ; STRING descriptor of "c5p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1805        ; STRING descriptor of "c5p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1807        ; STRING descriptor of "c6p"
+STATIC_LABEL L1845        ; STRING descriptor of "c0p"
 .word 65537
 .word 3
 .word 1
@@ -3785,7 +3887,7 @@ STATIC_LABEL L1807        ; STRING descriptor of "c6p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1808        ; STRING descriptor of "c6p.sh:"
+STATIC_LABEL L1846        ; STRING descriptor of "c0p.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3798,7 +3900,7 @@ STATIC_LABEL L1808        ; STRING descriptor of "c6p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1810        ; STRING descriptor of "c6p.pp:"
+STATIC_LABEL L1848        ; STRING descriptor of "c0p.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3811,59 +3913,7 @@ STATIC_LABEL L1810        ; STRING descriptor of "c6p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1812        ; STRING descriptor of "c7p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1813        ; STRING descriptor of "c7p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1815        ; STRING descriptor of "c7p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1817        ; STRING descriptor of "c7p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1819        ; STRING descriptor of "c8p"
+STATIC_LABEL L1850        ; STRING descriptor of "c1p"
 .word 65537
 .word 3
 .word 1
@@ -3876,7 +3926,7 @@ STATIC_LABEL L1819        ; STRING descriptor of "c8p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1820        ; STRING descriptor of "c8p.rr:"
+STATIC_LABEL L1851        ; STRING descriptor of "c1p.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3889,7 +3939,7 @@ STATIC_LABEL L1820        ; STRING descriptor of "c8p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1822        ; STRING descriptor of "c8p.pp:"
+STATIC_LABEL L1853        ; STRING descriptor of "c1p.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3902,7 +3952,20 @@ STATIC_LABEL L1822        ; STRING descriptor of "c8p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1824        ; STRING descriptor of "c9p"
+STATIC_LABEL L1855        ; STRING descriptor of "c1p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1857        ; STRING descriptor of "c2p"
 .word 65537
 .word 3
 .word 1
@@ -3915,7 +3978,7 @@ STATIC_LABEL L1824        ; STRING descriptor of "c9p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1825        ; STRING descriptor of "c9p.sh:"
+STATIC_LABEL L1858        ; STRING descriptor of "c2p.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3928,7 +3991,7 @@ STATIC_LABEL L1825        ; STRING descriptor of "c9p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1827        ; STRING descriptor of "c9p.rr:"
+STATIC_LABEL L1860        ; STRING descriptor of "c2p.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3941,7 +4004,7 @@ STATIC_LABEL L1827        ; STRING descriptor of "c9p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1829        ; STRING descriptor of "c9p.pp:"
+STATIC_LABEL L1862        ; STRING descriptor of "c2p.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3954,7 +4017,345 @@ STATIC_LABEL L1829        ; STRING descriptor of "c9p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1831        ; STRING descriptor of "c10p"
+STATIC_LABEL L1864        ; STRING descriptor of "c3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1865        ; STRING descriptor of "c3p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1867        ; STRING descriptor of "c3p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1869        ; STRING descriptor of "c3p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1871        ; STRING descriptor of "c4p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1872        ; STRING descriptor of "c4p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1874        ; STRING descriptor of "c4p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1876        ; STRING descriptor of "c4p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1878        ; STRING descriptor of "c5p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1879        ; STRING descriptor of "c5p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1881        ; STRING descriptor of "c5p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1883        ; STRING descriptor of "c5p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1885        ; STRING descriptor of "c6p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1886        ; STRING descriptor of "c6p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1888        ; STRING descriptor of "c6p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1890        ; STRING descriptor of "c7p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1891        ; STRING descriptor of "c7p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1893        ; STRING descriptor of "c7p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1895        ; STRING descriptor of "c7p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1897        ; STRING descriptor of "c8p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1898        ; STRING descriptor of "c8p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1900        ; STRING descriptor of "c8p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1902        ; STRING descriptor of "c9p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1903        ; STRING descriptor of "c9p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1905        ; STRING descriptor of "c9p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1907        ; STRING descriptor of "c9p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1909        ; STRING descriptor of "c10p"
 .word 65537
 .word 4
 .word 1
@@ -3967,7 +4368,7 @@ STATIC_LABEL L1831        ; STRING descriptor of "c10p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1832        ; STRING descriptor of "c10p.sh:"
+STATIC_LABEL L1910        ; STRING descriptor of "c10p.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3980,7 +4381,7 @@ STATIC_LABEL L1832        ; STRING descriptor of "c10p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1834        ; STRING descriptor of "c10p.pp:"
+STATIC_LABEL L1912        ; STRING descriptor of "c10p.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3993,7 +4394,7 @@ STATIC_LABEL L1834        ; STRING descriptor of "c10p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1836        ; STRING descriptor of "c10p.rr:"
+STATIC_LABEL L1914        ; STRING descriptor of "c10p.rr:"
 .word 65537
 .word 8
 .word 1
@@ -4006,7 +4407,7 @@ STATIC_LABEL L1836        ; STRING descriptor of "c10p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1838        ; STRING descriptor of "c11p"
+STATIC_LABEL L1916        ; STRING descriptor of "c11p"
 .word 65537
 .word 4
 .word 1
@@ -4019,7 +4420,7 @@ STATIC_LABEL L1838        ; STRING descriptor of "c11p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1839        ; STRING descriptor of "c11p.rr:"
+STATIC_LABEL L1917        ; STRING descriptor of "c11p.rr:"
 .word 65537
 .word 8
 .word 1
@@ -4032,7 +4433,7 @@ STATIC_LABEL L1839        ; STRING descriptor of "c11p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1841        ; STRING descriptor of "c11p.pp:"
+STATIC_LABEL L1919        ; STRING descriptor of "c11p.pp:"
 .word 65537
 .word 8
 .word 1
@@ -4045,7 +4446,7 @@ STATIC_LABEL L1841        ; STRING descriptor of "c11p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1843        ; STRING descriptor of "c11p.sh:"
+STATIC_LABEL L1921        ; STRING descriptor of "c11p.sh:"
 .word 65537
 .word 8
 .word 1
@@ -4058,7 +4459,7 @@ STATIC_LABEL L1843        ; STRING descriptor of "c11p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1845        ; STRING descriptor of "s0p"
+STATIC_LABEL L1923        ; STRING descriptor of "s0p"
 .word 65537
 .word 3
 .word 1
@@ -4071,7 +4472,7 @@ STATIC_LABEL L1845        ; STRING descriptor of "s0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1846        ; STRING descriptor of "s1p"
+STATIC_LABEL L1924        ; STRING descriptor of "s1p"
 .word 65537
 .word 3
 .word 1
@@ -4084,7 +4485,7 @@ STATIC_LABEL L1846        ; STRING descriptor of "s1p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1847        ; STRING descriptor of "s2p"
+STATIC_LABEL L1925        ; STRING descriptor of "s2p"
 .word 65537
 .word 3
 .word 1
@@ -4097,7 +4498,7 @@ STATIC_LABEL L1847        ; STRING descriptor of "s2p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1848        ; STRING descriptor of "s3p"
+STATIC_LABEL L1926        ; STRING descriptor of "s3p"
 .word 65537
 .word 3
 .word 1
@@ -4110,7 +4511,7 @@ STATIC_LABEL L1848        ; STRING descriptor of "s3p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1849        ; STRING descriptor of "f0p"
+STATIC_LABEL L1927        ; STRING descriptor of "f0p"
 .word 65537
 .word 3
 .word 1
@@ -4123,88 +4524,46 @@ STATIC_LABEL L1849        ; STRING descriptor of "f0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1859        ; report texts of k0t
-STATIC_DATA L1850
-STATIC_DATA L1851
-STATIC_DATA L1852
-STATIC_DATA L1853
-STATIC_DATA L1854
-STATIC_DATA L1855
-STATIC_DATA L1856
-STATIC_DATA L1857
-STATIC_DATA L1858
-STATIC_LABEL L1869        ; report texts of k0b
-STATIC_DATA L1860
-STATIC_DATA L1861
-STATIC_DATA L1862
-STATIC_DATA L1863
-STATIC_DATA L1864
-STATIC_DATA L1865
-STATIC_DATA L1866
-STATIC_DATA L1867
-STATIC_DATA L1868
-STATIC_LABEL L1879        ; report texts of k0p
-STATIC_DATA L1870
-STATIC_DATA L1871
-STATIC_DATA L1872
-STATIC_DATA L1873
-STATIC_DATA L1874
-STATIC_DATA L1875
-STATIC_DATA L1876
-STATIC_DATA L1877
-STATIC_DATA L1878
-STATIC_LABEL L1889        ; report texts of k1t
-STATIC_DATA L1880
-STATIC_DATA L1881
-STATIC_DATA L1882
-STATIC_DATA L1883
-STATIC_DATA L1884
-STATIC_DATA L1885
-STATIC_DATA L1886
-STATIC_DATA L1887
-STATIC_DATA L1888
-STATIC_LABEL L1899        ; report texts of k1b
-STATIC_DATA L1890
-STATIC_DATA L1891
-STATIC_DATA L1892
-STATIC_DATA L1893
-STATIC_DATA L1894
-STATIC_DATA L1895
-STATIC_DATA L1896
-STATIC_DATA L1897
-STATIC_DATA L1898
-STATIC_LABEL L1909        ; report texts of k1p
-STATIC_DATA L1900
-STATIC_DATA L1901
-STATIC_DATA L1902
-STATIC_DATA L1903
-STATIC_DATA L1904
-STATIC_DATA L1905
-STATIC_DATA L1906
-STATIC_DATA L1907
-STATIC_DATA L1908
-STATIC_LABEL L1919        ; report texts of k2t
-STATIC_DATA L1910
-STATIC_DATA L1911
-STATIC_DATA L1912
-STATIC_DATA L1913
-STATIC_DATA L1914
-STATIC_DATA L1915
-STATIC_DATA L1916
-STATIC_DATA L1917
-STATIC_DATA L1918
-STATIC_LABEL L1929        ; report texts of k2b
-STATIC_DATA L1920
-STATIC_DATA L1921
-STATIC_DATA L1922
-STATIC_DATA L1923
-STATIC_DATA L1924
-STATIC_DATA L1925
-STATIC_DATA L1926
-STATIC_DATA L1927
-STATIC_DATA L1928
-STATIC_LABEL L1939        ; report texts of k2p
-STATIC_DATA L1930
+STATIC_LABEL L1928        ; STRING descriptor of "u0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1929        ; STRING descriptor of "u1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1930        ; STRING descriptor of "u2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1940        ; report texts of k0t
 STATIC_DATA L1931
 STATIC_DATA L1932
 STATIC_DATA L1933
@@ -4213,8 +4572,8 @@ STATIC_DATA L1935
 STATIC_DATA L1936
 STATIC_DATA L1937
 STATIC_DATA L1938
-STATIC_LABEL L1949        ; report texts of k3t
-STATIC_DATA L1940
+STATIC_DATA L1939
+STATIC_LABEL L1950        ; report texts of k0b
 STATIC_DATA L1941
 STATIC_DATA L1942
 STATIC_DATA L1943
@@ -4223,8 +4582,8 @@ STATIC_DATA L1945
 STATIC_DATA L1946
 STATIC_DATA L1947
 STATIC_DATA L1948
-STATIC_LABEL L1959        ; report texts of k3b
-STATIC_DATA L1950
+STATIC_DATA L1949
+STATIC_LABEL L1960        ; report texts of k0p
 STATIC_DATA L1951
 STATIC_DATA L1952
 STATIC_DATA L1953
@@ -4233,8 +4592,8 @@ STATIC_DATA L1955
 STATIC_DATA L1956
 STATIC_DATA L1957
 STATIC_DATA L1958
-STATIC_LABEL L1969        ; report texts of k3p
-STATIC_DATA L1960
+STATIC_DATA L1959
+STATIC_LABEL L1970        ; report texts of k1t
 STATIC_DATA L1961
 STATIC_DATA L1962
 STATIC_DATA L1963
@@ -4243,8 +4602,8 @@ STATIC_DATA L1965
 STATIC_DATA L1966
 STATIC_DATA L1967
 STATIC_DATA L1968
-STATIC_LABEL L1979        ; report texts of k4t
-STATIC_DATA L1970
+STATIC_DATA L1969
+STATIC_LABEL L1980        ; report texts of k1b
 STATIC_DATA L1971
 STATIC_DATA L1972
 STATIC_DATA L1973
@@ -4253,8 +4612,8 @@ STATIC_DATA L1975
 STATIC_DATA L1976
 STATIC_DATA L1977
 STATIC_DATA L1978
-STATIC_LABEL L1989        ; report texts of k4b
-STATIC_DATA L1980
+STATIC_DATA L1979
+STATIC_LABEL L1990        ; report texts of k1p
 STATIC_DATA L1981
 STATIC_DATA L1982
 STATIC_DATA L1983
@@ -4263,8 +4622,8 @@ STATIC_DATA L1985
 STATIC_DATA L1986
 STATIC_DATA L1987
 STATIC_DATA L1988
-STATIC_LABEL L1999        ; report texts of k4p
-STATIC_DATA L1990
+STATIC_DATA L1989
+STATIC_LABEL L2000        ; report texts of k2t
 STATIC_DATA L1991
 STATIC_DATA L1992
 STATIC_DATA L1993
@@ -4273,8 +4632,8 @@ STATIC_DATA L1995
 STATIC_DATA L1996
 STATIC_DATA L1997
 STATIC_DATA L1998
-STATIC_LABEL L2009        ; report texts of k5t
-STATIC_DATA L2000
+STATIC_DATA L1999
+STATIC_LABEL L2010        ; report texts of k2b
 STATIC_DATA L2001
 STATIC_DATA L2002
 STATIC_DATA L2003
@@ -4283,8 +4642,8 @@ STATIC_DATA L2005
 STATIC_DATA L2006
 STATIC_DATA L2007
 STATIC_DATA L2008
-STATIC_LABEL L2019        ; report texts of k5b
-STATIC_DATA L2010
+STATIC_DATA L2009
+STATIC_LABEL L2020        ; report texts of k2p
 STATIC_DATA L2011
 STATIC_DATA L2012
 STATIC_DATA L2013
@@ -4293,8 +4652,8 @@ STATIC_DATA L2015
 STATIC_DATA L2016
 STATIC_DATA L2017
 STATIC_DATA L2018
-STATIC_LABEL L2029        ; report texts of k5p
-STATIC_DATA L2020
+STATIC_DATA L2019
+STATIC_LABEL L2030        ; report texts of k3t
 STATIC_DATA L2021
 STATIC_DATA L2022
 STATIC_DATA L2023
@@ -4303,8 +4662,8 @@ STATIC_DATA L2025
 STATIC_DATA L2026
 STATIC_DATA L2027
 STATIC_DATA L2028
-STATIC_LABEL L2039        ; report texts of k6t
-STATIC_DATA L2030
+STATIC_DATA L2029
+STATIC_LABEL L2040        ; report texts of k3b
 STATIC_DATA L2031
 STATIC_DATA L2032
 STATIC_DATA L2033
@@ -4313,8 +4672,8 @@ STATIC_DATA L2035
 STATIC_DATA L2036
 STATIC_DATA L2037
 STATIC_DATA L2038
-STATIC_LABEL L2049        ; report texts of k6b
-STATIC_DATA L2040
+STATIC_DATA L2039
+STATIC_LABEL L2050        ; report texts of k3p
 STATIC_DATA L2041
 STATIC_DATA L2042
 STATIC_DATA L2043
@@ -4323,8 +4682,8 @@ STATIC_DATA L2045
 STATIC_DATA L2046
 STATIC_DATA L2047
 STATIC_DATA L2048
-STATIC_LABEL L2059        ; report texts of k6p
-STATIC_DATA L2050
+STATIC_DATA L2049
+STATIC_LABEL L2060        ; report texts of k4t
 STATIC_DATA L2051
 STATIC_DATA L2052
 STATIC_DATA L2053
@@ -4333,8 +4692,8 @@ STATIC_DATA L2055
 STATIC_DATA L2056
 STATIC_DATA L2057
 STATIC_DATA L2058
-STATIC_LABEL L2069        ; report texts of k7t
-STATIC_DATA L2060
+STATIC_DATA L2059
+STATIC_LABEL L2070        ; report texts of k4b
 STATIC_DATA L2061
 STATIC_DATA L2062
 STATIC_DATA L2063
@@ -4343,8 +4702,8 @@ STATIC_DATA L2065
 STATIC_DATA L2066
 STATIC_DATA L2067
 STATIC_DATA L2068
-STATIC_LABEL L2079        ; report texts of k7b
-STATIC_DATA L2070
+STATIC_DATA L2069
+STATIC_LABEL L2080        ; report texts of k4p
 STATIC_DATA L2071
 STATIC_DATA L2072
 STATIC_DATA L2073
@@ -4353,8 +4712,8 @@ STATIC_DATA L2075
 STATIC_DATA L2076
 STATIC_DATA L2077
 STATIC_DATA L2078
-STATIC_LABEL L2089        ; report texts of k7p
-STATIC_DATA L2080
+STATIC_DATA L2079
+STATIC_LABEL L2090        ; report texts of k5t
 STATIC_DATA L2081
 STATIC_DATA L2082
 STATIC_DATA L2083
@@ -4363,8 +4722,8 @@ STATIC_DATA L2085
 STATIC_DATA L2086
 STATIC_DATA L2087
 STATIC_DATA L2088
-STATIC_LABEL L2099        ; report texts of c0t
-STATIC_DATA L2090
+STATIC_DATA L2089
+STATIC_LABEL L2100        ; report texts of k5b
 STATIC_DATA L2091
 STATIC_DATA L2092
 STATIC_DATA L2093
@@ -4373,8 +4732,8 @@ STATIC_DATA L2095
 STATIC_DATA L2096
 STATIC_DATA L2097
 STATIC_DATA L2098
-STATIC_LABEL L2109        ; report texts of c0b
-STATIC_DATA L2100
+STATIC_DATA L2099
+STATIC_LABEL L2110        ; report texts of k5p
 STATIC_DATA L2101
 STATIC_DATA L2102
 STATIC_DATA L2103
@@ -4383,8 +4742,8 @@ STATIC_DATA L2105
 STATIC_DATA L2106
 STATIC_DATA L2107
 STATIC_DATA L2108
-STATIC_LABEL L2119        ; report texts of c0p
-STATIC_DATA L2110
+STATIC_DATA L2109
+STATIC_LABEL L2120        ; report texts of k6t
 STATIC_DATA L2111
 STATIC_DATA L2112
 STATIC_DATA L2113
@@ -4393,8 +4752,8 @@ STATIC_DATA L2115
 STATIC_DATA L2116
 STATIC_DATA L2117
 STATIC_DATA L2118
-STATIC_LABEL L2129        ; report texts of c1t
-STATIC_DATA L2120
+STATIC_DATA L2119
+STATIC_LABEL L2130        ; report texts of k6b
 STATIC_DATA L2121
 STATIC_DATA L2122
 STATIC_DATA L2123
@@ -4403,8 +4762,8 @@ STATIC_DATA L2125
 STATIC_DATA L2126
 STATIC_DATA L2127
 STATIC_DATA L2128
-STATIC_LABEL L2139        ; report texts of c1b
-STATIC_DATA L2130
+STATIC_DATA L2129
+STATIC_LABEL L2140        ; report texts of k6p
 STATIC_DATA L2131
 STATIC_DATA L2132
 STATIC_DATA L2133
@@ -4413,8 +4772,8 @@ STATIC_DATA L2135
 STATIC_DATA L2136
 STATIC_DATA L2137
 STATIC_DATA L2138
-STATIC_LABEL L2149        ; report texts of c1p
-STATIC_DATA L2140
+STATIC_DATA L2139
+STATIC_LABEL L2150        ; report texts of k7t
 STATIC_DATA L2141
 STATIC_DATA L2142
 STATIC_DATA L2143
@@ -4423,8 +4782,8 @@ STATIC_DATA L2145
 STATIC_DATA L2146
 STATIC_DATA L2147
 STATIC_DATA L2148
-STATIC_LABEL L2159        ; report texts of c2t
-STATIC_DATA L2150
+STATIC_DATA L2149
+STATIC_LABEL L2160        ; report texts of k7b
 STATIC_DATA L2151
 STATIC_DATA L2152
 STATIC_DATA L2153
@@ -4433,8 +4792,8 @@ STATIC_DATA L2155
 STATIC_DATA L2156
 STATIC_DATA L2157
 STATIC_DATA L2158
-STATIC_LABEL L2169        ; report texts of c2b
-STATIC_DATA L2160
+STATIC_DATA L2159
+STATIC_LABEL L2170        ; report texts of k7p
 STATIC_DATA L2161
 STATIC_DATA L2162
 STATIC_DATA L2163
@@ -4443,8 +4802,8 @@ STATIC_DATA L2165
 STATIC_DATA L2166
 STATIC_DATA L2167
 STATIC_DATA L2168
-STATIC_LABEL L2179        ; report texts of c2p
-STATIC_DATA L2170
+STATIC_DATA L2169
+STATIC_LABEL L2180        ; report texts of c0t
 STATIC_DATA L2171
 STATIC_DATA L2172
 STATIC_DATA L2173
@@ -4453,8 +4812,8 @@ STATIC_DATA L2175
 STATIC_DATA L2176
 STATIC_DATA L2177
 STATIC_DATA L2178
-STATIC_LABEL L2189        ; report texts of c3t
-STATIC_DATA L2180
+STATIC_DATA L2179
+STATIC_LABEL L2190        ; report texts of c0b
 STATIC_DATA L2181
 STATIC_DATA L2182
 STATIC_DATA L2183
@@ -4463,8 +4822,8 @@ STATIC_DATA L2185
 STATIC_DATA L2186
 STATIC_DATA L2187
 STATIC_DATA L2188
-STATIC_LABEL L2199        ; report texts of c3b
-STATIC_DATA L2190
+STATIC_DATA L2189
+STATIC_LABEL L2200        ; report texts of c0p
 STATIC_DATA L2191
 STATIC_DATA L2192
 STATIC_DATA L2193
@@ -4473,8 +4832,8 @@ STATIC_DATA L2195
 STATIC_DATA L2196
 STATIC_DATA L2197
 STATIC_DATA L2198
-STATIC_LABEL L2209        ; report texts of c3p
-STATIC_DATA L2200
+STATIC_DATA L2199
+STATIC_LABEL L2210        ; report texts of c1t
 STATIC_DATA L2201
 STATIC_DATA L2202
 STATIC_DATA L2203
@@ -4483,8 +4842,8 @@ STATIC_DATA L2205
 STATIC_DATA L2206
 STATIC_DATA L2207
 STATIC_DATA L2208
-STATIC_LABEL L2219        ; report texts of c4t
-STATIC_DATA L2210
+STATIC_DATA L2209
+STATIC_LABEL L2220        ; report texts of c1b
 STATIC_DATA L2211
 STATIC_DATA L2212
 STATIC_DATA L2213
@@ -4493,8 +4852,8 @@ STATIC_DATA L2215
 STATIC_DATA L2216
 STATIC_DATA L2217
 STATIC_DATA L2218
-STATIC_LABEL L2229        ; report texts of c4b
-STATIC_DATA L2220
+STATIC_DATA L2219
+STATIC_LABEL L2230        ; report texts of c1p
 STATIC_DATA L2221
 STATIC_DATA L2222
 STATIC_DATA L2223
@@ -4503,8 +4862,8 @@ STATIC_DATA L2225
 STATIC_DATA L2226
 STATIC_DATA L2227
 STATIC_DATA L2228
-STATIC_LABEL L2239        ; report texts of c4p
-STATIC_DATA L2230
+STATIC_DATA L2229
+STATIC_LABEL L2240        ; report texts of c2t
 STATIC_DATA L2231
 STATIC_DATA L2232
 STATIC_DATA L2233
@@ -4513,8 +4872,8 @@ STATIC_DATA L2235
 STATIC_DATA L2236
 STATIC_DATA L2237
 STATIC_DATA L2238
-STATIC_LABEL L2249        ; report texts of c5t
-STATIC_DATA L2240
+STATIC_DATA L2239
+STATIC_LABEL L2250        ; report texts of c2b
 STATIC_DATA L2241
 STATIC_DATA L2242
 STATIC_DATA L2243
@@ -4523,8 +4882,8 @@ STATIC_DATA L2245
 STATIC_DATA L2246
 STATIC_DATA L2247
 STATIC_DATA L2248
-STATIC_LABEL L2259        ; report texts of c5b
-STATIC_DATA L2250
+STATIC_DATA L2249
+STATIC_LABEL L2260        ; report texts of c2p
 STATIC_DATA L2251
 STATIC_DATA L2252
 STATIC_DATA L2253
@@ -4533,8 +4892,8 @@ STATIC_DATA L2255
 STATIC_DATA L2256
 STATIC_DATA L2257
 STATIC_DATA L2258
-STATIC_LABEL L2269        ; report texts of c5p
-STATIC_DATA L2260
+STATIC_DATA L2259
+STATIC_LABEL L2270        ; report texts of c3t
 STATIC_DATA L2261
 STATIC_DATA L2262
 STATIC_DATA L2263
@@ -4543,8 +4902,8 @@ STATIC_DATA L2265
 STATIC_DATA L2266
 STATIC_DATA L2267
 STATIC_DATA L2268
-STATIC_LABEL L2279        ; report texts of c6t
-STATIC_DATA L2270
+STATIC_DATA L2269
+STATIC_LABEL L2280        ; report texts of c3b
 STATIC_DATA L2271
 STATIC_DATA L2272
 STATIC_DATA L2273
@@ -4553,8 +4912,8 @@ STATIC_DATA L2275
 STATIC_DATA L2276
 STATIC_DATA L2277
 STATIC_DATA L2278
-STATIC_LABEL L2289        ; report texts of c6b
-STATIC_DATA L2280
+STATIC_DATA L2279
+STATIC_LABEL L2290        ; report texts of c3p
 STATIC_DATA L2281
 STATIC_DATA L2282
 STATIC_DATA L2283
@@ -4563,8 +4922,8 @@ STATIC_DATA L2285
 STATIC_DATA L2286
 STATIC_DATA L2287
 STATIC_DATA L2288
-STATIC_LABEL L2299        ; report texts of c6p
-STATIC_DATA L2290
+STATIC_DATA L2289
+STATIC_LABEL L2300        ; report texts of c4t
 STATIC_DATA L2291
 STATIC_DATA L2292
 STATIC_DATA L2293
@@ -4573,8 +4932,8 @@ STATIC_DATA L2295
 STATIC_DATA L2296
 STATIC_DATA L2297
 STATIC_DATA L2298
-STATIC_LABEL L2309        ; report texts of c7t
-STATIC_DATA L2300
+STATIC_DATA L2299
+STATIC_LABEL L2310        ; report texts of c4b
 STATIC_DATA L2301
 STATIC_DATA L2302
 STATIC_DATA L2303
@@ -4583,8 +4942,8 @@ STATIC_DATA L2305
 STATIC_DATA L2306
 STATIC_DATA L2307
 STATIC_DATA L2308
-STATIC_LABEL L2319        ; report texts of c7b
-STATIC_DATA L2310
+STATIC_DATA L2309
+STATIC_LABEL L2320        ; report texts of c4p
 STATIC_DATA L2311
 STATIC_DATA L2312
 STATIC_DATA L2313
@@ -4593,8 +4952,8 @@ STATIC_DATA L2315
 STATIC_DATA L2316
 STATIC_DATA L2317
 STATIC_DATA L2318
-STATIC_LABEL L2329        ; report texts of c7p
-STATIC_DATA L2320
+STATIC_DATA L2319
+STATIC_LABEL L2330        ; report texts of c5t
 STATIC_DATA L2321
 STATIC_DATA L2322
 STATIC_DATA L2323
@@ -4603,8 +4962,8 @@ STATIC_DATA L2325
 STATIC_DATA L2326
 STATIC_DATA L2327
 STATIC_DATA L2328
-STATIC_LABEL L2339        ; report texts of c8t
-STATIC_DATA L2330
+STATIC_DATA L2329
+STATIC_LABEL L2340        ; report texts of c5b
 STATIC_DATA L2331
 STATIC_DATA L2332
 STATIC_DATA L2333
@@ -4613,8 +4972,8 @@ STATIC_DATA L2335
 STATIC_DATA L2336
 STATIC_DATA L2337
 STATIC_DATA L2338
-STATIC_LABEL L2349        ; report texts of c8b
-STATIC_DATA L2340
+STATIC_DATA L2339
+STATIC_LABEL L2350        ; report texts of c5p
 STATIC_DATA L2341
 STATIC_DATA L2342
 STATIC_DATA L2343
@@ -4623,8 +4982,8 @@ STATIC_DATA L2345
 STATIC_DATA L2346
 STATIC_DATA L2347
 STATIC_DATA L2348
-STATIC_LABEL L2359        ; report texts of c8p
-STATIC_DATA L2350
+STATIC_DATA L2349
+STATIC_LABEL L2360        ; report texts of c6t
 STATIC_DATA L2351
 STATIC_DATA L2352
 STATIC_DATA L2353
@@ -4633,8 +4992,8 @@ STATIC_DATA L2355
 STATIC_DATA L2356
 STATIC_DATA L2357
 STATIC_DATA L2358
-STATIC_LABEL L2369        ; report texts of c9t
-STATIC_DATA L2360
+STATIC_DATA L2359
+STATIC_LABEL L2370        ; report texts of c6b
 STATIC_DATA L2361
 STATIC_DATA L2362
 STATIC_DATA L2363
@@ -4643,8 +5002,8 @@ STATIC_DATA L2365
 STATIC_DATA L2366
 STATIC_DATA L2367
 STATIC_DATA L2368
-STATIC_LABEL L2379        ; report texts of c9b
-STATIC_DATA L2370
+STATIC_DATA L2369
+STATIC_LABEL L2380        ; report texts of c6p
 STATIC_DATA L2371
 STATIC_DATA L2372
 STATIC_DATA L2373
@@ -4653,8 +5012,8 @@ STATIC_DATA L2375
 STATIC_DATA L2376
 STATIC_DATA L2377
 STATIC_DATA L2378
-STATIC_LABEL L2389        ; report texts of c9p
-STATIC_DATA L2380
+STATIC_DATA L2379
+STATIC_LABEL L2390        ; report texts of c7t
 STATIC_DATA L2381
 STATIC_DATA L2382
 STATIC_DATA L2383
@@ -4663,8 +5022,8 @@ STATIC_DATA L2385
 STATIC_DATA L2386
 STATIC_DATA L2387
 STATIC_DATA L2388
-STATIC_LABEL L2399        ; report texts of c10t
-STATIC_DATA L2390
+STATIC_DATA L2389
+STATIC_LABEL L2400        ; report texts of c7b
 STATIC_DATA L2391
 STATIC_DATA L2392
 STATIC_DATA L2393
@@ -4673,8 +5032,8 @@ STATIC_DATA L2395
 STATIC_DATA L2396
 STATIC_DATA L2397
 STATIC_DATA L2398
-STATIC_LABEL L2409        ; report texts of c10b
-STATIC_DATA L2400
+STATIC_DATA L2399
+STATIC_LABEL L2410        ; report texts of c7p
 STATIC_DATA L2401
 STATIC_DATA L2402
 STATIC_DATA L2403
@@ -4683,8 +5042,8 @@ STATIC_DATA L2405
 STATIC_DATA L2406
 STATIC_DATA L2407
 STATIC_DATA L2408
-STATIC_LABEL L2419        ; report texts of c10p
-STATIC_DATA L2410
+STATIC_DATA L2409
+STATIC_LABEL L2420        ; report texts of c8t
 STATIC_DATA L2411
 STATIC_DATA L2412
 STATIC_DATA L2413
@@ -4693,8 +5052,8 @@ STATIC_DATA L2415
 STATIC_DATA L2416
 STATIC_DATA L2417
 STATIC_DATA L2418
-STATIC_LABEL L2429        ; report texts of c11t
-STATIC_DATA L2420
+STATIC_DATA L2419
+STATIC_LABEL L2430        ; report texts of c8b
 STATIC_DATA L2421
 STATIC_DATA L2422
 STATIC_DATA L2423
@@ -4703,8 +5062,8 @@ STATIC_DATA L2425
 STATIC_DATA L2426
 STATIC_DATA L2427
 STATIC_DATA L2428
-STATIC_LABEL L2439        ; report texts of c11b
-STATIC_DATA L2430
+STATIC_DATA L2429
+STATIC_LABEL L2440        ; report texts of c8p
 STATIC_DATA L2431
 STATIC_DATA L2432
 STATIC_DATA L2433
@@ -4713,8 +5072,8 @@ STATIC_DATA L2435
 STATIC_DATA L2436
 STATIC_DATA L2437
 STATIC_DATA L2438
-STATIC_LABEL L2449        ; report texts of c11p
-STATIC_DATA L2440
+STATIC_DATA L2439
+STATIC_LABEL L2450        ; report texts of c9t
 STATIC_DATA L2441
 STATIC_DATA L2442
 STATIC_DATA L2443
@@ -4723,8 +5082,8 @@ STATIC_DATA L2445
 STATIC_DATA L2446
 STATIC_DATA L2447
 STATIC_DATA L2448
-STATIC_LABEL L2459        ; report texts of s0c
-STATIC_DATA L2450
+STATIC_DATA L2449
+STATIC_LABEL L2460        ; report texts of c9b
 STATIC_DATA L2451
 STATIC_DATA L2452
 STATIC_DATA L2453
@@ -4733,8 +5092,8 @@ STATIC_DATA L2455
 STATIC_DATA L2456
 STATIC_DATA L2457
 STATIC_DATA L2458
-STATIC_LABEL L2469        ; report texts of s0b
-STATIC_DATA L2460
+STATIC_DATA L2459
+STATIC_LABEL L2470        ; report texts of c9p
 STATIC_DATA L2461
 STATIC_DATA L2462
 STATIC_DATA L2463
@@ -4743,8 +5102,8 @@ STATIC_DATA L2465
 STATIC_DATA L2466
 STATIC_DATA L2467
 STATIC_DATA L2468
-STATIC_LABEL L2479        ; report texts of s0p
-STATIC_DATA L2470
+STATIC_DATA L2469
+STATIC_LABEL L2480        ; report texts of c10t
 STATIC_DATA L2471
 STATIC_DATA L2472
 STATIC_DATA L2473
@@ -4753,8 +5112,8 @@ STATIC_DATA L2475
 STATIC_DATA L2476
 STATIC_DATA L2477
 STATIC_DATA L2478
-STATIC_LABEL L2489        ; report texts of s1c
-STATIC_DATA L2480
+STATIC_DATA L2479
+STATIC_LABEL L2490        ; report texts of c10b
 STATIC_DATA L2481
 STATIC_DATA L2482
 STATIC_DATA L2483
@@ -4763,8 +5122,8 @@ STATIC_DATA L2485
 STATIC_DATA L2486
 STATIC_DATA L2487
 STATIC_DATA L2488
-STATIC_LABEL L2499        ; report texts of s1b
-STATIC_DATA L2490
+STATIC_DATA L2489
+STATIC_LABEL L2500        ; report texts of c10p
 STATIC_DATA L2491
 STATIC_DATA L2492
 STATIC_DATA L2493
@@ -4773,8 +5132,8 @@ STATIC_DATA L2495
 STATIC_DATA L2496
 STATIC_DATA L2497
 STATIC_DATA L2498
-STATIC_LABEL L2509        ; report texts of s1p
-STATIC_DATA L2500
+STATIC_DATA L2499
+STATIC_LABEL L2510        ; report texts of c11t
 STATIC_DATA L2501
 STATIC_DATA L2502
 STATIC_DATA L2503
@@ -4783,8 +5142,8 @@ STATIC_DATA L2505
 STATIC_DATA L2506
 STATIC_DATA L2507
 STATIC_DATA L2508
-STATIC_LABEL L2519        ; report texts of s2c
-STATIC_DATA L2510
+STATIC_DATA L2509
+STATIC_LABEL L2520        ; report texts of c11b
 STATIC_DATA L2511
 STATIC_DATA L2512
 STATIC_DATA L2513
@@ -4793,8 +5152,8 @@ STATIC_DATA L2515
 STATIC_DATA L2516
 STATIC_DATA L2517
 STATIC_DATA L2518
-STATIC_LABEL L2529        ; report texts of s2b
-STATIC_DATA L2520
+STATIC_DATA L2519
+STATIC_LABEL L2530        ; report texts of c11p
 STATIC_DATA L2521
 STATIC_DATA L2522
 STATIC_DATA L2523
@@ -4803,8 +5162,8 @@ STATIC_DATA L2525
 STATIC_DATA L2526
 STATIC_DATA L2527
 STATIC_DATA L2528
-STATIC_LABEL L2539        ; report texts of s2p
-STATIC_DATA L2530
+STATIC_DATA L2529
+STATIC_LABEL L2540        ; report texts of s0c
 STATIC_DATA L2531
 STATIC_DATA L2532
 STATIC_DATA L2533
@@ -4813,8 +5172,8 @@ STATIC_DATA L2535
 STATIC_DATA L2536
 STATIC_DATA L2537
 STATIC_DATA L2538
-STATIC_LABEL L2549        ; report texts of s3c
-STATIC_DATA L2540
+STATIC_DATA L2539
+STATIC_LABEL L2550        ; report texts of s0b
 STATIC_DATA L2541
 STATIC_DATA L2542
 STATIC_DATA L2543
@@ -4823,8 +5182,8 @@ STATIC_DATA L2545
 STATIC_DATA L2546
 STATIC_DATA L2547
 STATIC_DATA L2548
-STATIC_LABEL L2559        ; report texts of s3b
-STATIC_DATA L2550
+STATIC_DATA L2549
+STATIC_LABEL L2560        ; report texts of s0p
 STATIC_DATA L2551
 STATIC_DATA L2552
 STATIC_DATA L2553
@@ -4833,8 +5192,8 @@ STATIC_DATA L2555
 STATIC_DATA L2556
 STATIC_DATA L2557
 STATIC_DATA L2558
-STATIC_LABEL L2569        ; report texts of s3p
-STATIC_DATA L2560
+STATIC_DATA L2559
+STATIC_LABEL L2570        ; report texts of s1c
 STATIC_DATA L2561
 STATIC_DATA L2562
 STATIC_DATA L2563
@@ -4843,8 +5202,8 @@ STATIC_DATA L2565
 STATIC_DATA L2566
 STATIC_DATA L2567
 STATIC_DATA L2568
-STATIC_LABEL L2579        ; report texts of f0t
-STATIC_DATA L2570
+STATIC_DATA L2569
+STATIC_LABEL L2580        ; report texts of s1b
 STATIC_DATA L2571
 STATIC_DATA L2572
 STATIC_DATA L2573
@@ -4853,8 +5212,8 @@ STATIC_DATA L2575
 STATIC_DATA L2576
 STATIC_DATA L2577
 STATIC_DATA L2578
-STATIC_LABEL L2589        ; report texts of f0b
-STATIC_DATA L2580
+STATIC_DATA L2579
+STATIC_LABEL L2590        ; report texts of s1p
 STATIC_DATA L2581
 STATIC_DATA L2582
 STATIC_DATA L2583
@@ -4863,8 +5222,8 @@ STATIC_DATA L2585
 STATIC_DATA L2586
 STATIC_DATA L2587
 STATIC_DATA L2588
-STATIC_LABEL L2599        ; report texts of f0p
-STATIC_DATA L2590
+STATIC_DATA L2589
+STATIC_LABEL L2600        ; report texts of s2c
 STATIC_DATA L2591
 STATIC_DATA L2592
 STATIC_DATA L2593
@@ -4873,8 +5232,8 @@ STATIC_DATA L2595
 STATIC_DATA L2596
 STATIC_DATA L2597
 STATIC_DATA L2598
-STATIC_LABEL L2609        ; report texts of w0a
-STATIC_DATA L2600
+STATIC_DATA L2599
+STATIC_LABEL L2610        ; report texts of s2b
 STATIC_DATA L2601
 STATIC_DATA L2602
 STATIC_DATA L2603
@@ -4883,8 +5242,8 @@ STATIC_DATA L2605
 STATIC_DATA L2606
 STATIC_DATA L2607
 STATIC_DATA L2608
-STATIC_LABEL L2619        ; report texts of w0p
-STATIC_DATA L2610
+STATIC_DATA L2609
+STATIC_LABEL L2620        ; report texts of s2p
 STATIC_DATA L2611
 STATIC_DATA L2612
 STATIC_DATA L2613
@@ -4893,8 +5252,8 @@ STATIC_DATA L2615
 STATIC_DATA L2616
 STATIC_DATA L2617
 STATIC_DATA L2618
-STATIC_LABEL L2629        ; report texts of w1a
-STATIC_DATA L2620
+STATIC_DATA L2619
+STATIC_LABEL L2630        ; report texts of s3c
 STATIC_DATA L2621
 STATIC_DATA L2622
 STATIC_DATA L2623
@@ -4903,8 +5262,8 @@ STATIC_DATA L2625
 STATIC_DATA L2626
 STATIC_DATA L2627
 STATIC_DATA L2628
-STATIC_LABEL L2639        ; report texts of w1p
-STATIC_DATA L2630
+STATIC_DATA L2629
+STATIC_LABEL L2640        ; report texts of s3b
 STATIC_DATA L2631
 STATIC_DATA L2632
 STATIC_DATA L2633
@@ -4913,8 +5272,8 @@ STATIC_DATA L2635
 STATIC_DATA L2636
 STATIC_DATA L2637
 STATIC_DATA L2638
-STATIC_LABEL L2649        ; report texts of w2a
-STATIC_DATA L2640
+STATIC_DATA L2639
+STATIC_LABEL L2650        ; report texts of s3p
 STATIC_DATA L2641
 STATIC_DATA L2642
 STATIC_DATA L2643
@@ -4923,8 +5282,8 @@ STATIC_DATA L2645
 STATIC_DATA L2646
 STATIC_DATA L2647
 STATIC_DATA L2648
-STATIC_LABEL L2659        ; report texts of w2p
-STATIC_DATA L2650
+STATIC_DATA L2649
+STATIC_LABEL L2660        ; report texts of f0t
 STATIC_DATA L2651
 STATIC_DATA L2652
 STATIC_DATA L2653
@@ -4933,8 +5292,8 @@ STATIC_DATA L2655
 STATIC_DATA L2656
 STATIC_DATA L2657
 STATIC_DATA L2658
-STATIC_LABEL L2669        ; report texts of w3a
-STATIC_DATA L2660
+STATIC_DATA L2659
+STATIC_LABEL L2670        ; report texts of f0b
 STATIC_DATA L2661
 STATIC_DATA L2662
 STATIC_DATA L2663
@@ -4943,8 +5302,8 @@ STATIC_DATA L2665
 STATIC_DATA L2666
 STATIC_DATA L2667
 STATIC_DATA L2668
-STATIC_LABEL L2679        ; report texts of w3p
-STATIC_DATA L2670
+STATIC_DATA L2669
+STATIC_LABEL L2680        ; report texts of f0p
 STATIC_DATA L2671
 STATIC_DATA L2672
 STATIC_DATA L2673
@@ -4953,2108 +5312,2483 @@ STATIC_DATA L2675
 STATIC_DATA L2676
 STATIC_DATA L2677
 STATIC_DATA L2678
+STATIC_DATA L2679
+STATIC_LABEL L2690        ; report texts of u0t
+STATIC_DATA L2681
+STATIC_DATA L2682
+STATIC_DATA L2683
+STATIC_DATA L2684
+STATIC_DATA L2685
+STATIC_DATA L2686
+STATIC_DATA L2687
+STATIC_DATA L2688
+STATIC_DATA L2689
+STATIC_LABEL L2700        ; report texts of u0b
+STATIC_DATA L2691
+STATIC_DATA L2692
+STATIC_DATA L2693
+STATIC_DATA L2694
+STATIC_DATA L2695
+STATIC_DATA L2696
+STATIC_DATA L2697
+STATIC_DATA L2698
+STATIC_DATA L2699
+STATIC_LABEL L2710        ; report texts of u0p
+STATIC_DATA L2701
+STATIC_DATA L2702
+STATIC_DATA L2703
+STATIC_DATA L2704
+STATIC_DATA L2705
+STATIC_DATA L2706
+STATIC_DATA L2707
+STATIC_DATA L2708
+STATIC_DATA L2709
+STATIC_LABEL L2720        ; report texts of u1t
+STATIC_DATA L2711
+STATIC_DATA L2712
+STATIC_DATA L2713
+STATIC_DATA L2714
+STATIC_DATA L2715
+STATIC_DATA L2716
+STATIC_DATA L2717
+STATIC_DATA L2718
+STATIC_DATA L2719
+STATIC_LABEL L2730        ; report texts of u1b
+STATIC_DATA L2721
+STATIC_DATA L2722
+STATIC_DATA L2723
+STATIC_DATA L2724
+STATIC_DATA L2725
+STATIC_DATA L2726
+STATIC_DATA L2727
+STATIC_DATA L2728
+STATIC_DATA L2729
+STATIC_LABEL L2740        ; report texts of u1p
+STATIC_DATA L2731
+STATIC_DATA L2732
+STATIC_DATA L2733
+STATIC_DATA L2734
+STATIC_DATA L2735
+STATIC_DATA L2736
+STATIC_DATA L2737
+STATIC_DATA L2738
+STATIC_DATA L2739
+STATIC_LABEL L2750        ; report texts of u2t
+STATIC_DATA L2741
+STATIC_DATA L2742
+STATIC_DATA L2743
+STATIC_DATA L2744
+STATIC_DATA L2745
+STATIC_DATA L2746
+STATIC_DATA L2747
+STATIC_DATA L2748
+STATIC_DATA L2749
+STATIC_LABEL L2760        ; report texts of u2b
+STATIC_DATA L2751
+STATIC_DATA L2752
+STATIC_DATA L2753
+STATIC_DATA L2754
+STATIC_DATA L2755
+STATIC_DATA L2756
+STATIC_DATA L2757
+STATIC_DATA L2758
+STATIC_DATA L2759
+STATIC_LABEL L2770        ; report texts of u2p
+STATIC_DATA L2761
+STATIC_DATA L2762
+STATIC_DATA L2763
+STATIC_DATA L2764
+STATIC_DATA L2765
+STATIC_DATA L2766
+STATIC_DATA L2767
+STATIC_DATA L2768
+STATIC_DATA L2769
+STATIC_LABEL L2780        ; report texts of w0a
+STATIC_DATA L2771
+STATIC_DATA L2772
+STATIC_DATA L2773
+STATIC_DATA L2774
+STATIC_DATA L2775
+STATIC_DATA L2776
+STATIC_DATA L2777
+STATIC_DATA L2778
+STATIC_DATA L2779
+STATIC_LABEL L2790        ; report texts of w0p
+STATIC_DATA L2781
+STATIC_DATA L2782
+STATIC_DATA L2783
+STATIC_DATA L2784
+STATIC_DATA L2785
+STATIC_DATA L2786
+STATIC_DATA L2787
+STATIC_DATA L2788
+STATIC_DATA L2789
+STATIC_LABEL L2800        ; report texts of w1a
+STATIC_DATA L2791
+STATIC_DATA L2792
+STATIC_DATA L2793
+STATIC_DATA L2794
+STATIC_DATA L2795
+STATIC_DATA L2796
+STATIC_DATA L2797
+STATIC_DATA L2798
+STATIC_DATA L2799
+STATIC_LABEL L2810        ; report texts of w1p
+STATIC_DATA L2801
+STATIC_DATA L2802
+STATIC_DATA L2803
+STATIC_DATA L2804
+STATIC_DATA L2805
+STATIC_DATA L2806
+STATIC_DATA L2807
+STATIC_DATA L2808
+STATIC_DATA L2809
+STATIC_LABEL L2820        ; report texts of w2a
+STATIC_DATA L2811
+STATIC_DATA L2812
+STATIC_DATA L2813
+STATIC_DATA L2814
+STATIC_DATA L2815
+STATIC_DATA L2816
+STATIC_DATA L2817
+STATIC_DATA L2818
+STATIC_DATA L2819
+STATIC_LABEL L2830        ; report texts of w2p
+STATIC_DATA L2821
+STATIC_DATA L2822
+STATIC_DATA L2823
+STATIC_DATA L2824
+STATIC_DATA L2825
+STATIC_DATA L2826
+STATIC_DATA L2827
+STATIC_DATA L2828
+STATIC_DATA L2829
+STATIC_LABEL L2840        ; report texts of w3a
+STATIC_DATA L2831
+STATIC_DATA L2832
+STATIC_DATA L2833
+STATIC_DATA L2834
+STATIC_DATA L2835
+STATIC_DATA L2836
+STATIC_DATA L2837
+STATIC_DATA L2838
+STATIC_DATA L2839
+STATIC_LABEL L2850        ; report texts of w3p
+STATIC_DATA L2841
+STATIC_DATA L2842
+STATIC_DATA L2843
+STATIC_DATA L2844
+STATIC_DATA L2845
+STATIC_DATA L2846
+STATIC_DATA L2847
+STATIC_DATA L2848
+STATIC_DATA L2849
 
-STATIC_LABEL L1052
+STATIC_LABEL L1070
 .asciz "a"
-STATIC_LABEL L1056
+STATIC_LABEL L1074
 .asciz "b"
-STATIC_LABEL L1060
+STATIC_LABEL L1078
 .asciz "c"
-STATIC_LABEL L1064
+STATIC_LABEL L1082
 .asciz "d"
-STATIC_LABEL L1068
+STATIC_LABEL L1086
 .asciz "e"
-STATIC_LABEL L1072
+STATIC_LABEL L1090
 .asciz "f"
-STATIC_LABEL L1076
+STATIC_LABEL L1094
 .asciz "k0t"
-STATIC_LABEL L1080
+STATIC_LABEL L1098
 .asciz "k0b"
-STATIC_LABEL L1084
+STATIC_LABEL L1102
 .asciz "k0p"
-STATIC_LABEL L1088
+STATIC_LABEL L1106
 .asciz "k1t"
-STATIC_LABEL L1092
+STATIC_LABEL L1110
 .asciz "k1b"
-STATIC_LABEL L1096
+STATIC_LABEL L1114
 .asciz "k1p"
-STATIC_LABEL L1100
+STATIC_LABEL L1118
 .asciz "k2t"
-STATIC_LABEL L1104
+STATIC_LABEL L1122
 .asciz "k2b"
-STATIC_LABEL L1108
+STATIC_LABEL L1126
 .asciz "k2p"
-STATIC_LABEL L1112
+STATIC_LABEL L1130
 .asciz "k3t"
-STATIC_LABEL L1116
+STATIC_LABEL L1134
 .asciz "k3b"
-STATIC_LABEL L1120
+STATIC_LABEL L1138
 .asciz "k3p"
-STATIC_LABEL L1124
+STATIC_LABEL L1142
 .asciz "k4t"
-STATIC_LABEL L1128
+STATIC_LABEL L1146
 .asciz "k4b"
-STATIC_LABEL L1132
+STATIC_LABEL L1150
 .asciz "k4p"
-STATIC_LABEL L1136
+STATIC_LABEL L1154
 .asciz "k5t"
-STATIC_LABEL L1140
+STATIC_LABEL L1158
 .asciz "k5b"
-STATIC_LABEL L1144
+STATIC_LABEL L1162
 .asciz "k5p"
-STATIC_LABEL L1148
+STATIC_LABEL L1166
 .asciz "k6t"
-STATIC_LABEL L1152
+STATIC_LABEL L1170
 .asciz "k6b"
-STATIC_LABEL L1156
+STATIC_LABEL L1174
 .asciz "k6p"
-STATIC_LABEL L1160
+STATIC_LABEL L1178
 .asciz "k7t"
-STATIC_LABEL L1164
+STATIC_LABEL L1182
 .asciz "k7b"
-STATIC_LABEL L1168
+STATIC_LABEL L1186
 .asciz "k7p"
-STATIC_LABEL L1172
+STATIC_LABEL L1190
 .asciz "c0t"
-STATIC_LABEL L1176
+STATIC_LABEL L1194
 .asciz "c0b"
-STATIC_LABEL L1180
+STATIC_LABEL L1198
 .asciz "c0p"
-STATIC_LABEL L1184
+STATIC_LABEL L1202
 .asciz "c1t"
-STATIC_LABEL L1188
+STATIC_LABEL L1206
 .asciz "c1b"
-STATIC_LABEL L1192
+STATIC_LABEL L1210
 .asciz "c1p"
-STATIC_LABEL L1196
+STATIC_LABEL L1214
 .asciz "c2t"
-STATIC_LABEL L1200
+STATIC_LABEL L1218
 .asciz "c2b"
-STATIC_LABEL L1204
+STATIC_LABEL L1222
 .asciz "c2p"
-STATIC_LABEL L1208
+STATIC_LABEL L1226
 .asciz "c3t"
-STATIC_LABEL L1212
+STATIC_LABEL L1230
 .asciz "c3b"
-STATIC_LABEL L1216
+STATIC_LABEL L1234
 .asciz "c3p"
-STATIC_LABEL L1220
+STATIC_LABEL L1238
 .asciz "c4t"
-STATIC_LABEL L1224
+STATIC_LABEL L1242
 .asciz "c4b"
-STATIC_LABEL L1228
+STATIC_LABEL L1246
 .asciz "c4p"
-STATIC_LABEL L1232
+STATIC_LABEL L1250
 .asciz "c5t"
-STATIC_LABEL L1236
+STATIC_LABEL L1254
 .asciz "c5b"
-STATIC_LABEL L1240
+STATIC_LABEL L1258
 .asciz "c5p"
-STATIC_LABEL L1244
+STATIC_LABEL L1262
 .asciz "c6t"
-STATIC_LABEL L1248
+STATIC_LABEL L1266
 .asciz "c6b"
-STATIC_LABEL L1252
+STATIC_LABEL L1270
 .asciz "c6p"
-STATIC_LABEL L1256
+STATIC_LABEL L1274
 .asciz "c7t"
-STATIC_LABEL L1260
+STATIC_LABEL L1278
 .asciz "c7b"
-STATIC_LABEL L1264
+STATIC_LABEL L1282
 .asciz "c7p"
-STATIC_LABEL L1268
+STATIC_LABEL L1286
 .asciz "c8t"
-STATIC_LABEL L1272
+STATIC_LABEL L1290
 .asciz "c8b"
-STATIC_LABEL L1276
+STATIC_LABEL L1294
 .asciz "c8p"
-STATIC_LABEL L1280
+STATIC_LABEL L1298
 .asciz "c9t"
-STATIC_LABEL L1284
+STATIC_LABEL L1302
 .asciz "c9b"
-STATIC_LABEL L1288
+STATIC_LABEL L1306
 .asciz "c9p"
-STATIC_LABEL L1292
+STATIC_LABEL L1310
 .asciz "c10t"
-STATIC_LABEL L1296
+STATIC_LABEL L1314
 .asciz "c10b"
-STATIC_LABEL L1300
+STATIC_LABEL L1318
 .asciz "c10p"
-STATIC_LABEL L1304
+STATIC_LABEL L1322
 .asciz "c11t"
-STATIC_LABEL L1308
+STATIC_LABEL L1326
 .asciz "c11b"
-STATIC_LABEL L1312
+STATIC_LABEL L1330
 .asciz "c11p"
-STATIC_LABEL L1316
+STATIC_LABEL L1334
 .asciz "s0c"
-STATIC_LABEL L1320
+STATIC_LABEL L1338
 .asciz "s0b"
-STATIC_LABEL L1324
+STATIC_LABEL L1342
 .asciz "s0p"
-STATIC_LABEL L1328
+STATIC_LABEL L1346
 .asciz "s1c"
-STATIC_LABEL L1332
+STATIC_LABEL L1350
 .asciz "s1b"
-STATIC_LABEL L1336
+STATIC_LABEL L1354
 .asciz "s1p"
-STATIC_LABEL L1340
+STATIC_LABEL L1358
 .asciz "s2c"
-STATIC_LABEL L1344
+STATIC_LABEL L1362
 .asciz "s2b"
-STATIC_LABEL L1348
+STATIC_LABEL L1366
 .asciz "s2p"
-STATIC_LABEL L1352
+STATIC_LABEL L1370
 .asciz "s3c"
-STATIC_LABEL L1356
+STATIC_LABEL L1374
 .asciz "s3b"
-STATIC_LABEL L1360
+STATIC_LABEL L1378
 .asciz "s3p"
-STATIC_LABEL L1364
+STATIC_LABEL L1382
 .asciz "f0t"
-STATIC_LABEL L1368
+STATIC_LABEL L1386
 .asciz "f0b"
-STATIC_LABEL L1372
+STATIC_LABEL L1390
 .asciz "f0p"
-STATIC_LABEL L1376
+STATIC_LABEL L1394
+.asciz "u0t"
+STATIC_LABEL L1398
+.asciz "u0b"
+STATIC_LABEL L1402
+.asciz "u0p"
+STATIC_LABEL L1406
+.asciz "u1t"
+STATIC_LABEL L1410
+.asciz "u1b"
+STATIC_LABEL L1414
+.asciz "u1p"
+STATIC_LABEL L1418
+.asciz "u2t"
+STATIC_LABEL L1422
+.asciz "u2b"
+STATIC_LABEL L1426
+.asciz "u2p"
+STATIC_LABEL L1430
 .asciz "w0p"
-STATIC_LABEL L1380
+STATIC_LABEL L1434
 .asciz "w1p"
-STATIC_LABEL L1384
+STATIC_LABEL L1438
 .asciz "w2p"
-STATIC_LABEL L1388
+STATIC_LABEL L1442
 .asciz "w3p"
-STATIC_LABEL L1392
+STATIC_LABEL L1446
 .asciz "stimulus"
-STATIC_LABEL L1393
+STATIC_LABEL L1447
 .asciz "wire_delay"
-STATIC_LABEL L1395
+STATIC_LABEL L1449
 .asciz "w0a"
-STATIC_LABEL L1399
-.asciz "w1a"
-STATIC_LABEL L1405
-.asciz "w2a"
-STATIC_LABEL L1411
-.asciz "w3a"
 STATIC_LABEL L1453
+.asciz "w1a"
+STATIC_LABEL L1459
+.asciz "w2a"
+STATIC_LABEL L1465
+.asciz "w3a"
+STATIC_LABEL L1507
 .asciz "c0t.pp:"
-STATIC_LABEL L1456
-.asciz "c0t.rr:"
-STATIC_LABEL L1460
-.asciz "c0b.pp:"
-STATIC_LABEL L1462
-.asciz "c0b.rr:"
-STATIC_LABEL L1466
-.asciz "c1t.pp:"
-STATIC_LABEL L1468
-.asciz "c1t.rr:"
-STATIC_LABEL L1470
-.asciz "c1t.sh:"
-STATIC_LABEL L1474
-.asciz "c1b.pp:"
-STATIC_LABEL L1476
-.asciz "c1b.rr:"
-STATIC_LABEL L1478
-.asciz "c1b.sh:"
-STATIC_LABEL L1482
-.asciz "c2t.sh:"
-STATIC_LABEL L1484
-.asciz "c2t.rr:"
-STATIC_LABEL L1486
-.asciz "c2t.pp:"
-STATIC_LABEL L1490
-.asciz "c2b.sh:"
-STATIC_LABEL L1492
-.asciz "c2b.rr:"
-STATIC_LABEL L1494
-.asciz "c2b.pp:"
-STATIC_LABEL L1498
-.asciz "c3t.rr:"
-STATIC_LABEL L1500
-.asciz "c3t.sh:"
-STATIC_LABEL L1502
-.asciz "c3t.pp:"
-STATIC_LABEL L1506
-.asciz "c3b.rr:"
-STATIC_LABEL L1508
-.asciz "c3b.sh:"
 STATIC_LABEL L1510
-.asciz "c3b.pp:"
+.asciz "c0t.rr:"
 STATIC_LABEL L1514
-.asciz "c4t.rr:"
+.asciz "c0b.pp:"
 STATIC_LABEL L1516
-.asciz "c4t.pp:"
-STATIC_LABEL L1518
-.asciz "c4t.sh:"
+.asciz "c0b.rr:"
+STATIC_LABEL L1520
+.asciz "c1t.pp:"
 STATIC_LABEL L1522
-.asciz "c4b.rr:"
+.asciz "c1t.rr:"
 STATIC_LABEL L1524
-.asciz "c4b.pp:"
-STATIC_LABEL L1526
-.asciz "c4b.sh:"
+.asciz "c1t.sh:"
+STATIC_LABEL L1528
+.asciz "c1b.pp:"
 STATIC_LABEL L1530
-.asciz "c5t.pp:"
+.asciz "c1b.rr:"
 STATIC_LABEL L1532
-.asciz "c5t.sh:"
-STATIC_LABEL L1534
-.asciz "c5t.rr:"
+.asciz "c1b.sh:"
+STATIC_LABEL L1536
+.asciz "c2t.sh:"
 STATIC_LABEL L1538
-.asciz "c5b.pp:"
+.asciz "c2t.rr:"
 STATIC_LABEL L1540
-.asciz "c5b.sh:"
-STATIC_LABEL L1542
-.asciz "c5b.rr:"
+.asciz "c2t.pp:"
+STATIC_LABEL L1544
+.asciz "c2b.sh:"
 STATIC_LABEL L1546
-.asciz "c6t.pp:"
+.asciz "c2b.rr:"
 STATIC_LABEL L1548
-.asciz "c6t.sh:"
+.asciz "c2b.pp:"
 STATIC_LABEL L1552
-.asciz "c6b.pp:"
+.asciz "c3t.rr:"
 STATIC_LABEL L1554
-.asciz "c6b.sh:"
-STATIC_LABEL L1558
-.asciz "c7t.pp:"
+.asciz "c3t.sh:"
+STATIC_LABEL L1556
+.asciz "c3t.pp:"
 STATIC_LABEL L1560
-.asciz "c7t.sh:"
+.asciz "c3b.rr:"
 STATIC_LABEL L1562
-.asciz "c7t.rr:"
-STATIC_LABEL L1566
-.asciz "c7b.pp:"
+.asciz "c3b.sh:"
+STATIC_LABEL L1564
+.asciz "c3b.pp:"
 STATIC_LABEL L1568
-.asciz "c7b.sh:"
+.asciz "c4t.rr:"
 STATIC_LABEL L1570
-.asciz "c7b.rr:"
-STATIC_LABEL L1574
-.asciz "c8t.pp:"
+.asciz "c4t.pp:"
+STATIC_LABEL L1572
+.asciz "c4t.sh:"
 STATIC_LABEL L1576
-.asciz "c8t.rr:"
+.asciz "c4b.rr:"
+STATIC_LABEL L1578
+.asciz "c4b.pp:"
 STATIC_LABEL L1580
-.asciz "c8b.pp:"
-STATIC_LABEL L1582
-.asciz "c8b.rr:"
+.asciz "c4b.sh:"
+STATIC_LABEL L1584
+.asciz "c5t.pp:"
 STATIC_LABEL L1586
-.asciz "c9t.pp:"
+.asciz "c5t.sh:"
 STATIC_LABEL L1588
-.asciz "c9t.rr:"
-STATIC_LABEL L1590
-.asciz "c9t.sh:"
+.asciz "c5t.rr:"
+STATIC_LABEL L1592
+.asciz "c5b.pp:"
 STATIC_LABEL L1594
-.asciz "c9b.pp:"
+.asciz "c5b.sh:"
 STATIC_LABEL L1596
-.asciz "c9b.rr:"
-STATIC_LABEL L1598
-.asciz "c9b.sh:"
+.asciz "c5b.rr:"
+STATIC_LABEL L1600
+.asciz "c6t.pp:"
 STATIC_LABEL L1602
-.asciz "c10t.rr:"
-STATIC_LABEL L1604
-.asciz "c10t.pp:"
+.asciz "c6t.sh:"
 STATIC_LABEL L1606
-.asciz "c10t.sh:"
-STATIC_LABEL L1610
-.asciz "c10b.rr:"
+.asciz "c6b.pp:"
+STATIC_LABEL L1608
+.asciz "c6b.sh:"
 STATIC_LABEL L1612
-.asciz "c10b.pp:"
+.asciz "c7t.pp:"
 STATIC_LABEL L1614
-.asciz "c10b.sh:"
-STATIC_LABEL L1618
-.asciz "c11t.sh:"
+.asciz "c7t.sh:"
+STATIC_LABEL L1616
+.asciz "c7t.rr:"
 STATIC_LABEL L1620
-.asciz "c11t.pp:"
+.asciz "c7b.pp:"
 STATIC_LABEL L1622
-.asciz "c11t.rr:"
-STATIC_LABEL L1626
-.asciz "c11b.sh:"
+.asciz "c7b.sh:"
+STATIC_LABEL L1624
+.asciz "c7b.rr:"
 STATIC_LABEL L1628
-.asciz "c11b.pp:"
+.asciz "c8t.pp:"
 STATIC_LABEL L1630
-.asciz "c11b.rr:"
-STATIC_LABEL L1651
-.asciz "plain_k0p"
+.asciz "c8t.rr:"
+STATIC_LABEL L1634
+.asciz "c8b.pp:"
+STATIC_LABEL L1636
+.asciz "c8b.rr:"
+STATIC_LABEL L1640
+.asciz "c9t.pp:"
+STATIC_LABEL L1642
+.asciz "c9t.rr:"
+STATIC_LABEL L1644
+.asciz "c9t.sh:"
+STATIC_LABEL L1648
+.asciz "c9b.pp:"
+STATIC_LABEL L1650
+.asciz "c9b.rr:"
 STATIC_LABEL L1652
-.asciz "plain_k1p"
-STATIC_LABEL L1653
-.asciz "plain_k2p"
-STATIC_LABEL L1654
-.asciz "plain_k3p"
-STATIC_LABEL L1655
-.asciz "plain_k4p"
+.asciz "c9b.sh:"
 STATIC_LABEL L1656
-.asciz "plain_k5p"
-STATIC_LABEL L1657
-.asciz "plain_k6p"
+.asciz "c10t.rr:"
 STATIC_LABEL L1658
-.asciz "plain_k7p"
-STATIC_LABEL L1659
-.asciz "plain_c0p"
+.asciz "c10t.pp:"
 STATIC_LABEL L1660
-.asciz "plain_c1p"
-STATIC_LABEL L1661
-.asciz "plain_c2p"
-STATIC_LABEL L1662
-.asciz "plain_c3p"
-STATIC_LABEL L1663
-.asciz "plain_c4p"
+.asciz "c10t.sh:"
 STATIC_LABEL L1664
-.asciz "plain_c5p"
-STATIC_LABEL L1665
-.asciz "plain_c6p"
+.asciz "c10b.rr:"
 STATIC_LABEL L1666
-.asciz "plain_c7p"
-STATIC_LABEL L1667
-.asciz "plain_c8p"
+.asciz "c10b.pp:"
 STATIC_LABEL L1668
-.asciz "plain_c9p"
-STATIC_LABEL L1669
-.asciz "plain_c10p"
-STATIC_LABEL L1670
-.asciz "plain_c11p"
-STATIC_LABEL L1671
-.asciz "plain_s0p"
+.asciz "c10b.sh:"
 STATIC_LABEL L1672
-.asciz "plain_s1p"
-STATIC_LABEL L1673
-.asciz "plain_s2p"
+.asciz "c11t.sh:"
 STATIC_LABEL L1674
-.asciz "plain_s3p"
-STATIC_LABEL L1675
-.asciz "plain_f0p"
+.asciz "c11t.pp:"
 STATIC_LABEL L1676
-.asciz "reporter_k0t"
-STATIC_LABEL L1677
-.asciz "reporter_k0b"
-STATIC_LABEL L1678
-.asciz "reporter_k0p"
-STATIC_LABEL L1679
-.asciz "reporter_k1t"
+.asciz "c11t.rr:"
 STATIC_LABEL L1680
-.asciz "reporter_k1b"
-STATIC_LABEL L1681
-.asciz "reporter_k1p"
+.asciz "c11b.sh:"
 STATIC_LABEL L1682
-.asciz "reporter_k2t"
-STATIC_LABEL L1683
-.asciz "reporter_k2b"
+.asciz "c11b.pp:"
 STATIC_LABEL L1684
-.asciz "reporter_k2p"
-STATIC_LABEL L1685
-.asciz "reporter_k3t"
-STATIC_LABEL L1686
-.asciz "reporter_k3b"
-STATIC_LABEL L1687
-.asciz "reporter_k3p"
-STATIC_LABEL L1688
-.asciz "reporter_k4t"
-STATIC_LABEL L1689
-.asciz "reporter_k4b"
-STATIC_LABEL L1690
-.asciz "reporter_k4p"
-STATIC_LABEL L1691
-.asciz "reporter_k5t"
-STATIC_LABEL L1692
-.asciz "reporter_k5b"
-STATIC_LABEL L1693
-.asciz "reporter_k5p"
-STATIC_LABEL L1694
-.asciz "reporter_k6t"
-STATIC_LABEL L1695
-.asciz "reporter_k6b"
-STATIC_LABEL L1696
-.asciz "reporter_k6p"
-STATIC_LABEL L1697
-.asciz "reporter_k7t"
-STATIC_LABEL L1698
-.asciz "reporter_k7b"
-STATIC_LABEL L1699
-.asciz "reporter_k7p"
-STATIC_LABEL L1700
-.asciz "reporter_c0t"
-STATIC_LABEL L1701
-.asciz "reporter_c0b"
-STATIC_LABEL L1702
-.asciz "reporter_c0p"
-STATIC_LABEL L1703
-.asciz "reporter_c1t"
-STATIC_LABEL L1704
-.asciz "reporter_c1b"
-STATIC_LABEL L1705
-.asciz "reporter_c1p"
-STATIC_LABEL L1706
-.asciz "reporter_c2t"
-STATIC_LABEL L1707
-.asciz "reporter_c2b"
-STATIC_LABEL L1708
-.asciz "reporter_c2p"
-STATIC_LABEL L1709
-.asciz "reporter_c3t"
-STATIC_LABEL L1710
-.asciz "reporter_c3b"
-STATIC_LABEL L1711
-.asciz "reporter_c3p"
-STATIC_LABEL L1712
-.asciz "reporter_c4t"
-STATIC_LABEL L1713
-.asciz "reporter_c4b"
-STATIC_LABEL L1714
-.asciz "reporter_c4p"
-STATIC_LABEL L1715
-.asciz "reporter_c5t"
-STATIC_LABEL L1716
-.asciz "reporter_c5b"
+.asciz "c11b.rr:"
 STATIC_LABEL L1717
-.asciz "reporter_c5p"
+.asciz "plain_k0p"
 STATIC_LABEL L1718
-.asciz "reporter_c6t"
+.asciz "plain_k1p"
 STATIC_LABEL L1719
-.asciz "reporter_c6b"
+.asciz "plain_k2p"
 STATIC_LABEL L1720
-.asciz "reporter_c6p"
+.asciz "plain_k3p"
 STATIC_LABEL L1721
-.asciz "reporter_c7t"
+.asciz "plain_k4p"
 STATIC_LABEL L1722
-.asciz "reporter_c7b"
+.asciz "plain_k5p"
 STATIC_LABEL L1723
-.asciz "reporter_c7p"
+.asciz "plain_k6p"
 STATIC_LABEL L1724
-.asciz "reporter_c8t"
+.asciz "plain_k7p"
 STATIC_LABEL L1725
-.asciz "reporter_c8b"
+.asciz "plain_c0p"
 STATIC_LABEL L1726
-.asciz "reporter_c8p"
+.asciz "plain_c1p"
 STATIC_LABEL L1727
-.asciz "reporter_c9t"
+.asciz "plain_c2p"
 STATIC_LABEL L1728
-.asciz "reporter_c9b"
+.asciz "plain_c3p"
 STATIC_LABEL L1729
-.asciz "reporter_c9p"
+.asciz "plain_c4p"
 STATIC_LABEL L1730
-.asciz "reporter_c10t"
+.asciz "plain_c5p"
 STATIC_LABEL L1731
-.asciz "reporter_c10b"
+.asciz "plain_c6p"
 STATIC_LABEL L1732
-.asciz "reporter_c10p"
+.asciz "plain_c7p"
 STATIC_LABEL L1733
-.asciz "reporter_c11t"
+.asciz "plain_c8p"
 STATIC_LABEL L1734
-.asciz "reporter_c11b"
+.asciz "plain_c9p"
 STATIC_LABEL L1735
-.asciz "reporter_c11p"
+.asciz "plain_c10p"
 STATIC_LABEL L1736
-.asciz "reporter_s0c"
+.asciz "plain_c11p"
 STATIC_LABEL L1737
-.asciz "reporter_s0b"
+.asciz "plain_s0p"
 STATIC_LABEL L1738
-.asciz "reporter_s0p"
+.asciz "plain_s1p"
 STATIC_LABEL L1739
-.asciz "reporter_s1c"
+.asciz "plain_s2p"
 STATIC_LABEL L1740
-.asciz "reporter_s1b"
+.asciz "plain_s3p"
 STATIC_LABEL L1741
-.asciz "reporter_s1p"
+.asciz "plain_f0p"
 STATIC_LABEL L1742
-.asciz "reporter_s2c"
+.asciz "plain_u0p"
 STATIC_LABEL L1743
-.asciz "reporter_s2b"
+.asciz "plain_u1p"
 STATIC_LABEL L1744
-.asciz "reporter_s2p"
+.asciz "plain_u2p"
 STATIC_LABEL L1745
-.asciz "reporter_s3c"
+.asciz "reporter_k0t"
 STATIC_LABEL L1746
-.asciz "reporter_s3b"
+.asciz "reporter_k0b"
 STATIC_LABEL L1747
-.asciz "reporter_s3p"
+.asciz "reporter_k0p"
 STATIC_LABEL L1748
-.asciz "reporter_f0t"
+.asciz "reporter_k1t"
 STATIC_LABEL L1749
-.asciz "reporter_f0b"
+.asciz "reporter_k1b"
 STATIC_LABEL L1750
-.asciz "reporter_f0p"
+.asciz "reporter_k1p"
 STATIC_LABEL L1751
-.asciz "reporter_w0a"
+.asciz "reporter_k2t"
 STATIC_LABEL L1752
-.asciz "reporter_w0p"
+.asciz "reporter_k2b"
 STATIC_LABEL L1753
-.asciz "reporter_w1a"
+.asciz "reporter_k2p"
 STATIC_LABEL L1754
-.asciz "reporter_w1p"
+.asciz "reporter_k3t"
 STATIC_LABEL L1755
-.asciz "reporter_w2a"
+.asciz "reporter_k3b"
 STATIC_LABEL L1756
-.asciz "reporter_w2p"
+.asciz "reporter_k3p"
 STATIC_LABEL L1757
-.asciz "reporter_w3a"
+.asciz "reporter_k4t"
 STATIC_LABEL L1758
-.asciz "reporter_w3p"
+.asciz "reporter_k4b"
+STATIC_LABEL L1759
+.asciz "reporter_k4p"
+STATIC_LABEL L1760
+.asciz "reporter_k5t"
+STATIC_LABEL L1761
+.asciz "reporter_k5b"
+STATIC_LABEL L1762
+.asciz "reporter_k5p"
+STATIC_LABEL L1763
+.asciz "reporter_k6t"
+STATIC_LABEL L1764
+.asciz "reporter_k6b"
+STATIC_LABEL L1765
+.asciz "reporter_k6p"
+STATIC_LABEL L1766
+.asciz "reporter_k7t"
+STATIC_LABEL L1767
+.asciz "reporter_k7b"
+STATIC_LABEL L1768
+.asciz "reporter_k7p"
 STATIC_LABEL L1769
-.asciz "c0p.rr:"
+.asciz "reporter_c0t"
+STATIC_LABEL L1770
+.asciz "reporter_c0b"
 STATIC_LABEL L1771
-.asciz "c0p.pp:"
+.asciz "reporter_c0p"
+STATIC_LABEL L1772
+.asciz "reporter_c1t"
+STATIC_LABEL L1773
+.asciz "reporter_c1b"
 STATIC_LABEL L1774
-.asciz "c1p.sh:"
+.asciz "reporter_c1p"
+STATIC_LABEL L1775
+.asciz "reporter_c2t"
 STATIC_LABEL L1776
-.asciz "c1p.rr:"
+.asciz "reporter_c2b"
+STATIC_LABEL L1777
+.asciz "reporter_c2p"
 STATIC_LABEL L1778
-.asciz "c1p.pp:"
+.asciz "reporter_c3t"
+STATIC_LABEL L1779
+.asciz "reporter_c3b"
+STATIC_LABEL L1780
+.asciz "reporter_c3p"
 STATIC_LABEL L1781
-.asciz "c2p.pp:"
+.asciz "reporter_c4t"
+STATIC_LABEL L1782
+.asciz "reporter_c4b"
 STATIC_LABEL L1783
-.asciz "c2p.rr:"
+.asciz "reporter_c4p"
+STATIC_LABEL L1784
+.asciz "reporter_c5t"
 STATIC_LABEL L1785
-.asciz "c2p.sh:"
+.asciz "reporter_c5b"
+STATIC_LABEL L1786
+.asciz "reporter_c5p"
+STATIC_LABEL L1787
+.asciz "reporter_c6t"
 STATIC_LABEL L1788
-.asciz "c3p.pp:"
+.asciz "reporter_c6b"
+STATIC_LABEL L1789
+.asciz "reporter_c6p"
 STATIC_LABEL L1790
-.asciz "c3p.sh:"
+.asciz "reporter_c7t"
+STATIC_LABEL L1791
+.asciz "reporter_c7b"
 STATIC_LABEL L1792
-.asciz "c3p.rr:"
+.asciz "reporter_c7p"
+STATIC_LABEL L1793
+.asciz "reporter_c8t"
+STATIC_LABEL L1794
+.asciz "reporter_c8b"
 STATIC_LABEL L1795
-.asciz "c4p.sh:"
+.asciz "reporter_c8p"
+STATIC_LABEL L1796
+.asciz "reporter_c9t"
 STATIC_LABEL L1797
-.asciz "c4p.pp:"
+.asciz "reporter_c9b"
+STATIC_LABEL L1798
+.asciz "reporter_c9p"
 STATIC_LABEL L1799
-.asciz "c4p.rr:"
+.asciz "reporter_c10t"
+STATIC_LABEL L1800
+.asciz "reporter_c10b"
+STATIC_LABEL L1801
+.asciz "reporter_c10p"
 STATIC_LABEL L1802
-.asciz "c5p.rr:"
+.asciz "reporter_c11t"
+STATIC_LABEL L1803
+.asciz "reporter_c11b"
 STATIC_LABEL L1804
-.asciz "c5p.sh:"
+.asciz "reporter_c11p"
+STATIC_LABEL L1805
+.asciz "reporter_s0c"
 STATIC_LABEL L1806
-.asciz "c5p.pp:"
+.asciz "reporter_s0b"
+STATIC_LABEL L1807
+.asciz "reporter_s0p"
+STATIC_LABEL L1808
+.asciz "reporter_s1c"
 STATIC_LABEL L1809
-.asciz "c6p.sh:"
+.asciz "reporter_s1b"
+STATIC_LABEL L1810
+.asciz "reporter_s1p"
 STATIC_LABEL L1811
-.asciz "c6p.pp:"
+.asciz "reporter_s2c"
+STATIC_LABEL L1812
+.asciz "reporter_s2b"
+STATIC_LABEL L1813
+.asciz "reporter_s2p"
 STATIC_LABEL L1814
-.asciz "c7p.rr:"
+.asciz "reporter_s3c"
+STATIC_LABEL L1815
+.asciz "reporter_s3b"
 STATIC_LABEL L1816
-.asciz "c7p.sh:"
+.asciz "reporter_s3p"
+STATIC_LABEL L1817
+.asciz "reporter_f0t"
 STATIC_LABEL L1818
-.asciz "c7p.pp:"
+.asciz "reporter_f0b"
+STATIC_LABEL L1819
+.asciz "reporter_f0p"
+STATIC_LABEL L1820
+.asciz "reporter_u0t"
 STATIC_LABEL L1821
-.asciz "c8p.rr:"
+.asciz "reporter_u0b"
+STATIC_LABEL L1822
+.asciz "reporter_u0p"
 STATIC_LABEL L1823
-.asciz "c8p.pp:"
+.asciz "reporter_u1t"
+STATIC_LABEL L1824
+.asciz "reporter_u1b"
+STATIC_LABEL L1825
+.asciz "reporter_u1p"
 STATIC_LABEL L1826
-.asciz "c9p.sh:"
+.asciz "reporter_u2t"
+STATIC_LABEL L1827
+.asciz "reporter_u2b"
 STATIC_LABEL L1828
-.asciz "c9p.rr:"
+.asciz "reporter_u2p"
+STATIC_LABEL L1829
+.asciz "reporter_w0a"
 STATIC_LABEL L1830
-.asciz "c9p.pp:"
+.asciz "reporter_w0p"
+STATIC_LABEL L1831
+.asciz "reporter_w1a"
+STATIC_LABEL L1832
+.asciz "reporter_w1p"
 STATIC_LABEL L1833
-.asciz "c10p.sh:"
+.asciz "reporter_w2a"
+STATIC_LABEL L1834
+.asciz "reporter_w2p"
 STATIC_LABEL L1835
-.asciz "c10p.pp:"
-STATIC_LABEL L1837
-.asciz "c10p.rr:"
-STATIC_LABEL L1840
-.asciz "c11p.rr:"
-STATIC_LABEL L1842
-.asciz "c11p.pp:"
-STATIC_LABEL L1844
-.asciz "c11p.sh:"
-STATIC_LABEL L1850
-.asciz "k0t=U"
-STATIC_LABEL L1851
-.asciz "k0t=X"
+.asciz "reporter_w3a"
+STATIC_LABEL L1836
+.asciz "reporter_w3p"
+STATIC_LABEL L1847
+.asciz "c0p.rr:"
+STATIC_LABEL L1849
+.asciz "c0p.pp:"
 STATIC_LABEL L1852
-.asciz "k0t=0"
-STATIC_LABEL L1853
-.asciz "k0t=1"
+.asciz "c1p.sh:"
 STATIC_LABEL L1854
-.asciz "k0t=Z"
-STATIC_LABEL L1855
-.asciz "k0t=W"
+.asciz "c1p.rr:"
 STATIC_LABEL L1856
-.asciz "k0t=L"
-STATIC_LABEL L1857
-.asciz "k0t=H"
-STATIC_LABEL L1858
-.asciz "k0t=-"
-STATIC_LABEL L1860
-.asciz "k0b=U"
+.asciz "c1p.pp:"
+STATIC_LABEL L1859
+.asciz "c2p.pp:"
 STATIC_LABEL L1861
-.asciz "k0b=X"
-STATIC_LABEL L1862
-.asciz "k0b=0"
+.asciz "c2p.rr:"
 STATIC_LABEL L1863
-.asciz "k0b=1"
-STATIC_LABEL L1864
-.asciz "k0b=Z"
-STATIC_LABEL L1865
-.asciz "k0b=W"
+.asciz "c2p.sh:"
 STATIC_LABEL L1866
-.asciz "k0b=L"
-STATIC_LABEL L1867
-.asciz "k0b=H"
+.asciz "c3p.pp:"
 STATIC_LABEL L1868
-.asciz "k0b=-"
+.asciz "c3p.sh:"
 STATIC_LABEL L1870
-.asciz "k0p=U"
-STATIC_LABEL L1871
-.asciz "k0p=X"
-STATIC_LABEL L1872
-.asciz "k0p=0"
+.asciz "c3p.rr:"
 STATIC_LABEL L1873
-.asciz "k0p=1"
-STATIC_LABEL L1874
-.asciz "k0p=Z"
+.asciz "c4p.sh:"
 STATIC_LABEL L1875
-.asciz "k0p=W"
-STATIC_LABEL L1876
-.asciz "k0p=L"
+.asciz "c4p.pp:"
 STATIC_LABEL L1877
-.asciz "k0p=H"
-STATIC_LABEL L1878
-.asciz "k0p=-"
+.asciz "c4p.rr:"
 STATIC_LABEL L1880
-.asciz "k1t=U"
-STATIC_LABEL L1881
-.asciz "k1t=X"
+.asciz "c5p.rr:"
 STATIC_LABEL L1882
-.asciz "k1t=0"
-STATIC_LABEL L1883
-.asciz "k1t=1"
+.asciz "c5p.sh:"
 STATIC_LABEL L1884
-.asciz "k1t=Z"
-STATIC_LABEL L1885
-.asciz "k1t=W"
-STATIC_LABEL L1886
-.asciz "k1t=L"
+.asciz "c5p.pp:"
 STATIC_LABEL L1887
-.asciz "k1t=H"
-STATIC_LABEL L1888
-.asciz "k1t=-"
-STATIC_LABEL L1890
-.asciz "k1b=U"
-STATIC_LABEL L1891
-.asciz "k1b=X"
+.asciz "c6p.sh:"
+STATIC_LABEL L1889
+.asciz "c6p.pp:"
 STATIC_LABEL L1892
-.asciz "k1b=0"
-STATIC_LABEL L1893
-.asciz "k1b=1"
+.asciz "c7p.rr:"
 STATIC_LABEL L1894
-.asciz "k1b=Z"
-STATIC_LABEL L1895
-.asciz "k1b=W"
+.asciz "c7p.sh:"
 STATIC_LABEL L1896
-.asciz "k1b=L"
-STATIC_LABEL L1897
-.asciz "k1b=H"
-STATIC_LABEL L1898
-.asciz "k1b=-"
-STATIC_LABEL L1900
-.asciz "k1p=U"
+.asciz "c7p.pp:"
+STATIC_LABEL L1899
+.asciz "c8p.rr:"
 STATIC_LABEL L1901
-.asciz "k1p=X"
-STATIC_LABEL L1902
-.asciz "k1p=0"
-STATIC_LABEL L1903
-.asciz "k1p=1"
+.asciz "c8p.pp:"
 STATIC_LABEL L1904
-.asciz "k1p=Z"
-STATIC_LABEL L1905
-.asciz "k1p=W"
+.asciz "c9p.sh:"
 STATIC_LABEL L1906
-.asciz "k1p=L"
-STATIC_LABEL L1907
-.asciz "k1p=H"
+.asciz "c9p.rr:"
 STATIC_LABEL L1908
-.asciz "k1p=-"
-STATIC_LABEL L1910
-.asciz "k2t=U"
+.asciz "c9p.pp:"
 STATIC_LABEL L1911
-.asciz "k2t=X"
-STATIC_LABEL L1912
-.asciz "k2t=0"
+.asciz "c10p.sh:"
 STATIC_LABEL L1913
-.asciz "k2t=1"
-STATIC_LABEL L1914
-.asciz "k2t=Z"
+.asciz "c10p.pp:"
 STATIC_LABEL L1915
-.asciz "k2t=W"
-STATIC_LABEL L1916
-.asciz "k2t=L"
-STATIC_LABEL L1917
-.asciz "k2t=H"
+.asciz "c10p.rr:"
 STATIC_LABEL L1918
-.asciz "k2t=-"
+.asciz "c11p.rr:"
 STATIC_LABEL L1920
-.asciz "k2b=U"
-STATIC_LABEL L1921
-.asciz "k2b=X"
+.asciz "c11p.pp:"
 STATIC_LABEL L1922
-.asciz "k2b=0"
-STATIC_LABEL L1923
-.asciz "k2b=1"
-STATIC_LABEL L1924
-.asciz "k2b=Z"
-STATIC_LABEL L1925
-.asciz "k2b=W"
-STATIC_LABEL L1926
-.asciz "k2b=L"
-STATIC_LABEL L1927
-.asciz "k2b=H"
-STATIC_LABEL L1928
-.asciz "k2b=-"
-STATIC_LABEL L1930
-.asciz "k2p=U"
+.asciz "c11p.sh:"
 STATIC_LABEL L1931
-.asciz "k2p=X"
+.asciz "k0t=U"
 STATIC_LABEL L1932
-.asciz "k2p=0"
+.asciz "k0t=X"
 STATIC_LABEL L1933
-.asciz "k2p=1"
+.asciz "k0t=0"
 STATIC_LABEL L1934
-.asciz "k2p=Z"
+.asciz "k0t=1"
 STATIC_LABEL L1935
-.asciz "k2p=W"
+.asciz "k0t=Z"
 STATIC_LABEL L1936
-.asciz "k2p=L"
+.asciz "k0t=W"
 STATIC_LABEL L1937
-.asciz "k2p=H"
+.asciz "k0t=L"
 STATIC_LABEL L1938
-.asciz "k2p=-"
-STATIC_LABEL L1940
-.asciz "k3t=U"
+.asciz "k0t=H"
+STATIC_LABEL L1939
+.asciz "k0t=-"
 STATIC_LABEL L1941
-.asciz "k3t=X"
+.asciz "k0b=U"
 STATIC_LABEL L1942
-.asciz "k3t=0"
+.asciz "k0b=X"
 STATIC_LABEL L1943
-.asciz "k3t=1"
+.asciz "k0b=0"
 STATIC_LABEL L1944
-.asciz "k3t=Z"
+.asciz "k0b=1"
 STATIC_LABEL L1945
-.asciz "k3t=W"
+.asciz "k0b=Z"
 STATIC_LABEL L1946
-.asciz "k3t=L"
+.asciz "k0b=W"
 STATIC_LABEL L1947
-.asciz "k3t=H"
+.asciz "k0b=L"
 STATIC_LABEL L1948
-.asciz "k3t=-"
-STATIC_LABEL L1950
-.asciz "k3b=U"
+.asciz "k0b=H"
+STATIC_LABEL L1949
+.asciz "k0b=-"
 STATIC_LABEL L1951
-.asciz "k3b=X"
+.asciz "k0p=U"
 STATIC_LABEL L1952
-.asciz "k3b=0"
+.asciz "k0p=X"
 STATIC_LABEL L1953
-.asciz "k3b=1"
+.asciz "k0p=0"
 STATIC_LABEL L1954
-.asciz "k3b=Z"
+.asciz "k0p=1"
 STATIC_LABEL L1955
-.asciz "k3b=W"
+.asciz "k0p=Z"
 STATIC_LABEL L1956
-.asciz "k3b=L"
+.asciz "k0p=W"
 STATIC_LABEL L1957
-.asciz "k3b=H"
+.asciz "k0p=L"
 STATIC_LABEL L1958
-.asciz "k3b=-"
-STATIC_LABEL L1960
-.asciz "k3p=U"
+.asciz "k0p=H"
+STATIC_LABEL L1959
+.asciz "k0p=-"
 STATIC_LABEL L1961
-.asciz "k3p=X"
+.asciz "k1t=U"
 STATIC_LABEL L1962
-.asciz "k3p=0"
+.asciz "k1t=X"
 STATIC_LABEL L1963
-.asciz "k3p=1"
+.asciz "k1t=0"
 STATIC_LABEL L1964
-.asciz "k3p=Z"
+.asciz "k1t=1"
 STATIC_LABEL L1965
-.asciz "k3p=W"
+.asciz "k1t=Z"
 STATIC_LABEL L1966
-.asciz "k3p=L"
+.asciz "k1t=W"
 STATIC_LABEL L1967
-.asciz "k3p=H"
+.asciz "k1t=L"
 STATIC_LABEL L1968
-.asciz "k3p=-"
-STATIC_LABEL L1970
-.asciz "k4t=U"
+.asciz "k1t=H"
+STATIC_LABEL L1969
+.asciz "k1t=-"
 STATIC_LABEL L1971
-.asciz "k4t=X"
+.asciz "k1b=U"
 STATIC_LABEL L1972
-.asciz "k4t=0"
+.asciz "k1b=X"
 STATIC_LABEL L1973
-.asciz "k4t=1"
+.asciz "k1b=0"
 STATIC_LABEL L1974
-.asciz "k4t=Z"
+.asciz "k1b=1"
 STATIC_LABEL L1975
-.asciz "k4t=W"
+.asciz "k1b=Z"
 STATIC_LABEL L1976
-.asciz "k4t=L"
+.asciz "k1b=W"
 STATIC_LABEL L1977
-.asciz "k4t=H"
+.asciz "k1b=L"
 STATIC_LABEL L1978
-.asciz "k4t=-"
-STATIC_LABEL L1980
-.asciz "k4b=U"
+.asciz "k1b=H"
+STATIC_LABEL L1979
+.asciz "k1b=-"
 STATIC_LABEL L1981
-.asciz "k4b=X"
+.asciz "k1p=U"
 STATIC_LABEL L1982
-.asciz "k4b=0"
+.asciz "k1p=X"
 STATIC_LABEL L1983
-.asciz "k4b=1"
+.asciz "k1p=0"
 STATIC_LABEL L1984
-.asciz "k4b=Z"
+.asciz "k1p=1"
 STATIC_LABEL L1985
-.asciz "k4b=W"
+.asciz "k1p=Z"
 STATIC_LABEL L1986
-.asciz "k4b=L"
+.asciz "k1p=W"
 STATIC_LABEL L1987
-.asciz "k4b=H"
+.asciz "k1p=L"
 STATIC_LABEL L1988
-.asciz "k4b=-"
-STATIC_LABEL L1990
-.asciz "k4p=U"
+.asciz "k1p=H"
+STATIC_LABEL L1989
+.asciz "k1p=-"
 STATIC_LABEL L1991
-.asciz "k4p=X"
+.asciz "k2t=U"
 STATIC_LABEL L1992
-.asciz "k4p=0"
+.asciz "k2t=X"
 STATIC_LABEL L1993
-.asciz "k4p=1"
+.asciz "k2t=0"
 STATIC_LABEL L1994
-.asciz "k4p=Z"
+.asciz "k2t=1"
 STATIC_LABEL L1995
-.asciz "k4p=W"
+.asciz "k2t=Z"
 STATIC_LABEL L1996
-.asciz "k4p=L"
+.asciz "k2t=W"
 STATIC_LABEL L1997
-.asciz "k4p=H"
+.asciz "k2t=L"
 STATIC_LABEL L1998
-.asciz "k4p=-"
-STATIC_LABEL L2000
-.asciz "k5t=U"
+.asciz "k2t=H"
+STATIC_LABEL L1999
+.asciz "k2t=-"
 STATIC_LABEL L2001
-.asciz "k5t=X"
+.asciz "k2b=U"
 STATIC_LABEL L2002
-.asciz "k5t=0"
+.asciz "k2b=X"
 STATIC_LABEL L2003
-.asciz "k5t=1"
+.asciz "k2b=0"
 STATIC_LABEL L2004
-.asciz "k5t=Z"
+.asciz "k2b=1"
 STATIC_LABEL L2005
-.asciz "k5t=W"
+.asciz "k2b=Z"
 STATIC_LABEL L2006
-.asciz "k5t=L"
+.asciz "k2b=W"
 STATIC_LABEL L2007
-.asciz "k5t=H"
+.asciz "k2b=L"
 STATIC_LABEL L2008
-.asciz "k5t=-"
-STATIC_LABEL L2010
-.asciz "k5b=U"
+.asciz "k2b=H"
+STATIC_LABEL L2009
+.asciz "k2b=-"
 STATIC_LABEL L2011
-.asciz "k5b=X"
+.asciz "k2p=U"
 STATIC_LABEL L2012
-.asciz "k5b=0"
+.asciz "k2p=X"
 STATIC_LABEL L2013
-.asciz "k5b=1"
+.asciz "k2p=0"
 STATIC_LABEL L2014
-.asciz "k5b=Z"
+.asciz "k2p=1"
 STATIC_LABEL L2015
-.asciz "k5b=W"
+.asciz "k2p=Z"
 STATIC_LABEL L2016
-.asciz "k5b=L"
+.asciz "k2p=W"
 STATIC_LABEL L2017
-.asciz "k5b=H"
+.asciz "k2p=L"
 STATIC_LABEL L2018
-.asciz "k5b=-"
-STATIC_LABEL L2020
-.asciz "k5p=U"
+.asciz "k2p=H"
+STATIC_LABEL L2019
+.asciz "k2p=-"
 STATIC_LABEL L2021
-.asciz "k5p=X"
+.asciz "k3t=U"
 STATIC_LABEL L2022
-.asciz "k5p=0"
+.asciz "k3t=X"
 STATIC_LABEL L2023
-.asciz "k5p=1"
+.asciz "k3t=0"
 STATIC_LABEL L2024
-.asciz "k5p=Z"
+.asciz "k3t=1"
 STATIC_LABEL L2025
-.asciz "k5p=W"
+.asciz "k3t=Z"
 STATIC_LABEL L2026
-.asciz "k5p=L"
+.asciz "k3t=W"
 STATIC_LABEL L2027
-.asciz "k5p=H"
+.asciz "k3t=L"
 STATIC_LABEL L2028
-.asciz "k5p=-"
-STATIC_LABEL L2030
-.asciz "k6t=U"
+.asciz "k3t=H"
+STATIC_LABEL L2029
+.asciz "k3t=-"
 STATIC_LABEL L2031
-.asciz "k6t=X"
+.asciz "k3b=U"
 STATIC_LABEL L2032
-.asciz "k6t=0"
+.asciz "k3b=X"
 STATIC_LABEL L2033
-.asciz "k6t=1"
+.asciz "k3b=0"
 STATIC_LABEL L2034
-.asciz "k6t=Z"
+.asciz "k3b=1"
 STATIC_LABEL L2035
-.asciz "k6t=W"
+.asciz "k3b=Z"
 STATIC_LABEL L2036
-.asciz "k6t=L"
+.asciz "k3b=W"
 STATIC_LABEL L2037
-.asciz "k6t=H"
+.asciz "k3b=L"
 STATIC_LABEL L2038
-.asciz "k6t=-"
-STATIC_LABEL L2040
-.asciz "k6b=U"
+.asciz "k3b=H"
+STATIC_LABEL L2039
+.asciz "k3b=-"
 STATIC_LABEL L2041
-.asciz "k6b=X"
+.asciz "k3p=U"
 STATIC_LABEL L2042
-.asciz "k6b=0"
+.asciz "k3p=X"
 STATIC_LABEL L2043
-.asciz "k6b=1"
+.asciz "k3p=0"
 STATIC_LABEL L2044
-.asciz "k6b=Z"
+.asciz "k3p=1"
 STATIC_LABEL L2045
-.asciz "k6b=W"
+.asciz "k3p=Z"
 STATIC_LABEL L2046
-.asciz "k6b=L"
+.asciz "k3p=W"
 STATIC_LABEL L2047
-.asciz "k6b=H"
+.asciz "k3p=L"
 STATIC_LABEL L2048
-.asciz "k6b=-"
-STATIC_LABEL L2050
-.asciz "k6p=U"
+.asciz "k3p=H"
+STATIC_LABEL L2049
+.asciz "k3p=-"
 STATIC_LABEL L2051
-.asciz "k6p=X"
+.asciz "k4t=U"
 STATIC_LABEL L2052
-.asciz "k6p=0"
+.asciz "k4t=X"
 STATIC_LABEL L2053
-.asciz "k6p=1"
+.asciz "k4t=0"
 STATIC_LABEL L2054
-.asciz "k6p=Z"
+.asciz "k4t=1"
 STATIC_LABEL L2055
-.asciz "k6p=W"
+.asciz "k4t=Z"
 STATIC_LABEL L2056
-.asciz "k6p=L"
+.asciz "k4t=W"
 STATIC_LABEL L2057
-.asciz "k6p=H"
+.asciz "k4t=L"
 STATIC_LABEL L2058
-.asciz "k6p=-"
-STATIC_LABEL L2060
-.asciz "k7t=U"
+.asciz "k4t=H"
+STATIC_LABEL L2059
+.asciz "k4t=-"
 STATIC_LABEL L2061
-.asciz "k7t=X"
+.asciz "k4b=U"
 STATIC_LABEL L2062
-.asciz "k7t=0"
+.asciz "k4b=X"
 STATIC_LABEL L2063
-.asciz "k7t=1"
+.asciz "k4b=0"
 STATIC_LABEL L2064
-.asciz "k7t=Z"
+.asciz "k4b=1"
 STATIC_LABEL L2065
-.asciz "k7t=W"
+.asciz "k4b=Z"
 STATIC_LABEL L2066
-.asciz "k7t=L"
+.asciz "k4b=W"
 STATIC_LABEL L2067
-.asciz "k7t=H"
+.asciz "k4b=L"
 STATIC_LABEL L2068
-.asciz "k7t=-"
-STATIC_LABEL L2070
-.asciz "k7b=U"
+.asciz "k4b=H"
+STATIC_LABEL L2069
+.asciz "k4b=-"
 STATIC_LABEL L2071
-.asciz "k7b=X"
+.asciz "k4p=U"
 STATIC_LABEL L2072
-.asciz "k7b=0"
+.asciz "k4p=X"
 STATIC_LABEL L2073
-.asciz "k7b=1"
+.asciz "k4p=0"
 STATIC_LABEL L2074
-.asciz "k7b=Z"
+.asciz "k4p=1"
 STATIC_LABEL L2075
-.asciz "k7b=W"
+.asciz "k4p=Z"
 STATIC_LABEL L2076
-.asciz "k7b=L"
+.asciz "k4p=W"
 STATIC_LABEL L2077
-.asciz "k7b=H"
+.asciz "k4p=L"
 STATIC_LABEL L2078
-.asciz "k7b=-"
-STATIC_LABEL L2080
-.asciz "k7p=U"
+.asciz "k4p=H"
+STATIC_LABEL L2079
+.asciz "k4p=-"
 STATIC_LABEL L2081
-.asciz "k7p=X"
+.asciz "k5t=U"
 STATIC_LABEL L2082
-.asciz "k7p=0"
+.asciz "k5t=X"
 STATIC_LABEL L2083
-.asciz "k7p=1"
+.asciz "k5t=0"
 STATIC_LABEL L2084
-.asciz "k7p=Z"
+.asciz "k5t=1"
 STATIC_LABEL L2085
-.asciz "k7p=W"
+.asciz "k5t=Z"
 STATIC_LABEL L2086
-.asciz "k7p=L"
+.asciz "k5t=W"
 STATIC_LABEL L2087
-.asciz "k7p=H"
+.asciz "k5t=L"
 STATIC_LABEL L2088
-.asciz "k7p=-"
-STATIC_LABEL L2090
-.asciz "c0t=U"
+.asciz "k5t=H"
+STATIC_LABEL L2089
+.asciz "k5t=-"
 STATIC_LABEL L2091
-.asciz "c0t=X"
+.asciz "k5b=U"
 STATIC_LABEL L2092
-.asciz "c0t=0"
+.asciz "k5b=X"
 STATIC_LABEL L2093
-.asciz "c0t=1"
+.asciz "k5b=0"
 STATIC_LABEL L2094
-.asciz "c0t=Z"
+.asciz "k5b=1"
 STATIC_LABEL L2095
-.asciz "c0t=W"
+.asciz "k5b=Z"
 STATIC_LABEL L2096
-.asciz "c0t=L"
+.asciz "k5b=W"
 STATIC_LABEL L2097
-.asciz "c0t=H"
+.asciz "k5b=L"
 STATIC_LABEL L2098
-.asciz "c0t=-"
-STATIC_LABEL L2100
-.asciz "c0b=U"
+.asciz "k5b=H"
+STATIC_LABEL L2099
+.asciz "k5b=-"
 STATIC_LABEL L2101
-.asciz "c0b=X"
+.asciz "k5p=U"
 STATIC_LABEL L2102
-.asciz "c0b=0"
+.asciz "k5p=X"
 STATIC_LABEL L2103
-.asciz "c0b=1"
+.asciz "k5p=0"
 STATIC_LABEL L2104
-.asciz "c0b=Z"
+.asciz "k5p=1"
 STATIC_LABEL L2105
-.asciz "c0b=W"
+.asciz "k5p=Z"
 STATIC_LABEL L2106
-.asciz "c0b=L"
+.asciz "k5p=W"
 STATIC_LABEL L2107
-.asciz "c0b=H"
+.asciz "k5p=L"
 STATIC_LABEL L2108
-.asciz "c0b=-"
-STATIC_LABEL L2110
-.asciz "c0p=U"
+.asciz "k5p=H"
+STATIC_LABEL L2109
+.asciz "k5p=-"
 STATIC_LABEL L2111
-.asciz "c0p=X"
+.asciz "k6t=U"
 STATIC_LABEL L2112
-.asciz "c0p=0"
+.asciz "k6t=X"
 STATIC_LABEL L2113
-.asciz "c0p=1"
+.asciz "k6t=0"
 STATIC_LABEL L2114
-.asciz "c0p=Z"
+.asciz "k6t=1"
 STATIC_LABEL L2115
-.asciz "c0p=W"
+.asciz "k6t=Z"
 STATIC_LABEL L2116
-.asciz "c0p=L"
+.asciz "k6t=W"
 STATIC_LABEL L2117
-.asciz "c0p=H"
+.asciz "k6t=L"
 STATIC_LABEL L2118
-.asciz "c0p=-"
-STATIC_LABEL L2120
-.asciz "c1t=U"
+.asciz "k6t=H"
+STATIC_LABEL L2119
+.asciz "k6t=-"
 STATIC_LABEL L2121
-.asciz "c1t=X"
+.asciz "k6b=U"
 STATIC_LABEL L2122
-.asciz "c1t=0"
+.asciz "k6b=X"
 STATIC_LABEL L2123
-.asciz "c1t=1"
+.asciz "k6b=0"
 STATIC_LABEL L2124
-.asciz "c1t=Z"
+.asciz "k6b=1"
 STATIC_LABEL L2125
-.asciz "c1t=W"
+.asciz "k6b=Z"
 STATIC_LABEL L2126
-.asciz "c1t=L"
+.asciz "k6b=W"
 STATIC_LABEL L2127
-.asciz "c1t=H"
+.asciz "k6b=L"
 STATIC_LABEL L2128
-.asciz "c1t=-"
-STATIC_LABEL L2130
-.asciz "c1b=U"
+.asciz "k6b=H"
+STATIC_LABEL L2129
+.asciz "k6b=-"
 STATIC_LABEL L2131
-.asciz "c1b=X"
+.asciz "k6p=U"
 STATIC_LABEL L2132
-.asciz "c1b=0"
+.asciz "k6p=X"
 STATIC_LABEL L2133
-.asciz "c1b=1"
+.asciz "k6p=0"
 STATIC_LABEL L2134
-.asciz "c1b=Z"
+.asciz "k6p=1"
 STATIC_LABEL L2135
-.asciz "c1b=W"
+.asciz "k6p=Z"
 STATIC_LABEL L2136
-.asciz "c1b=L"
+.asciz "k6p=W"
 STATIC_LABEL L2137
-.asciz "c1b=H"
+.asciz "k6p=L"
 STATIC_LABEL L2138
-.asciz "c1b=-"
-STATIC_LABEL L2140
-.asciz "c1p=U"
+.asciz "k6p=H"
+STATIC_LABEL L2139
+.asciz "k6p=-"
 STATIC_LABEL L2141
-.asciz "c1p=X"
+.asciz "k7t=U"
 STATIC_LABEL L2142
-.asciz "c1p=0"
+.asciz "k7t=X"
 STATIC_LABEL L2143
-.asciz "c1p=1"
+.asciz "k7t=0"
 STATIC_LABEL L2144
-.asciz "c1p=Z"
+.asciz "k7t=1"
 STATIC_LABEL L2145
-.asciz "c1p=W"
+.asciz "k7t=Z"
 STATIC_LABEL L2146
-.asciz "c1p=L"
+.asciz "k7t=W"
 STATIC_LABEL L2147
-.asciz "c1p=H"
+.asciz "k7t=L"
 STATIC_LABEL L2148
-.asciz "c1p=-"
-STATIC_LABEL L2150
-.asciz "c2t=U"
+.asciz "k7t=H"
+STATIC_LABEL L2149
+.asciz "k7t=-"
 STATIC_LABEL L2151
-.asciz "c2t=X"
+.asciz "k7b=U"
 STATIC_LABEL L2152
-.asciz "c2t=0"
+.asciz "k7b=X"
 STATIC_LABEL L2153
-.asciz "c2t=1"
+.asciz "k7b=0"
 STATIC_LABEL L2154
-.asciz "c2t=Z"
+.asciz "k7b=1"
 STATIC_LABEL L2155
-.asciz "c2t=W"
+.asciz "k7b=Z"
 STATIC_LABEL L2156
-.asciz "c2t=L"
+.asciz "k7b=W"
 STATIC_LABEL L2157
-.asciz "c2t=H"
+.asciz "k7b=L"
 STATIC_LABEL L2158
-.asciz "c2t=-"
-STATIC_LABEL L2160
-.asciz "c2b=U"
+.asciz "k7b=H"
+STATIC_LABEL L2159
+.asciz "k7b=-"
 STATIC_LABEL L2161
-.asciz "c2b=X"
+.asciz "k7p=U"
 STATIC_LABEL L2162
-.asciz "c2b=0"
+.asciz "k7p=X"
 STATIC_LABEL L2163
-.asciz "c2b=1"
+.asciz "k7p=0"
 STATIC_LABEL L2164
-.asciz "c2b=Z"
+.asciz "k7p=1"
 STATIC_LABEL L2165
-.asciz "c2b=W"
+.asciz "k7p=Z"
 STATIC_LABEL L2166
-.asciz "c2b=L"
+.asciz "k7p=W"
 STATIC_LABEL L2167
-.asciz "c2b=H"
+.asciz "k7p=L"
 STATIC_LABEL L2168
-.asciz "c2b=-"
-STATIC_LABEL L2170
-.asciz "c2p=U"
+.asciz "k7p=H"
+STATIC_LABEL L2169
+.asciz "k7p=-"
 STATIC_LABEL L2171
-.asciz "c2p=X"
+.asciz "c0t=U"
 STATIC_LABEL L2172
-.asciz "c2p=0"
+.asciz "c0t=X"
 STATIC_LABEL L2173
-.asciz "c2p=1"
+.asciz "c0t=0"
 STATIC_LABEL L2174
-.asciz "c2p=Z"
+.asciz "c0t=1"
 STATIC_LABEL L2175
-.asciz "c2p=W"
+.asciz "c0t=Z"
 STATIC_LABEL L2176
-.asciz "c2p=L"
+.asciz "c0t=W"
 STATIC_LABEL L2177
-.asciz "c2p=H"
+.asciz "c0t=L"
 STATIC_LABEL L2178
-.asciz "c2p=-"
-STATIC_LABEL L2180
-.asciz "c3t=U"
+.asciz "c0t=H"
+STATIC_LABEL L2179
+.asciz "c0t=-"
 STATIC_LABEL L2181
-.asciz "c3t=X"
+.asciz "c0b=U"
 STATIC_LABEL L2182
-.asciz "c3t=0"
+.asciz "c0b=X"
 STATIC_LABEL L2183
-.asciz "c3t=1"
+.asciz "c0b=0"
 STATIC_LABEL L2184
-.asciz "c3t=Z"
+.asciz "c0b=1"
 STATIC_LABEL L2185
-.asciz "c3t=W"
+.asciz "c0b=Z"
 STATIC_LABEL L2186
-.asciz "c3t=L"
+.asciz "c0b=W"
 STATIC_LABEL L2187
-.asciz "c3t=H"
+.asciz "c0b=L"
 STATIC_LABEL L2188
-.asciz "c3t=-"
-STATIC_LABEL L2190
-.asciz "c3b=U"
+.asciz "c0b=H"
+STATIC_LABEL L2189
+.asciz "c0b=-"
 STATIC_LABEL L2191
-.asciz "c3b=X"
+.asciz "c0p=U"
 STATIC_LABEL L2192
-.asciz "c3b=0"
+.asciz "c0p=X"
 STATIC_LABEL L2193
-.asciz "c3b=1"
+.asciz "c0p=0"
 STATIC_LABEL L2194
-.asciz "c3b=Z"
+.asciz "c0p=1"
 STATIC_LABEL L2195
-.asciz "c3b=W"
+.asciz "c0p=Z"
 STATIC_LABEL L2196
-.asciz "c3b=L"
+.asciz "c0p=W"
 STATIC_LABEL L2197
-.asciz "c3b=H"
+.asciz "c0p=L"
 STATIC_LABEL L2198
-.asciz "c3b=-"
-STATIC_LABEL L2200
-.asciz "c3p=U"
+.asciz "c0p=H"
+STATIC_LABEL L2199
+.asciz "c0p=-"
 STATIC_LABEL L2201
-.asciz "c3p=X"
+.asciz "c1t=U"
 STATIC_LABEL L2202
-.asciz "c3p=0"
+.asciz "c1t=X"
 STATIC_LABEL L2203
-.asciz "c3p=1"
+.asciz "c1t=0"
 STATIC_LABEL L2204
-.asciz "c3p=Z"
+.asciz "c1t=1"
 STATIC_LABEL L2205
-.asciz "c3p=W"
+.asciz "c1t=Z"
 STATIC_LABEL L2206
-.asciz "c3p=L"
+.asciz "c1t=W"
 STATIC_LABEL L2207
-.asciz "c3p=H"
+.asciz "c1t=L"
 STATIC_LABEL L2208
-.asciz "c3p=-"
-STATIC_LABEL L2210
-.asciz "c4t=U"
+.asciz "c1t=H"
+STATIC_LABEL L2209
+.asciz "c1t=-"
 STATIC_LABEL L2211
-.asciz "c4t=X"
+.asciz "c1b=U"
 STATIC_LABEL L2212
-.asciz "c4t=0"
+.asciz "c1b=X"
 STATIC_LABEL L2213
-.asciz "c4t=1"
+.asciz "c1b=0"
 STATIC_LABEL L2214
-.asciz "c4t=Z"
+.asciz "c1b=1"
 STATIC_LABEL L2215
-.asciz "c4t=W"
+.asciz "c1b=Z"
 STATIC_LABEL L2216
-.asciz "c4t=L"
+.asciz "c1b=W"
 STATIC_LABEL L2217
-.asciz "c4t=H"
+.asciz "c1b=L"
 STATIC_LABEL L2218
-.asciz "c4t=-"
-STATIC_LABEL L2220
-.asciz "c4b=U"
+.asciz "c1b=H"
+STATIC_LABEL L2219
+.asciz "c1b=-"
 STATIC_LABEL L2221
-.asciz "c4b=X"
+.asciz "c1p=U"
 STATIC_LABEL L2222
-.asciz "c4b=0"
+.asciz "c1p=X"
 STATIC_LABEL L2223
-.asciz "c4b=1"
+.asciz "c1p=0"
 STATIC_LABEL L2224
-.asciz "c4b=Z"
+.asciz "c1p=1"
 STATIC_LABEL L2225
-.asciz "c4b=W"
+.asciz "c1p=Z"
 STATIC_LABEL L2226
-.asciz "c4b=L"
+.asciz "c1p=W"
 STATIC_LABEL L2227
-.asciz "c4b=H"
+.asciz "c1p=L"
 STATIC_LABEL L2228
-.asciz "c4b=-"
-STATIC_LABEL L2230
-.asciz "c4p=U"
+.asciz "c1p=H"
+STATIC_LABEL L2229
+.asciz "c1p=-"
 STATIC_LABEL L2231
-.asciz "c4p=X"
+.asciz "c2t=U"
 STATIC_LABEL L2232
-.asciz "c4p=0"
+.asciz "c2t=X"
 STATIC_LABEL L2233
-.asciz "c4p=1"
+.asciz "c2t=0"
 STATIC_LABEL L2234
-.asciz "c4p=Z"
+.asciz "c2t=1"
 STATIC_LABEL L2235
-.asciz "c4p=W"
+.asciz "c2t=Z"
 STATIC_LABEL L2236
-.asciz "c4p=L"
+.asciz "c2t=W"
 STATIC_LABEL L2237
-.asciz "c4p=H"
+.asciz "c2t=L"
 STATIC_LABEL L2238
-.asciz "c4p=-"
-STATIC_LABEL L2240
-.asciz "c5t=U"
+.asciz "c2t=H"
+STATIC_LABEL L2239
+.asciz "c2t=-"
 STATIC_LABEL L2241
-.asciz "c5t=X"
+.asciz "c2b=U"
 STATIC_LABEL L2242
-.asciz "c5t=0"
+.asciz "c2b=X"
 STATIC_LABEL L2243
-.asciz "c5t=1"
+.asciz "c2b=0"
 STATIC_LABEL L2244
-.asciz "c5t=Z"
+.asciz "c2b=1"
 STATIC_LABEL L2245
-.asciz "c5t=W"
+.asciz "c2b=Z"
 STATIC_LABEL L2246
-.asciz "c5t=L"
+.asciz "c2b=W"
 STATIC_LABEL L2247
-.asciz "c5t=H"
+.asciz "c2b=L"
 STATIC_LABEL L2248
-.asciz "c5t=-"
-STATIC_LABEL L2250
-.asciz "c5b=U"
+.asciz "c2b=H"
+STATIC_LABEL L2249
+.asciz "c2b=-"
 STATIC_LABEL L2251
-.asciz "c5b=X"
+.asciz "c2p=U"
 STATIC_LABEL L2252
-.asciz "c5b=0"
+.asciz "c2p=X"
 STATIC_LABEL L2253
-.asciz "c5b=1"
+.asciz "c2p=0"
 STATIC_LABEL L2254
-.asciz "c5b=Z"
+.asciz "c2p=1"
 STATIC_LABEL L2255
-.asciz "c5b=W"
+.asciz "c2p=Z"
 STATIC_LABEL L2256
-.asciz "c5b=L"
+.asciz "c2p=W"
 STATIC_LABEL L2257
-.asciz "c5b=H"
+.asciz "c2p=L"
 STATIC_LABEL L2258
-.asciz "c5b=-"
-STATIC_LABEL L2260
-.asciz "c5p=U"
+.asciz "c2p=H"
+STATIC_LABEL L2259
+.asciz "c2p=-"
 STATIC_LABEL L2261
-.asciz "c5p=X"
+.asciz "c3t=U"
 STATIC_LABEL L2262
-.asciz "c5p=0"
+.asciz "c3t=X"
 STATIC_LABEL L2263
-.asciz "c5p=1"
+.asciz "c3t=0"
 STATIC_LABEL L2264
-.asciz "c5p=Z"
+.asciz "c3t=1"
 STATIC_LABEL L2265
-.asciz "c5p=W"
+.asciz "c3t=Z"
 STATIC_LABEL L2266
-.asciz "c5p=L"
+.asciz "c3t=W"
 STATIC_LABEL L2267
-.asciz "c5p=H"
+.asciz "c3t=L"
 STATIC_LABEL L2268
-.asciz "c5p=-"
-STATIC_LABEL L2270
-.asciz "c6t=U"
+.asciz "c3t=H"
+STATIC_LABEL L2269
+.asciz "c3t=-"
 STATIC_LABEL L2271
-.asciz "c6t=X"
+.asciz "c3b=U"
 STATIC_LABEL L2272
-.asciz "c6t=0"
+.asciz "c3b=X"
 STATIC_LABEL L2273
-.asciz "c6t=1"
+.asciz "c3b=0"
 STATIC_LABEL L2274
-.asciz "c6t=Z"
+.asciz "c3b=1"
 STATIC_LABEL L2275
-.asciz "c6t=W"
+.asciz "c3b=Z"
 STATIC_LABEL L2276
-.asciz "c6t=L"
+.asciz "c3b=W"
 STATIC_LABEL L2277
-.asciz "c6t=H"
+.asciz "c3b=L"
 STATIC_LABEL L2278
-.asciz "c6t=-"
-STATIC_LABEL L2280
-.asciz "c6b=U"
+.asciz "c3b=H"
+STATIC_LABEL L2279
+.asciz "c3b=-"
 STATIC_LABEL L2281
-.asciz "c6b=X"
+.asciz "c3p=U"
 STATIC_LABEL L2282
-.asciz "c6b=0"
+.asciz "c3p=X"
 STATIC_LABEL L2283
-.asciz "c6b=1"
+.asciz "c3p=0"
 STATIC_LABEL L2284
-.asciz "c6b=Z"
+.asciz "c3p=1"
 STATIC_LABEL L2285
-.asciz "c6b=W"
+.asciz "c3p=Z"
 STATIC_LABEL L2286
-.asciz "c6b=L"
+.asciz "c3p=W"
 STATIC_LABEL L2287
-.asciz "c6b=H"
+.asciz "c3p=L"
 STATIC_LABEL L2288
-.asciz "c6b=-"
-STATIC_LABEL L2290
-.asciz "c6p=U"
+.asciz "c3p=H"
+STATIC_LABEL L2289
+.asciz "c3p=-"
 STATIC_LABEL L2291
-.asciz "c6p=X"
+.asciz "c4t=U"
 STATIC_LABEL L2292
-.asciz "c6p=0"
+.asciz "c4t=X"
 STATIC_LABEL L2293
-.asciz "c6p=1"
+.asciz "c4t=0"
 STATIC_LABEL L2294
-.asciz "c6p=Z"
+.asciz "c4t=1"
 STATIC_LABEL L2295
-.asciz "c6p=W"
+.asciz "c4t=Z"
 STATIC_LABEL L2296
-.asciz "c6p=L"
+.asciz "c4t=W"
 STATIC_LABEL L2297
-.asciz "c6p=H"
+.asciz "c4t=L"
 STATIC_LABEL L2298
-.asciz "c6p=-"
-STATIC_LABEL L2300
-.asciz "c7t=U"
+.asciz "c4t=H"
+STATIC_LABEL L2299
+.asciz "c4t=-"
 STATIC_LABEL L2301
-.asciz "c7t=X"
+.asciz "c4b=U"
 STATIC_LABEL L2302
-.asciz "c7t=0"
+.asciz "c4b=X"
 STATIC_LABEL L2303
-.asciz "c7t=1"
+.asciz "c4b=0"
 STATIC_LABEL L2304
-.asciz "c7t=Z"
+.asciz "c4b=1"
 STATIC_LABEL L2305
-.asciz "c7t=W"
+.asciz "c4b=Z"
 STATIC_LABEL L2306
-.asciz "c7t=L"
+.asciz "c4b=W"
 STATIC_LABEL L2307
-.asciz "c7t=H"
+.asciz "c4b=L"
 STATIC_LABEL L2308
-.asciz "c7t=-"
-STATIC_LABEL L2310
-.asciz "c7b=U"
+.asciz "c4b=H"
+STATIC_LABEL L2309
+.asciz "c4b=-"
 STATIC_LABEL L2311
-.asciz "c7b=X"
+.asciz "c4p=U"
 STATIC_LABEL L2312
-.asciz "c7b=0"
+.asciz "c4p=X"
 STATIC_LABEL L2313
-.asciz "c7b=1"
+.asciz "c4p=0"
 STATIC_LABEL L2314
-.asciz "c7b=Z"
+.asciz "c4p=1"
 STATIC_LABEL L2315
-.asciz "c7b=W"
+.asciz "c4p=Z"
 STATIC_LABEL L2316
-.asciz "c7b=L"
+.asciz "c4p=W"
 STATIC_LABEL L2317
-.asciz "c7b=H"
+.asciz "c4p=L"
 STATIC_LABEL L2318
-.asciz "c7b=-"
-STATIC_LABEL L2320
-.asciz "c7p=U"
+.asciz "c4p=H"
+STATIC_LABEL L2319
+.asciz "c4p=-"
 STATIC_LABEL L2321
-.asciz "c7p=X"
+.asciz "c5t=U"
 STATIC_LABEL L2322
-.asciz "c7p=0"
+.asciz "c5t=X"
 STATIC_LABEL L2323
-.asciz "c7p=1"
+.asciz "c5t=0"
 STATIC_LABEL L2324
-.asciz "c7p=Z"
+.asciz "c5t=1"
 STATIC_LABEL L2325
-.asciz "c7p=W"
+.asciz "c5t=Z"
 STATIC_LABEL L2326
-.asciz "c7p=L"
+.asciz "c5t=W"
 STATIC_LABEL L2327
-.asciz "c7p=H"
+.asciz "c5t=L"
 STATIC_LABEL L2328
-.asciz "c7p=-"
-STATIC_LABEL L2330
-.asciz "c8t=U"
+.asciz "c5t=H"
+STATIC_LABEL L2329
+.asciz "c5t=-"
 STATIC_LABEL L2331
-.asciz "c8t=X"
+.asciz "c5b=U"
 STATIC_LABEL L2332
-.asciz "c8t=0"
+.asciz "c5b=X"
 STATIC_LABEL L2333
-.asciz "c8t=1"
+.asciz "c5b=0"
 STATIC_LABEL L2334
-.asciz "c8t=Z"
+.asciz "c5b=1"
 STATIC_LABEL L2335
-.asciz "c8t=W"
+.asciz "c5b=Z"
 STATIC_LABEL L2336
-.asciz "c8t=L"
+.asciz "c5b=W"
 STATIC_LABEL L2337
-.asciz "c8t=H"
+.asciz "c5b=L"
 STATIC_LABEL L2338
-.asciz "c8t=-"
-STATIC_LABEL L2340
-.asciz "c8b=U"
+.asciz "c5b=H"
+STATIC_LABEL L2339
+.asciz "c5b=-"
 STATIC_LABEL L2341
-.asciz "c8b=X"
+.asciz "c5p=U"
 STATIC_LABEL L2342
-.asciz "c8b=0"
+.asciz "c5p=X"
 STATIC_LABEL L2343
-.asciz "c8b=1"
+.asciz "c5p=0"
 STATIC_LABEL L2344
-.asciz "c8b=Z"
+.asciz "c5p=1"
 STATIC_LABEL L2345
-.asciz "c8b=W"
+.asciz "c5p=Z"
 STATIC_LABEL L2346
-.asciz "c8b=L"
+.asciz "c5p=W"
 STATIC_LABEL L2347
-.asciz "c8b=H"
+.asciz "c5p=L"
 STATIC_LABEL L2348
-.asciz "c8b=-"
-STATIC_LABEL L2350
-.asciz "c8p=U"
+.asciz "c5p=H"
+STATIC_LABEL L2349
+.asciz "c5p=-"
 STATIC_LABEL L2351
-.asciz "c8p=X"
+.asciz "c6t=U"
 STATIC_LABEL L2352
-.asciz "c8p=0"
+.asciz "c6t=X"
 STATIC_LABEL L2353
-.asciz "c8p=1"
+.asciz "c6t=0"
 STATIC_LABEL L2354
-.asciz "c8p=Z"
+.asciz "c6t=1"
 STATIC_LABEL L2355
-.asciz "c8p=W"
+.asciz "c6t=Z"
 STATIC_LABEL L2356
-.asciz "c8p=L"
+.asciz "c6t=W"
 STATIC_LABEL L2357
-.asciz "c8p=H"
+.asciz "c6t=L"
 STATIC_LABEL L2358
-.asciz "c8p=-"
-STATIC_LABEL L2360
-.asciz "c9t=U"
+.asciz "c6t=H"
+STATIC_LABEL L2359
+.asciz "c6t=-"
 STATIC_LABEL L2361
-.asciz "c9t=X"
+.asciz "c6b=U"
 STATIC_LABEL L2362
-.asciz "c9t=0"
+.asciz "c6b=X"
 STATIC_LABEL L2363
-.asciz "c9t=1"
+.asciz "c6b=0"
 STATIC_LABEL L2364
-.asciz "c9t=Z"
+.asciz "c6b=1"
 STATIC_LABEL L2365
-.asciz "c9t=W"
+.asciz "c6b=Z"
 STATIC_LABEL L2366
-.asciz "c9t=L"
+.asciz "c6b=W"
 STATIC_LABEL L2367
-.asciz "c9t=H"
+.asciz "c6b=L"
 STATIC_LABEL L2368
-.asciz "c9t=-"
-STATIC_LABEL L2370
-.asciz "c9b=U"
+.asciz "c6b=H"
+STATIC_LABEL L2369
+.asciz "c6b=-"
 STATIC_LABEL L2371
-.asciz "c9b=X"
+.asciz "c6p=U"
 STATIC_LABEL L2372
-.asciz "c9b=0"
+.asciz "c6p=X"
 STATIC_LABEL L2373
-.asciz "c9b=1"
+.asciz "c6p=0"
 STATIC_LABEL L2374
-.asciz "c9b=Z"
+.asciz "c6p=1"
 STATIC_LABEL L2375
-.asciz "c9b=W"
+.asciz "c6p=Z"
 STATIC_LABEL L2376
-.asciz "c9b=L"
+.asciz "c6p=W"
 STATIC_LABEL L2377
-.asciz "c9b=H"
+.asciz "c6p=L"
 STATIC_LABEL L2378
-.asciz "c9b=-"
-STATIC_LABEL L2380
-.asciz "c9p=U"
+.asciz "c6p=H"
+STATIC_LABEL L2379
+.asciz "c6p=-"
 STATIC_LABEL L2381
-.asciz "c9p=X"
+.asciz "c7t=U"
 STATIC_LABEL L2382
-.asciz "c9p=0"
+.asciz "c7t=X"
 STATIC_LABEL L2383
-.asciz "c9p=1"
+.asciz "c7t=0"
 STATIC_LABEL L2384
-.asciz "c9p=Z"
+.asciz "c7t=1"
 STATIC_LABEL L2385
-.asciz "c9p=W"
+.asciz "c7t=Z"
 STATIC_LABEL L2386
-.asciz "c9p=L"
+.asciz "c7t=W"
 STATIC_LABEL L2387
-.asciz "c9p=H"
+.asciz "c7t=L"
 STATIC_LABEL L2388
-.asciz "c9p=-"
-STATIC_LABEL L2390
-.asciz "c10t=U"
+.asciz "c7t=H"
+STATIC_LABEL L2389
+.asciz "c7t=-"
 STATIC_LABEL L2391
-.asciz "c10t=X"
+.asciz "c7b=U"
 STATIC_LABEL L2392
-.asciz "c10t=0"
+.asciz "c7b=X"
 STATIC_LABEL L2393
-.asciz "c10t=1"
+.asciz "c7b=0"
 STATIC_LABEL L2394
-.asciz "c10t=Z"
+.asciz "c7b=1"
 STATIC_LABEL L2395
-.asciz "c10t=W"
+.asciz "c7b=Z"
 STATIC_LABEL L2396
-.asciz "c10t=L"
+.asciz "c7b=W"
 STATIC_LABEL L2397
-.asciz "c10t=H"
+.asciz "c7b=L"
 STATIC_LABEL L2398
-.asciz "c10t=-"
-STATIC_LABEL L2400
-.asciz "c10b=U"
+.asciz "c7b=H"
+STATIC_LABEL L2399
+.asciz "c7b=-"
 STATIC_LABEL L2401
-.asciz "c10b=X"
+.asciz "c7p=U"
 STATIC_LABEL L2402
-.asciz "c10b=0"
+.asciz "c7p=X"
 STATIC_LABEL L2403
-.asciz "c10b=1"
+.asciz "c7p=0"
 STATIC_LABEL L2404
-.asciz "c10b=Z"
+.asciz "c7p=1"
 STATIC_LABEL L2405
-.asciz "c10b=W"
+.asciz "c7p=Z"
 STATIC_LABEL L2406
-.asciz "c10b=L"
+.asciz "c7p=W"
 STATIC_LABEL L2407
-.asciz "c10b=H"
+.asciz "c7p=L"
 STATIC_LABEL L2408
-.asciz "c10b=-"
-STATIC_LABEL L2410
-.asciz "c10p=U"
+.asciz "c7p=H"
+STATIC_LABEL L2409
+.asciz "c7p=-"
 STATIC_LABEL L2411
-.asciz "c10p=X"
+.asciz "c8t=U"
 STATIC_LABEL L2412
-.asciz "c10p=0"
+.asciz "c8t=X"
 STATIC_LABEL L2413
-.asciz "c10p=1"
+.asciz "c8t=0"
 STATIC_LABEL L2414
-.asciz "c10p=Z"
+.asciz "c8t=1"
 STATIC_LABEL L2415
-.asciz "c10p=W"
+.asciz "c8t=Z"
 STATIC_LABEL L2416
-.asciz "c10p=L"
+.asciz "c8t=W"
 STATIC_LABEL L2417
-.asciz "c10p=H"
+.asciz "c8t=L"
 STATIC_LABEL L2418
-.asciz "c10p=-"
-STATIC_LABEL L2420
-.asciz "c11t=U"
+.asciz "c8t=H"
+STATIC_LABEL L2419
+.asciz "c8t=-"
 STATIC_LABEL L2421
-.asciz "c11t=X"
+.asciz "c8b=U"
 STATIC_LABEL L2422
-.asciz "c11t=0"
+.asciz "c8b=X"
 STATIC_LABEL L2423
-.asciz "c11t=1"
+.asciz "c8b=0"
 STATIC_LABEL L2424
-.asciz "c11t=Z"
+.asciz "c8b=1"
 STATIC_LABEL L2425
-.asciz "c11t=W"
+.asciz "c8b=Z"
 STATIC_LABEL L2426
-.asciz "c11t=L"
+.asciz "c8b=W"
 STATIC_LABEL L2427
-.asciz "c11t=H"
+.asciz "c8b=L"
 STATIC_LABEL L2428
-.asciz "c11t=-"
-STATIC_LABEL L2430
-.asciz "c11b=U"
+.asciz "c8b=H"
+STATIC_LABEL L2429
+.asciz "c8b=-"
 STATIC_LABEL L2431
-.asciz "c11b=X"
+.asciz "c8p=U"
 STATIC_LABEL L2432
-.asciz "c11b=0"
+.asciz "c8p=X"
 STATIC_LABEL L2433
-.asciz "c11b=1"
+.asciz "c8p=0"
 STATIC_LABEL L2434
-.asciz "c11b=Z"
+.asciz "c8p=1"
 STATIC_LABEL L2435
-.asciz "c11b=W"
+.asciz "c8p=Z"
 STATIC_LABEL L2436
-.asciz "c11b=L"
+.asciz "c8p=W"
 STATIC_LABEL L2437
-.asciz "c11b=H"
+.asciz "c8p=L"
 STATIC_LABEL L2438
-.asciz "c11b=-"
-STATIC_LABEL L2440
-.asciz "c11p=U"
+.asciz "c8p=H"
+STATIC_LABEL L2439
+.asciz "c8p=-"
 STATIC_LABEL L2441
-.asciz "c11p=X"
+.asciz "c9t=U"
 STATIC_LABEL L2442
-.asciz "c11p=0"
+.asciz "c9t=X"
 STATIC_LABEL L2443
-.asciz "c11p=1"
+.asciz "c9t=0"
 STATIC_LABEL L2444
-.asciz "c11p=Z"
+.asciz "c9t=1"
 STATIC_LABEL L2445
-.asciz "c11p=W"
+.asciz "c9t=Z"
 STATIC_LABEL L2446
-.asciz "c11p=L"
+.asciz "c9t=W"
 STATIC_LABEL L2447
-.asciz "c11p=H"
+.asciz "c9t=L"
 STATIC_LABEL L2448
-.asciz "c11p=-"
-STATIC_LABEL L2450
-.asciz "s0c=U"
+.asciz "c9t=H"
+STATIC_LABEL L2449
+.asciz "c9t=-"
 STATIC_LABEL L2451
-.asciz "s0c=X"
+.asciz "c9b=U"
 STATIC_LABEL L2452
-.asciz "s0c=0"
+.asciz "c9b=X"
 STATIC_LABEL L2453
-.asciz "s0c=1"
+.asciz "c9b=0"
 STATIC_LABEL L2454
-.asciz "s0c=Z"
+.asciz "c9b=1"
 STATIC_LABEL L2455
-.asciz "s0c=W"
+.asciz "c9b=Z"
 STATIC_LABEL L2456
-.asciz "s0c=L"
+.asciz "c9b=W"
 STATIC_LABEL L2457
-.asciz "s0c=H"
+.asciz "c9b=L"
 STATIC_LABEL L2458
-.asciz "s0c=-"
-STATIC_LABEL L2460
-.asciz "s0b=U"
+.asciz "c9b=H"
+STATIC_LABEL L2459
+.asciz "c9b=-"
 STATIC_LABEL L2461
-.asciz "s0b=X"
+.asciz "c9p=U"
 STATIC_LABEL L2462
-.asciz "s0b=0"
+.asciz "c9p=X"
 STATIC_LABEL L2463
-.asciz "s0b=1"
+.asciz "c9p=0"
 STATIC_LABEL L2464
-.asciz "s0b=Z"
+.asciz "c9p=1"
 STATIC_LABEL L2465
-.asciz "s0b=W"
+.asciz "c9p=Z"
 STATIC_LABEL L2466
-.asciz "s0b=L"
+.asciz "c9p=W"
 STATIC_LABEL L2467
-.asciz "s0b=H"
+.asciz "c9p=L"
 STATIC_LABEL L2468
-.asciz "s0b=-"
-STATIC_LABEL L2470
-.asciz "s0p=U"
+.asciz "c9p=H"
+STATIC_LABEL L2469
+.asciz "c9p=-"
 STATIC_LABEL L2471
-.asciz "s0p=X"
+.asciz "c10t=U"
 STATIC_LABEL L2472
-.asciz "s0p=0"
+.asciz "c10t=X"
 STATIC_LABEL L2473
-.asciz "s0p=1"
+.asciz "c10t=0"
 STATIC_LABEL L2474
-.asciz "s0p=Z"
+.asciz "c10t=1"
 STATIC_LABEL L2475
-.asciz "s0p=W"
+.asciz "c10t=Z"
 STATIC_LABEL L2476
-.asciz "s0p=L"
+.asciz "c10t=W"
 STATIC_LABEL L2477
-.asciz "s0p=H"
+.asciz "c10t=L"
 STATIC_LABEL L2478
-.asciz "s0p=-"
-STATIC_LABEL L2480
-.asciz "s1c=U"
+.asciz "c10t=H"
+STATIC_LABEL L2479
+.asciz "c10t=-"
 STATIC_LABEL L2481
-.asciz "s1c=X"
+.asciz "c10b=U"
 STATIC_LABEL L2482
-.asciz "s1c=0"
+.asciz "c10b=X"
 STATIC_LABEL L2483
-.asciz "s1c=1"
+.asciz "c10b=0"
 STATIC_LABEL L2484
-.asciz "s1c=Z"
+.asciz "c10b=1"
 STATIC_LABEL L2485
-.asciz "s1c=W"
+.asciz "c10b=Z"
 STATIC_LABEL L2486
-.asciz "s1c=L"
+.asciz "c10b=W"
 STATIC_LABEL L2487
-.asciz "s1c=H"
+.asciz "c10b=L"
 STATIC_LABEL L2488
-.asciz "s1c=-"
-STATIC_LABEL L2490
-.asciz "s1b=U"
+.asciz "c10b=H"
+STATIC_LABEL L2489
+.asciz "c10b=-"
 STATIC_LABEL L2491
-.asciz "s1b=X"
+.asciz "c10p=U"
 STATIC_LABEL L2492
-.asciz "s1b=0"
+.asciz "c10p=X"
 STATIC_LABEL L2493
-.asciz "s1b=1"
+.asciz "c10p=0"
 STATIC_LABEL L2494
-.asciz "s1b=Z"
+.asciz "c10p=1"
 STATIC_LABEL L2495
-.asciz "s1b=W"
+.asciz "c10p=Z"
 STATIC_LABEL L2496
-.asciz "s1b=L"
+.asciz "c10p=W"
 STATIC_LABEL L2497
-.asciz "s1b=H"
+.asciz "c10p=L"
 STATIC_LABEL L2498
-.asciz "s1b=-"
-STATIC_LABEL L2500
-.asciz "s1p=U"
+.asciz "c10p=H"
+STATIC_LABEL L2499
+.asciz "c10p=-"
 STATIC_LABEL L2501
-.asciz "s1p=X"
+.asciz "c11t=U"
 STATIC_LABEL L2502
-.asciz "s1p=0"
+.asciz "c11t=X"
 STATIC_LABEL L2503
-.asciz "s1p=1"
+.asciz "c11t=0"
 STATIC_LABEL L2504
-.asciz "s1p=Z"
+.asciz "c11t=1"
 STATIC_LABEL L2505
-.asciz "s1p=W"
+.asciz "c11t=Z"
 STATIC_LABEL L2506
-.asciz "s1p=L"
+.asciz "c11t=W"
 STATIC_LABEL L2507
-.asciz "s1p=H"
+.asciz "c11t=L"
 STATIC_LABEL L2508
-.asciz "s1p=-"
-STATIC_LABEL L2510
-.asciz "s2c=U"
+.asciz "c11t=H"
+STATIC_LABEL L2509
+.asciz "c11t=-"
 STATIC_LABEL L2511
-.asciz "s2c=X"
+.asciz "c11b=U"
 STATIC_LABEL L2512
-.asciz "s2c=0"
+.asciz "c11b=X"
 STATIC_LABEL L2513
-.asciz "s2c=1"
+.asciz "c11b=0"
 STATIC_LABEL L2514
-.asciz "s2c=Z"
+.asciz "c11b=1"
 STATIC_LABEL L2515
-.asciz "s2c=W"
+.asciz "c11b=Z"
 STATIC_LABEL L2516
-.asciz "s2c=L"
+.asciz "c11b=W"
 STATIC_LABEL L2517
-.asciz "s2c=H"
+.asciz "c11b=L"
 STATIC_LABEL L2518
-.asciz "s2c=-"
-STATIC_LABEL L2520
-.asciz "s2b=U"
+.asciz "c11b=H"
+STATIC_LABEL L2519
+.asciz "c11b=-"
 STATIC_LABEL L2521
-.asciz "s2b=X"
+.asciz "c11p=U"
 STATIC_LABEL L2522
-.asciz "s2b=0"
+.asciz "c11p=X"
 STATIC_LABEL L2523
-.asciz "s2b=1"
+.asciz "c11p=0"
 STATIC_LABEL L2524
-.asciz "s2b=Z"
+.asciz "c11p=1"
 STATIC_LABEL L2525
-.asciz "s2b=W"
+.asciz "c11p=Z"
 STATIC_LABEL L2526
-.asciz "s2b=L"
+.asciz "c11p=W"
 STATIC_LABEL L2527
-.asciz "s2b=H"
+.asciz "c11p=L"
 STATIC_LABEL L2528
-.asciz "s2b=-"
-STATIC_LABEL L2530
-.asciz "s2p=U"
+.asciz "c11p=H"
+STATIC_LABEL L2529
+.asciz "c11p=-"
 STATIC_LABEL L2531
-.asciz "s2p=X"
+.asciz "s0c=U"
 STATIC_LABEL L2532
-.asciz "s2p=0"
+.asciz "s0c=X"
 STATIC_LABEL L2533
-.asciz "s2p=1"
+.asciz "s0c=0"
 STATIC_LABEL L2534
-.asciz "s2p=Z"
+.asciz "s0c=1"
 STATIC_LABEL L2535
-.asciz "s2p=W"
+.asciz "s0c=Z"
 STATIC_LABEL L2536
-.asciz "s2p=L"
+.asciz "s0c=W"
 STATIC_LABEL L2537
-.asciz "s2p=H"
+.asciz "s0c=L"
 STATIC_LABEL L2538
-.asciz "s2p=-"
-STATIC_LABEL L2540
-.asciz "s3c=U"
+.asciz "s0c=H"
+STATIC_LABEL L2539
+.asciz "s0c=-"
 STATIC_LABEL L2541
-.asciz "s3c=X"
+.asciz "s0b=U"
 STATIC_LABEL L2542
-.asciz "s3c=0"
+.asciz "s0b=X"
 STATIC_LABEL L2543
-.asciz "s3c=1"
+.asciz "s0b=0"
 STATIC_LABEL L2544
-.asciz "s3c=Z"
+.asciz "s0b=1"
 STATIC_LABEL L2545
-.asciz "s3c=W"
+.asciz "s0b=Z"
 STATIC_LABEL L2546
-.asciz "s3c=L"
+.asciz "s0b=W"
 STATIC_LABEL L2547
-.asciz "s3c=H"
+.asciz "s0b=L"
 STATIC_LABEL L2548
-.asciz "s3c=-"
-STATIC_LABEL L2550
-.asciz "s3b=U"
+.asciz "s0b=H"
+STATIC_LABEL L2549
+.asciz "s0b=-"
 STATIC_LABEL L2551
-.asciz "s3b=X"
+.asciz "s0p=U"
 STATIC_LABEL L2552
-.asciz "s3b=0"
+.asciz "s0p=X"
 STATIC_LABEL L2553
-.asciz "s3b=1"
+.asciz "s0p=0"
 STATIC_LABEL L2554
-.asciz "s3b=Z"
+.asciz "s0p=1"
 STATIC_LABEL L2555
-.asciz "s3b=W"
+.asciz "s0p=Z"
 STATIC_LABEL L2556
-.asciz "s3b=L"
+.asciz "s0p=W"
 STATIC_LABEL L2557
-.asciz "s3b=H"
+.asciz "s0p=L"
 STATIC_LABEL L2558
-.asciz "s3b=-"
-STATIC_LABEL L2560
-.asciz "s3p=U"
+.asciz "s0p=H"
+STATIC_LABEL L2559
+.asciz "s0p=-"
 STATIC_LABEL L2561
-.asciz "s3p=X"
+.asciz "s1c=U"
 STATIC_LABEL L2562
-.asciz "s3p=0"
+.asciz "s1c=X"
 STATIC_LABEL L2563
-.asciz "s3p=1"
+.asciz "s1c=0"
 STATIC_LABEL L2564
-.asciz "s3p=Z"
+.asciz "s1c=1"
 STATIC_LABEL L2565
-.asciz "s3p=W"
+.asciz "s1c=Z"
 STATIC_LABEL L2566
-.asciz "s3p=L"
+.asciz "s1c=W"
 STATIC_LABEL L2567
-.asciz "s3p=H"
+.asciz "s1c=L"
 STATIC_LABEL L2568
-.asciz "s3p=-"
-STATIC_LABEL L2570
-.asciz "f0t=U"
+.asciz "s1c=H"
+STATIC_LABEL L2569
+.asciz "s1c=-"
 STATIC_LABEL L2571
-.asciz "f0t=X"
+.asciz "s1b=U"
 STATIC_LABEL L2572
-.asciz "f0t=0"
+.asciz "s1b=X"
 STATIC_LABEL L2573
-.asciz "f0t=1"
+.asciz "s1b=0"
 STATIC_LABEL L2574
-.asciz "f0t=Z"
+.asciz "s1b=1"
 STATIC_LABEL L2575
-.asciz "f0t=W"
+.asciz "s1b=Z"
 STATIC_LABEL L2576
-.asciz "f0t=L"
+.asciz "s1b=W"
 STATIC_LABEL L2577
-.asciz "f0t=H"
+.asciz "s1b=L"
 STATIC_LABEL L2578
-.asciz "f0t=-"
-STATIC_LABEL L2580
-.asciz "f0b=U"
+.asciz "s1b=H"
+STATIC_LABEL L2579
+.asciz "s1b=-"
 STATIC_LABEL L2581
-.asciz "f0b=X"
+.asciz "s1p=U"
 STATIC_LABEL L2582
-.asciz "f0b=0"
+.asciz "s1p=X"
 STATIC_LABEL L2583
-.asciz "f0b=1"
+.asciz "s1p=0"
 STATIC_LABEL L2584
-.asciz "f0b=Z"
+.asciz "s1p=1"
 STATIC_LABEL L2585
-.asciz "f0b=W"
+.asciz "s1p=Z"
 STATIC_LABEL L2586
-.asciz "f0b=L"
+.asciz "s1p=W"
 STATIC_LABEL L2587
-.asciz "f0b=H"
+.asciz "s1p=L"
 STATIC_LABEL L2588
-.asciz "f0b=-"
-STATIC_LABEL L2590
-.asciz "f0p=U"
+.asciz "s1p=H"
+STATIC_LABEL L2589
+.asciz "s1p=-"
 STATIC_LABEL L2591
-.asciz "f0p=X"
+.asciz "s2c=U"
 STATIC_LABEL L2592
-.asciz "f0p=0"
+.asciz "s2c=X"
 STATIC_LABEL L2593
-.asciz "f0p=1"
+.asciz "s2c=0"
 STATIC_LABEL L2594
-.asciz "f0p=Z"
+.asciz "s2c=1"
 STATIC_LABEL L2595
-.asciz "f0p=W"
+.asciz "s2c=Z"
 STATIC_LABEL L2596
-.asciz "f0p=L"
+.asciz "s2c=W"
 STATIC_LABEL L2597
-.asciz "f0p=H"
+.asciz "s2c=L"
 STATIC_LABEL L2598
-.asciz "f0p=-"
-STATIC_LABEL L2600
-.asciz "w0a=U"
+.asciz "s2c=H"
+STATIC_LABEL L2599
+.asciz "s2c=-"
 STATIC_LABEL L2601
-.asciz "w0a=X"
+.asciz "s2b=U"
 STATIC_LABEL L2602
-.asciz "w0a=0"
+.asciz "s2b=X"
 STATIC_LABEL L2603
-.asciz "w0a=1"
+.asciz "s2b=0"
 STATIC_LABEL L2604
-.asciz "w0a=Z"
+.asciz "s2b=1"
 STATIC_LABEL L2605
-.asciz "w0a=W"
+.asciz "s2b=Z"
 STATIC_LABEL L2606
-.asciz "w0a=L"
+.asciz "s2b=W"
 STATIC_LABEL L2607
-.asciz "w0a=H"
+.asciz "s2b=L"
 STATIC_LABEL L2608
-.asciz "w0a=-"
-STATIC_LABEL L2610
-.asciz "w0p=U"
+.asciz "s2b=H"
+STATIC_LABEL L2609
+.asciz "s2b=-"
 STATIC_LABEL L2611
-.asciz "w0p=X"
+.asciz "s2p=U"
 STATIC_LABEL L2612
-.asciz "w0p=0"
+.asciz "s2p=X"
 STATIC_LABEL L2613
-.asciz "w0p=1"
+.asciz "s2p=0"
 STATIC_LABEL L2614
-.asciz "w0p=Z"
+.asciz "s2p=1"
 STATIC_LABEL L2615
-.asciz "w0p=W"
+.asciz "s2p=Z"
 STATIC_LABEL L2616
-.asciz "w0p=L"
+.asciz "s2p=W"
 STATIC_LABEL L2617
-.asciz "w0p=H"
+.asciz "s2p=L"
 STATIC_LABEL L2618
-.asciz "w0p=-"
-STATIC_LABEL L2620
-.asciz "w1a=U"
+.asciz "s2p=H"
+STATIC_LABEL L2619
+.asciz "s2p=-"
 STATIC_LABEL L2621
-.asciz "w1a=X"
+.asciz "s3c=U"
 STATIC_LABEL L2622
-.asciz "w1a=0"
+.asciz "s3c=X"
 STATIC_LABEL L2623
-.asciz "w1a=1"
+.asciz "s3c=0"
 STATIC_LABEL L2624
-.asciz "w1a=Z"
+.asciz "s3c=1"
 STATIC_LABEL L2625
-.asciz "w1a=W"
+.asciz "s3c=Z"
 STATIC_LABEL L2626
-.asciz "w1a=L"
+.asciz "s3c=W"
 STATIC_LABEL L2627
-.asciz "w1a=H"
+.asciz "s3c=L"
 STATIC_LABEL L2628
-.asciz "w1a=-"
-STATIC_LABEL L2630
-.asciz "w1p=U"
+.asciz "s3c=H"
+STATIC_LABEL L2629
+.asciz "s3c=-"
 STATIC_LABEL L2631
-.asciz "w1p=X"
+.asciz "s3b=U"
 STATIC_LABEL L2632
-.asciz "w1p=0"
+.asciz "s3b=X"
 STATIC_LABEL L2633
-.asciz "w1p=1"
+.asciz "s3b=0"
 STATIC_LABEL L2634
-.asciz "w1p=Z"
+.asciz "s3b=1"
 STATIC_LABEL L2635
-.asciz "w1p=W"
+.asciz "s3b=Z"
 STATIC_LABEL L2636
-.asciz "w1p=L"
+.asciz "s3b=W"
 STATIC_LABEL L2637
-.asciz "w1p=H"
+.asciz "s3b=L"
 STATIC_LABEL L2638
-.asciz "w1p=-"
-STATIC_LABEL L2640
-.asciz "w2a=U"
+.asciz "s3b=H"
+STATIC_LABEL L2639
+.asciz "s3b=-"
 STATIC_LABEL L2641
-.asciz "w2a=X"
+.asciz "s3p=U"
 STATIC_LABEL L2642
-.asciz "w2a=0"
+.asciz "s3p=X"
 STATIC_LABEL L2643
-.asciz "w2a=1"
+.asciz "s3p=0"
 STATIC_LABEL L2644
-.asciz "w2a=Z"
+.asciz "s3p=1"
 STATIC_LABEL L2645
-.asciz "w2a=W"
+.asciz "s3p=Z"
 STATIC_LABEL L2646
-.asciz "w2a=L"
+.asciz "s3p=W"
 STATIC_LABEL L2647
-.asciz "w2a=H"
+.asciz "s3p=L"
 STATIC_LABEL L2648
-.asciz "w2a=-"
-STATIC_LABEL L2650
-.asciz "w2p=U"
+.asciz "s3p=H"
+STATIC_LABEL L2649
+.asciz "s3p=-"
 STATIC_LABEL L2651
-.asciz "w2p=X"
+.asciz "f0t=U"
 STATIC_LABEL L2652
-.asciz "w2p=0"
+.asciz "f0t=X"
 STATIC_LABEL L2653
-.asciz "w2p=1"
+.asciz "f0t=0"
 STATIC_LABEL L2654
-.asciz "w2p=Z"
+.asciz "f0t=1"
 STATIC_LABEL L2655
-.asciz "w2p=W"
+.asciz "f0t=Z"
 STATIC_LABEL L2656
-.asciz "w2p=L"
+.asciz "f0t=W"
 STATIC_LABEL L2657
-.asciz "w2p=H"
+.asciz "f0t=L"
 STATIC_LABEL L2658
-.asciz "w2p=-"
-STATIC_LABEL L2660
-.asciz "w3a=U"
+.asciz "f0t=H"
+STATIC_LABEL L2659
+.asciz "f0t=-"
 STATIC_LABEL L2661
-.asciz "w3a=X"
+.asciz "f0b=U"
 STATIC_LABEL L2662
-.asciz "w3a=0"
+.asciz "f0b=X"
 STATIC_LABEL L2663
-.asciz "w3a=1"
+.asciz "f0b=0"
 STATIC_LABEL L2664
-.asciz "w3a=Z"
+.asciz "f0b=1"
 STATIC_LABEL L2665
-.asciz "w3a=W"
+.asciz "f0b=Z"
 STATIC_LABEL L2666
-.asciz "w3a=L"
+.asciz "f0b=W"
 STATIC_LABEL L2667
-.asciz "w3a=H"
+.asciz "f0b=L"
 STATIC_LABEL L2668
-.asciz "w3a=-"
-STATIC_LABEL L2670
-.asciz "w3p=U"
+.asciz "f0b=H"
+STATIC_LABEL L2669
+.asciz "f0b=-"
 STATIC_LABEL L2671
-.asciz "w3p=X"
+.asciz "f0p=U"
 STATIC_LABEL L2672
-.asciz "w3p=0"
+.asciz "f0p=X"
 STATIC_LABEL L2673
-.asciz "w3p=1"
+.asciz "f0p=0"
 STATIC_LABEL L2674
-.asciz "w3p=Z"
+.asciz "f0p=1"
 STATIC_LABEL L2675
-.asciz "w3p=W"
+.asciz "f0p=Z"
 STATIC_LABEL L2676
-.asciz "w3p=L"
+.asciz "f0p=W"
 STATIC_LABEL L2677
-.asciz "w3p=H"
+.asciz "f0p=L"
 STATIC_LABEL L2678
+.asciz "f0p=H"
+STATIC_LABEL L2679
+.asciz "f0p=-"
+STATIC_LABEL L2681
+.asciz "u0t=U"
+STATIC_LABEL L2682
+.asciz "u0t=X"
+STATIC_LABEL L2683
+.asciz "u0t=0"
+STATIC_LABEL L2684
+.asciz "u0t=1"
+STATIC_LABEL L2685
+.asciz "u0t=Z"
+STATIC_LABEL L2686
+.asciz "u0t=W"
+STATIC_LABEL L2687
+.asciz "u0t=L"
+STATIC_LABEL L2688
+.asciz "u0t=H"
+STATIC_LABEL L2689
+.asciz "u0t=-"
+STATIC_LABEL L2691
+.asciz "u0b=U"
+STATIC_LABEL L2692
+.asciz "u0b=X"
+STATIC_LABEL L2693
+.asciz "u0b=0"
+STATIC_LABEL L2694
+.asciz "u0b=1"
+STATIC_LABEL L2695
+.asciz "u0b=Z"
+STATIC_LABEL L2696
+.asciz "u0b=W"
+STATIC_LABEL L2697
+.asciz "u0b=L"
+STATIC_LABEL L2698
+.asciz "u0b=H"
+STATIC_LABEL L2699
+.asciz "u0b=-"
+STATIC_LABEL L2701
+.asciz "u0p=U"
+STATIC_LABEL L2702
+.asciz "u0p=X"
+STATIC_LABEL L2703
+.asciz "u0p=0"
+STATIC_LABEL L2704
+.asciz "u0p=1"
+STATIC_LABEL L2705
+.asciz "u0p=Z"
+STATIC_LABEL L2706
+.asciz "u0p=W"
+STATIC_LABEL L2707
+.asciz "u0p=L"
+STATIC_LABEL L2708
+.asciz "u0p=H"
+STATIC_LABEL L2709
+.asciz "u0p=-"
+STATIC_LABEL L2711
+.asciz "u1t=U"
+STATIC_LABEL L2712
+.asciz "u1t=X"
+STATIC_LABEL L2713
+.asciz "u1t=0"
+STATIC_LABEL L2714
+.asciz "u1t=1"
+STATIC_LABEL L2715
+.asciz "u1t=Z"
+STATIC_LABEL L2716
+.asciz "u1t=W"
+STATIC_LABEL L2717
+.asciz "u1t=L"
+STATIC_LABEL L2718
+.asciz "u1t=H"
+STATIC_LABEL L2719
+.asciz "u1t=-"
+STATIC_LABEL L2721
+.asciz "u1b=U"
+STATIC_LABEL L2722
+.asciz "u1b=X"
+STATIC_LABEL L2723
+.asciz "u1b=0"
+STATIC_LABEL L2724
+.asciz "u1b=1"
+STATIC_LABEL L2725
+.asciz "u1b=Z"
+STATIC_LABEL L2726
+.asciz "u1b=W"
+STATIC_LABEL L2727
+.asciz "u1b=L"
+STATIC_LABEL L2728
+.asciz "u1b=H"
+STATIC_LABEL L2729
+.asciz "u1b=-"
+STATIC_LABEL L2731
+.asciz "u1p=U"
+STATIC_LABEL L2732
+.asciz "u1p=X"
+STATIC_LABEL L2733
+.asciz "u1p=0"
+STATIC_LABEL L2734
+.asciz "u1p=1"
+STATIC_LABEL L2735
+.asciz "u1p=Z"
+STATIC_LABEL L2736
+.asciz "u1p=W"
+STATIC_LABEL L2737
+.asciz "u1p=L"
+STATIC_LABEL L2738
+.asciz "u1p=H"
+STATIC_LABEL L2739
+.asciz "u1p=-"
+STATIC_LABEL L2741
+.asciz "u2t=U"
+STATIC_LABEL L2742
+.asciz "u2t=X"
+STATIC_LABEL L2743
+.asciz "u2t=0"
+STATIC_LABEL L2744
+.asciz "u2t=1"
+STATIC_LABEL L2745
+.asciz "u2t=Z"
+STATIC_LABEL L2746
+.asciz "u2t=W"
+STATIC_LABEL L2747
+.asciz "u2t=L"
+STATIC_LABEL L2748
+.asciz "u2t=H"
+STATIC_LABEL L2749
+.asciz "u2t=-"
+STATIC_LABEL L2751
+.asciz "u2b=U"
+STATIC_LABEL L2752
+.asciz "u2b=X"
+STATIC_LABEL L2753
+.asciz "u2b=0"
+STATIC_LABEL L2754
+.asciz "u2b=1"
+STATIC_LABEL L2755
+.asciz "u2b=Z"
+STATIC_LABEL L2756
+.asciz "u2b=W"
+STATIC_LABEL L2757
+.asciz "u2b=L"
+STATIC_LABEL L2758
+.asciz "u2b=H"
+STATIC_LABEL L2759
+.asciz "u2b=-"
+STATIC_LABEL L2761
+.asciz "u2p=U"
+STATIC_LABEL L2762
+.asciz "u2p=X"
+STATIC_LABEL L2763
+.asciz "u2p=0"
+STATIC_LABEL L2764
+.asciz "u2p=1"
+STATIC_LABEL L2765
+.asciz "u2p=Z"
+STATIC_LABEL L2766
+.asciz "u2p=W"
+STATIC_LABEL L2767
+.asciz "u2p=L"
+STATIC_LABEL L2768
+.asciz "u2p=H"
+STATIC_LABEL L2769
+.asciz "u2p=-"
+STATIC_LABEL L2771
+.asciz "w0a=U"
+STATIC_LABEL L2772
+.asciz "w0a=X"
+STATIC_LABEL L2773
+.asciz "w0a=0"
+STATIC_LABEL L2774
+.asciz "w0a=1"
+STATIC_LABEL L2775
+.asciz "w0a=Z"
+STATIC_LABEL L2776
+.asciz "w0a=W"
+STATIC_LABEL L2777
+.asciz "w0a=L"
+STATIC_LABEL L2778
+.asciz "w0a=H"
+STATIC_LABEL L2779
+.asciz "w0a=-"
+STATIC_LABEL L2781
+.asciz "w0p=U"
+STATIC_LABEL L2782
+.asciz "w0p=X"
+STATIC_LABEL L2783
+.asciz "w0p=0"
+STATIC_LABEL L2784
+.asciz "w0p=1"
+STATIC_LABEL L2785
+.asciz "w0p=Z"
+STATIC_LABEL L2786
+.asciz "w0p=W"
+STATIC_LABEL L2787
+.asciz "w0p=L"
+STATIC_LABEL L2788
+.asciz "w0p=H"
+STATIC_LABEL L2789
+.asciz "w0p=-"
+STATIC_LABEL L2791
+.asciz "w1a=U"
+STATIC_LABEL L2792
+.asciz "w1a=X"
+STATIC_LABEL L2793
+.asciz "w1a=0"
+STATIC_LABEL L2794
+.asciz "w1a=1"
+STATIC_LABEL L2795
+.asciz "w1a=Z"
+STATIC_LABEL L2796
+.asciz "w1a=W"
+STATIC_LABEL L2797
+.asciz "w1a=L"
+STATIC_LABEL L2798
+.asciz "w1a=H"
+STATIC_LABEL L2799
+.asciz "w1a=-"
+STATIC_LABEL L2801
+.asciz "w1p=U"
+STATIC_LABEL L2802
+.asciz "w1p=X"
+STATIC_LABEL L2803
+.asciz "w1p=0"
+STATIC_LABEL L2804
+.asciz "w1p=1"
+STATIC_LABEL L2805
+.asciz "w1p=Z"
+STATIC_LABEL L2806
+.asciz "w1p=W"
+STATIC_LABEL L2807
+.asciz "w1p=L"
+STATIC_LABEL L2808
+.asciz "w1p=H"
+STATIC_LABEL L2809
+.asciz "w1p=-"
+STATIC_LABEL L2811
+.asciz "w2a=U"
+STATIC_LABEL L2812
+.asciz "w2a=X"
+STATIC_LABEL L2813
+.asciz "w2a=0"
+STATIC_LABEL L2814
+.asciz "w2a=1"
+STATIC_LABEL L2815
+.asciz "w2a=Z"
+STATIC_LABEL L2816
+.asciz "w2a=W"
+STATIC_LABEL L2817
+.asciz "w2a=L"
+STATIC_LABEL L2818
+.asciz "w2a=H"
+STATIC_LABEL L2819
+.asciz "w2a=-"
+STATIC_LABEL L2821
+.asciz "w2p=U"
+STATIC_LABEL L2822
+.asciz "w2p=X"
+STATIC_LABEL L2823
+.asciz "w2p=0"
+STATIC_LABEL L2824
+.asciz "w2p=1"
+STATIC_LABEL L2825
+.asciz "w2p=Z"
+STATIC_LABEL L2826
+.asciz "w2p=W"
+STATIC_LABEL L2827
+.asciz "w2p=L"
+STATIC_LABEL L2828
+.asciz "w2p=H"
+STATIC_LABEL L2829
+.asciz "w2p=-"
+STATIC_LABEL L2831
+.asciz "w3a=U"
+STATIC_LABEL L2832
+.asciz "w3a=X"
+STATIC_LABEL L2833
+.asciz "w3a=0"
+STATIC_LABEL L2834
+.asciz "w3a=1"
+STATIC_LABEL L2835
+.asciz "w3a=Z"
+STATIC_LABEL L2836
+.asciz "w3a=W"
+STATIC_LABEL L2837
+.asciz "w3a=L"
+STATIC_LABEL L2838
+.asciz "w3a=H"
+STATIC_LABEL L2839
+.asciz "w3a=-"
+STATIC_LABEL L2841
+.asciz "w3p=U"
+STATIC_LABEL L2842
+.asciz "w3p=X"
+STATIC_LABEL L2843
+.asciz "w3p=0"
+STATIC_LABEL L2844
+.asciz "w3p=1"
+STATIC_LABEL L2845
+.asciz "w3p=Z"
+STATIC_LABEL L2846
+.asciz "w3p=W"
+STATIC_LABEL L2847
+.asciz "w3p=L"
+STATIC_LABEL L2848
+.asciz "w3p=H"
+STATIC_LABEL L2849
 .asciz "w3p=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
 L3:
         SIM_ENTRY
-        C_PARAM #1780
+        C_PARAM #1960
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
         LINE #10
-        C_PARAM L1053
-        C_PARAM L1055
+        C_PARAM L1071
+        C_PARAM L1073
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7069,8 +7803,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+16], t5/l
         LINE #11
-        C_PARAM L1057
-        C_PARAM L1059
+        C_PARAM L1075
+        C_PARAM L1077
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7085,8 +7819,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+36], t5/l
         LINE #12
-        C_PARAM L1061
-        C_PARAM L1063
+        C_PARAM L1079
+        C_PARAM L1081
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7101,8 +7835,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+56], t5/l
         LINE #13
-        C_PARAM L1065
-        C_PARAM L1067
+        C_PARAM L1083
+        C_PARAM L1085
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7117,8 +7851,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+76], t5/l
         LINE #14
-        C_PARAM L1069
-        C_PARAM L1071
+        C_PARAM L1087
+        C_PARAM L1089
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7133,8 +7867,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+96], t5/l
         LINE #15
-        C_PARAM L1073
-        C_PARAM L1075
+        C_PARAM L1091
+        C_PARAM L1093
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7149,8 +7883,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+116], t5/l
         LINE #20
-        C_PARAM L1077
-        C_PARAM L1079
+        C_PARAM L1095
+        C_PARAM L1097
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7165,8 +7899,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+136], t5/l
         LINE #21
-        C_PARAM L1081
-        C_PARAM L1083
+        C_PARAM L1099
+        C_PARAM L1101
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7181,8 +7915,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+156], t5/l
         LINE #22
-        C_PARAM L1085
-        C_PARAM L1087
+        C_PARAM L1103
+        C_PARAM L1105
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7197,8 +7931,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+176], t5/l
         LINE #23
-        C_PARAM L1089
-        C_PARAM L1091
+        C_PARAM L1107
+        C_PARAM L1109
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7213,8 +7947,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+196], t5/l
         LINE #24
-        C_PARAM L1093
-        C_PARAM L1095
+        C_PARAM L1111
+        C_PARAM L1113
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7229,8 +7963,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+216], t5/l
         LINE #25
-        C_PARAM L1097
-        C_PARAM L1099
+        C_PARAM L1115
+        C_PARAM L1117
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7245,8 +7979,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+236], t5/l
         LINE #26
-        C_PARAM L1101
-        C_PARAM L1103
+        C_PARAM L1119
+        C_PARAM L1121
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7261,8 +7995,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+256], t5/l
         LINE #27
-        C_PARAM L1105
-        C_PARAM L1107
+        C_PARAM L1123
+        C_PARAM L1125
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7277,8 +8011,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+276], t5/l
         LINE #28
-        C_PARAM L1109
-        C_PARAM L1111
+        C_PARAM L1127
+        C_PARAM L1129
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7293,8 +8027,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+296], t5/l
         LINE #29
-        C_PARAM L1113
-        C_PARAM L1115
+        C_PARAM L1131
+        C_PARAM L1133
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7309,8 +8043,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+316], t5/l
         LINE #30
-        C_PARAM L1117
-        C_PARAM L1119
+        C_PARAM L1135
+        C_PARAM L1137
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7325,8 +8059,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+336], t5/l
         LINE #31
-        C_PARAM L1121
-        C_PARAM L1123
+        C_PARAM L1139
+        C_PARAM L1141
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7341,8 +8075,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+356], t5/l
         LINE #32
-        C_PARAM L1125
-        C_PARAM L1127
+        C_PARAM L1143
+        C_PARAM L1145
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7357,8 +8091,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+376], t5/l
         LINE #33
-        C_PARAM L1129
-        C_PARAM L1131
+        C_PARAM L1147
+        C_PARAM L1149
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7373,8 +8107,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+396], t5/l
         LINE #34
-        C_PARAM L1133
-        C_PARAM L1135
+        C_PARAM L1151
+        C_PARAM L1153
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7389,8 +8123,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+416], t5/l
         LINE #35
-        C_PARAM L1137
-        C_PARAM L1139
+        C_PARAM L1155
+        C_PARAM L1157
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7405,8 +8139,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+436], t5/l
         LINE #36
-        C_PARAM L1141
-        C_PARAM L1143
+        C_PARAM L1159
+        C_PARAM L1161
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7421,8 +8155,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+456], t5/l
         LINE #37
-        C_PARAM L1145
-        C_PARAM L1147
+        C_PARAM L1163
+        C_PARAM L1165
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7437,8 +8171,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+476], t5/l
         LINE #38
-        C_PARAM L1149
-        C_PARAM L1151
+        C_PARAM L1167
+        C_PARAM L1169
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7453,8 +8187,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+496], t5/l
         LINE #39
-        C_PARAM L1153
-        C_PARAM L1155
+        C_PARAM L1171
+        C_PARAM L1173
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7469,8 +8203,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+516], t5/l
         LINE #40
-        C_PARAM L1157
-        C_PARAM L1159
+        C_PARAM L1175
+        C_PARAM L1177
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7485,8 +8219,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+536], t5/l
         LINE #41
-        C_PARAM L1161
-        C_PARAM L1163
+        C_PARAM L1179
+        C_PARAM L1181
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7501,8 +8235,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+556], t5/l
         LINE #42
-        C_PARAM L1165
-        C_PARAM L1167
+        C_PARAM L1183
+        C_PARAM L1185
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7517,8 +8251,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+576], t5/l
         LINE #43
-        C_PARAM L1169
-        C_PARAM L1171
+        C_PARAM L1187
+        C_PARAM L1189
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7533,8 +8267,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+596], t5/l
         LINE #44
-        C_PARAM L1173
-        C_PARAM L1175
+        C_PARAM L1191
+        C_PARAM L1193
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7549,8 +8283,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+616], t5/l
         LINE #45
-        C_PARAM L1177
-        C_PARAM L1179
+        C_PARAM L1195
+        C_PARAM L1197
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7565,8 +8299,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+636], t5/l
         LINE #46
-        C_PARAM L1181
-        C_PARAM L1183
+        C_PARAM L1199
+        C_PARAM L1201
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7581,8 +8315,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+656], t5/l
         LINE #47
-        C_PARAM L1185
-        C_PARAM L1187
+        C_PARAM L1203
+        C_PARAM L1205
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7597,8 +8331,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+676], t5/l
         LINE #48
-        C_PARAM L1189
-        C_PARAM L1191
+        C_PARAM L1207
+        C_PARAM L1209
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7613,8 +8347,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+696], t5/l
         LINE #49
-        C_PARAM L1193
-        C_PARAM L1195
+        C_PARAM L1211
+        C_PARAM L1213
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7629,8 +8363,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+716], t5/l
         LINE #50
-        C_PARAM L1197
-        C_PARAM L1199
+        C_PARAM L1215
+        C_PARAM L1217
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7645,8 +8379,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+736], t5/l
         LINE #51
-        C_PARAM L1201
-        C_PARAM L1203
+        C_PARAM L1219
+        C_PARAM L1221
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7661,8 +8395,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+756], t5/l
         LINE #52
-        C_PARAM L1205
-        C_PARAM L1207
+        C_PARAM L1223
+        C_PARAM L1225
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7677,8 +8411,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+776], t5/l
         LINE #53
-        C_PARAM L1209
-        C_PARAM L1211
+        C_PARAM L1227
+        C_PARAM L1229
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7693,8 +8427,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+796], t5/l
         LINE #54
-        C_PARAM L1213
-        C_PARAM L1215
+        C_PARAM L1231
+        C_PARAM L1233
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7709,8 +8443,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+816], t5/l
         LINE #55
-        C_PARAM L1217
-        C_PARAM L1219
+        C_PARAM L1235
+        C_PARAM L1237
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7725,8 +8459,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+836], t5/l
         LINE #56
-        C_PARAM L1221
-        C_PARAM L1223
+        C_PARAM L1239
+        C_PARAM L1241
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7741,8 +8475,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+856], t5/l
         LINE #57
-        C_PARAM L1225
-        C_PARAM L1227
+        C_PARAM L1243
+        C_PARAM L1245
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7757,8 +8491,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+876], t5/l
         LINE #58
-        C_PARAM L1229
-        C_PARAM L1231
+        C_PARAM L1247
+        C_PARAM L1249
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7773,8 +8507,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+896], t5/l
         LINE #59
-        C_PARAM L1233
-        C_PARAM L1235
+        C_PARAM L1251
+        C_PARAM L1253
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7789,8 +8523,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+916], t5/l
         LINE #60
-        C_PARAM L1237
-        C_PARAM L1239
+        C_PARAM L1255
+        C_PARAM L1257
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7805,8 +8539,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+936], t5/l
         LINE #61
-        C_PARAM L1241
-        C_PARAM L1243
+        C_PARAM L1259
+        C_PARAM L1261
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7821,8 +8555,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+956], t5/l
         LINE #62
-        C_PARAM L1245
-        C_PARAM L1247
+        C_PARAM L1263
+        C_PARAM L1265
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7837,8 +8571,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+976], t5/l
         LINE #63
-        C_PARAM L1249
-        C_PARAM L1251
+        C_PARAM L1267
+        C_PARAM L1269
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7853,8 +8587,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+996], t5/l
         LINE #64
-        C_PARAM L1253
-        C_PARAM L1255
+        C_PARAM L1271
+        C_PARAM L1273
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7869,8 +8603,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1016], t5/l
         LINE #65
-        C_PARAM L1257
-        C_PARAM L1259
+        C_PARAM L1275
+        C_PARAM L1277
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7885,8 +8619,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1036], t5/l
         LINE #66
-        C_PARAM L1261
-        C_PARAM L1263
+        C_PARAM L1279
+        C_PARAM L1281
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7901,8 +8635,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1056], t5/l
         LINE #67
-        C_PARAM L1265
-        C_PARAM L1267
+        C_PARAM L1283
+        C_PARAM L1285
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7917,8 +8651,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1076], t5/l
         LINE #68
-        C_PARAM L1269
-        C_PARAM L1271
+        C_PARAM L1287
+        C_PARAM L1289
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7933,8 +8667,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1096], t5/l
         LINE #69
-        C_PARAM L1273
-        C_PARAM L1275
+        C_PARAM L1291
+        C_PARAM L1293
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7949,8 +8683,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1116], t5/l
         LINE #70
-        C_PARAM L1277
-        C_PARAM L1279
+        C_PARAM L1295
+        C_PARAM L1297
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7965,8 +8699,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1136], t5/l
         LINE #71
-        C_PARAM L1281
-        C_PARAM L1283
+        C_PARAM L1299
+        C_PARAM L1301
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7981,8 +8715,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1156], t5/l
         LINE #72
-        C_PARAM L1285
-        C_PARAM L1287
+        C_PARAM L1303
+        C_PARAM L1305
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7997,8 +8731,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1176], t5/l
         LINE #73
-        C_PARAM L1289
-        C_PARAM L1291
+        C_PARAM L1307
+        C_PARAM L1309
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8013,8 +8747,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1196], t5/l
         LINE #74
-        C_PARAM L1293
-        C_PARAM L1295
+        C_PARAM L1311
+        C_PARAM L1313
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8029,8 +8763,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1216], t5/l
         LINE #75
-        C_PARAM L1297
-        C_PARAM L1299
+        C_PARAM L1315
+        C_PARAM L1317
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8045,8 +8779,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1236], t5/l
         LINE #76
-        C_PARAM L1301
-        C_PARAM L1303
+        C_PARAM L1319
+        C_PARAM L1321
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8061,8 +8795,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1256], t5/l
         LINE #77
-        C_PARAM L1305
-        C_PARAM L1307
+        C_PARAM L1323
+        C_PARAM L1325
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8077,8 +8811,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1276], t5/l
         LINE #78
-        C_PARAM L1309
-        C_PARAM L1311
+        C_PARAM L1327
+        C_PARAM L1329
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8093,8 +8827,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1296], t5/l
         LINE #79
-        C_PARAM L1313
-        C_PARAM L1315
+        C_PARAM L1331
+        C_PARAM L1333
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8109,8 +8843,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1316], t5/l
         LINE #80
-        C_PARAM L1317
-        C_PARAM L1319
+        C_PARAM L1335
+        C_PARAM L1337
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8125,8 +8859,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1336], t5/l
         LINE #81
-        C_PARAM L1321
-        C_PARAM L1323
+        C_PARAM L1339
+        C_PARAM L1341
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8141,8 +8875,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1356], t5/l
         LINE #82
-        C_PARAM L1325
-        C_PARAM L1327
+        C_PARAM L1343
+        C_PARAM L1345
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8157,8 +8891,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1376], t5/l
         LINE #83
-        C_PARAM L1329
-        C_PARAM L1331
+        C_PARAM L1347
+        C_PARAM L1349
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8173,8 +8907,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1396], t5/l
         LINE #84
-        C_PARAM L1333
-        C_PARAM L1335
+        C_PARAM L1351
+        C_PARAM L1353
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8189,8 +8923,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1416], t5/l
         LINE #85
-        C_PARAM L1337
-        C_PARAM L1339
+        C_PARAM L1355
+        C_PARAM L1357
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8205,8 +8939,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1436], t5/l
         LINE #86
-        C_PARAM L1341
-        C_PARAM L1343
+        C_PARAM L1359
+        C_PARAM L1361
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8221,8 +8955,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1456], t5/l
         LINE #87
-        C_PARAM L1345
-        C_PARAM L1347
+        C_PARAM L1363
+        C_PARAM L1365
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8237,8 +8971,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1476], t5/l
         LINE #88
-        C_PARAM L1349
-        C_PARAM L1351
+        C_PARAM L1367
+        C_PARAM L1369
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8253,8 +8987,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1496], t5/l
         LINE #89
-        C_PARAM L1353
-        C_PARAM L1355
+        C_PARAM L1371
+        C_PARAM L1373
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8269,8 +9003,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1516], t5/l
         LINE #90
-        C_PARAM L1357
-        C_PARAM L1359
+        C_PARAM L1375
+        C_PARAM L1377
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8285,8 +9019,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1536], t5/l
         LINE #91
-        C_PARAM L1361
-        C_PARAM L1363
+        C_PARAM L1379
+        C_PARAM L1381
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8301,8 +9035,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1556], t5/l
         LINE #92
-        C_PARAM L1365
-        C_PARAM L1367
+        C_PARAM L1383
+        C_PARAM L1385
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8317,8 +9051,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1576], t5/l
         LINE #93
-        C_PARAM L1369
-        C_PARAM L1371
+        C_PARAM L1387
+        C_PARAM L1389
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8333,8 +9067,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1596], t5/l
         LINE #94
-        C_PARAM L1373
-        C_PARAM L1375
+        C_PARAM L1391
+        C_PARAM L1393
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8348,9 +9082,25 @@ L3:
         STORE4 m4[esi+1612], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1616], t5/l
+        LINE #95
+        C_PARAM L1395
+        C_PARAM L1397
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1620], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1624], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1628], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1632], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1636], t5/l
         LINE #96
-        C_PARAM L1377
-        C_PARAM L1379
+        C_PARAM L1399
+        C_PARAM L1401
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8364,9 +9114,25 @@ L3:
         STORE4 m4[esi+1652], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1656], t5/l
+        LINE #97
+        C_PARAM L1403
+        C_PARAM L1405
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1660], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1664], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1668], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1672], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1676], t5/l
         LINE #98
-        C_PARAM L1381
-        C_PARAM L1383
+        C_PARAM L1407
+        C_PARAM L1409
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8380,9 +9146,25 @@ L3:
         STORE4 m4[esi+1692], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1696], t5/l
+        LINE #99
+        C_PARAM L1411
+        C_PARAM L1413
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1700], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1704], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1708], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1712], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1716], t5/l
         LINE #100
-        C_PARAM L1385
-        C_PARAM L1387
+        C_PARAM L1415
+        C_PARAM L1417
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8396,9 +9178,25 @@ L3:
         STORE4 m4[esi+1732], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1736], t5/l
+        LINE #101
+        C_PARAM L1419
+        C_PARAM L1421
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1740], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1744], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1748], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1752], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1756], t5/l
         LINE #102
-        C_PARAM L1389
-        C_PARAM L1391
+        C_PARAM L1423
+        C_PARAM L1425
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8412,10 +9210,90 @@ L3:
         STORE4 m4[esi+1772], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1776], t5/l
+        LINE #103
+        C_PARAM L1427
+        C_PARAM L1429
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1780], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1784], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1788], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1792], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1796], t5/l
+        LINE #105
+        C_PARAM L1431
+        C_PARAM L1433
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1820], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1824], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1828], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1832], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1836], t5/l
+        LINE #107
+        C_PARAM L1435
+        C_PARAM L1437
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1860], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1864], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1868], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1872], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1876], t5/l
+        LINE #109
+        C_PARAM L1439
+        C_PARAM L1441
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1900], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1904], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1908], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1912], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1916], t5/l
+        LINE #111
+        C_PARAM L1443
+        C_PARAM L1445
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1940], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1944], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1948], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1952], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1956], t5/l
         LINE #15
         C_PARAM L20
         C_PARAM #40
-        C_PARAM L1392
+        C_PARAM L1446
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -8451,135 +9329,135 @@ L3:
         C_PARAM #2
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #19
-        C_PARAM L1394
+        C_PARAM L1448
         C_CALL_PROC @block_open
-        LINE #95
+        LINE #104
         C_PARAM #0
         C_PARAM #0
         C_PARAM m4[esi+20]
-        C_PARAM &[esi+1620]
+        C_PARAM &[esi+1800]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
         C_PARAM 1ns
-        C_PARAM L1396
-        C_PARAM L1398
+        C_PARAM L1450
+        C_PARAM L1452
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL_PROC @initVitalWireDelay
-        ADD t1, m4[esi+1620], #0
+        ADD t1, m4[esi+1800], #0
         LOADINDX_4 t2, t1, #28
-        STORE4 m4[esi+1624], t2/l
+        STORE4 m4[esi+1804], t2/l
         LOADINDX_4 t3, t1, #36
-        STORE4 m4[esi+1628], t3/l
+        STORE4 m4[esi+1808], t3/l
         LOADINDX_4 t4, t1, #32
-        STORE4 m4[esi+1632], t4/l
+        STORE4 m4[esi+1812], t4/l
         LOADINDX_4 t5, t1/l, #24
-        STORE4 m4[esi+1636], t5/l
-        LINE #97
+        STORE4 m4[esi+1816], t5/l
+        LINE #106
         C_PARAM #0
         C_PARAM #0
         C_PARAM m4[esi+20]
-        C_PARAM &[esi+1660]
+        C_PARAM &[esi+1840]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
-        C_PARAM L1404
-        C_PARAM L1403
+        C_PARAM L1458
+        C_PARAM L1457
         C_PARAM #0
-        C_PARAM L1400
-        C_PARAM L1402
+        C_PARAM L1454
+        C_PARAM L1456
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL_PROC @initVitalWireDelay01Z
-        ADD t1, m4[esi+1660], #0
+        ADD t1, m4[esi+1840], #0
         LOADINDX_4 t2, t1, #28
-        STORE4 m4[esi+1664], t2/l
+        STORE4 m4[esi+1844], t2/l
         LOADINDX_4 t3, t1, #36
-        STORE4 m4[esi+1668], t3/l
+        STORE4 m4[esi+1848], t3/l
         LOADINDX_4 t4, t1, #32
-        STORE4 m4[esi+1672], t4/l
+        STORE4 m4[esi+1852], t4/l
         LOADINDX_4 t5, t1/l, #24
-        STORE4 m4[esi+1676], t5/l
-        LINE #99
+        STORE4 m4[esi+1856], t5/l
+        LINE #108
         C_PARAM #0
         C_PARAM #0
         C_PARAM m4[esi+60]
-        C_PARAM &[esi+1700]
+        C_PARAM &[esi+1880]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
-        C_PARAM L1410
-        C_PARAM L1409
+        C_PARAM L1464
+        C_PARAM L1463
         C_PARAM #0
-        C_PARAM L1406
-        C_PARAM L1408
+        C_PARAM L1460
+        C_PARAM L1462
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL_PROC @initVitalWireDelay01Z
-        ADD t1, m4[esi+1700], #0
+        ADD t1, m4[esi+1880], #0
         LOADINDX_4 t2, t1, #28
-        STORE4 m4[esi+1704], t2/l
+        STORE4 m4[esi+1884], t2/l
         LOADINDX_4 t3, t1, #36
-        STORE4 m4[esi+1708], t3/l
+        STORE4 m4[esi+1888], t3/l
         LOADINDX_4 t4, t1, #32
-        STORE4 m4[esi+1712], t4/l
+        STORE4 m4[esi+1892], t4/l
         LOADINDX_4 t5, t1/l, #24
-        STORE4 m4[esi+1716], t5/l
-        LINE #101
+        STORE4 m4[esi+1896], t5/l
+        LINE #110
         C_PARAM #0
         C_PARAM #0
         C_PARAM m4[esi+60]
-        C_PARAM &[esi+1740]
+        C_PARAM &[esi+1920]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
         C_PARAM 4ns
-        C_PARAM L1412
-        C_PARAM L1414
+        C_PARAM L1466
+        C_PARAM L1468
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL_PROC @initVitalSignalDelay
-        ADD t1, m4[esi+1740], #0
+        ADD t1, m4[esi+1920], #0
         LOADINDX_4 t2, t1, #28
-        STORE4 m4[esi+1744], t2/l
+        STORE4 m4[esi+1924], t2/l
         LOADINDX_4 t3, t1, #36
-        STORE4 m4[esi+1748], t3/l
+        STORE4 m4[esi+1928], t3/l
         LOADINDX_4 t4, t1, #32
-        STORE4 m4[esi+1752], t4/l
+        STORE4 m4[esi+1932], t4/l
         LOADINDX_4 t5, t1/l, #24
-        STORE4 m4[esi+1756], t5/l
+        STORE4 m4[esi+1936], t5/l
         C_CALL_PROC @block_close
-        LINE #96
+        LINE #105
         C_PARAM #0
-        C_PARAM m4[esi+1640]
+        C_PARAM m4[esi+1820]
         C_PARAM m4[esi+20]
         C_PARAM 1ns
         C_CALL_PROC @VitalWireDelay_init
-        LINE #98
+        LINE #107
         C_PARAM #0
-        C_PARAM m4[esi+1680]
+        C_PARAM m4[esi+1860]
         C_PARAM m4[esi+20]
-        C_PARAM L1404
-        C_PARAM L1415
+        C_PARAM L1458
+        C_PARAM L1469
         C_CALL_PROC @VitalWireDelay01Z_init
-        LINE #100
+        LINE #109
         C_PARAM #0
-        C_PARAM m4[esi+1720]
+        C_PARAM m4[esi+1900]
         C_PARAM m4[esi+60]
-        C_PARAM L1410
-        C_PARAM L1416
+        C_PARAM L1464
+        C_PARAM L1470
         C_CALL_PROC @VitalWireDelay01Z_init
-        LINE #102
+        LINE #111
         C_PARAM #0
-        C_PARAM m4[esi+1760]
+        C_PARAM m4[esi+1940]
         C_PARAM m4[esi+60]
         C_PARAM 4ns
         C_CALL_PROC @VitalSignalDelay_init
         LINE #20
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1417
+        C_PARAM L1471
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -8634,8 +9512,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+120]
         C_PARAM #0 ; U
-        C_PARAM L1418
-        C_PARAM L1076
+        C_PARAM L1472
+        C_PARAM L1094
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -8652,7 +9530,7 @@ L3:
         LINE #21
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1419
+        C_PARAM L1473
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -8707,8 +9585,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+140]
         C_PARAM #0 ; U
-        C_PARAM L1420
-        C_PARAM L1080
+        C_PARAM L1474
+        C_PARAM L1098
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -8725,7 +9603,7 @@ L3:
         LINE #23
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1421
+        C_PARAM L1475
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -8772,8 +9650,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+180]
         C_PARAM #0 ; U
-        C_PARAM L1422
-        C_PARAM L1088
+        C_PARAM L1476
+        C_PARAM L1106
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -8790,7 +9668,7 @@ L3:
         LINE #24
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1423
+        C_PARAM L1477
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -8837,8 +9715,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+200]
         C_PARAM #0 ; U
-        C_PARAM L1424
-        C_PARAM L1092
+        C_PARAM L1478
+        C_PARAM L1110
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -8855,7 +9733,7 @@ L3:
         LINE #26
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1425
+        C_PARAM L1479
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -8910,8 +9788,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+240]
         C_PARAM #0 ; U
-        C_PARAM L1426
-        C_PARAM L1100
+        C_PARAM L1480
+        C_PARAM L1118
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -8928,7 +9806,7 @@ L3:
         LINE #27
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1427
+        C_PARAM L1481
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -8983,8 +9861,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+260]
         C_PARAM #0 ; U
-        C_PARAM L1428
-        C_PARAM L1104
+        C_PARAM L1482
+        C_PARAM L1122
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9001,7 +9879,7 @@ L3:
         LINE #29
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1429
+        C_PARAM L1483
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -9048,8 +9926,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+300]
         C_PARAM #0 ; U
-        C_PARAM L1430
-        C_PARAM L1112
+        C_PARAM L1484
+        C_PARAM L1130
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9066,7 +9944,7 @@ L3:
         LINE #30
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1431
+        C_PARAM L1485
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -9113,8 +9991,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+320]
         C_PARAM #0 ; U
-        C_PARAM L1432
-        C_PARAM L1116
+        C_PARAM L1486
+        C_PARAM L1134
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9131,7 +10009,7 @@ L3:
         LINE #32
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1433
+        C_PARAM L1487
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -9186,8 +10064,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+360]
         C_PARAM #0 ; U
-        C_PARAM L1434
-        C_PARAM L1124
+        C_PARAM L1488
+        C_PARAM L1142
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9204,7 +10082,7 @@ L3:
         LINE #33
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1435
+        C_PARAM L1489
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -9259,8 +10137,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+380]
         C_PARAM #0 ; U
-        C_PARAM L1436
-        C_PARAM L1128
+        C_PARAM L1490
+        C_PARAM L1146
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9277,7 +10155,7 @@ L3:
         LINE #35
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1437
+        C_PARAM L1491
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -9328,8 +10206,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+420]
         C_PARAM #0 ; U
-        C_PARAM L1438
-        C_PARAM L1136
+        C_PARAM L1492
+        C_PARAM L1154
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9346,7 +10224,7 @@ L3:
         LINE #36
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1439
+        C_PARAM L1493
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -9397,8 +10275,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+440]
         C_PARAM #0 ; U
-        C_PARAM L1440
-        C_PARAM L1140
+        C_PARAM L1494
+        C_PARAM L1158
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9415,7 +10293,7 @@ L3:
         LINE #38
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1441
+        C_PARAM L1495
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -9466,8 +10344,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+480]
         C_PARAM #0 ; U
-        C_PARAM L1442
-        C_PARAM L1148
+        C_PARAM L1496
+        C_PARAM L1166
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9484,7 +10362,7 @@ L3:
         LINE #39
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1443
+        C_PARAM L1497
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -9535,8 +10413,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+500]
         C_PARAM #0 ; U
-        C_PARAM L1444
-        C_PARAM L1152
+        C_PARAM L1498
+        C_PARAM L1170
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9553,7 +10431,7 @@ L3:
         LINE #41
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1445
+        C_PARAM L1499
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -9612,8 +10490,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+540]
         C_PARAM #0 ; U
-        C_PARAM L1446
-        C_PARAM L1160
+        C_PARAM L1500
+        C_PARAM L1178
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9630,7 +10508,7 @@ L3:
         LINE #42
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1447
+        C_PARAM L1501
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -9689,8 +10567,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+560]
         C_PARAM #0 ; U
-        C_PARAM L1448
-        C_PARAM L1164
+        C_PARAM L1502
+        C_PARAM L1182
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9707,7 +10585,7 @@ L3:
         LINE #44
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1449
+        C_PARAM L1503
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -9765,28 +10643,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 3ns
         C_PARAM 9ns
         C_PARAM 9ns
         C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1452
-        C_PARAM L1453
+        C_PARAM L1506
+        C_PARAM L1507
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 3ns
@@ -9794,8 +10672,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1455
-        C_PARAM L1456
+        C_PARAM L1509
+        C_PARAM L1510
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -9803,8 +10681,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+600]
         C_PARAM #0 ; U
-        C_PARAM L1450
-        C_PARAM L1172
+        C_PARAM L1504
+        C_PARAM L1190
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9821,7 +10699,7 @@ L3:
         LINE #45
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1457
+        C_PARAM L1511
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -9879,28 +10757,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 3ns
         C_PARAM 9ns
         C_PARAM 9ns
         C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1459
-        C_PARAM L1460
+        C_PARAM L1513
+        C_PARAM L1514
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 3ns
@@ -9908,8 +10786,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1461
-        C_PARAM L1462
+        C_PARAM L1515
+        C_PARAM L1516
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -9917,8 +10795,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+620]
         C_PARAM #0 ; U
-        C_PARAM L1458
-        C_PARAM L1176
+        C_PARAM L1512
+        C_PARAM L1194
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9935,7 +10813,7 @@ L3:
         LINE #47
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1463
+        C_PARAM L1517
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -9989,28 +10867,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 1ns
         C_PARAM 9ns
         C_PARAM 5ns
         C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1465
-        C_PARAM L1466
+        C_PARAM L1519
+        C_PARAM L1520
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 2ns
@@ -10018,20 +10896,20 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1467
-        C_PARAM L1468
+        C_PARAM L1521
+        C_PARAM L1522
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 0ns
         C_PARAM 0ns
@@ -10040,8 +10918,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1469
-        C_PARAM L1470
+        C_PARAM L1523
+        C_PARAM L1524
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -10049,8 +10927,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+660]
         C_PARAM #0 ; U
-        C_PARAM L1464
-        C_PARAM L1184
+        C_PARAM L1518
+        C_PARAM L1202
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10067,7 +10945,7 @@ L3:
         LINE #48
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1471
+        C_PARAM L1525
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -10121,28 +10999,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 1ns
         C_PARAM 9ns
         C_PARAM 5ns
         C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1473
-        C_PARAM L1474
+        C_PARAM L1527
+        C_PARAM L1528
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 2ns
@@ -10150,20 +11028,20 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1475
-        C_PARAM L1476
+        C_PARAM L1529
+        C_PARAM L1530
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 0ns
         C_PARAM 0ns
@@ -10172,8 +11050,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1477
-        C_PARAM L1478
+        C_PARAM L1531
+        C_PARAM L1532
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -10181,8 +11059,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+680]
         C_PARAM #0 ; U
-        C_PARAM L1472
-        C_PARAM L1188
+        C_PARAM L1526
+        C_PARAM L1206
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10199,7 +11077,7 @@ L3:
         LINE #50
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1479
+        C_PARAM L1533
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -10265,12 +11143,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 4ns
@@ -10279,20 +11157,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1481
-        C_PARAM L1482
+        C_PARAM L1535
+        C_PARAM L1536
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 5ns
@@ -10300,24 +11178,24 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1483
-        C_PARAM L1484
+        C_PARAM L1537
+        C_PARAM L1538
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 12ns
         C_PARAM 8ns
         C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1485
-        C_PARAM L1486
+        C_PARAM L1539
+        C_PARAM L1540
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -10325,8 +11203,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+720]
         C_PARAM #0 ; U
-        C_PARAM L1480
-        C_PARAM L1196
+        C_PARAM L1534
+        C_PARAM L1214
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10343,7 +11221,7 @@ L3:
         LINE #51
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1487
+        C_PARAM L1541
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -10409,12 +11287,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 4ns
@@ -10423,20 +11301,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1489
-        C_PARAM L1490
+        C_PARAM L1543
+        C_PARAM L1544
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 5ns
@@ -10444,24 +11322,24 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1491
-        C_PARAM L1492
+        C_PARAM L1545
+        C_PARAM L1546
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 12ns
         C_PARAM 8ns
         C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1493
-        C_PARAM L1494
+        C_PARAM L1547
+        C_PARAM L1548
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -10469,8 +11347,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+740]
         C_PARAM #0 ; U
-        C_PARAM L1488
-        C_PARAM L1200
+        C_PARAM L1542
+        C_PARAM L1218
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10487,7 +11365,7 @@ L3:
         LINE #53
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1495
+        C_PARAM L1549
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -10529,12 +11407,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 1ns
@@ -10542,20 +11420,20 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1497
-        C_PARAM L1498
+        C_PARAM L1551
+        C_PARAM L1552
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 2ns
@@ -10564,24 +11442,24 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1499
-        C_PARAM L1500
+        C_PARAM L1553
+        C_PARAM L1554
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #6 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 3ns
         C_PARAM 6ns
         C_PARAM 7ns
         C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1501
-        C_PARAM L1502
+        C_PARAM L1555
+        C_PARAM L1556
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -10589,8 +11467,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+780]
         C_PARAM #0 ; U
-        C_PARAM L1496
-        C_PARAM L1208
+        C_PARAM L1550
+        C_PARAM L1226
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10607,7 +11485,7 @@ L3:
         LINE #54
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1503
+        C_PARAM L1557
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -10649,12 +11527,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 1ns
@@ -10662,20 +11540,20 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1505
-        C_PARAM L1506
+        C_PARAM L1559
+        C_PARAM L1560
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 2ns
@@ -10684,24 +11562,24 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1507
-        C_PARAM L1508
+        C_PARAM L1561
+        C_PARAM L1562
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #6 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 3ns
         C_PARAM 6ns
         C_PARAM 7ns
         C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1509
-        C_PARAM L1510
+        C_PARAM L1563
+        C_PARAM L1564
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -10709,8 +11587,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+800]
         C_PARAM #0 ; U
-        C_PARAM L1504
-        C_PARAM L1212
+        C_PARAM L1558
+        C_PARAM L1230
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10727,7 +11605,7 @@ L3:
         LINE #56
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1511
+        C_PARAM L1565
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -10785,12 +11663,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 5ns
@@ -10798,36 +11676,36 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1513
-        C_PARAM L1514
+        C_PARAM L1567
+        C_PARAM L1568
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 7ns
         C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1515
-        C_PARAM L1516
+        C_PARAM L1569
+        C_PARAM L1570
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 4ns
@@ -10836,8 +11714,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1517
-        C_PARAM L1518
+        C_PARAM L1571
+        C_PARAM L1572
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -10845,8 +11723,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+840]
         C_PARAM #0 ; U
-        C_PARAM L1512
-        C_PARAM L1220
+        C_PARAM L1566
+        C_PARAM L1238
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10863,7 +11741,7 @@ L3:
         LINE #57
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1519
+        C_PARAM L1573
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -10921,12 +11799,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 5ns
@@ -10934,36 +11812,36 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1521
-        C_PARAM L1522
+        C_PARAM L1575
+        C_PARAM L1576
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 7ns
         C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1523
-        C_PARAM L1524
+        C_PARAM L1577
+        C_PARAM L1578
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 4ns
@@ -10972,8 +11850,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1525
-        C_PARAM L1526
+        C_PARAM L1579
+        C_PARAM L1580
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -10981,8 +11859,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+860]
         C_PARAM #0 ; U
-        C_PARAM L1520
-        C_PARAM L1224
+        C_PARAM L1574
+        C_PARAM L1242
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10999,7 +11877,7 @@ L3:
         LINE #59
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1527
+        C_PARAM L1581
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -11041,28 +11919,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 3ns
         C_PARAM 10ns
         C_PARAM 7ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1529
-        C_PARAM L1530
+        C_PARAM L1583
+        C_PARAM L1584
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 0ns
@@ -11071,20 +11949,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1531
-        C_PARAM L1532
+        C_PARAM L1585
+        C_PARAM L1586
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #6 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 5ns
@@ -11092,8 +11970,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1533
-        C_PARAM L1534
+        C_PARAM L1587
+        C_PARAM L1588
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11101,8 +11979,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+900]
         C_PARAM #0 ; U
-        C_PARAM L1528
-        C_PARAM L1232
+        C_PARAM L1582
+        C_PARAM L1250
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11119,7 +11997,7 @@ L3:
         LINE #60
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1535
+        C_PARAM L1589
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -11161,28 +12039,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 3ns
         C_PARAM 10ns
         C_PARAM 7ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1537
-        C_PARAM L1538
+        C_PARAM L1591
+        C_PARAM L1592
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 0ns
@@ -11191,20 +12069,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1539
-        C_PARAM L1540
+        C_PARAM L1593
+        C_PARAM L1594
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #6 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 5ns
@@ -11212,8 +12090,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1541
-        C_PARAM L1542
+        C_PARAM L1595
+        C_PARAM L1596
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11221,8 +12099,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+920]
         C_PARAM #0 ; U
-        C_PARAM L1536
-        C_PARAM L1236
+        C_PARAM L1590
+        C_PARAM L1254
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11239,7 +12117,7 @@ L3:
         LINE #62
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1543
+        C_PARAM L1597
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -11285,28 +12163,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 8ns
         C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1545
-        C_PARAM L1546
+        C_PARAM L1599
+        C_PARAM L1600
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 3ns
@@ -11315,8 +12193,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1547
-        C_PARAM L1548
+        C_PARAM L1601
+        C_PARAM L1602
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11324,8 +12202,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+960]
         C_PARAM #0 ; U
-        C_PARAM L1544
-        C_PARAM L1244
+        C_PARAM L1598
+        C_PARAM L1262
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11342,7 +12220,7 @@ L3:
         LINE #63
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1549
+        C_PARAM L1603
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -11388,28 +12266,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 8ns
         C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1551
-        C_PARAM L1552
+        C_PARAM L1605
+        C_PARAM L1606
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 3ns
@@ -11418,8 +12296,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1553
-        C_PARAM L1554
+        C_PARAM L1607
+        C_PARAM L1608
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11427,8 +12305,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+980]
         C_PARAM #0 ; U
-        C_PARAM L1550
-        C_PARAM L1248
+        C_PARAM L1604
+        C_PARAM L1266
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11445,7 +12323,7 @@ L3:
         LINE #65
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1555
+        C_PARAM L1609
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -11507,28 +12385,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 9ns
         C_PARAM 7ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1557
-        C_PARAM L1558
+        C_PARAM L1611
+        C_PARAM L1612
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 4ns
@@ -11537,20 +12415,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1559
-        C_PARAM L1560
+        C_PARAM L1613
+        C_PARAM L1614
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 4ns
@@ -11558,8 +12436,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1561
-        C_PARAM L1562
+        C_PARAM L1615
+        C_PARAM L1616
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11567,8 +12445,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1020]
         C_PARAM #0 ; U
-        C_PARAM L1556
-        C_PARAM L1256
+        C_PARAM L1610
+        C_PARAM L1274
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11585,7 +12463,7 @@ L3:
         LINE #66
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1563
+        C_PARAM L1617
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -11647,28 +12525,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 9ns
         C_PARAM 7ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1565
-        C_PARAM L1566
+        C_PARAM L1619
+        C_PARAM L1620
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 4ns
@@ -11677,20 +12555,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1567
-        C_PARAM L1568
+        C_PARAM L1621
+        C_PARAM L1622
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 4ns
@@ -11698,8 +12576,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1569
-        C_PARAM L1570
+        C_PARAM L1623
+        C_PARAM L1624
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11707,8 +12585,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1040]
         C_PARAM #0 ; U
-        C_PARAM L1564
-        C_PARAM L1260
+        C_PARAM L1618
+        C_PARAM L1278
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11725,7 +12603,7 @@ L3:
         LINE #68
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1571
+        C_PARAM L1625
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -11779,28 +12657,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1573
-        C_PARAM L1574
+        C_PARAM L1627
+        C_PARAM L1628
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 3ns
@@ -11808,8 +12686,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1575
-        C_PARAM L1576
+        C_PARAM L1629
+        C_PARAM L1630
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11817,8 +12695,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1080]
         C_PARAM #0 ; U
-        C_PARAM L1572
-        C_PARAM L1268
+        C_PARAM L1626
+        C_PARAM L1286
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11835,7 +12713,7 @@ L3:
         LINE #69
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1577
+        C_PARAM L1631
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -11889,28 +12767,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1579
-        C_PARAM L1580
+        C_PARAM L1633
+        C_PARAM L1634
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 3ns
@@ -11918,8 +12796,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1581
-        C_PARAM L1582
+        C_PARAM L1635
+        C_PARAM L1636
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11927,8 +12805,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1100]
         C_PARAM #0 ; U
-        C_PARAM L1578
-        C_PARAM L1272
+        C_PARAM L1632
+        C_PARAM L1290
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11945,7 +12823,7 @@ L3:
         LINE #71
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1583
+        C_PARAM L1637
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -12003,28 +12881,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 7ns
         C_PARAM 5ns
         C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1585
-        C_PARAM L1586
+        C_PARAM L1639
+        C_PARAM L1640
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
@@ -12032,20 +12910,20 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1587
-        C_PARAM L1588
+        C_PARAM L1641
+        C_PARAM L1642
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 2ns
@@ -12054,8 +12932,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1589
-        C_PARAM L1590
+        C_PARAM L1643
+        C_PARAM L1644
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12063,8 +12941,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1140]
         C_PARAM #0 ; U
-        C_PARAM L1584
-        C_PARAM L1280
+        C_PARAM L1638
+        C_PARAM L1298
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12081,7 +12959,7 @@ L3:
         LINE #72
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1591
+        C_PARAM L1645
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -12139,28 +13017,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 7ns
         C_PARAM 5ns
         C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1593
-        C_PARAM L1594
+        C_PARAM L1647
+        C_PARAM L1648
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
@@ -12168,20 +13046,20 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1595
-        C_PARAM L1596
+        C_PARAM L1649
+        C_PARAM L1650
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 2ns
@@ -12190,8 +13068,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1597
-        C_PARAM L1598
+        C_PARAM L1651
+        C_PARAM L1652
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12199,8 +13077,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1160]
         C_PARAM #0 ; U
-        C_PARAM L1592
-        C_PARAM L1284
+        C_PARAM L1646
+        C_PARAM L1302
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12217,7 +13095,7 @@ L3:
         LINE #74
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1599
+        C_PARAM L1653
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -12283,12 +13161,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 4ns
@@ -12296,36 +13174,36 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1601
-        C_PARAM L1602
+        C_PARAM L1655
+        C_PARAM L1656
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 4ns
         C_PARAM 8ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1603
-        C_PARAM L1604
+        C_PARAM L1657
+        C_PARAM L1658
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 1ns
         C_PARAM 4ns
@@ -12334,8 +13212,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1605
-        C_PARAM L1606
+        C_PARAM L1659
+        C_PARAM L1660
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12343,8 +13221,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1200]
         C_PARAM #0 ; U
-        C_PARAM L1600
-        C_PARAM L1292
+        C_PARAM L1654
+        C_PARAM L1310
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12361,7 +13239,7 @@ L3:
         LINE #75
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1607
+        C_PARAM L1661
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -12427,12 +13305,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 4ns
@@ -12440,36 +13318,36 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1609
-        C_PARAM L1610
+        C_PARAM L1663
+        C_PARAM L1664
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 4ns
         C_PARAM 8ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1611
-        C_PARAM L1612
+        C_PARAM L1665
+        C_PARAM L1666
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 1ns
         C_PARAM 4ns
@@ -12478,8 +13356,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1613
-        C_PARAM L1614
+        C_PARAM L1667
+        C_PARAM L1668
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12487,8 +13365,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1220]
         C_PARAM #0 ; U
-        C_PARAM L1608
-        C_PARAM L1296
+        C_PARAM L1662
+        C_PARAM L1314
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12505,7 +13383,7 @@ L3:
         LINE #77
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1615
+        C_PARAM L1669
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -12571,12 +13449,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 0ns
         C_PARAM 2ns
@@ -12585,36 +13463,36 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1617
-        C_PARAM L1618
+        C_PARAM L1671
+        C_PARAM L1672
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 9ns
         C_PARAM 9ns
         C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1619
-        C_PARAM L1620
+        C_PARAM L1673
+        C_PARAM L1674
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 4ns
@@ -12622,8 +13500,8 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1621
-        C_PARAM L1622
+        C_PARAM L1675
+        C_PARAM L1676
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12631,8 +13509,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1260]
         C_PARAM #0 ; U
-        C_PARAM L1616
-        C_PARAM L1304
+        C_PARAM L1670
+        C_PARAM L1322
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12649,7 +13527,7 @@ L3:
         LINE #78
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1623
+        C_PARAM L1677
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -12715,12 +13593,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 0ns
         C_PARAM 2ns
@@ -12729,36 +13607,36 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1625
-        C_PARAM L1626
+        C_PARAM L1679
+        C_PARAM L1680
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 9ns
         C_PARAM 9ns
         C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1627
-        C_PARAM L1628
+        C_PARAM L1681
+        C_PARAM L1682
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 4ns
@@ -12766,8 +13644,8 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1629
-        C_PARAM L1630
+        C_PARAM L1683
+        C_PARAM L1684
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12775,8 +13653,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1280]
         C_PARAM #0 ; U
-        C_PARAM L1624
-        C_PARAM L1308
+        C_PARAM L1678
+        C_PARAM L1326
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12793,7 +13671,7 @@ L3:
         LINE #80
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1631
+        C_PARAM L1685
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -12809,8 +13687,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1033
-        C_PARAM L1034
+        C_PARAM L1036
+        C_PARAM L1037
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -12826,8 +13704,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1320]
         C_PARAM #0 ; U
-        C_PARAM L1632
-        C_PARAM L1316
+        C_PARAM L1686
+        C_PARAM L1334
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12844,7 +13722,7 @@ L3:
         LINE #81
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1633
+        C_PARAM L1687
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -12860,8 +13738,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1033
-        C_PARAM L1034
+        C_PARAM L1036
+        C_PARAM L1037
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -12877,8 +13755,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1340]
         C_PARAM #0 ; U
-        C_PARAM L1634
-        C_PARAM L1320
+        C_PARAM L1688
+        C_PARAM L1338
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12895,7 +13773,7 @@ L3:
         LINE #83
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1635
+        C_PARAM L1689
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -12911,8 +13789,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1038
-        C_PARAM L1039
+        C_PARAM L1041
+        C_PARAM L1042
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -12928,8 +13806,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1380]
         C_PARAM #0 ; U
-        C_PARAM L1636
-        C_PARAM L1328
+        C_PARAM L1690
+        C_PARAM L1346
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12946,7 +13824,7 @@ L3:
         LINE #84
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1637
+        C_PARAM L1691
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -12962,8 +13840,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1038
-        C_PARAM L1039
+        C_PARAM L1041
+        C_PARAM L1042
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -12979,8 +13857,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1400]
         C_PARAM #0 ; U
-        C_PARAM L1638
-        C_PARAM L1332
+        C_PARAM L1692
+        C_PARAM L1350
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12997,7 +13875,7 @@ L3:
         LINE #86
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1639
+        C_PARAM L1693
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -13013,8 +13891,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1043
-        C_PARAM L1044
+        C_PARAM L1046
+        C_PARAM L1047
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -13030,8 +13908,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1440]
         C_PARAM #0 ; U
-        C_PARAM L1640
-        C_PARAM L1340
+        C_PARAM L1694
+        C_PARAM L1358
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13048,7 +13926,7 @@ L3:
         LINE #87
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1641
+        C_PARAM L1695
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -13064,8 +13942,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1043
-        C_PARAM L1044
+        C_PARAM L1046
+        C_PARAM L1047
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -13081,8 +13959,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1460]
         C_PARAM #0 ; U
-        C_PARAM L1642
-        C_PARAM L1344
+        C_PARAM L1696
+        C_PARAM L1362
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13099,7 +13977,7 @@ L3:
         LINE #89
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1643
+        C_PARAM L1697
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -13115,8 +13993,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1048
-        C_PARAM L1049
+        C_PARAM L1051
+        C_PARAM L1052
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -13132,8 +14010,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1500]
         C_PARAM #0 ; U
-        C_PARAM L1644
-        C_PARAM L1352
+        C_PARAM L1698
+        C_PARAM L1370
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13150,7 +14028,7 @@ L3:
         LINE #90
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1645
+        C_PARAM L1699
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -13166,8 +14044,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1048
-        C_PARAM L1049
+        C_PARAM L1051
+        C_PARAM L1052
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -13183,8 +14061,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1520]
         C_PARAM #0 ; U
-        C_PARAM L1646
-        C_PARAM L1356
+        C_PARAM L1700
+        C_PARAM L1374
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13201,7 +14079,7 @@ L3:
         LINE #92
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1647
+        C_PARAM L1701
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -13238,26 +14116,26 @@ L3:
         C_PARAM #5
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
-        C_PARAM m4[esi+1620]
+        C_PARAM m4[esi+1800]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+1660]
+        C_PARAM m4[esi+1840]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+1700]
+        C_PARAM m4[esi+1880]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+1740]
+        C_PARAM m4[esi+1920]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1560]
         C_PARAM #0 ; U
-        C_PARAM L1648
-        C_PARAM L1364
+        C_PARAM L1702
+        C_PARAM L1382
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13274,7 +14152,7 @@ L3:
         LINE #93
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1649
+        C_PARAM L1703
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -13311,26 +14189,26 @@ L3:
         C_PARAM #5
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
-        C_PARAM m4[esi+1620]
+        C_PARAM m4[esi+1800]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+1660]
+        C_PARAM m4[esi+1840]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+1700]
+        C_PARAM m4[esi+1880]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+1740]
+        C_PARAM m4[esi+1920]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1580]
         C_PARAM #0 ; U
-        C_PARAM L1650
-        C_PARAM L1368
+        C_PARAM L1704
+        C_PARAM L1386
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13344,10 +14222,336 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalPathDelay
         C_CALL_PROC @initVitalDone
+        LINE #95
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1705
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #4
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #0 ; truth table
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0 ; state columns
+        C_PARAM L1056
+        C_PARAM L1057
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1620]
+        C_PARAM #0 ; U
+        C_PARAM L1706
+        C_PARAM L1394
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1032
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #96
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1707
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #4
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #0 ; truth table
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0 ; state columns
+        C_PARAM L1056
+        C_PARAM L1057
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1640]
+        C_PARAM #0 ; U
+        C_PARAM L1708
+        C_PARAM L1398
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1032
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #98
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1709
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #4
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #0 ; truth table
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0 ; state columns
+        C_PARAM L1061
+        C_PARAM L1062
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1680]
+        C_PARAM #0 ; U
+        C_PARAM L1710
+        C_PARAM L1406
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1033
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #99
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1711
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #4
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #0 ; truth table
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0 ; state columns
+        C_PARAM L1061
+        C_PARAM L1062
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1700]
+        C_PARAM #0 ; U
+        C_PARAM L1712
+        C_PARAM L1410
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1033
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #101
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1713
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #0 ; truth table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0 ; state columns
+        C_PARAM L1066
+        C_PARAM L1067
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1740]
+        C_PARAM #0 ; U
+        C_PARAM L1714
+        C_PARAM L1418
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1034
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #102
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1715
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #0 ; truth table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0 ; state columns
+        C_PARAM L1066
+        C_PARAM L1067
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1760]
+        C_PARAM #0 ; U
+        C_PARAM L1716
+        C_PARAM L1422
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1034
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
         LINE #22
         C_PARAM L200
         C_PARAM #66
-        C_PARAM L1651
+        C_PARAM L1717
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13366,7 +14570,7 @@ L3:
         LINE #25
         C_PARAM L204
         C_PARAM #64
-        C_PARAM L1652
+        C_PARAM L1718
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13385,7 +14589,7 @@ L3:
         LINE #28
         C_PARAM L208
         C_PARAM #66
-        C_PARAM L1653
+        C_PARAM L1719
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13404,7 +14608,7 @@ L3:
         LINE #31
         C_PARAM L212
         C_PARAM #64
-        C_PARAM L1654
+        C_PARAM L1720
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13423,7 +14627,7 @@ L3:
         LINE #34
         C_PARAM L216
         C_PARAM #64
-        C_PARAM L1655
+        C_PARAM L1721
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13448,7 +14652,7 @@ L3:
         LINE #37
         C_PARAM L220
         C_PARAM #64
-        C_PARAM L1656
+        C_PARAM L1722
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13470,7 +14674,7 @@ L3:
         LINE #40
         C_PARAM L224
         C_PARAM #64
-        C_PARAM L1657
+        C_PARAM L1723
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13492,7 +14696,7 @@ L3:
         LINE #43
         C_PARAM L228
         C_PARAM #66
-        C_PARAM L1658
+        C_PARAM L1724
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13514,7 +14718,7 @@ L3:
         LINE #46
         C_PARAM L232
         C_PARAM #132
-        C_PARAM L1659
+        C_PARAM L1725
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13542,7 +14746,7 @@ L3:
         LINE #49
         C_PARAM L236
         C_PARAM #176
-        C_PARAM L1660
+        C_PARAM L1726
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13567,7 +14771,7 @@ L3:
         LINE #52
         C_PARAM L240
         C_PARAM #176
-        C_PARAM L1661
+        C_PARAM L1727
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13595,7 +14799,7 @@ L3:
         LINE #55
         C_PARAM L244
         C_PARAM #172
-        C_PARAM L1662
+        C_PARAM L1728
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13617,7 +14821,7 @@ L3:
         LINE #58
         C_PARAM L248
         C_PARAM #176
-        C_PARAM L1663
+        C_PARAM L1729
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13645,7 +14849,7 @@ L3:
         LINE #61
         C_PARAM L252
         C_PARAM #172
-        C_PARAM L1664
+        C_PARAM L1730
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13667,7 +14871,7 @@ L3:
         LINE #64
         C_PARAM L256
         C_PARAM #128
-        C_PARAM L1665
+        C_PARAM L1731
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13692,7 +14896,7 @@ L3:
         LINE #67
         C_PARAM L260
         C_PARAM #176
-        C_PARAM L1666
+        C_PARAM L1732
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13717,7 +14921,7 @@ L3:
         LINE #70
         C_PARAM L264
         C_PARAM #132
-        C_PARAM L1667
+        C_PARAM L1733
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13742,7 +14946,7 @@ L3:
         LINE #73
         C_PARAM L268
         C_PARAM #176
-        C_PARAM L1668
+        C_PARAM L1734
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13770,7 +14974,7 @@ L3:
         LINE #76
         C_PARAM L272
         C_PARAM #176
-        C_PARAM L1669
+        C_PARAM L1735
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13798,7 +15002,7 @@ L3:
         LINE #79
         C_PARAM L276
         C_PARAM #176
-        C_PARAM L1670
+        C_PARAM L1736
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13826,7 +15030,7 @@ L3:
         LINE #82
         C_PARAM L280
         C_PARAM #63
-        C_PARAM L1671
+        C_PARAM L1737
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13847,7 +15051,7 @@ L3:
         LINE #85
         C_PARAM L284
         C_PARAM #63
-        C_PARAM L1672
+        C_PARAM L1738
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13868,7 +15072,7 @@ L3:
         LINE #88
         C_PARAM L288
         C_PARAM #63
-        C_PARAM L1673
+        C_PARAM L1739
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13889,7 +15093,7 @@ L3:
         LINE #91
         C_PARAM L292
         C_PARAM #63
-        C_PARAM L1674
+        C_PARAM L1740
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -13910,21 +15114,21 @@ L3:
         LINE #94
         C_PARAM L296
         C_PARAM #64
-        C_PARAM L1675
+        C_PARAM L1741
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        C_PARAM m4[esi+1640]
+        C_PARAM m4[esi+1820]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+1680]
+        C_PARAM m4[esi+1860]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+1720]
+        C_PARAM m4[esi+1900]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+1760]
+        C_PARAM m4[esi+1940]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -13932,10 +15136,73 @@ L3:
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
+        LINE #97
+        C_PARAM L300
+        C_PARAM #65
+        C_PARAM L1742
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1660]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #100
+        C_PARAM L304
+        C_PARAM #65
+        C_PARAM L1743
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1720]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #103
+        C_PARAM L308
+        C_PARAM #63
+        C_PARAM L1744
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1780]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
         LINE #100
         C_PARAM L400
         C_PARAM #16
-        C_PARAM L1676
+        C_PARAM L1745
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13943,7 +15210,7 @@ L3:
         LINE #101
         C_PARAM L404
         C_PARAM #16
-        C_PARAM L1677
+        C_PARAM L1746
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13951,7 +15218,7 @@ L3:
         LINE #102
         C_PARAM L408
         C_PARAM #16
-        C_PARAM L1678
+        C_PARAM L1747
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13959,7 +15226,7 @@ L3:
         LINE #103
         C_PARAM L412
         C_PARAM #16
-        C_PARAM L1679
+        C_PARAM L1748
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13967,7 +15234,7 @@ L3:
         LINE #104
         C_PARAM L416
         C_PARAM #16
-        C_PARAM L1680
+        C_PARAM L1749
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13975,7 +15242,7 @@ L3:
         LINE #105
         C_PARAM L420
         C_PARAM #16
-        C_PARAM L1681
+        C_PARAM L1750
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13983,7 +15250,7 @@ L3:
         LINE #106
         C_PARAM L424
         C_PARAM #16
-        C_PARAM L1682
+        C_PARAM L1751
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13991,7 +15258,7 @@ L3:
         LINE #107
         C_PARAM L428
         C_PARAM #16
-        C_PARAM L1683
+        C_PARAM L1752
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -13999,7 +15266,7 @@ L3:
         LINE #108
         C_PARAM L432
         C_PARAM #16
-        C_PARAM L1684
+        C_PARAM L1753
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14007,7 +15274,7 @@ L3:
         LINE #109
         C_PARAM L436
         C_PARAM #16
-        C_PARAM L1685
+        C_PARAM L1754
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14015,7 +15282,7 @@ L3:
         LINE #110
         C_PARAM L440
         C_PARAM #16
-        C_PARAM L1686
+        C_PARAM L1755
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14023,7 +15290,7 @@ L3:
         LINE #111
         C_PARAM L444
         C_PARAM #16
-        C_PARAM L1687
+        C_PARAM L1756
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14031,7 +15298,7 @@ L3:
         LINE #112
         C_PARAM L448
         C_PARAM #16
-        C_PARAM L1688
+        C_PARAM L1757
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14039,7 +15306,7 @@ L3:
         LINE #113
         C_PARAM L452
         C_PARAM #16
-        C_PARAM L1689
+        C_PARAM L1758
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14047,7 +15314,7 @@ L3:
         LINE #114
         C_PARAM L456
         C_PARAM #16
-        C_PARAM L1690
+        C_PARAM L1759
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14055,7 +15322,7 @@ L3:
         LINE #115
         C_PARAM L460
         C_PARAM #16
-        C_PARAM L1691
+        C_PARAM L1760
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14063,7 +15330,7 @@ L3:
         LINE #116
         C_PARAM L464
         C_PARAM #16
-        C_PARAM L1692
+        C_PARAM L1761
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14071,7 +15338,7 @@ L3:
         LINE #117
         C_PARAM L468
         C_PARAM #16
-        C_PARAM L1693
+        C_PARAM L1762
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14079,7 +15346,7 @@ L3:
         LINE #118
         C_PARAM L472
         C_PARAM #16
-        C_PARAM L1694
+        C_PARAM L1763
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14087,7 +15354,7 @@ L3:
         LINE #119
         C_PARAM L476
         C_PARAM #16
-        C_PARAM L1695
+        C_PARAM L1764
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14095,7 +15362,7 @@ L3:
         LINE #120
         C_PARAM L480
         C_PARAM #16
-        C_PARAM L1696
+        C_PARAM L1765
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14103,7 +15370,7 @@ L3:
         LINE #121
         C_PARAM L484
         C_PARAM #16
-        C_PARAM L1697
+        C_PARAM L1766
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14111,7 +15378,7 @@ L3:
         LINE #122
         C_PARAM L488
         C_PARAM #16
-        C_PARAM L1698
+        C_PARAM L1767
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14119,7 +15386,7 @@ L3:
         LINE #123
         C_PARAM L492
         C_PARAM #16
-        C_PARAM L1699
+        C_PARAM L1768
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14127,7 +15394,7 @@ L3:
         LINE #124
         C_PARAM L496
         C_PARAM #16
-        C_PARAM L1700
+        C_PARAM L1769
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14135,7 +15402,7 @@ L3:
         LINE #125
         C_PARAM L500
         C_PARAM #16
-        C_PARAM L1701
+        C_PARAM L1770
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14143,7 +15410,7 @@ L3:
         LINE #126
         C_PARAM L504
         C_PARAM #16
-        C_PARAM L1702
+        C_PARAM L1771
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14151,7 +15418,7 @@ L3:
         LINE #127
         C_PARAM L508
         C_PARAM #16
-        C_PARAM L1703
+        C_PARAM L1772
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14159,7 +15426,7 @@ L3:
         LINE #128
         C_PARAM L512
         C_PARAM #16
-        C_PARAM L1704
+        C_PARAM L1773
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14167,7 +15434,7 @@ L3:
         LINE #129
         C_PARAM L516
         C_PARAM #16
-        C_PARAM L1705
+        C_PARAM L1774
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14175,7 +15442,7 @@ L3:
         LINE #130
         C_PARAM L520
         C_PARAM #16
-        C_PARAM L1706
+        C_PARAM L1775
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14183,7 +15450,7 @@ L3:
         LINE #131
         C_PARAM L524
         C_PARAM #16
-        C_PARAM L1707
+        C_PARAM L1776
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14191,7 +15458,7 @@ L3:
         LINE #132
         C_PARAM L528
         C_PARAM #16
-        C_PARAM L1708
+        C_PARAM L1777
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14199,7 +15466,7 @@ L3:
         LINE #133
         C_PARAM L532
         C_PARAM #16
-        C_PARAM L1709
+        C_PARAM L1778
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14207,7 +15474,7 @@ L3:
         LINE #134
         C_PARAM L536
         C_PARAM #16
-        C_PARAM L1710
+        C_PARAM L1779
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14215,7 +15482,7 @@ L3:
         LINE #135
         C_PARAM L540
         C_PARAM #16
-        C_PARAM L1711
+        C_PARAM L1780
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14223,7 +15490,7 @@ L3:
         LINE #136
         C_PARAM L544
         C_PARAM #16
-        C_PARAM L1712
+        C_PARAM L1781
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14231,7 +15498,7 @@ L3:
         LINE #137
         C_PARAM L548
         C_PARAM #16
-        C_PARAM L1713
+        C_PARAM L1782
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14239,7 +15506,7 @@ L3:
         LINE #138
         C_PARAM L552
         C_PARAM #16
-        C_PARAM L1714
+        C_PARAM L1783
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14247,7 +15514,7 @@ L3:
         LINE #139
         C_PARAM L556
         C_PARAM #16
-        C_PARAM L1715
+        C_PARAM L1784
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14255,7 +15522,7 @@ L3:
         LINE #140
         C_PARAM L560
         C_PARAM #16
-        C_PARAM L1716
+        C_PARAM L1785
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14263,7 +15530,7 @@ L3:
         LINE #141
         C_PARAM L564
         C_PARAM #16
-        C_PARAM L1717
+        C_PARAM L1786
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14271,7 +15538,7 @@ L3:
         LINE #142
         C_PARAM L568
         C_PARAM #16
-        C_PARAM L1718
+        C_PARAM L1787
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14279,7 +15546,7 @@ L3:
         LINE #143
         C_PARAM L572
         C_PARAM #16
-        C_PARAM L1719
+        C_PARAM L1788
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14287,7 +15554,7 @@ L3:
         LINE #144
         C_PARAM L576
         C_PARAM #16
-        C_PARAM L1720
+        C_PARAM L1789
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14295,7 +15562,7 @@ L3:
         LINE #145
         C_PARAM L580
         C_PARAM #16
-        C_PARAM L1721
+        C_PARAM L1790
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14303,7 +15570,7 @@ L3:
         LINE #146
         C_PARAM L584
         C_PARAM #16
-        C_PARAM L1722
+        C_PARAM L1791
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14311,7 +15578,7 @@ L3:
         LINE #147
         C_PARAM L588
         C_PARAM #16
-        C_PARAM L1723
+        C_PARAM L1792
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14319,7 +15586,7 @@ L3:
         LINE #148
         C_PARAM L592
         C_PARAM #16
-        C_PARAM L1724
+        C_PARAM L1793
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14327,7 +15594,7 @@ L3:
         LINE #149
         C_PARAM L596
         C_PARAM #16
-        C_PARAM L1725
+        C_PARAM L1794
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14335,7 +15602,7 @@ L3:
         LINE #150
         C_PARAM L600
         C_PARAM #16
-        C_PARAM L1726
+        C_PARAM L1795
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14343,7 +15610,7 @@ L3:
         LINE #151
         C_PARAM L604
         C_PARAM #16
-        C_PARAM L1727
+        C_PARAM L1796
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14351,7 +15618,7 @@ L3:
         LINE #152
         C_PARAM L608
         C_PARAM #16
-        C_PARAM L1728
+        C_PARAM L1797
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14359,7 +15626,7 @@ L3:
         LINE #153
         C_PARAM L612
         C_PARAM #16
-        C_PARAM L1729
+        C_PARAM L1798
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14367,7 +15634,7 @@ L3:
         LINE #154
         C_PARAM L616
         C_PARAM #16
-        C_PARAM L1730
+        C_PARAM L1799
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14375,7 +15642,7 @@ L3:
         LINE #155
         C_PARAM L620
         C_PARAM #16
-        C_PARAM L1731
+        C_PARAM L1800
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14383,7 +15650,7 @@ L3:
         LINE #156
         C_PARAM L624
         C_PARAM #16
-        C_PARAM L1732
+        C_PARAM L1801
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14391,7 +15658,7 @@ L3:
         LINE #157
         C_PARAM L628
         C_PARAM #16
-        C_PARAM L1733
+        C_PARAM L1802
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14399,7 +15666,7 @@ L3:
         LINE #158
         C_PARAM L632
         C_PARAM #16
-        C_PARAM L1734
+        C_PARAM L1803
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14407,7 +15674,7 @@ L3:
         LINE #159
         C_PARAM L636
         C_PARAM #16
-        C_PARAM L1735
+        C_PARAM L1804
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14415,7 +15682,7 @@ L3:
         LINE #160
         C_PARAM L640
         C_PARAM #16
-        C_PARAM L1736
+        C_PARAM L1805
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14423,7 +15690,7 @@ L3:
         LINE #161
         C_PARAM L644
         C_PARAM #16
-        C_PARAM L1737
+        C_PARAM L1806
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14431,7 +15698,7 @@ L3:
         LINE #162
         C_PARAM L648
         C_PARAM #16
-        C_PARAM L1738
+        C_PARAM L1807
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14439,7 +15706,7 @@ L3:
         LINE #163
         C_PARAM L652
         C_PARAM #16
-        C_PARAM L1739
+        C_PARAM L1808
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14447,7 +15714,7 @@ L3:
         LINE #164
         C_PARAM L656
         C_PARAM #16
-        C_PARAM L1740
+        C_PARAM L1809
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14455,7 +15722,7 @@ L3:
         LINE #165
         C_PARAM L660
         C_PARAM #16
-        C_PARAM L1741
+        C_PARAM L1810
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14463,7 +15730,7 @@ L3:
         LINE #166
         C_PARAM L664
         C_PARAM #16
-        C_PARAM L1742
+        C_PARAM L1811
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14471,7 +15738,7 @@ L3:
         LINE #167
         C_PARAM L668
         C_PARAM #16
-        C_PARAM L1743
+        C_PARAM L1812
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14479,7 +15746,7 @@ L3:
         LINE #168
         C_PARAM L672
         C_PARAM #16
-        C_PARAM L1744
+        C_PARAM L1813
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14487,7 +15754,7 @@ L3:
         LINE #169
         C_PARAM L676
         C_PARAM #16
-        C_PARAM L1745
+        C_PARAM L1814
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14495,7 +15762,7 @@ L3:
         LINE #170
         C_PARAM L680
         C_PARAM #16
-        C_PARAM L1746
+        C_PARAM L1815
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14503,7 +15770,7 @@ L3:
         LINE #171
         C_PARAM L684
         C_PARAM #16
-        C_PARAM L1747
+        C_PARAM L1816
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14511,7 +15778,7 @@ L3:
         LINE #172
         C_PARAM L688
         C_PARAM #16
-        C_PARAM L1748
+        C_PARAM L1817
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14519,7 +15786,7 @@ L3:
         LINE #173
         C_PARAM L692
         C_PARAM #16
-        C_PARAM L1749
+        C_PARAM L1818
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14527,7 +15794,7 @@ L3:
         LINE #174
         C_PARAM L696
         C_PARAM #16
-        C_PARAM L1750
+        C_PARAM L1819
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14535,7 +15802,7 @@ L3:
         LINE #175
         C_PARAM L700
         C_PARAM #16
-        C_PARAM L1751
+        C_PARAM L1820
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14543,7 +15810,7 @@ L3:
         LINE #176
         C_PARAM L704
         C_PARAM #16
-        C_PARAM L1752
+        C_PARAM L1821
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14551,7 +15818,7 @@ L3:
         LINE #177
         C_PARAM L708
         C_PARAM #16
-        C_PARAM L1753
+        C_PARAM L1822
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14559,7 +15826,7 @@ L3:
         LINE #178
         C_PARAM L712
         C_PARAM #16
-        C_PARAM L1754
+        C_PARAM L1823
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14567,7 +15834,7 @@ L3:
         LINE #179
         C_PARAM L716
         C_PARAM #16
-        C_PARAM L1755
+        C_PARAM L1824
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14575,7 +15842,7 @@ L3:
         LINE #180
         C_PARAM L720
         C_PARAM #16
-        C_PARAM L1756
+        C_PARAM L1825
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14583,7 +15850,7 @@ L3:
         LINE #181
         C_PARAM L724
         C_PARAM #16
-        C_PARAM L1757
+        C_PARAM L1826
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -14591,7 +15858,79 @@ L3:
         LINE #182
         C_PARAM L728
         C_PARAM #16
-        C_PARAM L1758
+        C_PARAM L1827
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #183
+        C_PARAM L732
+        C_PARAM #16
+        C_PARAM L1828
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #184
+        C_PARAM L736
+        C_PARAM #16
+        C_PARAM L1829
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #185
+        C_PARAM L740
+        C_PARAM #16
+        C_PARAM L1830
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #186
+        C_PARAM L744
+        C_PARAM #16
+        C_PARAM L1831
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #187
+        C_PARAM L748
+        C_PARAM #16
+        C_PARAM L1832
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #188
+        C_PARAM L752
+        C_PARAM #16
+        C_PARAM L1833
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #189
+        C_PARAM L756
+        C_PARAM #16
+        C_PARAM L1834
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #190
+        C_PARAM L760
+        C_PARAM #16
+        C_PARAM L1835
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #191
+        C_PARAM L764
+        C_PARAM #16
+        C_PARAM L1836
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15924,8 +17263,8 @@ L202:
         C_CALL @VitalOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1759
-        C_PARAM L1084
+        C_PARAM L1837
+        C_PARAM L1102
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -15979,8 +17318,8 @@ L206:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1760
-        C_PARAM L1096
+        C_PARAM L1838
+        C_PARAM L1114
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -16042,8 +17381,8 @@ L210:
         C_CALL @VitalXNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1761
-        C_PARAM L1108
+        C_PARAM L1839
+        C_PARAM L1126
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -16097,8 +17436,8 @@ L214:
         C_CALL @VitalOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1762
-        C_PARAM L1120
+        C_PARAM L1840
+        C_PARAM L1138
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -16152,8 +17491,8 @@ L218:
         C_CALL @VitalNAND, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1763
-        C_PARAM L1132
+        C_PARAM L1841
+        C_PARAM L1150
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -16207,8 +17546,8 @@ L222:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1764
-        C_PARAM L1144
+        C_PARAM L1842
+        C_PARAM L1162
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -16262,8 +17601,8 @@ L226:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1765
-        C_PARAM L1156
+        C_PARAM L1843
+        C_PARAM L1174
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -16325,8 +17664,8 @@ L230:
         C_CALL @VitalXOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1766
-        C_PARAM L1168
+        C_PARAM L1844
+        C_PARAM L1186
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -16352,20 +17691,20 @@ L234:
         C_PARAM &[edi+128]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 3ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1768
-        C_PARAM L1769
+        C_PARAM L1846
+        C_PARAM L1847
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16373,15 +17712,15 @@ L234:
         C_PARAM &[edi+129]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 3ns
         C_PARAM 9ns
         C_PARAM 2ns
         C_PARAM 9ns
         C_PARAM #1 ; enabled
-        C_PARAM L1770
-        C_PARAM L1771
+        C_PARAM L1848
+        C_PARAM L1849
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16417,8 +17756,8 @@ L234:
         C_CALL @VitalXNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1767
-        C_PARAM L1180
+        C_PARAM L1845
+        C_PARAM L1198
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -16444,12 +17783,12 @@ L238:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 0ns
         C_PARAM 0ns
@@ -16457,8 +17796,8 @@ L238:
         C_PARAM 1ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1773
-        C_PARAM L1774
+        C_PARAM L1851
+        C_PARAM L1852
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16466,20 +17805,20 @@ L238:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 2ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1775
-        C_PARAM L1776
+        C_PARAM L1853
+        C_PARAM L1854
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16487,15 +17826,15 @@ L238:
         C_PARAM &[edi+174]
         C_PARAM &[edi+152]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 1ns
         C_PARAM 9ns
         C_PARAM 9ns
         C_PARAM 5ns
         C_PARAM #1 ; enabled
-        C_PARAM L1777
-        C_PARAM L1778
+        C_PARAM L1855
+        C_PARAM L1856
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16531,8 +17870,8 @@ L238:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1772
-        C_PARAM L1192
+        C_PARAM L1850
+        C_PARAM L1210
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -16558,15 +17897,15 @@ L242:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 12ns
         C_PARAM 5ns
         C_PARAM 8ns
         C_PARAM #1 ; enabled
-        C_PARAM L1780
-        C_PARAM L1781
+        C_PARAM L1858
+        C_PARAM L1859
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16574,20 +17913,20 @@ L242:
         C_PARAM &[edi+173]
         C_PARAM &[edi+84]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 5ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1782
-        C_PARAM L1783
+        C_PARAM L1860
+        C_PARAM L1861
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16595,12 +17934,12 @@ L242:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 4ns
@@ -16608,8 +17947,8 @@ L242:
         C_PARAM 3ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1784
-        C_PARAM L1785
+        C_PARAM L1862
+        C_PARAM L1863
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16653,8 +17992,8 @@ L242:
         C_CALL @VitalNAND, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1779
-        C_PARAM L1204
+        C_PARAM L1857
+        C_PARAM L1222
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -16680,15 +18019,15 @@ L246:
         C_PARAM &[edi+168]
         C_PARAM &[edi+60]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 3ns
         C_PARAM 6ns
         C_PARAM 6ns
         C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L1787
-        C_PARAM L1788
+        C_PARAM L1865
+        C_PARAM L1866
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16696,12 +18035,12 @@ L246:
         C_PARAM &[edi+169]
         C_PARAM &[edi+80]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 2ns
@@ -16709,8 +18048,8 @@ L246:
         C_PARAM 2ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1789
-        C_PARAM L1790
+        C_PARAM L1867
+        C_PARAM L1868
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16718,20 +18057,20 @@ L246:
         C_PARAM &[edi+170]
         C_PARAM &[edi+124]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 1ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1791
-        C_PARAM L1792
+        C_PARAM L1869
+        C_PARAM L1870
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16759,8 +18098,8 @@ L246:
         C_CALL @VitalXOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1786
-        C_PARAM L1216
+        C_PARAM L1864
+        C_PARAM L1234
         C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -16786,12 +18125,12 @@ L250:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 4ns
@@ -16799,8 +18138,8 @@ L250:
         C_PARAM 4ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1794
-        C_PARAM L1795
+        C_PARAM L1872
+        C_PARAM L1873
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16808,15 +18147,15 @@ L250:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 6ns
         C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L1796
-        C_PARAM L1797
+        C_PARAM L1874
+        C_PARAM L1875
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16824,20 +18163,20 @@ L250:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 5ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1798
-        C_PARAM L1799
+        C_PARAM L1876
+        C_PARAM L1877
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16873,8 +18212,8 @@ L250:
         C_CALL @VitalAND, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1793
-        C_PARAM L1228
+        C_PARAM L1871
+        C_PARAM L1246
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -16900,20 +18239,20 @@ L254:
         C_PARAM &[edi+168]
         C_PARAM &[edi+60]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 5ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1801
-        C_PARAM L1802
+        C_PARAM L1879
+        C_PARAM L1880
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16921,12 +18260,12 @@ L254:
         C_PARAM &[edi+169]
         C_PARAM &[edi+104]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 0ns
@@ -16934,8 +18273,8 @@ L254:
         C_PARAM 0ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1803
-        C_PARAM L1804
+        C_PARAM L1881
+        C_PARAM L1882
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16943,15 +18282,15 @@ L254:
         C_PARAM &[edi+170]
         C_PARAM &[edi+148]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 3ns
         C_PARAM 10ns
         C_PARAM 3ns
         C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L1805
-        C_PARAM L1806
+        C_PARAM L1883
+        C_PARAM L1884
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16979,8 +18318,8 @@ L254:
         C_CALL @VitalAND, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1800
-        C_PARAM L1240
+        C_PARAM L1878
+        C_PARAM L1258
         C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17006,12 +18345,12 @@ L258:
         C_PARAM &[edi+124]
         C_PARAM &[edi+60]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 3ns
@@ -17019,8 +18358,8 @@ L258:
         C_PARAM 3ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1808
-        C_PARAM L1809
+        C_PARAM L1886
+        C_PARAM L1887
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17028,15 +18367,15 @@ L258:
         C_PARAM &[edi+125]
         C_PARAM &[edi+104]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 9ns
         C_PARAM 8ns
         C_PARAM #1 ; enabled
-        C_PARAM L1810
-        C_PARAM L1811
+        C_PARAM L1888
+        C_PARAM L1889
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17064,8 +18403,8 @@ L258:
         C_CALL @VitalOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1807
-        C_PARAM L1252
+        C_PARAM L1885
+        C_PARAM L1270
         C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17091,20 +18430,20 @@ L262:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 4ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1813
-        C_PARAM L1814
+        C_PARAM L1891
+        C_PARAM L1892
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17112,12 +18451,12 @@ L262:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 4ns
@@ -17125,8 +18464,8 @@ L262:
         C_PARAM 5ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1815
-        C_PARAM L1816
+        C_PARAM L1893
+        C_PARAM L1894
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17134,15 +18473,15 @@ L262:
         C_PARAM &[edi+174]
         C_PARAM &[edi+152]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 9ns
         C_PARAM 3ns
         C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L1817
-        C_PARAM L1818
+        C_PARAM L1895
+        C_PARAM L1896
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17186,8 +18525,8 @@ L262:
         C_CALL @VitalOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1812
-        C_PARAM L1264
+        C_PARAM L1890
+        C_PARAM L1282
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17213,20 +18552,20 @@ L266:
         C_PARAM &[edi+128]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 3ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1820
-        C_PARAM L1821
+        C_PARAM L1898
+        C_PARAM L1899
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17234,15 +18573,15 @@ L266:
         C_PARAM &[edi+129]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 5ns
         C_PARAM 2ns
         C_PARAM #1 ; enabled
-        C_PARAM L1822
-        C_PARAM L1823
+        C_PARAM L1900
+        C_PARAM L1901
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17278,8 +18617,8 @@ L266:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1819
-        C_PARAM L1276
+        C_PARAM L1897
+        C_PARAM L1294
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17305,12 +18644,12 @@ L270:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 2ns
@@ -17318,8 +18657,8 @@ L270:
         C_PARAM 3ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1825
-        C_PARAM L1826
+        C_PARAM L1903
+        C_PARAM L1904
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17327,20 +18666,20 @@ L270:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1827
-        C_PARAM L1828
+        C_PARAM L1905
+        C_PARAM L1906
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17348,15 +18687,15 @@ L270:
         C_PARAM &[edi+174]
         C_PARAM &[edi+152]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 7ns
         C_PARAM 4ns
         C_PARAM 5ns
         C_PARAM #1 ; enabled
-        C_PARAM L1829
-        C_PARAM L1830
+        C_PARAM L1907
+        C_PARAM L1908
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17392,8 +18731,8 @@ L270:
         C_CALL @VitalXNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1824
-        C_PARAM L1288
+        C_PARAM L1902
+        C_PARAM L1306
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17419,12 +18758,12 @@ L274:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM 1ns
         C_PARAM 4ns
@@ -17432,8 +18771,8 @@ L274:
         C_PARAM 1ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1832
-        C_PARAM L1833
+        C_PARAM L1910
+        C_PARAM L1911
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17441,15 +18780,15 @@ L274:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 8ns
         C_PARAM 4ns
         C_PARAM #1 ; enabled
-        C_PARAM L1834
-        C_PARAM L1835
+        C_PARAM L1912
+        C_PARAM L1913
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17457,20 +18796,20 @@ L274:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1836
-        C_PARAM L1837
+        C_PARAM L1914
+        C_PARAM L1915
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17514,8 +18853,8 @@ L274:
         C_CALL @VitalNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1831
-        C_PARAM L1300
+        C_PARAM L1909
+        C_PARAM L1318
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17541,20 +18880,20 @@ L278:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 4ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1839
-        C_PARAM L1840
+        C_PARAM L1917
+        C_PARAM L1918
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17562,15 +18901,15 @@ L278:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM 9ns
         C_PARAM 4ns
         C_PARAM 9ns
         C_PARAM #1 ; enabled
-        C_PARAM L1841
-        C_PARAM L1842
+        C_PARAM L1919
+        C_PARAM L1920
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17578,12 +18917,12 @@ L278:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
-        C_PARAM L1454
-        C_PARAM L1072
+        C_PARAM L1508
+        C_PARAM L1090
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1451
-        C_PARAM L1068
+        C_PARAM L1505
+        C_PARAM L1086
         C_PARAM 0ns
         C_PARAM 0ns
         C_PARAM 2ns
@@ -17591,8 +18930,8 @@ L278:
         C_PARAM 5ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1843
-        C_PARAM L1844
+        C_PARAM L1921
+        C_PARAM L1922
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17636,8 +18975,8 @@ L278:
         C_CALL @VitalAND, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1838
-        C_PARAM L1312
+        C_PARAM L1916
+        C_PARAM L1330
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17668,20 +19007,20 @@ L282:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1033
-        C_PARAM L1034
-        C_PARAM L1035
+        C_PARAM L1036
+        C_PARAM L1037
+        C_PARAM L1038
         C_PARAM &[edi+56]
         C_PARAM &[edi+58]
-        C_PARAM L1035
+        C_PARAM L1038
         C_PARAM &[edi+59]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_scalar
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1845
-        C_PARAM L1324
+        C_PARAM L1923
+        C_PARAM L1342
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17712,20 +19051,20 @@ L286:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1038
-        C_PARAM L1039
-        C_PARAM L1040
+        C_PARAM L1041
+        C_PARAM L1042
+        C_PARAM L1043
         C_PARAM &[edi+56]
         C_PARAM &[edi+58]
-        C_PARAM L1040
+        C_PARAM L1043
         C_PARAM &[edi+59]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_scalar
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1846
-        C_PARAM L1336
+        C_PARAM L1924
+        C_PARAM L1354
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17756,22 +19095,22 @@ L290:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1043
-        C_PARAM L1044
-        C_PARAM L1045
+        C_PARAM L1046
+        C_PARAM L1047
+        C_PARAM L1048
         C_PARAM &[edi+56]
         C_PARAM #0 ; no state columns
-        C_PARAM L1046
+        C_PARAM L1049
         C_PARAM &[edi+58]
-        C_PARAM L1045
+        C_PARAM L1048
         C_PARAM &[edi+59]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1847
-        C_PARAM L1348
+        C_PARAM L1925
+        C_PARAM L1366
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17802,22 +19141,22 @@ L294:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1048
-        C_PARAM L1049
-        C_PARAM L1050
+        C_PARAM L1051
+        C_PARAM L1052
+        C_PARAM L1053
         C_PARAM &[edi+56]
         C_PARAM #0 ; no state columns
-        C_PARAM L1051
+        C_PARAM L1054
         C_PARAM &[edi+58]
-        C_PARAM L1050
+        C_PARAM L1053
         C_PARAM &[edi+59]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1848
-        C_PARAM L1360
+        C_PARAM L1926
+        C_PARAM L1378
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17844,18 +19183,18 @@ L298:
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 2ns
         STORE8 m8[edi+48], 1ns
-        LOADVAL1 t1, m4[esi+1644]
+        LOADVAL1 t1, m4[esi+1824]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+1684]
+        LOADVAL1 t2, m4[esi+1864]
         STORE1 m1[edi+57], t2/l
         C_PARAM L1004
         C_PARAM &[edi+56]
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalAND, t3
-        LOADVAL1 t4, m4[esi+1724]
+        LOADVAL1 t4, m4[esi+1904]
         STORE1 m1[edi+58], t4/l
-        LOADVAL1 t5, m4[esi+1764]
+        LOADVAL1 t5, m4[esi+1944]
         STORE1 m1[edi+59], t5/l
         C_PARAM L1004
         C_PARAM &[edi+58]
@@ -17871,8 +19210,8 @@ L298:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1849
-        C_PARAM L1372
+        C_PARAM L1927
+        C_PARAM L1390
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17890,6 +19229,136 @@ L297:
         JUMP L298
         RETURN
 
+; plain_u0p: VitalPathDelay01(u0p, VitalTruthTable over b, c, a)
+L300:
+        SIM_ENTRY
+L302:
+        LINE #97
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 4ns
+        LOADVAL1 t1, m4[esi+24]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+44]
+        STORE1 m1[edi+57], t2/l
+        LOADVAL1 t3, m4[esi+4]
+        STORE1 m1[edi+58], t3/l
+        C_PARAM L1056
+        C_PARAM L1057
+        C_PARAM L1058
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_CALL @VitalTruthTable_scalar, t40
+        STORE1 m1[edi+59], t40/l
+        ADD t4, m1[edi+59], #0
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1928
+        C_PARAM L1402
+        C_PARAM t4/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1032
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L301
+L301:
+        SIM_REENTRY
+        JUMP L302
+        RETURN
+
+; plain_u1p: VitalPathDelay01(u1p, VitalTruthTable over d, c, b)
+L304:
+        SIM_ENTRY
+L306:
+        LINE #100
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t1, m4[esi+64]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+44]
+        STORE1 m1[edi+57], t2/l
+        LOADVAL1 t3, m4[esi+24]
+        STORE1 m1[edi+58], t3/l
+        C_PARAM L1061
+        C_PARAM L1062
+        C_PARAM L1063
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_CALL @VitalTruthTable_scalar, t40
+        STORE1 m1[edi+59], t40/l
+        ADD t4, m1[edi+59], #0
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1929
+        C_PARAM L1414
+        C_PARAM t4/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1033
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L305
+L305:
+        SIM_REENTRY
+        JUMP L306
+        RETURN
+
+; plain_u2p: VitalPathDelay01(u2p, VitalTruthTable over d, a)
+L308:
+        SIM_ENTRY
+L310:
+        LINE #103
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 3ns
+        STORE8 m8[edi+48], 1ns
+        LOADVAL1 t1, m4[esi+64]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+4]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1066
+        C_PARAM L1067
+        C_PARAM L1068
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_CALL @VitalTruthTable_scalar, t40
+        STORE1 m1[edi+58], t40/l
+        ADD t3, m1[edi+58], #0
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1930
+        C_PARAM L1426
+        C_PARAM t3/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1034
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L309
+L309:
+        SIM_REENTRY
+        JUMP L310
+        RETURN
+
 ; wait on k0t; report "k0t=" & image(k0t)
 L400:
         SIM_ENTRY
@@ -17905,7 +19374,7 @@ L401:
         LOADVAL1 t1, m4[esi+124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1859, t40/l
+        LOADINDX_4 t41, L1940, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17927,7 +19396,7 @@ L405:
         LOADVAL1 t1, m4[esi+144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1869, t40/l
+        LOADINDX_4 t41, L1950, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17949,7 +19418,7 @@ L409:
         LOADVAL1 t1, m4[esi+164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1879, t40/l
+        LOADINDX_4 t41, L1960, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17971,7 +19440,7 @@ L413:
         LOADVAL1 t1, m4[esi+184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1889, t40/l
+        LOADINDX_4 t41, L1970, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -17993,7 +19462,7 @@ L417:
         LOADVAL1 t1, m4[esi+204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1899, t40/l
+        LOADINDX_4 t41, L1980, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18015,7 +19484,7 @@ L421:
         LOADVAL1 t1, m4[esi+224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1909, t40/l
+        LOADINDX_4 t41, L1990, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18037,7 +19506,7 @@ L425:
         LOADVAL1 t1, m4[esi+244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1919, t40/l
+        LOADINDX_4 t41, L2000, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18059,7 +19528,7 @@ L429:
         LOADVAL1 t1, m4[esi+264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1929, t40/l
+        LOADINDX_4 t41, L2010, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18081,7 +19550,7 @@ L433:
         LOADVAL1 t1, m4[esi+284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1939, t40/l
+        LOADINDX_4 t41, L2020, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18103,7 +19572,7 @@ L437:
         LOADVAL1 t1, m4[esi+304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1949, t40/l
+        LOADINDX_4 t41, L2030, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18125,7 +19594,7 @@ L441:
         LOADVAL1 t1, m4[esi+324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1959, t40/l
+        LOADINDX_4 t41, L2040, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18147,7 +19616,7 @@ L445:
         LOADVAL1 t1, m4[esi+344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1969, t40/l
+        LOADINDX_4 t41, L2050, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18169,7 +19638,7 @@ L449:
         LOADVAL1 t1, m4[esi+364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1979, t40/l
+        LOADINDX_4 t41, L2060, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18191,7 +19660,7 @@ L453:
         LOADVAL1 t1, m4[esi+384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1989, t40/l
+        LOADINDX_4 t41, L2070, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18213,7 +19682,7 @@ L457:
         LOADVAL1 t1, m4[esi+404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1999, t40/l
+        LOADINDX_4 t41, L2080, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18235,7 +19704,7 @@ L461:
         LOADVAL1 t1, m4[esi+424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2009, t40/l
+        LOADINDX_4 t41, L2090, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18257,7 +19726,7 @@ L465:
         LOADVAL1 t1, m4[esi+444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2019, t40/l
+        LOADINDX_4 t41, L2100, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18279,7 +19748,7 @@ L469:
         LOADVAL1 t1, m4[esi+464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2029, t40/l
+        LOADINDX_4 t41, L2110, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18301,7 +19770,7 @@ L473:
         LOADVAL1 t1, m4[esi+484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2039, t40/l
+        LOADINDX_4 t41, L2120, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18323,7 +19792,7 @@ L477:
         LOADVAL1 t1, m4[esi+504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2049, t40/l
+        LOADINDX_4 t41, L2130, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18345,7 +19814,7 @@ L481:
         LOADVAL1 t1, m4[esi+524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2059, t40/l
+        LOADINDX_4 t41, L2140, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18367,7 +19836,7 @@ L485:
         LOADVAL1 t1, m4[esi+544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2069, t40/l
+        LOADINDX_4 t41, L2150, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18389,7 +19858,7 @@ L489:
         LOADVAL1 t1, m4[esi+564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2079, t40/l
+        LOADINDX_4 t41, L2160, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18411,7 +19880,7 @@ L493:
         LOADVAL1 t1, m4[esi+584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2089, t40/l
+        LOADINDX_4 t41, L2170, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18433,7 +19902,7 @@ L497:
         LOADVAL1 t1, m4[esi+604]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2099, t40/l
+        LOADINDX_4 t41, L2180, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18455,7 +19924,7 @@ L501:
         LOADVAL1 t1, m4[esi+624]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2109, t40/l
+        LOADINDX_4 t41, L2190, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18477,7 +19946,7 @@ L505:
         LOADVAL1 t1, m4[esi+644]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2119, t40/l
+        LOADINDX_4 t41, L2200, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18499,7 +19968,7 @@ L509:
         LOADVAL1 t1, m4[esi+664]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2129, t40/l
+        LOADINDX_4 t41, L2210, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18521,7 +19990,7 @@ L513:
         LOADVAL1 t1, m4[esi+684]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2139, t40/l
+        LOADINDX_4 t41, L2220, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18543,7 +20012,7 @@ L517:
         LOADVAL1 t1, m4[esi+704]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2149, t40/l
+        LOADINDX_4 t41, L2230, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18565,7 +20034,7 @@ L521:
         LOADVAL1 t1, m4[esi+724]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2159, t40/l
+        LOADINDX_4 t41, L2240, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18587,7 +20056,7 @@ L525:
         LOADVAL1 t1, m4[esi+744]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2169, t40/l
+        LOADINDX_4 t41, L2250, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18609,7 +20078,7 @@ L529:
         LOADVAL1 t1, m4[esi+764]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2179, t40/l
+        LOADINDX_4 t41, L2260, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18631,7 +20100,7 @@ L533:
         LOADVAL1 t1, m4[esi+784]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2189, t40/l
+        LOADINDX_4 t41, L2270, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18653,7 +20122,7 @@ L537:
         LOADVAL1 t1, m4[esi+804]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2199, t40/l
+        LOADINDX_4 t41, L2280, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18675,7 +20144,7 @@ L541:
         LOADVAL1 t1, m4[esi+824]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2209, t40/l
+        LOADINDX_4 t41, L2290, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18697,7 +20166,7 @@ L545:
         LOADVAL1 t1, m4[esi+844]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2219, t40/l
+        LOADINDX_4 t41, L2300, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18719,7 +20188,7 @@ L549:
         LOADVAL1 t1, m4[esi+864]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2229, t40/l
+        LOADINDX_4 t41, L2310, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18741,7 +20210,7 @@ L553:
         LOADVAL1 t1, m4[esi+884]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2239, t40/l
+        LOADINDX_4 t41, L2320, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18763,7 +20232,7 @@ L557:
         LOADVAL1 t1, m4[esi+904]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2249, t40/l
+        LOADINDX_4 t41, L2330, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18785,7 +20254,7 @@ L561:
         LOADVAL1 t1, m4[esi+924]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2259, t40/l
+        LOADINDX_4 t41, L2340, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18807,7 +20276,7 @@ L565:
         LOADVAL1 t1, m4[esi+944]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2269, t40/l
+        LOADINDX_4 t41, L2350, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18829,7 +20298,7 @@ L569:
         LOADVAL1 t1, m4[esi+964]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2279, t40/l
+        LOADINDX_4 t41, L2360, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18851,7 +20320,7 @@ L573:
         LOADVAL1 t1, m4[esi+984]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2289, t40/l
+        LOADINDX_4 t41, L2370, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18873,7 +20342,7 @@ L577:
         LOADVAL1 t1, m4[esi+1004]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2299, t40/l
+        LOADINDX_4 t41, L2380, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18895,7 +20364,7 @@ L581:
         LOADVAL1 t1, m4[esi+1024]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2309, t40/l
+        LOADINDX_4 t41, L2390, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18917,7 +20386,7 @@ L585:
         LOADVAL1 t1, m4[esi+1044]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2319, t40/l
+        LOADINDX_4 t41, L2400, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18939,7 +20408,7 @@ L589:
         LOADVAL1 t1, m4[esi+1064]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2329, t40/l
+        LOADINDX_4 t41, L2410, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18961,7 +20430,7 @@ L593:
         LOADVAL1 t1, m4[esi+1084]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2339, t40/l
+        LOADINDX_4 t41, L2420, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -18983,7 +20452,7 @@ L597:
         LOADVAL1 t1, m4[esi+1104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2349, t40/l
+        LOADINDX_4 t41, L2430, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19005,7 +20474,7 @@ L601:
         LOADVAL1 t1, m4[esi+1124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2359, t40/l
+        LOADINDX_4 t41, L2440, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19027,7 +20496,7 @@ L605:
         LOADVAL1 t1, m4[esi+1144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2369, t40/l
+        LOADINDX_4 t41, L2450, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19049,7 +20518,7 @@ L609:
         LOADVAL1 t1, m4[esi+1164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2379, t40/l
+        LOADINDX_4 t41, L2460, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19071,7 +20540,7 @@ L613:
         LOADVAL1 t1, m4[esi+1184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2389, t40/l
+        LOADINDX_4 t41, L2470, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19093,7 +20562,7 @@ L617:
         LOADVAL1 t1, m4[esi+1204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2399, t40/l
+        LOADINDX_4 t41, L2480, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19115,7 +20584,7 @@ L621:
         LOADVAL1 t1, m4[esi+1224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2409, t40/l
+        LOADINDX_4 t41, L2490, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19137,7 +20606,7 @@ L625:
         LOADVAL1 t1, m4[esi+1244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2419, t40/l
+        LOADINDX_4 t41, L2500, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19159,7 +20628,7 @@ L629:
         LOADVAL1 t1, m4[esi+1264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2429, t40/l
+        LOADINDX_4 t41, L2510, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19181,7 +20650,7 @@ L633:
         LOADVAL1 t1, m4[esi+1284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2439, t40/l
+        LOADINDX_4 t41, L2520, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19203,7 +20672,7 @@ L637:
         LOADVAL1 t1, m4[esi+1304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2449, t40/l
+        LOADINDX_4 t41, L2530, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19225,7 +20694,7 @@ L641:
         LOADVAL1 t1, m4[esi+1324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2459, t40/l
+        LOADINDX_4 t41, L2540, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19247,7 +20716,7 @@ L645:
         LOADVAL1 t1, m4[esi+1344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2469, t40/l
+        LOADINDX_4 t41, L2550, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19269,7 +20738,7 @@ L649:
         LOADVAL1 t1, m4[esi+1364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2479, t40/l
+        LOADINDX_4 t41, L2560, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19291,7 +20760,7 @@ L653:
         LOADVAL1 t1, m4[esi+1384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2489, t40/l
+        LOADINDX_4 t41, L2570, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19313,7 +20782,7 @@ L657:
         LOADVAL1 t1, m4[esi+1404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2499, t40/l
+        LOADINDX_4 t41, L2580, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19335,7 +20804,7 @@ L661:
         LOADVAL1 t1, m4[esi+1424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2509, t40/l
+        LOADINDX_4 t41, L2590, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19357,7 +20826,7 @@ L665:
         LOADVAL1 t1, m4[esi+1444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2519, t40/l
+        LOADINDX_4 t41, L2600, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19379,7 +20848,7 @@ L669:
         LOADVAL1 t1, m4[esi+1464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2529, t40/l
+        LOADINDX_4 t41, L2610, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19401,7 +20870,7 @@ L673:
         LOADVAL1 t1, m4[esi+1484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2539, t40/l
+        LOADINDX_4 t41, L2620, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19423,7 +20892,7 @@ L677:
         LOADVAL1 t1, m4[esi+1504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2549, t40/l
+        LOADINDX_4 t41, L2630, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19445,7 +20914,7 @@ L681:
         LOADVAL1 t1, m4[esi+1524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2559, t40/l
+        LOADINDX_4 t41, L2640, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19467,7 +20936,7 @@ L685:
         LOADVAL1 t1, m4[esi+1544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2569, t40/l
+        LOADINDX_4 t41, L2650, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19489,7 +20958,7 @@ L689:
         LOADVAL1 t1, m4[esi+1564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2579, t40/l
+        LOADINDX_4 t41, L2660, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19511,7 +20980,7 @@ L693:
         LOADVAL1 t1, m4[esi+1584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2589, t40/l
+        LOADINDX_4 t41, L2670, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19533,14 +21002,14 @@ L697:
         LOADVAL1 t1, m4[esi+1604]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2599, t40/l
+        LOADINDX_4 t41, L2680, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L698
         RETURN
 
-; wait on w0a; report "w0a=" & image(w0a)
+; wait on u0t; report "u0t=" & image(u0t)
 L700:
         SIM_ENTRY
 L702:
@@ -19555,14 +21024,14 @@ L701:
         LOADVAL1 t1, m4[esi+1624]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2609, t40/l
+        LOADINDX_4 t41, L2690, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L702
         RETURN
 
-; wait on w0p; report "w0p=" & image(w0p)
+; wait on u0b; report "u0b=" & image(u0b)
 L704:
         SIM_ENTRY
 L706:
@@ -19577,14 +21046,14 @@ L705:
         LOADVAL1 t1, m4[esi+1644]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2619, t40/l
+        LOADINDX_4 t41, L2700, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L706
         RETURN
 
-; wait on w1a; report "w1a=" & image(w1a)
+; wait on u0p; report "u0p=" & image(u0p)
 L708:
         SIM_ENTRY
 L710:
@@ -19599,14 +21068,14 @@ L709:
         LOADVAL1 t1, m4[esi+1664]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2629, t40/l
+        LOADINDX_4 t41, L2710, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L710
         RETURN
 
-; wait on w1p; report "w1p=" & image(w1p)
+; wait on u1t; report "u1t=" & image(u1t)
 L712:
         SIM_ENTRY
 L714:
@@ -19621,14 +21090,14 @@ L713:
         LOADVAL1 t1, m4[esi+1684]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2639, t40/l
+        LOADINDX_4 t41, L2720, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L714
         RETURN
 
-; wait on w2a; report "w2a=" & image(w2a)
+; wait on u1b; report "u1b=" & image(u1b)
 L716:
         SIM_ENTRY
 L718:
@@ -19643,14 +21112,14 @@ L717:
         LOADVAL1 t1, m4[esi+1704]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2649, t40/l
+        LOADINDX_4 t41, L2730, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L718
         RETURN
 
-; wait on w2p; report "w2p=" & image(w2p)
+; wait on u1p; report "u1p=" & image(u1p)
 L720:
         SIM_ENTRY
 L722:
@@ -19665,14 +21134,14 @@ L721:
         LOADVAL1 t1, m4[esi+1724]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2659, t40/l
+        LOADINDX_4 t41, L2740, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L722
         RETURN
 
-; wait on w3a; report "w3a=" & image(w3a)
+; wait on u2t; report "u2t=" & image(u2t)
 L724:
         SIM_ENTRY
 L726:
@@ -19687,14 +21156,14 @@ L725:
         LOADVAL1 t1, m4[esi+1744]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2669, t40/l
+        LOADINDX_4 t41, L2750, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L726
         RETURN
 
-; wait on w3p; report "w3p=" & image(w3p)
+; wait on u2b; report "u2b=" & image(u2b)
 L728:
         SIM_ENTRY
 L730:
@@ -19709,9 +21178,207 @@ L729:
         LOADVAL1 t1, m4[esi+1764]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2679, t40/l
+        LOADINDX_4 t41, L2760, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L730
+        RETURN
+
+; wait on u2p; report "u2p=" & image(u2p)
+L732:
+        SIM_ENTRY
+L734:
+        LINE #183
+        C_PARAM m4[esi+1780]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L733
+L733:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1784]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2770, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L734
+        RETURN
+
+; wait on w0a; report "w0a=" & image(w0a)
+L736:
+        SIM_ENTRY
+L738:
+        LINE #184
+        C_PARAM m4[esi+1800]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L737
+L737:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1804]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2780, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L738
+        RETURN
+
+; wait on w0p; report "w0p=" & image(w0p)
+L740:
+        SIM_ENTRY
+L742:
+        LINE #185
+        C_PARAM m4[esi+1820]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L741
+L741:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1824]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2790, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L742
+        RETURN
+
+; wait on w1a; report "w1a=" & image(w1a)
+L744:
+        SIM_ENTRY
+L746:
+        LINE #186
+        C_PARAM m4[esi+1840]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L745
+L745:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1844]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2800, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L746
+        RETURN
+
+; wait on w1p; report "w1p=" & image(w1p)
+L748:
+        SIM_ENTRY
+L750:
+        LINE #187
+        C_PARAM m4[esi+1860]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L749
+L749:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1864]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2810, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L750
+        RETURN
+
+; wait on w2a; report "w2a=" & image(w2a)
+L752:
+        SIM_ENTRY
+L754:
+        LINE #188
+        C_PARAM m4[esi+1880]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L753
+L753:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1884]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2820, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L754
+        RETURN
+
+; wait on w2p; report "w2p=" & image(w2p)
+L756:
+        SIM_ENTRY
+L758:
+        LINE #189
+        C_PARAM m4[esi+1900]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L757
+L757:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1904]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2830, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L758
+        RETURN
+
+; wait on w3a; report "w3a=" & image(w3a)
+L760:
+        SIM_ENTRY
+L762:
+        LINE #190
+        C_PARAM m4[esi+1920]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L761
+L761:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1924]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2840, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L762
+        RETURN
+
+; wait on w3p; report "w3p=" & image(w3p)
+L764:
+        SIM_ENTRY
+L766:
+        LINE #191
+        C_PARAM m4[esi+1940]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L765
+L765:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1944]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2850, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L766
         RETURN
