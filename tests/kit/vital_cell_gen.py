@@ -92,17 +92,18 @@ class Cell:
         for c in self.checks:
             self.inputs += [x for x in c.signals() if x not in self.inputs]
         self.ops = nodes(tree)
-        self.table = None
+        self.table, self.outputs = None, 1
 
 
 class TableCell:
     """A state table over inputs: rows of symbols (inputs, then the state
-    column when states is 1, then the output), the output's delays; with
+    columns (states, at most outputs), then the outputs, one or two: the
+    second's signal the first's name and "y"), the outputs' delays; with
     truth, a truth table (VitalTruthTable: inputs and the output)."""
 
-    def __init__(self, name, inputs, rows, states, delays, checks=(), truth=False):
+    def __init__(self, name, inputs, rows, states, delays, checks=(), truth=False, outputs=1):
         self.name, self.rows, self.states, self.delays = name, rows, states, delays
-        self.truth = truth
+        self.truth, self.outputs = truth, outputs
         self.table = True
         self.tree, self.ops, self.check = None, [], None
         self.table_inputs = list(inputs)
@@ -124,24 +125,30 @@ def header_of(output, check):
     return "%s.%s:" % (output, check.kind)
 
 
+def output_names(cell, output):
+    return [output] + ([output + "y"] if getattr(cell, "outputs", 1) == 2 else [])
+
+
 def accelerated(u, cell, output, sig, slot, superopt, name_words, d2, delays, line, strings=None):
     """The set-up calls of one instance; output the signal's name, name_words
     its (descriptor, characters), strings(text) the same for any text.
-    Slots: the output 0, the inputs 1..n, for a tree one slot per inner
-    operation after them (the root writes the output), then the checks'
-    results; a state table's previous values follow all of them."""
+    Slots: the outputs 0 (and 1), then the inputs, for a tree one slot per
+    inner operation after them (the root writes the output), then the
+    checks' results; a state table's previous values follow all of them."""
     e = u.emit
     n = len(cell.inputs)
-    position = {x: 1 + i for i, x in enumerate(cell.inputs)}
+    outs = output_names(cell, output)
+    o = len(outs)
+    position = {x: o + i for i, x in enumerate(cell.inputs)}
     temps = {}
     for k, node in enumerate(cell.ops):
-        temps[id(node)] = 0 if node is cell.ops[-1] else 1 + n + k
-    results = 1 + n + len(cell.ops)
+        temps[id(node)] = 0 if node is cell.ops[-1] else o + n + k
+    results = o + n + len(cell.ops)
     slots = results + len(cell.checks)
     functions = 1 if cell.table else len(cell.ops)
     previous = len(cell.table_inputs) if cell.table and not cell.truth else 0
     e("        LINE #%d" % line)
-    for word in ["#0", "#0"] + va.process_words(slot, 1, n, slots, 1, functions, len(cell.checks), superopt,
+    for word in ["#0", "#0"] + va.process_words(slot, o, n, slots, o, functions, len(cell.checks), superopt,
                                                 previous=previous):
         e("        C_PARAM " + (word if isinstance(word, str) else "#%d" % word))
     e("        C_CALL_PROC @initVitalProcess")
@@ -152,12 +159,13 @@ def accelerated(u, cell, output, sig, slot, superopt, name_words, d2, delays, li
         return results + int(t[1:]) if t.startswith("%") else position[t]
     if cell.table:
         labels = cell.labels
-        for word in ("#0 ; truth table" if cell.truth else "#1 ; state table", "#1", "#%d" % len(cell.table_inputs),
-                     "#%d ; state columns" % cell.states, labels["td"], labels["bytes"]):
+        for word in ("#0 ; truth table" if cell.truth else "#1 ; state table", "#%d" % o,
+                     "#%d" % len(cell.table_inputs), "#%d ; state columns" % cell.states, labels["td"], labels["bytes"]):
             e("        C_PARAM " + word)
         for x in cell.table_inputs:
             e("        C_PARAM #%d" % position[x])
-        e("        C_PARAM #0")
+        for k in range(o):
+            e("        C_PARAM #%d" % k)
         e("        C_CALL_PROC @initVitalTable")
     # Registered last, run first: the root first, the leaves' operations last.
     for node in reversed(cell.ops):
@@ -205,11 +213,12 @@ def accelerated(u, cell, output, sig, slot, superopt, name_words, d2, delays, li
         e("        C_PARAM #2 ; error")
         e("        C_CALL_PROC @" + {"sh": "initVitalSetupHoldCheck", "rr": "initVitalRecoveryRemovalCheck",
                                      "pp": "initVitalPeriodPulseCheck"}[c.kind])
-    td, chars = name_words
-    for word in ("#1 ; two delays", sig[output].rec, "#0 ; U", td, chars, "#0 ; position", "#0 ; OnEvent",
-                 "#1", "#1", "#1 ; warning", "#0 ; paths", "#0", "#0", d2, delays, "#0"):
-        e("        C_PARAM " + word)
-    e("        C_CALL_PROC @initVitalPathDelay")
+    for k in reversed(range(o)):
+        td, chars = name_words if k == 0 else strings(outs[k])
+        for word in ("#1 ; two delays", sig[outs[k]].rec, "#0 ; U", td, chars, "#%d ; position" % k, "#0 ; OnEvent",
+                     "#1", "#1", "#1 ; warning", "#0 ; paths", "#0", "#0", d2, delays, "#0"):
+            e("        C_PARAM " + word)
+        e("        C_CALL_PROC @initVitalPathDelay")
     e("        C_CALL_PROC @initVitalDone")
 
 
@@ -234,7 +243,8 @@ def table_data(u, cell, enum):
     data = u.data("%s table: %s" % (cell.name, " ".join(cell.rows)),
                   [("bytes", [SYMBOLS.index(c) for r in cell.rows for c in r])])
     n = len(cell.table_inputs)
-    cell.labels = {"td": td, "bytes": data, "inputs": vector_desc(u, n, enum), "one": vector_desc(u, 1, enum)}
+    cell.labels = {"td": td, "bytes": data, "inputs": vector_desc(u, n, enum),
+                   "one": vector_desc(u, getattr(cell, "outputs", 1), enum)}
     return cell.labels
 
 
@@ -245,9 +255,13 @@ def plain_layout(cell):
     the checks' data (44 bytes, a period check's 20) and their violations."""
     lay = {}
     if cell.table:
-        n = len(cell.table_inputs)
-        lay.update(data=56, result=56 + n, previous=57 + n)
-        end = 57 + 2 * n
+        n, o = len(cell.table_inputs), cell.outputs
+        lay.update(data=56, result=56 + n, previous=56 + n + o)
+        end = 56 + 2 * n + o
+        if o == 2:
+            # The second output's driver, glitch data and path record.
+            lay["second"] = (end + 3) // 4 * 4
+            end = lay["second"] + 56
     else:
         end = 56 + 2 * len(cell.ops)
     if not cell.checks:
@@ -331,13 +345,13 @@ def plain_body(u, cell, sig, name_words, pair, paths_td, d2, delays, line, strin
             e("        C_PARAM #0")
             e("        C_CALL @VitalTruthTable_scalar, t40")
             e("        STORE1 m1[edi+%d], t40/l" % lay["result"])
-        elif cell.states:
+        elif cell.states and cell.outputs == 1:
             for word in ("&[edi+%d]" % lay["result"], labels["inputs"], "&[edi+%d]" % lay["previous"], "#0"):
                 e("        C_PARAM " + word)
             e("        C_CALL_PROC @VitalStateTable_scalar")
         else:
-            for word in ("#0 ; no state columns", labels["one"], "&[edi+%d]" % lay["result"], labels["inputs"],
-                         "&[edi+%d]" % lay["previous"], "#0"):
+            for word in ("#%d ; state columns" % cell.states, labels["one"], "&[edi+%d]" % lay["result"],
+                         labels["inputs"], "&[edi+%d]" % lay["previous"], "#0"):
                 e("        C_PARAM " + word)
             e("        C_CALL_PROC @VitalStateTable_vector")
         root = fresh()
@@ -368,6 +382,20 @@ def plain_body(u, cell, sig, name_words, pair, paths_td, d2, delays, line, strin
                  "#0                       ; OnEvent", "#1", "#1", "#1                       ; warning", "#0"):
         e("        C_PARAM " + word)
     e("        C_CALL_PROC @VitalPathDelay01")
+    if "second" in lay:
+        b = lay["second"]
+        e("        STORE8 m8[edi+%d], 0ns" % (b + 24))
+        e("        STORE1 m1[edi+%d], #1" % (b + 32))
+        for k, ns in enumerate(cell.delays):
+            e("        STORE8 m8[edi+%d], %dns" % (b + 40 + 8 * k, ns))
+        r = fresh()
+        e("        ADD %s, m1[edi+%d], #0" % (r, lay["result"] + 1))
+        td, chars = strings(output + "y")
+        for word in ("m4[edi+%d]" % b, "&[edi+%d]" % (b + 4), td, chars, r + "/l", paths_td, "&[edi+%d]" % (b + 24),
+                     d2, delays, "#0                       ; OnEvent", "#1", "#1",
+                     "#1                       ; warning", "#0"):
+            e("        C_PARAM " + word)
+        e("        C_CALL_PROC @VitalPathDelay01")
 
 
 def wire_delays(u, w, delay_td):
@@ -472,8 +500,8 @@ def ieee_process(cell, output, names=None):
         else:
             variables += ["    variable %s : X01;" % ("v" if j == 0 else "v%d" % j),
                           "    variable %s : VitalTimingDataType;" % ("td" if j == 0 else "td%d" % j)]
-    value = (ieee_expression(cell.tree, names) if not cell.table else "qv" if cell.states or cell.truth
-             else "rv(0)")
+    scalar = cell.table and (cell.truth or (cell.states and cell.outputs == 1))
+    value = ieee_expression(cell.tree, names) if not cell.table else "qv" if scalar else "rv(0)"
     body = []
     if cell.table and cell.truth:
         variables += ["    variable qv : std_ulogic;",
@@ -482,17 +510,23 @@ def ieee_process(cell, output, names=None):
         body = ["    qv := VitalTruthTable(tbl, (%s));" % ", ".join(cell.table_inputs)]
     elif cell.table:
         n = len(cell.table_inputs)
-        variables += ["    variable %s" % ("qv : std_ulogic := 'U';" if cell.states else
-                                           "rv : std_logic_vector(0 to 0) := \"U\";"),
+        variables += ["    variable %s" % ("qv : std_ulogic := 'U';" if scalar else
+                                           "rv : std_logic_vector(0 to %d) := (others => 'U');"
+                                           % (cell.outputs - 1)),
                       "    variable prev : std_logic_vector(0 to %d) := (others => 'X');" % (n - 1),
                       "    constant tbl : VitalStateTableType := (%s);" % ", ".join(
                           "(%s)" % ", ".join("'%s'" % ch for ch in r) for r in cell.rows)]
-        body = ["    VitalStateTable(%s, prev, tbl, (%s)%s);" % ("qv" if cell.states else "rv",
+        body = ["    VitalStateTable(%s, prev, tbl, (%s)%s);" % ("qv" if scalar else "rv",
                                                                 ", ".join(cell.table_inputs),
-                                                                "" if cell.states else ", 0")]
+                                                                "" if scalar else ", %d" % cell.states)]
+    if getattr(cell, "outputs", 1) == 2:
+        variables.append("    variable gd2 : VitalGlitchDataType;")
     return ["  p_%s : process (%s)" % (output, ", ".join(names.get(x, x) for x in cell.inputs)),
             "    variable gd : VitalGlitchDataType;"] + variables + ["  begin"] + check + body + [
             "    VitalPathDelay01(%s, gd, \"%s\", %s," % (output, output, value),
             "                     (0 => (0 ns, (%d ns, %d ns), TRUE)), (%d ns, %d ns)," % (d + d),
-            "                     OnEvent, TRUE, TRUE, WARNING);",
+            "                     OnEvent, TRUE, TRUE, WARNING);"] + ([
+            "    VitalPathDelay01(%sy, gd2, \"%sy\", rv(1)," % (output, output),
+            "                     (0 => (0 ns, (%d ns, %d ns), TRUE)), (%d ns, %d ns)," % (d + d),
+            "                     OnEvent, TRUE, TRUE, WARNING);"] if getattr(cell, "outputs", 1) == 2 else []) + [
             "  end process;"]

@@ -7,7 +7,7 @@ use ieee.vital_primitives.all;
 entity vital_random is end;
 architecture tb of vital_random is
   signal a, b, c, d, e, f : std_logic := '0';
-  signal k0t, k0b, k0p, k1t, k1b, k1p, k2t, k2b, k2p, k3t, k3b, k3p, k4t, k4b, k4p, k5t, k5b, k5p, k6t, k6b, k6p, k7t, k7b, k7p, c0t, c0b, c0p, c1t, c1b, c1p, c2t, c2b, c2p, c3t, c3b, c3p, c4t, c4b, c4p, c5t, c5b, c5p, c6t, c6b, c6p, c7t, c7b, c7p, c8t, c8b, c8p, c9t, c9b, c9p, c10t, c10b, c10p, c11t, c11b, c11p, s0c, s0b, s0p, s1c, s1b, s1p, s2c, s2b, s2p, s3c, s3b, s3p, f0t, f0b, f0p, u0t, u0b, u0p, u1t, u1b, u1p, u2t, u2b, u2p : std_logic := 'U';
+  signal k0t, k0b, k0p, k1t, k1b, k1p, k2t, k2b, k2p, k3t, k3b, k3p, k4t, k4b, k4p, k5t, k5b, k5p, k6t, k6b, k6p, k7t, k7b, k7p, c0t, c0b, c0p, c1t, c1b, c1p, c2t, c2b, c2p, c3t, c3b, c3p, c4t, c4b, c4p, c5t, c5b, c5p, c6t, c6b, c6p, c7t, c7b, c7p, c8t, c8b, c8p, c9t, c9b, c9p, c10t, c10b, c10p, c11t, c11b, c11p, s0c, s0b, s0p, s1c, s1b, s1p, s2c, s2b, s2p, s3c, s3b, s3p, f0t, f0b, f0p, u0t, u0b, u0p, u1t, u1b, u1p, u2t, u2b, u2p, m0c, m0cy, m0b, m0by, m0p, m0py, m1c, m1cy, m1b, m1by, m1p, m1py, m2c, m2cy, m2b, m2by, m2p, m2py : std_logic := 'U';
   signal w0a, w0p, w1a, w1p, w2a, w2p, w3a, w3p : std_logic := '0';
 begin
   a <= transport '0' after 5 ns, 'W' after 8 ns, 'L' after 10 ns, 'H' after 15 ns, '1' after 18 ns, '1' after 25 ns, 'W' after 27 ns, '1' after 34 ns, '1' after 36 ns, '1' after 37 ns, '1' after 40 ns, '1' after 42 ns, 'Z' after 45 ns, '0' after 52 ns, '1' after 63 ns, 'L' after 64 ns, '1' after 71 ns, 'W' after 82 ns, '0' after 87 ns, '1' after 89 ns, 'H' after 92 ns, 'L' after 97 ns, '1' after 98 ns, '0' after 103 ns, 'Z' after 114 ns, '0' after 119 ns, 'Z' after 122 ns, 'X' after 124 ns, '1' after 131 ns, 'W' after 136 ns, 'L' after 143 ns, 'W' after 144 ns, '1' after 151 ns, 'X' after 156 ns, 'W' after 163 ns, '1' after 165 ns, 'X' after 172 ns, '1' after 175 ns, 'H' after 178 ns;
@@ -911,7 +911,7 @@ begin
   end process;
   p_s2c : process (c, b)
     variable gd : VitalGlitchDataType;
-    variable rv : std_logic_vector(0 to 0) := "U";
+    variable rv : std_logic_vector(0 to 0) := (others => 'U');
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
     constant tbl : VitalStateTableType := (('/', 'B', '0'), ('*', '-', '1'), ('X', '1', '0'), ('f', '-', '1'), ('-', '-', 'X'));
   begin
@@ -922,7 +922,7 @@ begin
   end process;
   p_s2b : process (c, b)
     variable gd : VitalGlitchDataType;
-    variable rv : std_logic_vector(0 to 0) := "U";
+    variable rv : std_logic_vector(0 to 0) := (others => 'U');
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
     constant tbl : VitalStateTableType := (('/', 'B', '0'), ('*', '-', '1'), ('X', '1', '0'), ('f', '-', '1'), ('-', '-', 'X'));
   begin
@@ -933,7 +933,7 @@ begin
   end process;
   p_s2p : process (c, b)
     variable gd : VitalGlitchDataType;
-    variable rv : std_logic_vector(0 to 0) := "U";
+    variable rv : std_logic_vector(0 to 0) := (others => 'U');
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
     constant tbl : VitalStateTableType := (('/', 'B', '0'), ('*', '-', '1'), ('X', '1', '0'), ('f', '-', '1'), ('-', '-', 'X'));
   begin
@@ -944,7 +944,7 @@ begin
   end process;
   p_s3c : process (b, a)
     variable gd : VitalGlitchDataType;
-    variable rv : std_logic_vector(0 to 0) := "U";
+    variable rv : std_logic_vector(0 to 0) := (others => 'U');
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
     constant tbl : VitalStateTableType := (('X', '-', '0'), ('v', 'X', 'X'), ('-', 'r', 'S'), ('p', 'B', '0'), ('f', '1', '1'), ('-', '-', 'S'));
   begin
@@ -955,7 +955,7 @@ begin
   end process;
   p_s3b : process (b, a)
     variable gd : VitalGlitchDataType;
-    variable rv : std_logic_vector(0 to 0) := "U";
+    variable rv : std_logic_vector(0 to 0) := (others => 'U');
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
     constant tbl : VitalStateTableType := (('X', '-', '0'), ('v', 'X', 'X'), ('-', 'r', 'S'), ('p', 'B', '0'), ('f', '1', '1'), ('-', '-', 'S'));
   begin
@@ -966,7 +966,7 @@ begin
   end process;
   p_s3p : process (b, a)
     variable gd : VitalGlitchDataType;
-    variable rv : std_logic_vector(0 to 0) := "U";
+    variable rv : std_logic_vector(0 to 0) := (others => 'U');
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
     constant tbl : VitalStateTableType := (('X', '-', '0'), ('v', 'X', 'X'), ('-', 'r', 'S'), ('p', 'B', '0'), ('f', '1', '1'), ('-', '-', 'S'));
   begin
@@ -1086,6 +1086,141 @@ begin
                      (0 => (0 ns, (3 ns, 1 ns), TRUE)), (3 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
+  p_m0c : process (d, a, c)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 2) := (others => 'X');
+    constant tbl : VitalStateTableType := (('-', '0', '-', '1', '0'), ('1', '0', '0', '0', '0'), ('1', '0', '-', '0', '0'), ('^', '1', '1', 'X', '0'), ('X', '1', '-', '0', '1'), ('-', '-', '-', 'X', 'X'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (d, a, c), 0);
+    VitalPathDelay01(m0c, gd, "m0c", rv(0),
+                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m0cy, gd2, "m0cy", rv(1),
+                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m0b : process (d, a, c)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 2) := (others => 'X');
+    constant tbl : VitalStateTableType := (('-', '0', '-', '1', '0'), ('1', '0', '0', '0', '0'), ('1', '0', '-', '0', '0'), ('^', '1', '1', 'X', '0'), ('X', '1', '-', '0', '1'), ('-', '-', '-', 'X', 'X'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (d, a, c), 0);
+    VitalPathDelay01(m0b, gd, "m0b", rv(0),
+                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m0by, gd2, "m0by", rv(1),
+                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m0p : process (d, a, c)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 2) := (others => 'X');
+    constant tbl : VitalStateTableType := (('-', '0', '-', '1', '0'), ('1', '0', '0', '0', '0'), ('1', '0', '-', '0', '0'), ('^', '1', '1', 'X', '0'), ('X', '1', '-', '0', '1'), ('-', '-', '-', 'X', 'X'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (d, a, c), 0);
+    VitalPathDelay01(m0p, gd, "m0p", rv(0),
+                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m0py, gd2, "m0py", rv(1),
+                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m1c : process (b, d)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('0', '-', '-', '1', '0'), ('-', '^', '-', 'X', '0'), ('1', '/', '-', 'X', 'S'), ('\', '-', 'B', 'S', '0'), ('-', '-', '-', 'X', 'S'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (b, d), 1);
+    VitalPathDelay01(m1c, gd, "m1c", rv(0),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m1cy, gd2, "m1cy", rv(1),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m1b : process (b, d)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('0', '-', '-', '1', '0'), ('-', '^', '-', 'X', '0'), ('1', '/', '-', 'X', 'S'), ('\', '-', 'B', 'S', '0'), ('-', '-', '-', 'X', 'S'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (b, d), 1);
+    VitalPathDelay01(m1b, gd, "m1b", rv(0),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m1by, gd2, "m1by", rv(1),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m1p : process (b, d)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('0', '-', '-', '1', '0'), ('-', '^', '-', 'X', '0'), ('1', '/', '-', 'X', 'S'), ('\', '-', 'B', 'S', '0'), ('-', '-', '-', 'X', 'S'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (b, d), 1);
+    VitalPathDelay01(m1p, gd, "m1p", rv(0),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m1py, gd2, "m1py", rv(1),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m2c : process (c, a)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('-', '0', '-', '-', '1', '0'), ('-', '1', '0', 'B', 'S', '1'), ('-', 'P', '-', '1', '1', 'X'), ('0', '0', '-', 'B', '0', '1'), ('-', '-', '-', '-', 'X', 'S'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (c, a), 2);
+    VitalPathDelay01(m2c, gd, "m2c", rv(0),
+                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m2cy, gd2, "m2cy", rv(1),
+                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m2b : process (c, a)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('-', '0', '-', '-', '1', '0'), ('-', '1', '0', 'B', 'S', '1'), ('-', 'P', '-', '1', '1', 'X'), ('0', '0', '-', 'B', '0', '1'), ('-', '-', '-', '-', 'X', 'S'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (c, a), 2);
+    VitalPathDelay01(m2b, gd, "m2b", rv(0),
+                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m2by, gd2, "m2by", rv(1),
+                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m2p : process (c, a)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('-', '0', '-', '-', '1', '0'), ('-', '1', '0', 'B', 'S', '1'), ('-', 'P', '-', '1', '1', 'X'), ('0', '0', '-', 'B', '0', '1'), ('-', '-', '-', '-', 'X', 'S'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (c, a), 2);
+    VitalPathDelay01(m2p, gd, "m2p", rv(0),
+                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m2py, gd2, "m2py", rv(1),
+                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
   r_k0t : process (k0t) begin if now > 0 ns then report "k0t=" & std_logic'image(k0t)(2); end if; end process;
   r_k0b : process (k0b) begin if now > 0 ns then report "k0b=" & std_logic'image(k0b)(2); end if; end process;
   r_k0p : process (k0p) begin if now > 0 ns then report "k0p=" & std_logic'image(k0p)(2); end if; end process;
@@ -1170,6 +1305,24 @@ begin
   r_u2t : process (u2t) begin if now > 0 ns then report "u2t=" & std_logic'image(u2t)(2); end if; end process;
   r_u2b : process (u2b) begin if now > 0 ns then report "u2b=" & std_logic'image(u2b)(2); end if; end process;
   r_u2p : process (u2p) begin if now > 0 ns then report "u2p=" & std_logic'image(u2p)(2); end if; end process;
+  r_m0c : process (m0c) begin if now > 0 ns then report "m0c=" & std_logic'image(m0c)(2); end if; end process;
+  r_m0cy : process (m0cy) begin if now > 0 ns then report "m0cy=" & std_logic'image(m0cy)(2); end if; end process;
+  r_m0b : process (m0b) begin if now > 0 ns then report "m0b=" & std_logic'image(m0b)(2); end if; end process;
+  r_m0by : process (m0by) begin if now > 0 ns then report "m0by=" & std_logic'image(m0by)(2); end if; end process;
+  r_m0p : process (m0p) begin if now > 0 ns then report "m0p=" & std_logic'image(m0p)(2); end if; end process;
+  r_m0py : process (m0py) begin if now > 0 ns then report "m0py=" & std_logic'image(m0py)(2); end if; end process;
+  r_m1c : process (m1c) begin if now > 0 ns then report "m1c=" & std_logic'image(m1c)(2); end if; end process;
+  r_m1cy : process (m1cy) begin if now > 0 ns then report "m1cy=" & std_logic'image(m1cy)(2); end if; end process;
+  r_m1b : process (m1b) begin if now > 0 ns then report "m1b=" & std_logic'image(m1b)(2); end if; end process;
+  r_m1by : process (m1by) begin if now > 0 ns then report "m1by=" & std_logic'image(m1by)(2); end if; end process;
+  r_m1p : process (m1p) begin if now > 0 ns then report "m1p=" & std_logic'image(m1p)(2); end if; end process;
+  r_m1py : process (m1py) begin if now > 0 ns then report "m1py=" & std_logic'image(m1py)(2); end if; end process;
+  r_m2c : process (m2c) begin if now > 0 ns then report "m2c=" & std_logic'image(m2c)(2); end if; end process;
+  r_m2cy : process (m2cy) begin if now > 0 ns then report "m2cy=" & std_logic'image(m2cy)(2); end if; end process;
+  r_m2b : process (m2b) begin if now > 0 ns then report "m2b=" & std_logic'image(m2b)(2); end if; end process;
+  r_m2by : process (m2by) begin if now > 0 ns then report "m2by=" & std_logic'image(m2by)(2); end if; end process;
+  r_m2p : process (m2p) begin if now > 0 ns then report "m2p=" & std_logic'image(m2p)(2); end if; end process;
+  r_m2py : process (m2py) begin if now > 0 ns then report "m2py=" & std_logic'image(m2py)(2); end if; end process;
   r_w0a : process (w0a) begin if now > 0 ns then report "w0a=" & std_logic'image(w0a)(2); end if; end process;
   r_w0p : process (w0p) begin if now > 0 ns then report "w0p=" & std_logic'image(w0p)(2); end if; end process;
   r_w1a : process (w1a) begin if now > 0 ns then report "w1a=" & std_logic'image(w1a)(2); end if; end process;

@@ -20,7 +20,9 @@
 #                     (<name>a) and through the plain routines (<name>p),
 #                     and a cell over them (f0: its t and b forms read the
 #                     accelerated wires, p the plain); three random truth
-#                     tables (u0 ... u2, forms t, b, p: VitalTruthTable); a
+#                     tables (u0 ... u2, forms t, b, p: VitalTruthTable);
+#                     three random state tables of two outputs with no, one
+#                     and two state columns (m0 ... m2, forms c, b, p); a
 #                     reporter of every output
 #   ieee_twin.vhd     the twin over the IEEE VITAL packages: each cell's
 #                     outputs through VitalAND2 ... VitalXNOR2, the checks,
@@ -155,6 +157,25 @@ for k in range(3):
     rows = ["".join(rng2.choice("01-01-XB") for _ in ins) + rng2.choice("01X01XZ")
             for _ in range(rng2.randint(3, 7))]
     TRUTH_CELLS.append(vg.TableCell("u%d" % k, ins, rows, 0, (rng2.randint(1, 4), rng2.randint(1, 4)), truth=True))
+# Random state tables of two outputs (the second's name ends in y), with
+# no, one and two state columns.
+MULTI_CELLS = []
+for k, states in enumerate((0, 1, 2)):
+    ins = rng2.sample(INPUT_NAMES, rng2.randint(2, 3))
+    # First a row that sets both outputs from one input's level whatever
+    # the states, so the states leave X.
+    row = ["-"] * len(ins)
+    row[rng2.randrange(len(ins))] = rng2.choice("01")
+    rows = ["".join(row) + "-" * states + rng2.choice("01") + rng2.choice("01")]
+    for _ in range(rng2.randint(3, 6)):
+        row = [rng2.choice(LEVELS) for _ in ins]
+        if rng2.random() < 0.6:
+            row[rng2.randrange(len(ins))] = rng2.choice(EDGE_SYMBOLS)
+        rows.append("".join(row) + "".join(rng2.choice("--01B") for _ in range(states))
+                    + "".join(rng2.choice("0101SX") for _ in range(2)))
+    rows.append("-" * (len(ins) + states) + "".join(rng2.choice("SX") for _ in range(2)))
+    MULTI_CELLS.append(vg.TableCell("m%d" % k, ins, rows, states, (rng2.randint(1, 4), rng2.randint(1, 4)),
+                                    outputs=2))
 # A cell over the wires: w0 ... w3 read as the form's own wires.
 WIRE_CELL = vg.Cell("f0", ("xor", ("and", "w0", "w1"), ("or", "w2", "w3")), (2, 1))
 
@@ -162,11 +183,11 @@ WIRE_CELL = vg.Cell("f0", ("xor", ("and", "w0", "w1"), ("or", "w2", "w3")), (2, 
 def form_cells():
     """(cell, forms) of every cell."""
     return ([(c, FORMS) for c in CELLS + CHECK_CELLS] + [(c, TABLE_FORMS) for c in TABLE_CELLS]
-            + [(WIRE_CELL, FORMS)] + [(c, FORMS) for c in TRUTH_CELLS])
+            + [(WIRE_CELL, FORMS)] + [(c, FORMS) for c in TRUTH_CELLS] + [(c, TABLE_FORMS) for c in MULTI_CELLS])
 
 
 def outputs():
-    return ([c.name + f for c, forms in form_cells() for f, _ in forms]
+    return ([n for c, forms in form_cells() for f, _ in forms for n in vg.output_names(c, c.name + f)]
             + [w.name + f for w in WIRES for f in WIRE_FORMS])
 
 
@@ -188,6 +209,9 @@ def vital_random():
     for c in TABLE_CELLS:
         lines.append(";   %s: state table over %s, %d state column(s): %s, delays %s"
                      % (c.name, ", ".join(c.table_inputs), c.states, " ".join(c.rows), c.delays))
+    for c in MULTI_CELLS:
+        lines.append(";   %s: state table of two outputs over %s, %d state column(s): %s, delays %s"
+                     % (c.name, ", ".join(c.table_inputs), c.states, " ".join(c.rows), c.delays))
     for c in TRUTH_CELLS:
         lines.append(";   %s: truth table over %s: %s, delays %s" % (c.name, ", ".join(c.table_inputs),
                                                                    " ".join(c.rows), c.delays))
@@ -206,7 +230,7 @@ def vital_random():
     paths_td = u.data("descriptor of one path", [0x00010001, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, rec32])
     delays = {c.name: u.data("delays of %s (tr01 %d, tr10 %d)" % ((c.name,) + c.delays),
                              time_words(c.delays[0]) + time_words(c.delays[1])) for c, _ in form_cells()}
-    for c in TABLE_CELLS + TRUTH_CELLS:
+    for c in TABLE_CELLS + TRUTH_CELLS + MULTI_CELLS:
         vg.table_data(u, c, enum)
     delay_tds = {}
 
@@ -275,6 +299,8 @@ def vital_random():
         for x in c.inputs:
             pm.sensitize(u, sigs_of(c, "p")[x])
         pm.create_driver(u, sig[out], 0, SL["U"])
+        if c.outputs == 2:
+            pm.create_driver(u, sig[out + "y"], vg.plain_layout(c)["second"], SL["U"])
     for i, n in enumerate(outputs()):
         pm.init_process(u, 400 + 4 * i, 16, "reporter_" + n, 100 + i, False)
     e("        RETURN")

@@ -59,6 +59,9 @@
 ;   s1: state table over a, b, 1 state column(s): B00X 0*1S 0100 -/X0 ---S, delays (3, 1)
 ;   s2: state table over c, b, 0 state column(s): /B0 *-1 X10 f-1 --X, delays (1, 3)
 ;   s3: state table over b, a, 0 state column(s): X-0 vXX -rS pB0 f11 --S, delays (3, 3)
+;   m0: state table of two outputs over d, a, c, 0 state column(s): -0-10 10000 10-00 ^11X0 X1-01 ---XX, delays (1, 1)
+;   m1: state table of two outputs over b, d, 1 state column(s): 0--10 -^-X0 1/-XS \-BS0 ---XS, delays (2, 4)
+;   m2: state table of two outputs over c, a, 2 state column(s): -0--10 -10BS1 -P-11X 00-B01 ----XS, delays (4, 1)
 ;   u0: truth table over b, c, a: 0X0Z X11Z 01BZ 1100 00-0 0B10 BXXX, delays (1, 4)
 ;   u1: truth table over d, c, b: 0B-0 X-10 XBX1 -1X1, delays (4, 3)
 ;   u2: truth table over d, a: B10 -0X 111 BX1 10X --Z -0X, delays (3, 1)
@@ -296,7 +299,22 @@ STATIC_LABEL L1034        ; delays of u2 (tr01 3, tr10 1)
 .word 0
 .word 1
 .word 0
-STATIC_LABEL L1035        ; s0 table row descriptor
+STATIC_LABEL L1035        ; delays of m0 (tr01 1, tr10 1)
+.word 1
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1036        ; delays of m1 (tr01 2, tr10 4)
+.word 2
+.word 0
+.word 4
+.word 0
+STATIC_LABEL L1037        ; delays of m2 (tr01 4, tr10 1)
+.word 4
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1038        ; s0 table row descriptor
 .word 65537
 .word 4
 .word 0
@@ -309,7 +327,7 @@ STATIC_LABEL L1035        ; s0 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1036        ; s0 table descriptor
+STATIC_LABEL L1039        ; s0 table descriptor
 .word 65537
 .word 16
 .word 0
@@ -321,13 +339,13 @@ STATIC_LABEL L1036        ; s0 table descriptor
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1035
-STATIC_LABEL L1037        ; s0 table: -v-1 /B00 -0-1 ---X
+STATIC_DATA L1038
+STATIC_LABEL L1040        ; s0 table: -v-1 /B00 -0-1 ---X
 .word 303237907
 .word 286331904
 .word 303239443
 .word 269685523
-STATIC_LABEL L1038        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1041        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
 .word 0
@@ -340,7 +358,7 @@ STATIC_LABEL L1038        ; std_logic_vector(0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1039        ; std_logic_vector(0 to 0) descriptor
+STATIC_LABEL L1042        ; std_logic_vector(0 to 0) descriptor
 .word 65537
 .word 1
 .word 0
@@ -353,7 +371,7 @@ STATIC_LABEL L1039        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1040        ; s1 table row descriptor
+STATIC_LABEL L1043        ; s1 table row descriptor
 .word 65537
 .word 4
 .word 0
@@ -366,7 +384,7 @@ STATIC_LABEL L1040        ; s1 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1041        ; s1 table descriptor
+STATIC_LABEL L1044        ; s1 table descriptor
 .word 65537
 .word 20
 .word 0
@@ -378,14 +396,14 @@ STATIC_LABEL L1041        ; s1 table descriptor
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1040
-STATIC_LABEL L1042        ; s1 table: B00X 0*1S 0100 -/X0 ---S
+STATIC_DATA L1043
+STATIC_LABEL L1045        ; s1 table: B00X 0*1S 0100 -/X0 ---S
 .word 269553940
 .word 370282257
 .word 286331409
 .word 286261267
 .word 370348819
-STATIC_LABEL L1043        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1046        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
 .word 0
@@ -398,7 +416,7 @@ STATIC_LABEL L1043        ; std_logic_vector(0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1044        ; std_logic_vector(0 to 0) descriptor
+STATIC_LABEL L1047        ; std_logic_vector(0 to 0) descriptor
 .word 65537
 .word 1
 .word 0
@@ -411,7 +429,7 @@ STATIC_LABEL L1044        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1045        ; s2 table row descriptor
+STATIC_LABEL L1048        ; s2 table row descriptor
 .word 65537
 .word 3
 .word 0
@@ -424,7 +442,7 @@ STATIC_LABEL L1045        ; s2 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1046        ; s2 table descriptor
+STATIC_LABEL L1049        ; s2 table descriptor
 .word 65537
 .word 15
 .word 0
@@ -436,13 +454,13 @@ STATIC_LABEL L1046        ; s2 table descriptor
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1045
-STATIC_LABEL L1047        ; s2 table: /B0 *-1 X10 f-1 --X
+STATIC_DATA L1048
+STATIC_LABEL L1050        ; s2 table: /B0 *-1 X10 f-1 --X
 .word 252777472
 .word 303043091
 .word 303236369
 .word 1053459
-STATIC_LABEL L1048        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1051        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
 .word 0
@@ -455,7 +473,7 @@ STATIC_LABEL L1048        ; std_logic_vector(0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1049        ; std_logic_vector(0 to 0) descriptor
+STATIC_LABEL L1052        ; std_logic_vector(0 to 0) descriptor
 .word 65537
 .word 1
 .word 0
@@ -468,7 +486,7 @@ STATIC_LABEL L1049        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1050        ; s3 table row descriptor
+STATIC_LABEL L1053        ; s3 table row descriptor
 .word 65537
 .word 3
 .word 0
@@ -481,7 +499,7 @@ STATIC_LABEL L1050        ; s3 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1051        ; s3 table descriptor
+STATIC_LABEL L1054        ; s3 table descriptor
 .word 65537
 .word 18
 .word 0
@@ -493,14 +511,14 @@ STATIC_LABEL L1051        ; s3 table descriptor
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1050
-STATIC_LABEL L1052        ; s3 table: X-0 vXX -rS pB0 f11 --S
+STATIC_DATA L1053
+STATIC_LABEL L1055        ; s3 table: X-0 vXX -rS pB0 f11 --S
 .word 185668368
 .word 68358160
 .word 286524950
 .word 319951365
 .word 5651
-STATIC_LABEL L1053        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1056        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
 .word 0
@@ -513,7 +531,7 @@ STATIC_LABEL L1053        ; std_logic_vector(0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1054        ; std_logic_vector(0 to 0) descriptor
+STATIC_LABEL L1057        ; std_logic_vector(0 to 0) descriptor
 .word 65537
 .word 1
 .word 0
@@ -526,7 +544,7 @@ STATIC_LABEL L1054        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1055        ; u0 table row descriptor
+STATIC_LABEL L1058        ; u0 table row descriptor
 .word 65537
 .word 4
 .word 0
@@ -539,7 +557,7 @@ STATIC_LABEL L1055        ; u0 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1056        ; u0 table descriptor
+STATIC_LABEL L1059        ; u0 table descriptor
 .word 65537
 .word 28
 .word 0
@@ -551,8 +569,8 @@ STATIC_LABEL L1056        ; u0 table descriptor
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1055
-STATIC_LABEL L1057        ; u0 table: 0X0Z X11Z 01BZ 1100 00-0 0B10 BXXX
+STATIC_DATA L1058
+STATIC_LABEL L1060        ; u0 table: 0X0Z X11Z 01BZ 1100 00-0 0B10 BXXX
 .word 353439761
 .word 353505808
 .word 353636881
@@ -560,7 +578,7 @@ STATIC_LABEL L1057        ; u0 table: 0X0Z X11Z 01BZ 1100 00-0 0B10 BXXX
 .word 286462225
 .word 286397457
 .word 269488148
-STATIC_LABEL L1058        ; std_logic_vector(0 to 2) descriptor
+STATIC_LABEL L1061        ; std_logic_vector(0 to 2) descriptor
 .word 65537
 .word 3
 .word 0
@@ -573,7 +591,7 @@ STATIC_LABEL L1058        ; std_logic_vector(0 to 2) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1059        ; std_logic_vector(0 to 0) descriptor
+STATIC_LABEL L1062        ; std_logic_vector(0 to 0) descriptor
 .word 65537
 .word 1
 .word 0
@@ -586,7 +604,7 @@ STATIC_LABEL L1059        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1060        ; u1 table row descriptor
+STATIC_LABEL L1063        ; u1 table row descriptor
 .word 65537
 .word 4
 .word 0
@@ -599,7 +617,7 @@ STATIC_LABEL L1060        ; u1 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1061        ; u1 table descriptor
+STATIC_LABEL L1064        ; u1 table descriptor
 .word 65537
 .word 16
 .word 0
@@ -611,13 +629,13 @@ STATIC_LABEL L1061        ; u1 table descriptor
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1060
-STATIC_LABEL L1062        ; u1 table: 0B-0 X-10 XBX1 -1X1
+STATIC_DATA L1063
+STATIC_LABEL L1065        ; u1 table: 0B-0 X-10 XBX1 -1X1
 .word 286462993
 .word 286397200
 .word 303043600
 .word 303043091
-STATIC_LABEL L1063        ; std_logic_vector(0 to 2) descriptor
+STATIC_LABEL L1066        ; std_logic_vector(0 to 2) descriptor
 .word 65537
 .word 3
 .word 0
@@ -630,7 +648,7 @@ STATIC_LABEL L1063        ; std_logic_vector(0 to 2) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1064        ; std_logic_vector(0 to 0) descriptor
+STATIC_LABEL L1067        ; std_logic_vector(0 to 0) descriptor
 .word 65537
 .word 1
 .word 0
@@ -643,7 +661,7 @@ STATIC_LABEL L1064        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1065        ; u2 table row descriptor
+STATIC_LABEL L1068        ; u2 table row descriptor
 .word 65537
 .word 3
 .word 0
@@ -656,7 +674,7 @@ STATIC_LABEL L1065        ; u2 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1066        ; u2 table descriptor
+STATIC_LABEL L1069        ; u2 table descriptor
 .word 65537
 .word 21
 .word 0
@@ -668,15 +686,15 @@ STATIC_LABEL L1066        ; u2 table descriptor
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1065
-STATIC_LABEL L1067        ; u2 table: B10 -0X 111 BX1 10X --Z -0X
+STATIC_DATA L1068
+STATIC_LABEL L1070        ; u2 table: B10 -0X 111 BX1 10X --Z -0X
 .word 319885844
 .word 303173649
 .word 303043602
 .word 319820050
 .word 286463251
 .word 16
-STATIC_LABEL L1068        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1071        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
 .word 0
@@ -689,7 +707,7 @@ STATIC_LABEL L1068        ; std_logic_vector(0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1069        ; std_logic_vector(0 to 0) descriptor
+STATIC_LABEL L1072        ; std_logic_vector(0 to 0) descriptor
 .word 65537
 .word 1
 .word 0
@@ -702,1268 +720,1684 @@ STATIC_LABEL L1069        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1071        ; object descriptor of a
+STATIC_LABEL L1073        ; m0 table row descriptor
+.word 65537
+.word 5
+.word 0
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1074        ; m0 table descriptor
+.word 65537
+.word 30
+.word 0
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1073
+STATIC_LABEL L1075        ; m0 table: -0-10 10000 10-00 ^11X0 X1-01 ---XX
+.word 303239443
+.word 286331409
+.word 286396689
+.word 168890643
+.word 286265874
+.word 286462480
+.word 320017170
+.word 4112
+STATIC_LABEL L1076        ; std_logic_vector(0 to 2) descriptor
+.word 65537
+.word 3
+.word 0
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1077        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1078        ; m1 table row descriptor
+.word 65537
+.word 5
+.word 0
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1079        ; m1 table descriptor
+.word 65537
+.word 25
+.word 0
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1078
+STATIC_LABEL L1080        ; m1 table: 0--10 -^-X0 1/-XS \-BS0 ---XS
+.word 303239953
+.word 319427345
+.word 1184016
+.word 18223123
+.word 286659603
+.word 269685523
+.word 22
+STATIC_LABEL L1081        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1082        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1083        ; m2 table row descriptor
+.word 65537
+.word 6
+.word 0
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1084        ; m2 table descriptor
+.word 65537
+.word 30
+.word 0
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1083
+STATIC_LABEL L1085        ; m2 table: -0--10 -10BS1 -P-11X 00-B01 ----XS
+.word 320016659
+.word 303239442
+.word 303436817
+.word 303235603
+.word 286330898
+.word 303109139
+.word 320017171
+.word 5648
+STATIC_LABEL L1086        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1087        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1089        ; object descriptor of a
 .word 1100
 .word 0
 .word 10
-STATIC_DATA L1070
+STATIC_DATA L1088
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1072        ; initial value of a
+STATIC_LABEL L1090        ; initial value of a
 .word 2
-STATIC_LABEL L1073        ; value record of a
+STATIC_LABEL L1091        ; value record of a
 .word 0
-STATIC_DATA L1072
-STATIC_LABEL L1075        ; object descriptor of b
+STATIC_DATA L1090
+STATIC_LABEL L1093        ; object descriptor of b
 .word 1100
 .word 0
 .word 11
-STATIC_DATA L1074
+STATIC_DATA L1092
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1076        ; initial value of b
+STATIC_LABEL L1094        ; initial value of b
 .word 2
-STATIC_LABEL L1077        ; value record of b
+STATIC_LABEL L1095        ; value record of b
 .word 0
-STATIC_DATA L1076
-STATIC_LABEL L1079        ; object descriptor of c
+STATIC_DATA L1094
+STATIC_LABEL L1097        ; object descriptor of c
 .word 1100
 .word 0
 .word 12
-STATIC_DATA L1078
+STATIC_DATA L1096
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1080        ; initial value of c
+STATIC_LABEL L1098        ; initial value of c
 .word 2
-STATIC_LABEL L1081        ; value record of c
+STATIC_LABEL L1099        ; value record of c
 .word 0
-STATIC_DATA L1080
-STATIC_LABEL L1083        ; object descriptor of d
+STATIC_DATA L1098
+STATIC_LABEL L1101        ; object descriptor of d
 .word 1100
 .word 0
 .word 13
-STATIC_DATA L1082
+STATIC_DATA L1100
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1084        ; initial value of d
+STATIC_LABEL L1102        ; initial value of d
 .word 2
-STATIC_LABEL L1085        ; value record of d
+STATIC_LABEL L1103        ; value record of d
 .word 0
-STATIC_DATA L1084
-STATIC_LABEL L1087        ; object descriptor of e
+STATIC_DATA L1102
+STATIC_LABEL L1105        ; object descriptor of e
 .word 1100
 .word 0
 .word 14
-STATIC_DATA L1086
+STATIC_DATA L1104
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1088        ; initial value of e
+STATIC_LABEL L1106        ; initial value of e
 .word 2
-STATIC_LABEL L1089        ; value record of e
+STATIC_LABEL L1107        ; value record of e
 .word 0
-STATIC_DATA L1088
-STATIC_LABEL L1091        ; object descriptor of f
+STATIC_DATA L1106
+STATIC_LABEL L1109        ; object descriptor of f
 .word 1100
 .word 0
 .word 15
-STATIC_DATA L1090
+STATIC_DATA L1108
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1092        ; initial value of f
+STATIC_LABEL L1110        ; initial value of f
 .word 2
-STATIC_LABEL L1093        ; value record of f
+STATIC_LABEL L1111        ; value record of f
 .word 0
-STATIC_DATA L1092
-STATIC_LABEL L1095        ; object descriptor of k0t
+STATIC_DATA L1110
+STATIC_LABEL L1113        ; object descriptor of k0t
 .word 1100
 .word 0
 .word 20
-STATIC_DATA L1094
+STATIC_DATA L1112
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1096        ; initial value of k0t
+STATIC_LABEL L1114        ; initial value of k0t
 .word 0
-STATIC_LABEL L1097        ; value record of k0t
+STATIC_LABEL L1115        ; value record of k0t
 .word 0
-STATIC_DATA L1096
-STATIC_LABEL L1099        ; object descriptor of k0b
+STATIC_DATA L1114
+STATIC_LABEL L1117        ; object descriptor of k0b
 .word 1100
 .word 0
 .word 21
-STATIC_DATA L1098
+STATIC_DATA L1116
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1100        ; initial value of k0b
+STATIC_LABEL L1118        ; initial value of k0b
 .word 0
-STATIC_LABEL L1101        ; value record of k0b
+STATIC_LABEL L1119        ; value record of k0b
 .word 0
-STATIC_DATA L1100
-STATIC_LABEL L1103        ; object descriptor of k0p
+STATIC_DATA L1118
+STATIC_LABEL L1121        ; object descriptor of k0p
 .word 1100
 .word 0
 .word 22
-STATIC_DATA L1102
+STATIC_DATA L1120
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1104        ; initial value of k0p
+STATIC_LABEL L1122        ; initial value of k0p
 .word 0
-STATIC_LABEL L1105        ; value record of k0p
+STATIC_LABEL L1123        ; value record of k0p
 .word 0
-STATIC_DATA L1104
-STATIC_LABEL L1107        ; object descriptor of k1t
+STATIC_DATA L1122
+STATIC_LABEL L1125        ; object descriptor of k1t
 .word 1100
 .word 0
 .word 23
-STATIC_DATA L1106
+STATIC_DATA L1124
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1108        ; initial value of k1t
+STATIC_LABEL L1126        ; initial value of k1t
 .word 0
-STATIC_LABEL L1109        ; value record of k1t
+STATIC_LABEL L1127        ; value record of k1t
 .word 0
-STATIC_DATA L1108
-STATIC_LABEL L1111        ; object descriptor of k1b
+STATIC_DATA L1126
+STATIC_LABEL L1129        ; object descriptor of k1b
 .word 1100
 .word 0
 .word 24
-STATIC_DATA L1110
+STATIC_DATA L1128
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1112        ; initial value of k1b
+STATIC_LABEL L1130        ; initial value of k1b
 .word 0
-STATIC_LABEL L1113        ; value record of k1b
+STATIC_LABEL L1131        ; value record of k1b
 .word 0
-STATIC_DATA L1112
-STATIC_LABEL L1115        ; object descriptor of k1p
+STATIC_DATA L1130
+STATIC_LABEL L1133        ; object descriptor of k1p
 .word 1100
 .word 0
 .word 25
-STATIC_DATA L1114
+STATIC_DATA L1132
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1116        ; initial value of k1p
+STATIC_LABEL L1134        ; initial value of k1p
 .word 0
-STATIC_LABEL L1117        ; value record of k1p
+STATIC_LABEL L1135        ; value record of k1p
 .word 0
-STATIC_DATA L1116
-STATIC_LABEL L1119        ; object descriptor of k2t
+STATIC_DATA L1134
+STATIC_LABEL L1137        ; object descriptor of k2t
 .word 1100
 .word 0
 .word 26
-STATIC_DATA L1118
+STATIC_DATA L1136
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1120        ; initial value of k2t
+STATIC_LABEL L1138        ; initial value of k2t
 .word 0
-STATIC_LABEL L1121        ; value record of k2t
+STATIC_LABEL L1139        ; value record of k2t
 .word 0
-STATIC_DATA L1120
-STATIC_LABEL L1123        ; object descriptor of k2b
+STATIC_DATA L1138
+STATIC_LABEL L1141        ; object descriptor of k2b
 .word 1100
 .word 0
 .word 27
-STATIC_DATA L1122
+STATIC_DATA L1140
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1124        ; initial value of k2b
+STATIC_LABEL L1142        ; initial value of k2b
 .word 0
-STATIC_LABEL L1125        ; value record of k2b
+STATIC_LABEL L1143        ; value record of k2b
 .word 0
-STATIC_DATA L1124
-STATIC_LABEL L1127        ; object descriptor of k2p
+STATIC_DATA L1142
+STATIC_LABEL L1145        ; object descriptor of k2p
 .word 1100
 .word 0
 .word 28
-STATIC_DATA L1126
+STATIC_DATA L1144
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1128        ; initial value of k2p
+STATIC_LABEL L1146        ; initial value of k2p
 .word 0
-STATIC_LABEL L1129        ; value record of k2p
+STATIC_LABEL L1147        ; value record of k2p
 .word 0
-STATIC_DATA L1128
-STATIC_LABEL L1131        ; object descriptor of k3t
+STATIC_DATA L1146
+STATIC_LABEL L1149        ; object descriptor of k3t
 .word 1100
 .word 0
 .word 29
-STATIC_DATA L1130
+STATIC_DATA L1148
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1132        ; initial value of k3t
+STATIC_LABEL L1150        ; initial value of k3t
 .word 0
-STATIC_LABEL L1133        ; value record of k3t
+STATIC_LABEL L1151        ; value record of k3t
 .word 0
-STATIC_DATA L1132
-STATIC_LABEL L1135        ; object descriptor of k3b
+STATIC_DATA L1150
+STATIC_LABEL L1153        ; object descriptor of k3b
 .word 1100
 .word 0
 .word 30
-STATIC_DATA L1134
+STATIC_DATA L1152
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1136        ; initial value of k3b
+STATIC_LABEL L1154        ; initial value of k3b
 .word 0
-STATIC_LABEL L1137        ; value record of k3b
+STATIC_LABEL L1155        ; value record of k3b
 .word 0
-STATIC_DATA L1136
-STATIC_LABEL L1139        ; object descriptor of k3p
+STATIC_DATA L1154
+STATIC_LABEL L1157        ; object descriptor of k3p
 .word 1100
 .word 0
 .word 31
-STATIC_DATA L1138
+STATIC_DATA L1156
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1140        ; initial value of k3p
+STATIC_LABEL L1158        ; initial value of k3p
 .word 0
-STATIC_LABEL L1141        ; value record of k3p
+STATIC_LABEL L1159        ; value record of k3p
 .word 0
-STATIC_DATA L1140
-STATIC_LABEL L1143        ; object descriptor of k4t
+STATIC_DATA L1158
+STATIC_LABEL L1161        ; object descriptor of k4t
 .word 1100
 .word 0
 .word 32
-STATIC_DATA L1142
+STATIC_DATA L1160
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1144        ; initial value of k4t
+STATIC_LABEL L1162        ; initial value of k4t
 .word 0
-STATIC_LABEL L1145        ; value record of k4t
+STATIC_LABEL L1163        ; value record of k4t
 .word 0
-STATIC_DATA L1144
-STATIC_LABEL L1147        ; object descriptor of k4b
+STATIC_DATA L1162
+STATIC_LABEL L1165        ; object descriptor of k4b
 .word 1100
 .word 0
 .word 33
-STATIC_DATA L1146
+STATIC_DATA L1164
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1148        ; initial value of k4b
+STATIC_LABEL L1166        ; initial value of k4b
 .word 0
-STATIC_LABEL L1149        ; value record of k4b
+STATIC_LABEL L1167        ; value record of k4b
 .word 0
-STATIC_DATA L1148
-STATIC_LABEL L1151        ; object descriptor of k4p
+STATIC_DATA L1166
+STATIC_LABEL L1169        ; object descriptor of k4p
 .word 1100
 .word 0
 .word 34
-STATIC_DATA L1150
+STATIC_DATA L1168
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1152        ; initial value of k4p
+STATIC_LABEL L1170        ; initial value of k4p
 .word 0
-STATIC_LABEL L1153        ; value record of k4p
+STATIC_LABEL L1171        ; value record of k4p
 .word 0
-STATIC_DATA L1152
-STATIC_LABEL L1155        ; object descriptor of k5t
+STATIC_DATA L1170
+STATIC_LABEL L1173        ; object descriptor of k5t
 .word 1100
 .word 0
 .word 35
-STATIC_DATA L1154
+STATIC_DATA L1172
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1156        ; initial value of k5t
+STATIC_LABEL L1174        ; initial value of k5t
 .word 0
-STATIC_LABEL L1157        ; value record of k5t
+STATIC_LABEL L1175        ; value record of k5t
 .word 0
-STATIC_DATA L1156
-STATIC_LABEL L1159        ; object descriptor of k5b
+STATIC_DATA L1174
+STATIC_LABEL L1177        ; object descriptor of k5b
 .word 1100
 .word 0
 .word 36
-STATIC_DATA L1158
+STATIC_DATA L1176
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1160        ; initial value of k5b
+STATIC_LABEL L1178        ; initial value of k5b
 .word 0
-STATIC_LABEL L1161        ; value record of k5b
+STATIC_LABEL L1179        ; value record of k5b
 .word 0
-STATIC_DATA L1160
-STATIC_LABEL L1163        ; object descriptor of k5p
+STATIC_DATA L1178
+STATIC_LABEL L1181        ; object descriptor of k5p
 .word 1100
 .word 0
 .word 37
-STATIC_DATA L1162
+STATIC_DATA L1180
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1164        ; initial value of k5p
+STATIC_LABEL L1182        ; initial value of k5p
 .word 0
-STATIC_LABEL L1165        ; value record of k5p
+STATIC_LABEL L1183        ; value record of k5p
 .word 0
-STATIC_DATA L1164
-STATIC_LABEL L1167        ; object descriptor of k6t
+STATIC_DATA L1182
+STATIC_LABEL L1185        ; object descriptor of k6t
 .word 1100
 .word 0
 .word 38
-STATIC_DATA L1166
+STATIC_DATA L1184
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1168        ; initial value of k6t
+STATIC_LABEL L1186        ; initial value of k6t
 .word 0
-STATIC_LABEL L1169        ; value record of k6t
+STATIC_LABEL L1187        ; value record of k6t
 .word 0
-STATIC_DATA L1168
-STATIC_LABEL L1171        ; object descriptor of k6b
+STATIC_DATA L1186
+STATIC_LABEL L1189        ; object descriptor of k6b
 .word 1100
 .word 0
 .word 39
-STATIC_DATA L1170
+STATIC_DATA L1188
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1172        ; initial value of k6b
+STATIC_LABEL L1190        ; initial value of k6b
 .word 0
-STATIC_LABEL L1173        ; value record of k6b
+STATIC_LABEL L1191        ; value record of k6b
 .word 0
-STATIC_DATA L1172
-STATIC_LABEL L1175        ; object descriptor of k6p
+STATIC_DATA L1190
+STATIC_LABEL L1193        ; object descriptor of k6p
 .word 1100
 .word 0
 .word 40
-STATIC_DATA L1174
+STATIC_DATA L1192
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1176        ; initial value of k6p
+STATIC_LABEL L1194        ; initial value of k6p
 .word 0
-STATIC_LABEL L1177        ; value record of k6p
+STATIC_LABEL L1195        ; value record of k6p
 .word 0
-STATIC_DATA L1176
-STATIC_LABEL L1179        ; object descriptor of k7t
+STATIC_DATA L1194
+STATIC_LABEL L1197        ; object descriptor of k7t
 .word 1100
 .word 0
 .word 41
-STATIC_DATA L1178
+STATIC_DATA L1196
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1180        ; initial value of k7t
+STATIC_LABEL L1198        ; initial value of k7t
 .word 0
-STATIC_LABEL L1181        ; value record of k7t
+STATIC_LABEL L1199        ; value record of k7t
 .word 0
-STATIC_DATA L1180
-STATIC_LABEL L1183        ; object descriptor of k7b
+STATIC_DATA L1198
+STATIC_LABEL L1201        ; object descriptor of k7b
 .word 1100
 .word 0
 .word 42
-STATIC_DATA L1182
+STATIC_DATA L1200
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1184        ; initial value of k7b
+STATIC_LABEL L1202        ; initial value of k7b
 .word 0
-STATIC_LABEL L1185        ; value record of k7b
+STATIC_LABEL L1203        ; value record of k7b
 .word 0
-STATIC_DATA L1184
-STATIC_LABEL L1187        ; object descriptor of k7p
+STATIC_DATA L1202
+STATIC_LABEL L1205        ; object descriptor of k7p
 .word 1100
 .word 0
 .word 43
-STATIC_DATA L1186
+STATIC_DATA L1204
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1188        ; initial value of k7p
+STATIC_LABEL L1206        ; initial value of k7p
 .word 0
-STATIC_LABEL L1189        ; value record of k7p
+STATIC_LABEL L1207        ; value record of k7p
 .word 0
-STATIC_DATA L1188
-STATIC_LABEL L1191        ; object descriptor of c0t
+STATIC_DATA L1206
+STATIC_LABEL L1209        ; object descriptor of c0t
 .word 1100
 .word 0
 .word 44
-STATIC_DATA L1190
+STATIC_DATA L1208
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1192        ; initial value of c0t
+STATIC_LABEL L1210        ; initial value of c0t
 .word 0
-STATIC_LABEL L1193        ; value record of c0t
+STATIC_LABEL L1211        ; value record of c0t
 .word 0
-STATIC_DATA L1192
-STATIC_LABEL L1195        ; object descriptor of c0b
+STATIC_DATA L1210
+STATIC_LABEL L1213        ; object descriptor of c0b
 .word 1100
 .word 0
 .word 45
-STATIC_DATA L1194
+STATIC_DATA L1212
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1196        ; initial value of c0b
+STATIC_LABEL L1214        ; initial value of c0b
 .word 0
-STATIC_LABEL L1197        ; value record of c0b
+STATIC_LABEL L1215        ; value record of c0b
 .word 0
-STATIC_DATA L1196
-STATIC_LABEL L1199        ; object descriptor of c0p
+STATIC_DATA L1214
+STATIC_LABEL L1217        ; object descriptor of c0p
 .word 1100
 .word 0
 .word 46
-STATIC_DATA L1198
+STATIC_DATA L1216
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1200        ; initial value of c0p
+STATIC_LABEL L1218        ; initial value of c0p
 .word 0
-STATIC_LABEL L1201        ; value record of c0p
+STATIC_LABEL L1219        ; value record of c0p
 .word 0
-STATIC_DATA L1200
-STATIC_LABEL L1203        ; object descriptor of c1t
+STATIC_DATA L1218
+STATIC_LABEL L1221        ; object descriptor of c1t
 .word 1100
 .word 0
 .word 47
-STATIC_DATA L1202
+STATIC_DATA L1220
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1204        ; initial value of c1t
+STATIC_LABEL L1222        ; initial value of c1t
 .word 0
-STATIC_LABEL L1205        ; value record of c1t
+STATIC_LABEL L1223        ; value record of c1t
 .word 0
-STATIC_DATA L1204
-STATIC_LABEL L1207        ; object descriptor of c1b
+STATIC_DATA L1222
+STATIC_LABEL L1225        ; object descriptor of c1b
 .word 1100
 .word 0
 .word 48
-STATIC_DATA L1206
+STATIC_DATA L1224
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1208        ; initial value of c1b
+STATIC_LABEL L1226        ; initial value of c1b
 .word 0
-STATIC_LABEL L1209        ; value record of c1b
+STATIC_LABEL L1227        ; value record of c1b
 .word 0
-STATIC_DATA L1208
-STATIC_LABEL L1211        ; object descriptor of c1p
+STATIC_DATA L1226
+STATIC_LABEL L1229        ; object descriptor of c1p
 .word 1100
 .word 0
 .word 49
-STATIC_DATA L1210
+STATIC_DATA L1228
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1212        ; initial value of c1p
+STATIC_LABEL L1230        ; initial value of c1p
 .word 0
-STATIC_LABEL L1213        ; value record of c1p
+STATIC_LABEL L1231        ; value record of c1p
 .word 0
-STATIC_DATA L1212
-STATIC_LABEL L1215        ; object descriptor of c2t
+STATIC_DATA L1230
+STATIC_LABEL L1233        ; object descriptor of c2t
 .word 1100
 .word 0
 .word 50
-STATIC_DATA L1214
+STATIC_DATA L1232
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1216        ; initial value of c2t
+STATIC_LABEL L1234        ; initial value of c2t
 .word 0
-STATIC_LABEL L1217        ; value record of c2t
+STATIC_LABEL L1235        ; value record of c2t
 .word 0
-STATIC_DATA L1216
-STATIC_LABEL L1219        ; object descriptor of c2b
+STATIC_DATA L1234
+STATIC_LABEL L1237        ; object descriptor of c2b
 .word 1100
 .word 0
 .word 51
-STATIC_DATA L1218
+STATIC_DATA L1236
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1220        ; initial value of c2b
+STATIC_LABEL L1238        ; initial value of c2b
 .word 0
-STATIC_LABEL L1221        ; value record of c2b
+STATIC_LABEL L1239        ; value record of c2b
 .word 0
-STATIC_DATA L1220
-STATIC_LABEL L1223        ; object descriptor of c2p
+STATIC_DATA L1238
+STATIC_LABEL L1241        ; object descriptor of c2p
 .word 1100
 .word 0
 .word 52
-STATIC_DATA L1222
+STATIC_DATA L1240
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1224        ; initial value of c2p
+STATIC_LABEL L1242        ; initial value of c2p
 .word 0
-STATIC_LABEL L1225        ; value record of c2p
+STATIC_LABEL L1243        ; value record of c2p
 .word 0
-STATIC_DATA L1224
-STATIC_LABEL L1227        ; object descriptor of c3t
+STATIC_DATA L1242
+STATIC_LABEL L1245        ; object descriptor of c3t
 .word 1100
 .word 0
 .word 53
-STATIC_DATA L1226
+STATIC_DATA L1244
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1228        ; initial value of c3t
+STATIC_LABEL L1246        ; initial value of c3t
 .word 0
-STATIC_LABEL L1229        ; value record of c3t
+STATIC_LABEL L1247        ; value record of c3t
 .word 0
-STATIC_DATA L1228
-STATIC_LABEL L1231        ; object descriptor of c3b
+STATIC_DATA L1246
+STATIC_LABEL L1249        ; object descriptor of c3b
 .word 1100
 .word 0
 .word 54
-STATIC_DATA L1230
+STATIC_DATA L1248
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1232        ; initial value of c3b
+STATIC_LABEL L1250        ; initial value of c3b
 .word 0
-STATIC_LABEL L1233        ; value record of c3b
+STATIC_LABEL L1251        ; value record of c3b
 .word 0
-STATIC_DATA L1232
-STATIC_LABEL L1235        ; object descriptor of c3p
+STATIC_DATA L1250
+STATIC_LABEL L1253        ; object descriptor of c3p
 .word 1100
 .word 0
 .word 55
-STATIC_DATA L1234
+STATIC_DATA L1252
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1236        ; initial value of c3p
+STATIC_LABEL L1254        ; initial value of c3p
 .word 0
-STATIC_LABEL L1237        ; value record of c3p
+STATIC_LABEL L1255        ; value record of c3p
 .word 0
-STATIC_DATA L1236
-STATIC_LABEL L1239        ; object descriptor of c4t
+STATIC_DATA L1254
+STATIC_LABEL L1257        ; object descriptor of c4t
 .word 1100
 .word 0
 .word 56
-STATIC_DATA L1238
+STATIC_DATA L1256
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1240        ; initial value of c4t
+STATIC_LABEL L1258        ; initial value of c4t
 .word 0
-STATIC_LABEL L1241        ; value record of c4t
+STATIC_LABEL L1259        ; value record of c4t
 .word 0
-STATIC_DATA L1240
-STATIC_LABEL L1243        ; object descriptor of c4b
+STATIC_DATA L1258
+STATIC_LABEL L1261        ; object descriptor of c4b
 .word 1100
 .word 0
 .word 57
-STATIC_DATA L1242
+STATIC_DATA L1260
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1244        ; initial value of c4b
+STATIC_LABEL L1262        ; initial value of c4b
 .word 0
-STATIC_LABEL L1245        ; value record of c4b
+STATIC_LABEL L1263        ; value record of c4b
 .word 0
-STATIC_DATA L1244
-STATIC_LABEL L1247        ; object descriptor of c4p
+STATIC_DATA L1262
+STATIC_LABEL L1265        ; object descriptor of c4p
 .word 1100
 .word 0
 .word 58
-STATIC_DATA L1246
+STATIC_DATA L1264
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1248        ; initial value of c4p
+STATIC_LABEL L1266        ; initial value of c4p
 .word 0
-STATIC_LABEL L1249        ; value record of c4p
+STATIC_LABEL L1267        ; value record of c4p
 .word 0
-STATIC_DATA L1248
-STATIC_LABEL L1251        ; object descriptor of c5t
+STATIC_DATA L1266
+STATIC_LABEL L1269        ; object descriptor of c5t
 .word 1100
 .word 0
 .word 59
-STATIC_DATA L1250
+STATIC_DATA L1268
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1252        ; initial value of c5t
+STATIC_LABEL L1270        ; initial value of c5t
 .word 0
-STATIC_LABEL L1253        ; value record of c5t
+STATIC_LABEL L1271        ; value record of c5t
 .word 0
-STATIC_DATA L1252
-STATIC_LABEL L1255        ; object descriptor of c5b
+STATIC_DATA L1270
+STATIC_LABEL L1273        ; object descriptor of c5b
 .word 1100
 .word 0
 .word 60
-STATIC_DATA L1254
+STATIC_DATA L1272
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1256        ; initial value of c5b
+STATIC_LABEL L1274        ; initial value of c5b
 .word 0
-STATIC_LABEL L1257        ; value record of c5b
+STATIC_LABEL L1275        ; value record of c5b
 .word 0
-STATIC_DATA L1256
-STATIC_LABEL L1259        ; object descriptor of c5p
+STATIC_DATA L1274
+STATIC_LABEL L1277        ; object descriptor of c5p
 .word 1100
 .word 0
 .word 61
-STATIC_DATA L1258
+STATIC_DATA L1276
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1260        ; initial value of c5p
+STATIC_LABEL L1278        ; initial value of c5p
 .word 0
-STATIC_LABEL L1261        ; value record of c5p
+STATIC_LABEL L1279        ; value record of c5p
 .word 0
-STATIC_DATA L1260
-STATIC_LABEL L1263        ; object descriptor of c6t
+STATIC_DATA L1278
+STATIC_LABEL L1281        ; object descriptor of c6t
 .word 1100
 .word 0
 .word 62
-STATIC_DATA L1262
+STATIC_DATA L1280
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1264        ; initial value of c6t
+STATIC_LABEL L1282        ; initial value of c6t
 .word 0
-STATIC_LABEL L1265        ; value record of c6t
+STATIC_LABEL L1283        ; value record of c6t
 .word 0
-STATIC_DATA L1264
-STATIC_LABEL L1267        ; object descriptor of c6b
+STATIC_DATA L1282
+STATIC_LABEL L1285        ; object descriptor of c6b
 .word 1100
 .word 0
 .word 63
-STATIC_DATA L1266
+STATIC_DATA L1284
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1268        ; initial value of c6b
+STATIC_LABEL L1286        ; initial value of c6b
 .word 0
-STATIC_LABEL L1269        ; value record of c6b
+STATIC_LABEL L1287        ; value record of c6b
 .word 0
-STATIC_DATA L1268
-STATIC_LABEL L1271        ; object descriptor of c6p
+STATIC_DATA L1286
+STATIC_LABEL L1289        ; object descriptor of c6p
 .word 1100
 .word 0
 .word 64
-STATIC_DATA L1270
+STATIC_DATA L1288
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1272        ; initial value of c6p
+STATIC_LABEL L1290        ; initial value of c6p
 .word 0
-STATIC_LABEL L1273        ; value record of c6p
+STATIC_LABEL L1291        ; value record of c6p
 .word 0
-STATIC_DATA L1272
-STATIC_LABEL L1275        ; object descriptor of c7t
+STATIC_DATA L1290
+STATIC_LABEL L1293        ; object descriptor of c7t
 .word 1100
 .word 0
 .word 65
-STATIC_DATA L1274
+STATIC_DATA L1292
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1276        ; initial value of c7t
+STATIC_LABEL L1294        ; initial value of c7t
 .word 0
-STATIC_LABEL L1277        ; value record of c7t
+STATIC_LABEL L1295        ; value record of c7t
 .word 0
-STATIC_DATA L1276
-STATIC_LABEL L1279        ; object descriptor of c7b
+STATIC_DATA L1294
+STATIC_LABEL L1297        ; object descriptor of c7b
 .word 1100
 .word 0
 .word 66
-STATIC_DATA L1278
+STATIC_DATA L1296
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1280        ; initial value of c7b
+STATIC_LABEL L1298        ; initial value of c7b
 .word 0
-STATIC_LABEL L1281        ; value record of c7b
+STATIC_LABEL L1299        ; value record of c7b
 .word 0
-STATIC_DATA L1280
-STATIC_LABEL L1283        ; object descriptor of c7p
+STATIC_DATA L1298
+STATIC_LABEL L1301        ; object descriptor of c7p
 .word 1100
 .word 0
 .word 67
-STATIC_DATA L1282
+STATIC_DATA L1300
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1284        ; initial value of c7p
+STATIC_LABEL L1302        ; initial value of c7p
 .word 0
-STATIC_LABEL L1285        ; value record of c7p
+STATIC_LABEL L1303        ; value record of c7p
 .word 0
-STATIC_DATA L1284
-STATIC_LABEL L1287        ; object descriptor of c8t
+STATIC_DATA L1302
+STATIC_LABEL L1305        ; object descriptor of c8t
 .word 1100
 .word 0
 .word 68
-STATIC_DATA L1286
+STATIC_DATA L1304
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1288        ; initial value of c8t
+STATIC_LABEL L1306        ; initial value of c8t
 .word 0
-STATIC_LABEL L1289        ; value record of c8t
+STATIC_LABEL L1307        ; value record of c8t
 .word 0
-STATIC_DATA L1288
-STATIC_LABEL L1291        ; object descriptor of c8b
+STATIC_DATA L1306
+STATIC_LABEL L1309        ; object descriptor of c8b
 .word 1100
 .word 0
 .word 69
-STATIC_DATA L1290
+STATIC_DATA L1308
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1292        ; initial value of c8b
+STATIC_LABEL L1310        ; initial value of c8b
 .word 0
-STATIC_LABEL L1293        ; value record of c8b
+STATIC_LABEL L1311        ; value record of c8b
 .word 0
-STATIC_DATA L1292
-STATIC_LABEL L1295        ; object descriptor of c8p
+STATIC_DATA L1310
+STATIC_LABEL L1313        ; object descriptor of c8p
 .word 1100
 .word 0
 .word 70
-STATIC_DATA L1294
+STATIC_DATA L1312
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1296        ; initial value of c8p
+STATIC_LABEL L1314        ; initial value of c8p
 .word 0
-STATIC_LABEL L1297        ; value record of c8p
+STATIC_LABEL L1315        ; value record of c8p
 .word 0
-STATIC_DATA L1296
-STATIC_LABEL L1299        ; object descriptor of c9t
+STATIC_DATA L1314
+STATIC_LABEL L1317        ; object descriptor of c9t
 .word 1100
 .word 0
 .word 71
-STATIC_DATA L1298
+STATIC_DATA L1316
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1300        ; initial value of c9t
+STATIC_LABEL L1318        ; initial value of c9t
 .word 0
-STATIC_LABEL L1301        ; value record of c9t
+STATIC_LABEL L1319        ; value record of c9t
 .word 0
-STATIC_DATA L1300
-STATIC_LABEL L1303        ; object descriptor of c9b
+STATIC_DATA L1318
+STATIC_LABEL L1321        ; object descriptor of c9b
 .word 1100
 .word 0
 .word 72
-STATIC_DATA L1302
+STATIC_DATA L1320
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1304        ; initial value of c9b
+STATIC_LABEL L1322        ; initial value of c9b
 .word 0
-STATIC_LABEL L1305        ; value record of c9b
+STATIC_LABEL L1323        ; value record of c9b
 .word 0
-STATIC_DATA L1304
-STATIC_LABEL L1307        ; object descriptor of c9p
+STATIC_DATA L1322
+STATIC_LABEL L1325        ; object descriptor of c9p
 .word 1100
 .word 0
 .word 73
-STATIC_DATA L1306
+STATIC_DATA L1324
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1308        ; initial value of c9p
+STATIC_LABEL L1326        ; initial value of c9p
 .word 0
-STATIC_LABEL L1309        ; value record of c9p
+STATIC_LABEL L1327        ; value record of c9p
 .word 0
-STATIC_DATA L1308
-STATIC_LABEL L1311        ; object descriptor of c10t
+STATIC_DATA L1326
+STATIC_LABEL L1329        ; object descriptor of c10t
 .word 1100
 .word 0
 .word 74
-STATIC_DATA L1310
+STATIC_DATA L1328
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1312        ; initial value of c10t
+STATIC_LABEL L1330        ; initial value of c10t
 .word 0
-STATIC_LABEL L1313        ; value record of c10t
+STATIC_LABEL L1331        ; value record of c10t
 .word 0
-STATIC_DATA L1312
-STATIC_LABEL L1315        ; object descriptor of c10b
+STATIC_DATA L1330
+STATIC_LABEL L1333        ; object descriptor of c10b
 .word 1100
 .word 0
 .word 75
-STATIC_DATA L1314
+STATIC_DATA L1332
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1316        ; initial value of c10b
+STATIC_LABEL L1334        ; initial value of c10b
 .word 0
-STATIC_LABEL L1317        ; value record of c10b
+STATIC_LABEL L1335        ; value record of c10b
 .word 0
-STATIC_DATA L1316
-STATIC_LABEL L1319        ; object descriptor of c10p
+STATIC_DATA L1334
+STATIC_LABEL L1337        ; object descriptor of c10p
 .word 1100
 .word 0
 .word 76
-STATIC_DATA L1318
+STATIC_DATA L1336
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1320        ; initial value of c10p
+STATIC_LABEL L1338        ; initial value of c10p
 .word 0
-STATIC_LABEL L1321        ; value record of c10p
+STATIC_LABEL L1339        ; value record of c10p
 .word 0
-STATIC_DATA L1320
-STATIC_LABEL L1323        ; object descriptor of c11t
+STATIC_DATA L1338
+STATIC_LABEL L1341        ; object descriptor of c11t
 .word 1100
 .word 0
 .word 77
-STATIC_DATA L1322
+STATIC_DATA L1340
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1324        ; initial value of c11t
+STATIC_LABEL L1342        ; initial value of c11t
 .word 0
-STATIC_LABEL L1325        ; value record of c11t
+STATIC_LABEL L1343        ; value record of c11t
 .word 0
-STATIC_DATA L1324
-STATIC_LABEL L1327        ; object descriptor of c11b
+STATIC_DATA L1342
+STATIC_LABEL L1345        ; object descriptor of c11b
 .word 1100
 .word 0
 .word 78
-STATIC_DATA L1326
+STATIC_DATA L1344
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1328        ; initial value of c11b
+STATIC_LABEL L1346        ; initial value of c11b
 .word 0
-STATIC_LABEL L1329        ; value record of c11b
+STATIC_LABEL L1347        ; value record of c11b
 .word 0
-STATIC_DATA L1328
-STATIC_LABEL L1331        ; object descriptor of c11p
+STATIC_DATA L1346
+STATIC_LABEL L1349        ; object descriptor of c11p
 .word 1100
 .word 0
 .word 79
-STATIC_DATA L1330
+STATIC_DATA L1348
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1332        ; initial value of c11p
+STATIC_LABEL L1350        ; initial value of c11p
 .word 0
-STATIC_LABEL L1333        ; value record of c11p
+STATIC_LABEL L1351        ; value record of c11p
 .word 0
-STATIC_DATA L1332
-STATIC_LABEL L1335        ; object descriptor of s0c
+STATIC_DATA L1350
+STATIC_LABEL L1353        ; object descriptor of s0c
 .word 1100
 .word 0
 .word 80
-STATIC_DATA L1334
+STATIC_DATA L1352
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1336        ; initial value of s0c
+STATIC_LABEL L1354        ; initial value of s0c
 .word 0
-STATIC_LABEL L1337        ; value record of s0c
+STATIC_LABEL L1355        ; value record of s0c
 .word 0
-STATIC_DATA L1336
-STATIC_LABEL L1339        ; object descriptor of s0b
+STATIC_DATA L1354
+STATIC_LABEL L1357        ; object descriptor of s0b
 .word 1100
 .word 0
 .word 81
-STATIC_DATA L1338
+STATIC_DATA L1356
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1340        ; initial value of s0b
+STATIC_LABEL L1358        ; initial value of s0b
 .word 0
-STATIC_LABEL L1341        ; value record of s0b
+STATIC_LABEL L1359        ; value record of s0b
 .word 0
-STATIC_DATA L1340
-STATIC_LABEL L1343        ; object descriptor of s0p
+STATIC_DATA L1358
+STATIC_LABEL L1361        ; object descriptor of s0p
 .word 1100
 .word 0
 .word 82
-STATIC_DATA L1342
+STATIC_DATA L1360
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1344        ; initial value of s0p
+STATIC_LABEL L1362        ; initial value of s0p
 .word 0
-STATIC_LABEL L1345        ; value record of s0p
+STATIC_LABEL L1363        ; value record of s0p
 .word 0
-STATIC_DATA L1344
-STATIC_LABEL L1347        ; object descriptor of s1c
+STATIC_DATA L1362
+STATIC_LABEL L1365        ; object descriptor of s1c
 .word 1100
 .word 0
 .word 83
-STATIC_DATA L1346
+STATIC_DATA L1364
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1348        ; initial value of s1c
+STATIC_LABEL L1366        ; initial value of s1c
 .word 0
-STATIC_LABEL L1349        ; value record of s1c
+STATIC_LABEL L1367        ; value record of s1c
 .word 0
-STATIC_DATA L1348
-STATIC_LABEL L1351        ; object descriptor of s1b
+STATIC_DATA L1366
+STATIC_LABEL L1369        ; object descriptor of s1b
 .word 1100
 .word 0
 .word 84
-STATIC_DATA L1350
+STATIC_DATA L1368
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1352        ; initial value of s1b
+STATIC_LABEL L1370        ; initial value of s1b
 .word 0
-STATIC_LABEL L1353        ; value record of s1b
+STATIC_LABEL L1371        ; value record of s1b
 .word 0
-STATIC_DATA L1352
-STATIC_LABEL L1355        ; object descriptor of s1p
+STATIC_DATA L1370
+STATIC_LABEL L1373        ; object descriptor of s1p
 .word 1100
 .word 0
 .word 85
-STATIC_DATA L1354
+STATIC_DATA L1372
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1356        ; initial value of s1p
+STATIC_LABEL L1374        ; initial value of s1p
 .word 0
-STATIC_LABEL L1357        ; value record of s1p
+STATIC_LABEL L1375        ; value record of s1p
 .word 0
-STATIC_DATA L1356
-STATIC_LABEL L1359        ; object descriptor of s2c
+STATIC_DATA L1374
+STATIC_LABEL L1377        ; object descriptor of s2c
 .word 1100
 .word 0
 .word 86
-STATIC_DATA L1358
+STATIC_DATA L1376
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1360        ; initial value of s2c
+STATIC_LABEL L1378        ; initial value of s2c
 .word 0
-STATIC_LABEL L1361        ; value record of s2c
+STATIC_LABEL L1379        ; value record of s2c
 .word 0
-STATIC_DATA L1360
-STATIC_LABEL L1363        ; object descriptor of s2b
+STATIC_DATA L1378
+STATIC_LABEL L1381        ; object descriptor of s2b
 .word 1100
 .word 0
 .word 87
-STATIC_DATA L1362
+STATIC_DATA L1380
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1364        ; initial value of s2b
+STATIC_LABEL L1382        ; initial value of s2b
 .word 0
-STATIC_LABEL L1365        ; value record of s2b
+STATIC_LABEL L1383        ; value record of s2b
 .word 0
-STATIC_DATA L1364
-STATIC_LABEL L1367        ; object descriptor of s2p
+STATIC_DATA L1382
+STATIC_LABEL L1385        ; object descriptor of s2p
 .word 1100
 .word 0
 .word 88
-STATIC_DATA L1366
+STATIC_DATA L1384
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1368        ; initial value of s2p
+STATIC_LABEL L1386        ; initial value of s2p
 .word 0
-STATIC_LABEL L1369        ; value record of s2p
+STATIC_LABEL L1387        ; value record of s2p
 .word 0
-STATIC_DATA L1368
-STATIC_LABEL L1371        ; object descriptor of s3c
+STATIC_DATA L1386
+STATIC_LABEL L1389        ; object descriptor of s3c
 .word 1100
 .word 0
 .word 89
-STATIC_DATA L1370
+STATIC_DATA L1388
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1372        ; initial value of s3c
+STATIC_LABEL L1390        ; initial value of s3c
 .word 0
-STATIC_LABEL L1373        ; value record of s3c
+STATIC_LABEL L1391        ; value record of s3c
 .word 0
-STATIC_DATA L1372
-STATIC_LABEL L1375        ; object descriptor of s3b
+STATIC_DATA L1390
+STATIC_LABEL L1393        ; object descriptor of s3b
 .word 1100
 .word 0
 .word 90
-STATIC_DATA L1374
+STATIC_DATA L1392
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1376        ; initial value of s3b
+STATIC_LABEL L1394        ; initial value of s3b
 .word 0
-STATIC_LABEL L1377        ; value record of s3b
+STATIC_LABEL L1395        ; value record of s3b
 .word 0
-STATIC_DATA L1376
-STATIC_LABEL L1379        ; object descriptor of s3p
+STATIC_DATA L1394
+STATIC_LABEL L1397        ; object descriptor of s3p
 .word 1100
 .word 0
 .word 91
-STATIC_DATA L1378
+STATIC_DATA L1396
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1380        ; initial value of s3p
+STATIC_LABEL L1398        ; initial value of s3p
 .word 0
-STATIC_LABEL L1381        ; value record of s3p
+STATIC_LABEL L1399        ; value record of s3p
 .word 0
-STATIC_DATA L1380
-STATIC_LABEL L1383        ; object descriptor of f0t
+STATIC_DATA L1398
+STATIC_LABEL L1401        ; object descriptor of f0t
 .word 1100
 .word 0
 .word 92
-STATIC_DATA L1382
+STATIC_DATA L1400
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1384        ; initial value of f0t
+STATIC_LABEL L1402        ; initial value of f0t
 .word 0
-STATIC_LABEL L1385        ; value record of f0t
+STATIC_LABEL L1403        ; value record of f0t
 .word 0
-STATIC_DATA L1384
-STATIC_LABEL L1387        ; object descriptor of f0b
+STATIC_DATA L1402
+STATIC_LABEL L1405        ; object descriptor of f0b
 .word 1100
 .word 0
 .word 93
-STATIC_DATA L1386
+STATIC_DATA L1404
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1388        ; initial value of f0b
+STATIC_LABEL L1406        ; initial value of f0b
 .word 0
-STATIC_LABEL L1389        ; value record of f0b
+STATIC_LABEL L1407        ; value record of f0b
 .word 0
-STATIC_DATA L1388
-STATIC_LABEL L1391        ; object descriptor of f0p
+STATIC_DATA L1406
+STATIC_LABEL L1409        ; object descriptor of f0p
 .word 1100
 .word 0
 .word 94
-STATIC_DATA L1390
+STATIC_DATA L1408
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1392        ; initial value of f0p
+STATIC_LABEL L1410        ; initial value of f0p
 .word 0
-STATIC_LABEL L1393        ; value record of f0p
+STATIC_LABEL L1411        ; value record of f0p
 .word 0
-STATIC_DATA L1392
-STATIC_LABEL L1395        ; object descriptor of u0t
+STATIC_DATA L1410
+STATIC_LABEL L1413        ; object descriptor of u0t
 .word 1100
 .word 0
 .word 95
-STATIC_DATA L1394
+STATIC_DATA L1412
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1396        ; initial value of u0t
+STATIC_LABEL L1414        ; initial value of u0t
 .word 0
-STATIC_LABEL L1397        ; value record of u0t
+STATIC_LABEL L1415        ; value record of u0t
 .word 0
-STATIC_DATA L1396
-STATIC_LABEL L1399        ; object descriptor of u0b
+STATIC_DATA L1414
+STATIC_LABEL L1417        ; object descriptor of u0b
 .word 1100
 .word 0
 .word 96
-STATIC_DATA L1398
+STATIC_DATA L1416
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1400        ; initial value of u0b
+STATIC_LABEL L1418        ; initial value of u0b
 .word 0
-STATIC_LABEL L1401        ; value record of u0b
+STATIC_LABEL L1419        ; value record of u0b
 .word 0
-STATIC_DATA L1400
-STATIC_LABEL L1403        ; object descriptor of u0p
+STATIC_DATA L1418
+STATIC_LABEL L1421        ; object descriptor of u0p
 .word 1100
 .word 0
 .word 97
-STATIC_DATA L1402
+STATIC_DATA L1420
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1404        ; initial value of u0p
+STATIC_LABEL L1422        ; initial value of u0p
 .word 0
-STATIC_LABEL L1405        ; value record of u0p
+STATIC_LABEL L1423        ; value record of u0p
 .word 0
-STATIC_DATA L1404
-STATIC_LABEL L1407        ; object descriptor of u1t
+STATIC_DATA L1422
+STATIC_LABEL L1425        ; object descriptor of u1t
 .word 1100
 .word 0
 .word 98
-STATIC_DATA L1406
+STATIC_DATA L1424
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1408        ; initial value of u1t
+STATIC_LABEL L1426        ; initial value of u1t
 .word 0
-STATIC_LABEL L1409        ; value record of u1t
+STATIC_LABEL L1427        ; value record of u1t
 .word 0
-STATIC_DATA L1408
-STATIC_LABEL L1411        ; object descriptor of u1b
+STATIC_DATA L1426
+STATIC_LABEL L1429        ; object descriptor of u1b
 .word 1100
 .word 0
 .word 99
-STATIC_DATA L1410
+STATIC_DATA L1428
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1412        ; initial value of u1b
+STATIC_LABEL L1430        ; initial value of u1b
 .word 0
-STATIC_LABEL L1413        ; value record of u1b
+STATIC_LABEL L1431        ; value record of u1b
 .word 0
-STATIC_DATA L1412
-STATIC_LABEL L1415        ; object descriptor of u1p
+STATIC_DATA L1430
+STATIC_LABEL L1433        ; object descriptor of u1p
 .word 1100
 .word 0
 .word 100
-STATIC_DATA L1414
+STATIC_DATA L1432
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1416        ; initial value of u1p
+STATIC_LABEL L1434        ; initial value of u1p
 .word 0
-STATIC_LABEL L1417        ; value record of u1p
+STATIC_LABEL L1435        ; value record of u1p
 .word 0
-STATIC_DATA L1416
-STATIC_LABEL L1419        ; object descriptor of u2t
+STATIC_DATA L1434
+STATIC_LABEL L1437        ; object descriptor of u2t
 .word 1100
 .word 0
 .word 101
-STATIC_DATA L1418
+STATIC_DATA L1436
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1420        ; initial value of u2t
+STATIC_LABEL L1438        ; initial value of u2t
 .word 0
-STATIC_LABEL L1421        ; value record of u2t
+STATIC_LABEL L1439        ; value record of u2t
 .word 0
-STATIC_DATA L1420
-STATIC_LABEL L1423        ; object descriptor of u2b
+STATIC_DATA L1438
+STATIC_LABEL L1441        ; object descriptor of u2b
 .word 1100
 .word 0
 .word 102
-STATIC_DATA L1422
+STATIC_DATA L1440
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1424        ; initial value of u2b
+STATIC_LABEL L1442        ; initial value of u2b
 .word 0
-STATIC_LABEL L1425        ; value record of u2b
+STATIC_LABEL L1443        ; value record of u2b
 .word 0
-STATIC_DATA L1424
-STATIC_LABEL L1427        ; object descriptor of u2p
+STATIC_DATA L1442
+STATIC_LABEL L1445        ; object descriptor of u2p
 .word 1100
 .word 0
 .word 103
-STATIC_DATA L1426
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1428        ; initial value of u2p
-.word 0
-STATIC_LABEL L1429        ; value record of u2p
-.word 0
-STATIC_DATA L1428
-STATIC_LABEL L1431        ; object descriptor of w0p
-.word 1100
-.word 0
-.word 105
-STATIC_DATA L1430
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1432        ; initial value of w0p
-.word 2
-STATIC_LABEL L1433        ; value record of w0p
-.word 0
-STATIC_DATA L1432
-STATIC_LABEL L1435        ; object descriptor of w1p
-.word 1100
-.word 0
-.word 107
-STATIC_DATA L1434
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1436        ; initial value of w1p
-.word 2
-STATIC_LABEL L1437        ; value record of w1p
-.word 0
-STATIC_DATA L1436
-STATIC_LABEL L1439        ; object descriptor of w2p
-.word 1100
-.word 0
-.word 109
-STATIC_DATA L1438
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1440        ; initial value of w2p
-.word 2
-STATIC_LABEL L1441        ; value record of w2p
-.word 0
-STATIC_DATA L1440
-STATIC_LABEL L1443        ; object descriptor of w3p
-.word 1100
-.word 0
-.word 111
-STATIC_DATA L1442
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1444        ; initial value of w3p
-.word 2
-STATIC_LABEL L1445        ; value record of w3p
-.word 0
 STATIC_DATA L1444
-STATIC_LABEL L1448        ; descriptor of the block wire_delay
-.word 66847740
-.word 0
-.word 19
-STATIC_DATA L1447
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1450        ; object descriptor of w0a
+STATIC_LABEL L1446        ; initial value of u2p
+.word 0
+STATIC_LABEL L1447        ; value record of u2p
+.word 0
+STATIC_DATA L1446
+STATIC_LABEL L1449        ; object descriptor of m0c
 .word 1100
 .word 0
 .word 104
-STATIC_DATA L1449
+STATIC_DATA L1448
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1451        ; initial value of w0a
+STATIC_LABEL L1450        ; initial value of m0c
 .word 0
-STATIC_LABEL L1452        ; value record of w0a
+STATIC_LABEL L1451        ; value record of m0c
 .word 0
-STATIC_DATA L1451
-STATIC_LABEL L1454        ; object descriptor of w1a
+STATIC_DATA L1450
+STATIC_LABEL L1453        ; object descriptor of m0cy
+.word 1100
+.word 0
+.word 105
+STATIC_DATA L1452
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1454        ; initial value of m0cy
+.word 0
+STATIC_LABEL L1455        ; value record of m0cy
+.word 0
+STATIC_DATA L1454
+STATIC_LABEL L1457        ; object descriptor of m0b
 .word 1100
 .word 0
 .word 106
-STATIC_DATA L1453
+STATIC_DATA L1456
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1455        ; initial value of w1a
+STATIC_LABEL L1458        ; initial value of m0b
 .word 0
-STATIC_LABEL L1456        ; value record of w1a
+STATIC_LABEL L1459        ; value record of m0b
 .word 0
-STATIC_DATA L1455
-STATIC_LABEL L1457        ; delays of w1a [4, 5]
+STATIC_DATA L1458
+STATIC_LABEL L1461        ; object descriptor of m0by
+.word 1100
+.word 0
+.word 107
+STATIC_DATA L1460
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1462        ; initial value of m0by
+.word 0
+STATIC_LABEL L1463        ; value record of m0by
+.word 0
+STATIC_DATA L1462
+STATIC_LABEL L1465        ; object descriptor of m0p
+.word 1100
+.word 0
+.word 108
+STATIC_DATA L1464
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1466        ; initial value of m0p
+.word 0
+STATIC_LABEL L1467        ; value record of m0p
+.word 0
+STATIC_DATA L1466
+STATIC_LABEL L1469        ; object descriptor of m0py
+.word 1100
+.word 0
+.word 109
+STATIC_DATA L1468
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1470        ; initial value of m0py
+.word 0
+STATIC_LABEL L1471        ; value record of m0py
+.word 0
+STATIC_DATA L1470
+STATIC_LABEL L1473        ; object descriptor of m1c
+.word 1100
+.word 0
+.word 110
+STATIC_DATA L1472
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1474        ; initial value of m1c
+.word 0
+STATIC_LABEL L1475        ; value record of m1c
+.word 0
+STATIC_DATA L1474
+STATIC_LABEL L1477        ; object descriptor of m1cy
+.word 1100
+.word 0
+.word 111
+STATIC_DATA L1476
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1478        ; initial value of m1cy
+.word 0
+STATIC_LABEL L1479        ; value record of m1cy
+.word 0
+STATIC_DATA L1478
+STATIC_LABEL L1481        ; object descriptor of m1b
+.word 1100
+.word 0
+.word 112
+STATIC_DATA L1480
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1482        ; initial value of m1b
+.word 0
+STATIC_LABEL L1483        ; value record of m1b
+.word 0
+STATIC_DATA L1482
+STATIC_LABEL L1485        ; object descriptor of m1by
+.word 1100
+.word 0
+.word 113
+STATIC_DATA L1484
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1486        ; initial value of m1by
+.word 0
+STATIC_LABEL L1487        ; value record of m1by
+.word 0
+STATIC_DATA L1486
+STATIC_LABEL L1489        ; object descriptor of m1p
+.word 1100
+.word 0
+.word 114
+STATIC_DATA L1488
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1490        ; initial value of m1p
+.word 0
+STATIC_LABEL L1491        ; value record of m1p
+.word 0
+STATIC_DATA L1490
+STATIC_LABEL L1493        ; object descriptor of m1py
+.word 1100
+.word 0
+.word 115
+STATIC_DATA L1492
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1494        ; initial value of m1py
+.word 0
+STATIC_LABEL L1495        ; value record of m1py
+.word 0
+STATIC_DATA L1494
+STATIC_LABEL L1497        ; object descriptor of m2c
+.word 1100
+.word 0
+.word 116
+STATIC_DATA L1496
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1498        ; initial value of m2c
+.word 0
+STATIC_LABEL L1499        ; value record of m2c
+.word 0
+STATIC_DATA L1498
+STATIC_LABEL L1501        ; object descriptor of m2cy
+.word 1100
+.word 0
+.word 117
+STATIC_DATA L1500
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1502        ; initial value of m2cy
+.word 0
+STATIC_LABEL L1503        ; value record of m2cy
+.word 0
+STATIC_DATA L1502
+STATIC_LABEL L1505        ; object descriptor of m2b
+.word 1100
+.word 0
+.word 118
+STATIC_DATA L1504
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1506        ; initial value of m2b
+.word 0
+STATIC_LABEL L1507        ; value record of m2b
+.word 0
+STATIC_DATA L1506
+STATIC_LABEL L1509        ; object descriptor of m2by
+.word 1100
+.word 0
+.word 119
+STATIC_DATA L1508
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1510        ; initial value of m2by
+.word 0
+STATIC_LABEL L1511        ; value record of m2by
+.word 0
+STATIC_DATA L1510
+STATIC_LABEL L1513        ; object descriptor of m2p
+.word 1100
+.word 0
+.word 120
+STATIC_DATA L1512
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1514        ; initial value of m2p
+.word 0
+STATIC_LABEL L1515        ; value record of m2p
+.word 0
+STATIC_DATA L1514
+STATIC_LABEL L1517        ; object descriptor of m2py
+.word 1100
+.word 0
+.word 121
+STATIC_DATA L1516
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1518        ; initial value of m2py
+.word 0
+STATIC_LABEL L1519        ; value record of m2py
+.word 0
+STATIC_DATA L1518
+STATIC_LABEL L1521        ; object descriptor of w0p
+.word 1100
+.word 0
+.word 123
+STATIC_DATA L1520
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1522        ; initial value of w0p
+.word 2
+STATIC_LABEL L1523        ; value record of w0p
+.word 0
+STATIC_DATA L1522
+STATIC_LABEL L1525        ; object descriptor of w1p
+.word 1100
+.word 0
+.word 125
+STATIC_DATA L1524
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1526        ; initial value of w1p
+.word 2
+STATIC_LABEL L1527        ; value record of w1p
+.word 0
+STATIC_DATA L1526
+STATIC_LABEL L1529        ; object descriptor of w2p
+.word 1100
+.word 0
+.word 127
+STATIC_DATA L1528
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1530        ; initial value of w2p
+.word 2
+STATIC_LABEL L1531        ; value record of w2p
+.word 0
+STATIC_DATA L1530
+STATIC_LABEL L1533        ; object descriptor of w3p
+.word 1100
+.word 0
+.word 129
+STATIC_DATA L1532
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1534        ; initial value of w3p
+.word 2
+STATIC_LABEL L1535        ; value record of w3p
+.word 0
+STATIC_DATA L1534
+STATIC_LABEL L1538        ; descriptor of the block wire_delay
+.word 66847740
+.word 0
+.word 19
+STATIC_DATA L1537
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1540        ; object descriptor of w0a
+.word 1100
+.word 0
+.word 122
+STATIC_DATA L1539
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1541        ; initial value of w0a
+.word 0
+STATIC_LABEL L1542        ; value record of w0a
+.word 0
+STATIC_DATA L1541
+STATIC_LABEL L1544        ; object descriptor of w1a
+.word 1100
+.word 0
+.word 124
+STATIC_DATA L1543
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1545        ; initial value of w1a
+.word 0
+STATIC_LABEL L1546        ; value record of w1a
+.word 0
+STATIC_DATA L1545
+STATIC_LABEL L1547        ; delays of w1a [4, 5]
 .word 4
 .word 0
 .word 5
 .word 0
-STATIC_LABEL L1458        ; delay array (0 to 1) descriptor
+STATIC_LABEL L1548        ; delay array (0 to 1) descriptor
 .word 65537
 .word 16
 .word 0
@@ -1976,20 +2410,20 @@ STATIC_LABEL L1458        ; delay array (0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1002
-STATIC_LABEL L1460        ; object descriptor of w2a
+STATIC_LABEL L1550        ; object descriptor of w2a
 .word 1100
 .word 0
-.word 108
-STATIC_DATA L1459
+.word 126
+STATIC_DATA L1549
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1461        ; initial value of w2a
+STATIC_LABEL L1551        ; initial value of w2a
 .word 0
-STATIC_LABEL L1462        ; value record of w2a
+STATIC_LABEL L1552        ; value record of w2a
 .word 0
-STATIC_DATA L1461
-STATIC_LABEL L1463        ; delays of w2a [4, 3, 4, 6, 4, 5]
+STATIC_DATA L1551
+STATIC_LABEL L1553        ; delays of w2a [4, 3, 4, 6, 4, 5]
 .word 4
 .word 0
 .word 3
@@ -2002,7 +2436,7 @@ STATIC_LABEL L1463        ; delays of w2a [4, 3, 4, 6, 4, 5]
 .word 0
 .word 5
 .word 0
-STATIC_LABEL L1464        ; delay array (0 to 5) descriptor
+STATIC_LABEL L1554        ; delay array (0 to 5) descriptor
 .word 65537
 .word 48
 .word 0
@@ -2015,25 +2449,25 @@ STATIC_LABEL L1464        ; delay array (0 to 5) descriptor
 .word 0
 .word 0
 STATIC_DATA L1002
-STATIC_LABEL L1466        ; object descriptor of w3a
+STATIC_LABEL L1556        ; object descriptor of w3a
 .word 1100
 .word 0
-.word 110
-STATIC_DATA L1465
+.word 128
+STATIC_DATA L1555
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1467        ; initial value of w3a
+STATIC_LABEL L1557        ; initial value of w3a
 .word 0
-STATIC_LABEL L1468        ; value record of w3a
+STATIC_LABEL L1558        ; value record of w3a
 .word 0
-STATIC_DATA L1467
-STATIC_LABEL L1469        ; delays of w1p [4, 5]
+STATIC_DATA L1557
+STATIC_LABEL L1559        ; delays of w1p [4, 5]
 .word 4
 .word 0
 .word 5
 .word 0
-STATIC_LABEL L1470        ; delays of w2p [4, 3, 4, 6, 4, 5]
+STATIC_LABEL L1560        ; delays of w2p [4, 3, 4, 6, 4, 5]
 .word 4
 .word 0
 .word 3
@@ -2046,9 +2480,9 @@ STATIC_LABEL L1470        ; delays of w2p [4, 3, 4, 6, 4, 5]
 .word 0
 .word 5
 .word 0
-STATIC_LABEL L1471        ; descriptor slot of k0t
+STATIC_LABEL L1561        ; descriptor slot of k0t
 .word 0
-STATIC_LABEL L1472        ; STRING descriptor of "k0t"
+STATIC_LABEL L1562        ; STRING descriptor of "k0t"
 .word 65537
 .word 3
 .word 1
@@ -2061,9 +2495,9 @@ STATIC_LABEL L1472        ; STRING descriptor of "k0t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1473        ; descriptor slot of k0b
+STATIC_LABEL L1563        ; descriptor slot of k0b
 .word 0
-STATIC_LABEL L1474        ; STRING descriptor of "k0b"
+STATIC_LABEL L1564        ; STRING descriptor of "k0b"
 .word 65537
 .word 3
 .word 1
@@ -2076,9 +2510,9 @@ STATIC_LABEL L1474        ; STRING descriptor of "k0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1475        ; descriptor slot of k1t
+STATIC_LABEL L1565        ; descriptor slot of k1t
 .word 0
-STATIC_LABEL L1476        ; STRING descriptor of "k1t"
+STATIC_LABEL L1566        ; STRING descriptor of "k1t"
 .word 65537
 .word 3
 .word 1
@@ -2091,9 +2525,9 @@ STATIC_LABEL L1476        ; STRING descriptor of "k1t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1477        ; descriptor slot of k1b
+STATIC_LABEL L1567        ; descriptor slot of k1b
 .word 0
-STATIC_LABEL L1478        ; STRING descriptor of "k1b"
+STATIC_LABEL L1568        ; STRING descriptor of "k1b"
 .word 65537
 .word 3
 .word 1
@@ -2106,9 +2540,9 @@ STATIC_LABEL L1478        ; STRING descriptor of "k1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1479        ; descriptor slot of k2t
+STATIC_LABEL L1569        ; descriptor slot of k2t
 .word 0
-STATIC_LABEL L1480        ; STRING descriptor of "k2t"
+STATIC_LABEL L1570        ; STRING descriptor of "k2t"
 .word 65537
 .word 3
 .word 1
@@ -2121,9 +2555,9 @@ STATIC_LABEL L1480        ; STRING descriptor of "k2t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1481        ; descriptor slot of k2b
+STATIC_LABEL L1571        ; descriptor slot of k2b
 .word 0
-STATIC_LABEL L1482        ; STRING descriptor of "k2b"
+STATIC_LABEL L1572        ; STRING descriptor of "k2b"
 .word 65537
 .word 3
 .word 1
@@ -2136,9 +2570,9 @@ STATIC_LABEL L1482        ; STRING descriptor of "k2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1483        ; descriptor slot of k3t
+STATIC_LABEL L1573        ; descriptor slot of k3t
 .word 0
-STATIC_LABEL L1484        ; STRING descriptor of "k3t"
+STATIC_LABEL L1574        ; STRING descriptor of "k3t"
 .word 65537
 .word 3
 .word 1
@@ -2151,9 +2585,9 @@ STATIC_LABEL L1484        ; STRING descriptor of "k3t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1485        ; descriptor slot of k3b
+STATIC_LABEL L1575        ; descriptor slot of k3b
 .word 0
-STATIC_LABEL L1486        ; STRING descriptor of "k3b"
+STATIC_LABEL L1576        ; STRING descriptor of "k3b"
 .word 65537
 .word 3
 .word 1
@@ -2166,9 +2600,9 @@ STATIC_LABEL L1486        ; STRING descriptor of "k3b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1487        ; descriptor slot of k4t
+STATIC_LABEL L1577        ; descriptor slot of k4t
 .word 0
-STATIC_LABEL L1488        ; STRING descriptor of "k4t"
+STATIC_LABEL L1578        ; STRING descriptor of "k4t"
 .word 65537
 .word 3
 .word 1
@@ -2181,9 +2615,9 @@ STATIC_LABEL L1488        ; STRING descriptor of "k4t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1489        ; descriptor slot of k4b
+STATIC_LABEL L1579        ; descriptor slot of k4b
 .word 0
-STATIC_LABEL L1490        ; STRING descriptor of "k4b"
+STATIC_LABEL L1580        ; STRING descriptor of "k4b"
 .word 65537
 .word 3
 .word 1
@@ -2196,9 +2630,9 @@ STATIC_LABEL L1490        ; STRING descriptor of "k4b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1491        ; descriptor slot of k5t
+STATIC_LABEL L1581        ; descriptor slot of k5t
 .word 0
-STATIC_LABEL L1492        ; STRING descriptor of "k5t"
+STATIC_LABEL L1582        ; STRING descriptor of "k5t"
 .word 65537
 .word 3
 .word 1
@@ -2211,9 +2645,9 @@ STATIC_LABEL L1492        ; STRING descriptor of "k5t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1493        ; descriptor slot of k5b
+STATIC_LABEL L1583        ; descriptor slot of k5b
 .word 0
-STATIC_LABEL L1494        ; STRING descriptor of "k5b"
+STATIC_LABEL L1584        ; STRING descriptor of "k5b"
 .word 65537
 .word 3
 .word 1
@@ -2226,9 +2660,9 @@ STATIC_LABEL L1494        ; STRING descriptor of "k5b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1495        ; descriptor slot of k6t
+STATIC_LABEL L1585        ; descriptor slot of k6t
 .word 0
-STATIC_LABEL L1496        ; STRING descriptor of "k6t"
+STATIC_LABEL L1586        ; STRING descriptor of "k6t"
 .word 65537
 .word 3
 .word 1
@@ -2241,9 +2675,9 @@ STATIC_LABEL L1496        ; STRING descriptor of "k6t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1497        ; descriptor slot of k6b
+STATIC_LABEL L1587        ; descriptor slot of k6b
 .word 0
-STATIC_LABEL L1498        ; STRING descriptor of "k6b"
+STATIC_LABEL L1588        ; STRING descriptor of "k6b"
 .word 65537
 .word 3
 .word 1
@@ -2256,9 +2690,9 @@ STATIC_LABEL L1498        ; STRING descriptor of "k6b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1499        ; descriptor slot of k7t
+STATIC_LABEL L1589        ; descriptor slot of k7t
 .word 0
-STATIC_LABEL L1500        ; STRING descriptor of "k7t"
+STATIC_LABEL L1590        ; STRING descriptor of "k7t"
 .word 65537
 .word 3
 .word 1
@@ -2271,9 +2705,9 @@ STATIC_LABEL L1500        ; STRING descriptor of "k7t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1501        ; descriptor slot of k7b
+STATIC_LABEL L1591        ; descriptor slot of k7b
 .word 0
-STATIC_LABEL L1502        ; STRING descriptor of "k7b"
+STATIC_LABEL L1592        ; STRING descriptor of "k7b"
 .word 65537
 .word 3
 .word 1
@@ -2286,9 +2720,9 @@ STATIC_LABEL L1502        ; STRING descriptor of "k7b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1503        ; descriptor slot of c0t
+STATIC_LABEL L1593        ; descriptor slot of c0t
 .word 0
-STATIC_LABEL L1504        ; STRING descriptor of "c0t"
+STATIC_LABEL L1594        ; STRING descriptor of "c0t"
 .word 65537
 .word 3
 .word 1
@@ -2301,7 +2735,7 @@ STATIC_LABEL L1504        ; STRING descriptor of "c0t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1505        ; STRING descriptor of "e"
+STATIC_LABEL L1595        ; STRING descriptor of "e"
 .word 65537
 .word 1
 .word 1
@@ -2314,7 +2748,7 @@ STATIC_LABEL L1505        ; STRING descriptor of "e"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1506        ; STRING descriptor of "c0t.pp:"
+STATIC_LABEL L1596        ; STRING descriptor of "c0t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2327,7 +2761,7 @@ STATIC_LABEL L1506        ; STRING descriptor of "c0t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1508        ; STRING descriptor of "f"
+STATIC_LABEL L1598        ; STRING descriptor of "f"
 .word 65537
 .word 1
 .word 1
@@ -2340,7 +2774,7 @@ STATIC_LABEL L1508        ; STRING descriptor of "f"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1509        ; STRING descriptor of "c0t.rr:"
+STATIC_LABEL L1599        ; STRING descriptor of "c0t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2353,9 +2787,9 @@ STATIC_LABEL L1509        ; STRING descriptor of "c0t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1511        ; descriptor slot of c0b
+STATIC_LABEL L1601        ; descriptor slot of c0b
 .word 0
-STATIC_LABEL L1512        ; STRING descriptor of "c0b"
+STATIC_LABEL L1602        ; STRING descriptor of "c0b"
 .word 65537
 .word 3
 .word 1
@@ -2368,7 +2802,7 @@ STATIC_LABEL L1512        ; STRING descriptor of "c0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1513        ; STRING descriptor of "c0b.pp:"
+STATIC_LABEL L1603        ; STRING descriptor of "c0b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2381,7 +2815,7 @@ STATIC_LABEL L1513        ; STRING descriptor of "c0b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1515        ; STRING descriptor of "c0b.rr:"
+STATIC_LABEL L1605        ; STRING descriptor of "c0b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2394,9 +2828,9 @@ STATIC_LABEL L1515        ; STRING descriptor of "c0b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1517        ; descriptor slot of c1t
+STATIC_LABEL L1607        ; descriptor slot of c1t
 .word 0
-STATIC_LABEL L1518        ; STRING descriptor of "c1t"
+STATIC_LABEL L1608        ; STRING descriptor of "c1t"
 .word 65537
 .word 3
 .word 1
@@ -2409,7 +2843,7 @@ STATIC_LABEL L1518        ; STRING descriptor of "c1t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1519        ; STRING descriptor of "c1t.pp:"
+STATIC_LABEL L1609        ; STRING descriptor of "c1t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2422,7 +2856,7 @@ STATIC_LABEL L1519        ; STRING descriptor of "c1t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1521        ; STRING descriptor of "c1t.rr:"
+STATIC_LABEL L1611        ; STRING descriptor of "c1t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2435,7 +2869,7 @@ STATIC_LABEL L1521        ; STRING descriptor of "c1t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1523        ; STRING descriptor of "c1t.sh:"
+STATIC_LABEL L1613        ; STRING descriptor of "c1t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2448,9 +2882,9 @@ STATIC_LABEL L1523        ; STRING descriptor of "c1t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1525        ; descriptor slot of c1b
+STATIC_LABEL L1615        ; descriptor slot of c1b
 .word 0
-STATIC_LABEL L1526        ; STRING descriptor of "c1b"
+STATIC_LABEL L1616        ; STRING descriptor of "c1b"
 .word 65537
 .word 3
 .word 1
@@ -2463,7 +2897,7 @@ STATIC_LABEL L1526        ; STRING descriptor of "c1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1527        ; STRING descriptor of "c1b.pp:"
+STATIC_LABEL L1617        ; STRING descriptor of "c1b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2476,7 +2910,7 @@ STATIC_LABEL L1527        ; STRING descriptor of "c1b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1529        ; STRING descriptor of "c1b.rr:"
+STATIC_LABEL L1619        ; STRING descriptor of "c1b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2489,7 +2923,7 @@ STATIC_LABEL L1529        ; STRING descriptor of "c1b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1531        ; STRING descriptor of "c1b.sh:"
+STATIC_LABEL L1621        ; STRING descriptor of "c1b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2502,9 +2936,9 @@ STATIC_LABEL L1531        ; STRING descriptor of "c1b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1533        ; descriptor slot of c2t
+STATIC_LABEL L1623        ; descriptor slot of c2t
 .word 0
-STATIC_LABEL L1534        ; STRING descriptor of "c2t"
+STATIC_LABEL L1624        ; STRING descriptor of "c2t"
 .word 65537
 .word 3
 .word 1
@@ -2517,7 +2951,7 @@ STATIC_LABEL L1534        ; STRING descriptor of "c2t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1535        ; STRING descriptor of "c2t.sh:"
+STATIC_LABEL L1625        ; STRING descriptor of "c2t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2530,7 +2964,7 @@ STATIC_LABEL L1535        ; STRING descriptor of "c2t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1537        ; STRING descriptor of "c2t.rr:"
+STATIC_LABEL L1627        ; STRING descriptor of "c2t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2543,7 +2977,7 @@ STATIC_LABEL L1537        ; STRING descriptor of "c2t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1539        ; STRING descriptor of "c2t.pp:"
+STATIC_LABEL L1629        ; STRING descriptor of "c2t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2556,9 +2990,9 @@ STATIC_LABEL L1539        ; STRING descriptor of "c2t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1541        ; descriptor slot of c2b
+STATIC_LABEL L1631        ; descriptor slot of c2b
 .word 0
-STATIC_LABEL L1542        ; STRING descriptor of "c2b"
+STATIC_LABEL L1632        ; STRING descriptor of "c2b"
 .word 65537
 .word 3
 .word 1
@@ -2571,7 +3005,7 @@ STATIC_LABEL L1542        ; STRING descriptor of "c2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1543        ; STRING descriptor of "c2b.sh:"
+STATIC_LABEL L1633        ; STRING descriptor of "c2b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2584,7 +3018,7 @@ STATIC_LABEL L1543        ; STRING descriptor of "c2b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1545        ; STRING descriptor of "c2b.rr:"
+STATIC_LABEL L1635        ; STRING descriptor of "c2b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2597,7 +3031,7 @@ STATIC_LABEL L1545        ; STRING descriptor of "c2b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1547        ; STRING descriptor of "c2b.pp:"
+STATIC_LABEL L1637        ; STRING descriptor of "c2b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2610,9 +3044,9 @@ STATIC_LABEL L1547        ; STRING descriptor of "c2b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1549        ; descriptor slot of c3t
+STATIC_LABEL L1639        ; descriptor slot of c3t
 .word 0
-STATIC_LABEL L1550        ; STRING descriptor of "c3t"
+STATIC_LABEL L1640        ; STRING descriptor of "c3t"
 .word 65537
 .word 3
 .word 1
@@ -2625,7 +3059,7 @@ STATIC_LABEL L1550        ; STRING descriptor of "c3t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1551        ; STRING descriptor of "c3t.rr:"
+STATIC_LABEL L1641        ; STRING descriptor of "c3t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2638,7 +3072,7 @@ STATIC_LABEL L1551        ; STRING descriptor of "c3t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1553        ; STRING descriptor of "c3t.sh:"
+STATIC_LABEL L1643        ; STRING descriptor of "c3t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2651,7 +3085,7 @@ STATIC_LABEL L1553        ; STRING descriptor of "c3t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1555        ; STRING descriptor of "c3t.pp:"
+STATIC_LABEL L1645        ; STRING descriptor of "c3t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2664,9 +3098,9 @@ STATIC_LABEL L1555        ; STRING descriptor of "c3t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1557        ; descriptor slot of c3b
+STATIC_LABEL L1647        ; descriptor slot of c3b
 .word 0
-STATIC_LABEL L1558        ; STRING descriptor of "c3b"
+STATIC_LABEL L1648        ; STRING descriptor of "c3b"
 .word 65537
 .word 3
 .word 1
@@ -2679,7 +3113,7 @@ STATIC_LABEL L1558        ; STRING descriptor of "c3b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1559        ; STRING descriptor of "c3b.rr:"
+STATIC_LABEL L1649        ; STRING descriptor of "c3b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2692,7 +3126,7 @@ STATIC_LABEL L1559        ; STRING descriptor of "c3b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1561        ; STRING descriptor of "c3b.sh:"
+STATIC_LABEL L1651        ; STRING descriptor of "c3b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2705,7 +3139,7 @@ STATIC_LABEL L1561        ; STRING descriptor of "c3b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1563        ; STRING descriptor of "c3b.pp:"
+STATIC_LABEL L1653        ; STRING descriptor of "c3b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2718,9 +3152,9 @@ STATIC_LABEL L1563        ; STRING descriptor of "c3b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1565        ; descriptor slot of c4t
+STATIC_LABEL L1655        ; descriptor slot of c4t
 .word 0
-STATIC_LABEL L1566        ; STRING descriptor of "c4t"
+STATIC_LABEL L1656        ; STRING descriptor of "c4t"
 .word 65537
 .word 3
 .word 1
@@ -2733,7 +3167,7 @@ STATIC_LABEL L1566        ; STRING descriptor of "c4t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1567        ; STRING descriptor of "c4t.rr:"
+STATIC_LABEL L1657        ; STRING descriptor of "c4t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2746,7 +3180,7 @@ STATIC_LABEL L1567        ; STRING descriptor of "c4t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1569        ; STRING descriptor of "c4t.pp:"
+STATIC_LABEL L1659        ; STRING descriptor of "c4t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2759,7 +3193,7 @@ STATIC_LABEL L1569        ; STRING descriptor of "c4t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1571        ; STRING descriptor of "c4t.sh:"
+STATIC_LABEL L1661        ; STRING descriptor of "c4t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2772,9 +3206,9 @@ STATIC_LABEL L1571        ; STRING descriptor of "c4t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1573        ; descriptor slot of c4b
+STATIC_LABEL L1663        ; descriptor slot of c4b
 .word 0
-STATIC_LABEL L1574        ; STRING descriptor of "c4b"
+STATIC_LABEL L1664        ; STRING descriptor of "c4b"
 .word 65537
 .word 3
 .word 1
@@ -2787,7 +3221,7 @@ STATIC_LABEL L1574        ; STRING descriptor of "c4b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1575        ; STRING descriptor of "c4b.rr:"
+STATIC_LABEL L1665        ; STRING descriptor of "c4b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2800,7 +3234,7 @@ STATIC_LABEL L1575        ; STRING descriptor of "c4b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1577        ; STRING descriptor of "c4b.pp:"
+STATIC_LABEL L1667        ; STRING descriptor of "c4b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2813,7 +3247,7 @@ STATIC_LABEL L1577        ; STRING descriptor of "c4b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1579        ; STRING descriptor of "c4b.sh:"
+STATIC_LABEL L1669        ; STRING descriptor of "c4b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2826,9 +3260,9 @@ STATIC_LABEL L1579        ; STRING descriptor of "c4b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1581        ; descriptor slot of c5t
+STATIC_LABEL L1671        ; descriptor slot of c5t
 .word 0
-STATIC_LABEL L1582        ; STRING descriptor of "c5t"
+STATIC_LABEL L1672        ; STRING descriptor of "c5t"
 .word 65537
 .word 3
 .word 1
@@ -2841,7 +3275,7 @@ STATIC_LABEL L1582        ; STRING descriptor of "c5t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1583        ; STRING descriptor of "c5t.pp:"
+STATIC_LABEL L1673        ; STRING descriptor of "c5t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2854,7 +3288,7 @@ STATIC_LABEL L1583        ; STRING descriptor of "c5t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1585        ; STRING descriptor of "c5t.sh:"
+STATIC_LABEL L1675        ; STRING descriptor of "c5t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2867,7 +3301,7 @@ STATIC_LABEL L1585        ; STRING descriptor of "c5t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1587        ; STRING descriptor of "c5t.rr:"
+STATIC_LABEL L1677        ; STRING descriptor of "c5t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2880,9 +3314,9 @@ STATIC_LABEL L1587        ; STRING descriptor of "c5t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1589        ; descriptor slot of c5b
+STATIC_LABEL L1679        ; descriptor slot of c5b
 .word 0
-STATIC_LABEL L1590        ; STRING descriptor of "c5b"
+STATIC_LABEL L1680        ; STRING descriptor of "c5b"
 .word 65537
 .word 3
 .word 1
@@ -2895,7 +3329,7 @@ STATIC_LABEL L1590        ; STRING descriptor of "c5b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1591        ; STRING descriptor of "c5b.pp:"
+STATIC_LABEL L1681        ; STRING descriptor of "c5b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2908,7 +3342,7 @@ STATIC_LABEL L1591        ; STRING descriptor of "c5b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1593        ; STRING descriptor of "c5b.sh:"
+STATIC_LABEL L1683        ; STRING descriptor of "c5b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2921,7 +3355,7 @@ STATIC_LABEL L1593        ; STRING descriptor of "c5b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1595        ; STRING descriptor of "c5b.rr:"
+STATIC_LABEL L1685        ; STRING descriptor of "c5b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2934,9 +3368,9 @@ STATIC_LABEL L1595        ; STRING descriptor of "c5b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1597        ; descriptor slot of c6t
+STATIC_LABEL L1687        ; descriptor slot of c6t
 .word 0
-STATIC_LABEL L1598        ; STRING descriptor of "c6t"
+STATIC_LABEL L1688        ; STRING descriptor of "c6t"
 .word 65537
 .word 3
 .word 1
@@ -2949,7 +3383,7 @@ STATIC_LABEL L1598        ; STRING descriptor of "c6t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1599        ; STRING descriptor of "c6t.pp:"
+STATIC_LABEL L1689        ; STRING descriptor of "c6t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2962,7 +3396,7 @@ STATIC_LABEL L1599        ; STRING descriptor of "c6t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1601        ; STRING descriptor of "c6t.sh:"
+STATIC_LABEL L1691        ; STRING descriptor of "c6t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2975,9 +3409,9 @@ STATIC_LABEL L1601        ; STRING descriptor of "c6t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1603        ; descriptor slot of c6b
+STATIC_LABEL L1693        ; descriptor slot of c6b
 .word 0
-STATIC_LABEL L1604        ; STRING descriptor of "c6b"
+STATIC_LABEL L1694        ; STRING descriptor of "c6b"
 .word 65537
 .word 3
 .word 1
@@ -2990,7 +3424,7 @@ STATIC_LABEL L1604        ; STRING descriptor of "c6b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1605        ; STRING descriptor of "c6b.pp:"
+STATIC_LABEL L1695        ; STRING descriptor of "c6b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3003,7 +3437,7 @@ STATIC_LABEL L1605        ; STRING descriptor of "c6b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1607        ; STRING descriptor of "c6b.sh:"
+STATIC_LABEL L1697        ; STRING descriptor of "c6b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3016,9 +3450,9 @@ STATIC_LABEL L1607        ; STRING descriptor of "c6b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1609        ; descriptor slot of c7t
+STATIC_LABEL L1699        ; descriptor slot of c7t
 .word 0
-STATIC_LABEL L1610        ; STRING descriptor of "c7t"
+STATIC_LABEL L1700        ; STRING descriptor of "c7t"
 .word 65537
 .word 3
 .word 1
@@ -3031,7 +3465,7 @@ STATIC_LABEL L1610        ; STRING descriptor of "c7t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1611        ; STRING descriptor of "c7t.pp:"
+STATIC_LABEL L1701        ; STRING descriptor of "c7t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3044,7 +3478,7 @@ STATIC_LABEL L1611        ; STRING descriptor of "c7t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1613        ; STRING descriptor of "c7t.sh:"
+STATIC_LABEL L1703        ; STRING descriptor of "c7t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3057,7 +3491,7 @@ STATIC_LABEL L1613        ; STRING descriptor of "c7t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1615        ; STRING descriptor of "c7t.rr:"
+STATIC_LABEL L1705        ; STRING descriptor of "c7t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3070,9 +3504,9 @@ STATIC_LABEL L1615        ; STRING descriptor of "c7t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1617        ; descriptor slot of c7b
+STATIC_LABEL L1707        ; descriptor slot of c7b
 .word 0
-STATIC_LABEL L1618        ; STRING descriptor of "c7b"
+STATIC_LABEL L1708        ; STRING descriptor of "c7b"
 .word 65537
 .word 3
 .word 1
@@ -3085,7 +3519,7 @@ STATIC_LABEL L1618        ; STRING descriptor of "c7b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1619        ; STRING descriptor of "c7b.pp:"
+STATIC_LABEL L1709        ; STRING descriptor of "c7b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3098,7 +3532,7 @@ STATIC_LABEL L1619        ; STRING descriptor of "c7b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1621        ; STRING descriptor of "c7b.sh:"
+STATIC_LABEL L1711        ; STRING descriptor of "c7b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3111,7 +3545,7 @@ STATIC_LABEL L1621        ; STRING descriptor of "c7b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1623        ; STRING descriptor of "c7b.rr:"
+STATIC_LABEL L1713        ; STRING descriptor of "c7b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3124,9 +3558,9 @@ STATIC_LABEL L1623        ; STRING descriptor of "c7b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1625        ; descriptor slot of c8t
+STATIC_LABEL L1715        ; descriptor slot of c8t
 .word 0
-STATIC_LABEL L1626        ; STRING descriptor of "c8t"
+STATIC_LABEL L1716        ; STRING descriptor of "c8t"
 .word 65537
 .word 3
 .word 1
@@ -3139,7 +3573,7 @@ STATIC_LABEL L1626        ; STRING descriptor of "c8t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1627        ; STRING descriptor of "c8t.pp:"
+STATIC_LABEL L1717        ; STRING descriptor of "c8t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3152,7 +3586,7 @@ STATIC_LABEL L1627        ; STRING descriptor of "c8t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1629        ; STRING descriptor of "c8t.rr:"
+STATIC_LABEL L1719        ; STRING descriptor of "c8t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3165,9 +3599,9 @@ STATIC_LABEL L1629        ; STRING descriptor of "c8t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1631        ; descriptor slot of c8b
+STATIC_LABEL L1721        ; descriptor slot of c8b
 .word 0
-STATIC_LABEL L1632        ; STRING descriptor of "c8b"
+STATIC_LABEL L1722        ; STRING descriptor of "c8b"
 .word 65537
 .word 3
 .word 1
@@ -3180,7 +3614,7 @@ STATIC_LABEL L1632        ; STRING descriptor of "c8b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1633        ; STRING descriptor of "c8b.pp:"
+STATIC_LABEL L1723        ; STRING descriptor of "c8b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3193,7 +3627,7 @@ STATIC_LABEL L1633        ; STRING descriptor of "c8b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1635        ; STRING descriptor of "c8b.rr:"
+STATIC_LABEL L1725        ; STRING descriptor of "c8b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3206,9 +3640,9 @@ STATIC_LABEL L1635        ; STRING descriptor of "c8b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1637        ; descriptor slot of c9t
+STATIC_LABEL L1727        ; descriptor slot of c9t
 .word 0
-STATIC_LABEL L1638        ; STRING descriptor of "c9t"
+STATIC_LABEL L1728        ; STRING descriptor of "c9t"
 .word 65537
 .word 3
 .word 1
@@ -3221,7 +3655,7 @@ STATIC_LABEL L1638        ; STRING descriptor of "c9t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1639        ; STRING descriptor of "c9t.pp:"
+STATIC_LABEL L1729        ; STRING descriptor of "c9t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3234,7 +3668,7 @@ STATIC_LABEL L1639        ; STRING descriptor of "c9t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1641        ; STRING descriptor of "c9t.rr:"
+STATIC_LABEL L1731        ; STRING descriptor of "c9t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3247,7 +3681,7 @@ STATIC_LABEL L1641        ; STRING descriptor of "c9t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1643        ; STRING descriptor of "c9t.sh:"
+STATIC_LABEL L1733        ; STRING descriptor of "c9t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3260,9 +3694,9 @@ STATIC_LABEL L1643        ; STRING descriptor of "c9t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1645        ; descriptor slot of c9b
+STATIC_LABEL L1735        ; descriptor slot of c9b
 .word 0
-STATIC_LABEL L1646        ; STRING descriptor of "c9b"
+STATIC_LABEL L1736        ; STRING descriptor of "c9b"
 .word 65537
 .word 3
 .word 1
@@ -3275,7 +3709,7 @@ STATIC_LABEL L1646        ; STRING descriptor of "c9b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1647        ; STRING descriptor of "c9b.pp:"
+STATIC_LABEL L1737        ; STRING descriptor of "c9b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3288,7 +3722,7 @@ STATIC_LABEL L1647        ; STRING descriptor of "c9b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1649        ; STRING descriptor of "c9b.rr:"
+STATIC_LABEL L1739        ; STRING descriptor of "c9b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3301,7 +3735,7 @@ STATIC_LABEL L1649        ; STRING descriptor of "c9b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1651        ; STRING descriptor of "c9b.sh:"
+STATIC_LABEL L1741        ; STRING descriptor of "c9b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3314,9 +3748,9 @@ STATIC_LABEL L1651        ; STRING descriptor of "c9b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1653        ; descriptor slot of c10t
+STATIC_LABEL L1743        ; descriptor slot of c10t
 .word 0
-STATIC_LABEL L1654        ; STRING descriptor of "c10t"
+STATIC_LABEL L1744        ; STRING descriptor of "c10t"
 .word 65537
 .word 4
 .word 1
@@ -3329,7 +3763,7 @@ STATIC_LABEL L1654        ; STRING descriptor of "c10t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1655        ; STRING descriptor of "c10t.rr:"
+STATIC_LABEL L1745        ; STRING descriptor of "c10t.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3342,7 +3776,7 @@ STATIC_LABEL L1655        ; STRING descriptor of "c10t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1657        ; STRING descriptor of "c10t.pp:"
+STATIC_LABEL L1747        ; STRING descriptor of "c10t.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3355,7 +3789,7 @@ STATIC_LABEL L1657        ; STRING descriptor of "c10t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1659        ; STRING descriptor of "c10t.sh:"
+STATIC_LABEL L1749        ; STRING descriptor of "c10t.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3368,9 +3802,9 @@ STATIC_LABEL L1659        ; STRING descriptor of "c10t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1661        ; descriptor slot of c10b
+STATIC_LABEL L1751        ; descriptor slot of c10b
 .word 0
-STATIC_LABEL L1662        ; STRING descriptor of "c10b"
+STATIC_LABEL L1752        ; STRING descriptor of "c10b"
 .word 65537
 .word 4
 .word 1
@@ -3383,7 +3817,7 @@ STATIC_LABEL L1662        ; STRING descriptor of "c10b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1663        ; STRING descriptor of "c10b.rr:"
+STATIC_LABEL L1753        ; STRING descriptor of "c10b.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3396,7 +3830,7 @@ STATIC_LABEL L1663        ; STRING descriptor of "c10b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1665        ; STRING descriptor of "c10b.pp:"
+STATIC_LABEL L1755        ; STRING descriptor of "c10b.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3409,7 +3843,7 @@ STATIC_LABEL L1665        ; STRING descriptor of "c10b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1667        ; STRING descriptor of "c10b.sh:"
+STATIC_LABEL L1757        ; STRING descriptor of "c10b.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3422,9 +3856,9 @@ STATIC_LABEL L1667        ; STRING descriptor of "c10b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1669        ; descriptor slot of c11t
+STATIC_LABEL L1759        ; descriptor slot of c11t
 .word 0
-STATIC_LABEL L1670        ; STRING descriptor of "c11t"
+STATIC_LABEL L1760        ; STRING descriptor of "c11t"
 .word 65537
 .word 4
 .word 1
@@ -3437,7 +3871,7 @@ STATIC_LABEL L1670        ; STRING descriptor of "c11t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1671        ; STRING descriptor of "c11t.sh:"
+STATIC_LABEL L1761        ; STRING descriptor of "c11t.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3450,7 +3884,7 @@ STATIC_LABEL L1671        ; STRING descriptor of "c11t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1673        ; STRING descriptor of "c11t.pp:"
+STATIC_LABEL L1763        ; STRING descriptor of "c11t.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3463,7 +3897,7 @@ STATIC_LABEL L1673        ; STRING descriptor of "c11t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1675        ; STRING descriptor of "c11t.rr:"
+STATIC_LABEL L1765        ; STRING descriptor of "c11t.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3476,9 +3910,9 @@ STATIC_LABEL L1675        ; STRING descriptor of "c11t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1677        ; descriptor slot of c11b
+STATIC_LABEL L1767        ; descriptor slot of c11b
 .word 0
-STATIC_LABEL L1678        ; STRING descriptor of "c11b"
+STATIC_LABEL L1768        ; STRING descriptor of "c11b"
 .word 65537
 .word 4
 .word 1
@@ -3491,7 +3925,7 @@ STATIC_LABEL L1678        ; STRING descriptor of "c11b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1679        ; STRING descriptor of "c11b.sh:"
+STATIC_LABEL L1769        ; STRING descriptor of "c11b.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3504,7 +3938,7 @@ STATIC_LABEL L1679        ; STRING descriptor of "c11b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1681        ; STRING descriptor of "c11b.pp:"
+STATIC_LABEL L1771        ; STRING descriptor of "c11b.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3517,7 +3951,7 @@ STATIC_LABEL L1681        ; STRING descriptor of "c11b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1683        ; STRING descriptor of "c11b.rr:"
+STATIC_LABEL L1773        ; STRING descriptor of "c11b.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3530,9 +3964,9 @@ STATIC_LABEL L1683        ; STRING descriptor of "c11b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1685        ; descriptor slot of s0c
+STATIC_LABEL L1775        ; descriptor slot of s0c
 .word 0
-STATIC_LABEL L1686        ; STRING descriptor of "s0c"
+STATIC_LABEL L1776        ; STRING descriptor of "s0c"
 .word 65537
 .word 3
 .word 1
@@ -3545,9 +3979,9 @@ STATIC_LABEL L1686        ; STRING descriptor of "s0c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1687        ; descriptor slot of s0b
+STATIC_LABEL L1777        ; descriptor slot of s0b
 .word 0
-STATIC_LABEL L1688        ; STRING descriptor of "s0b"
+STATIC_LABEL L1778        ; STRING descriptor of "s0b"
 .word 65537
 .word 3
 .word 1
@@ -3560,9 +3994,9 @@ STATIC_LABEL L1688        ; STRING descriptor of "s0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1689        ; descriptor slot of s1c
+STATIC_LABEL L1779        ; descriptor slot of s1c
 .word 0
-STATIC_LABEL L1690        ; STRING descriptor of "s1c"
+STATIC_LABEL L1780        ; STRING descriptor of "s1c"
 .word 65537
 .word 3
 .word 1
@@ -3575,9 +4009,9 @@ STATIC_LABEL L1690        ; STRING descriptor of "s1c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1691        ; descriptor slot of s1b
+STATIC_LABEL L1781        ; descriptor slot of s1b
 .word 0
-STATIC_LABEL L1692        ; STRING descriptor of "s1b"
+STATIC_LABEL L1782        ; STRING descriptor of "s1b"
 .word 65537
 .word 3
 .word 1
@@ -3590,9 +4024,9 @@ STATIC_LABEL L1692        ; STRING descriptor of "s1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1693        ; descriptor slot of s2c
+STATIC_LABEL L1783        ; descriptor slot of s2c
 .word 0
-STATIC_LABEL L1694        ; STRING descriptor of "s2c"
+STATIC_LABEL L1784        ; STRING descriptor of "s2c"
 .word 65537
 .word 3
 .word 1
@@ -3605,9 +4039,9 @@ STATIC_LABEL L1694        ; STRING descriptor of "s2c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1695        ; descriptor slot of s2b
+STATIC_LABEL L1785        ; descriptor slot of s2b
 .word 0
-STATIC_LABEL L1696        ; STRING descriptor of "s2b"
+STATIC_LABEL L1786        ; STRING descriptor of "s2b"
 .word 65537
 .word 3
 .word 1
@@ -3620,9 +4054,9 @@ STATIC_LABEL L1696        ; STRING descriptor of "s2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1697        ; descriptor slot of s3c
+STATIC_LABEL L1787        ; descriptor slot of s3c
 .word 0
-STATIC_LABEL L1698        ; STRING descriptor of "s3c"
+STATIC_LABEL L1788        ; STRING descriptor of "s3c"
 .word 65537
 .word 3
 .word 1
@@ -3635,9 +4069,9 @@ STATIC_LABEL L1698        ; STRING descriptor of "s3c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1699        ; descriptor slot of s3b
+STATIC_LABEL L1789        ; descriptor slot of s3b
 .word 0
-STATIC_LABEL L1700        ; STRING descriptor of "s3b"
+STATIC_LABEL L1790        ; STRING descriptor of "s3b"
 .word 65537
 .word 3
 .word 1
@@ -3650,9 +4084,9 @@ STATIC_LABEL L1700        ; STRING descriptor of "s3b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1701        ; descriptor slot of f0t
+STATIC_LABEL L1791        ; descriptor slot of f0t
 .word 0
-STATIC_LABEL L1702        ; STRING descriptor of "f0t"
+STATIC_LABEL L1792        ; STRING descriptor of "f0t"
 .word 65537
 .word 3
 .word 1
@@ -3665,9 +4099,9 @@ STATIC_LABEL L1702        ; STRING descriptor of "f0t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1703        ; descriptor slot of f0b
+STATIC_LABEL L1793        ; descriptor slot of f0b
 .word 0
-STATIC_LABEL L1704        ; STRING descriptor of "f0b"
+STATIC_LABEL L1794        ; STRING descriptor of "f0b"
 .word 65537
 .word 3
 .word 1
@@ -3680,9 +4114,9 @@ STATIC_LABEL L1704        ; STRING descriptor of "f0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1705        ; descriptor slot of u0t
+STATIC_LABEL L1795        ; descriptor slot of u0t
 .word 0
-STATIC_LABEL L1706        ; STRING descriptor of "u0t"
+STATIC_LABEL L1796        ; STRING descriptor of "u0t"
 .word 65537
 .word 3
 .word 1
@@ -3695,9 +4129,9 @@ STATIC_LABEL L1706        ; STRING descriptor of "u0t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1707        ; descriptor slot of u0b
+STATIC_LABEL L1797        ; descriptor slot of u0b
 .word 0
-STATIC_LABEL L1708        ; STRING descriptor of "u0b"
+STATIC_LABEL L1798        ; STRING descriptor of "u0b"
 .word 65537
 .word 3
 .word 1
@@ -3710,9 +4144,9 @@ STATIC_LABEL L1708        ; STRING descriptor of "u0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1709        ; descriptor slot of u1t
+STATIC_LABEL L1799        ; descriptor slot of u1t
 .word 0
-STATIC_LABEL L1710        ; STRING descriptor of "u1t"
+STATIC_LABEL L1800        ; STRING descriptor of "u1t"
 .word 65537
 .word 3
 .word 1
@@ -3725,9 +4159,9 @@ STATIC_LABEL L1710        ; STRING descriptor of "u1t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1711        ; descriptor slot of u1b
+STATIC_LABEL L1801        ; descriptor slot of u1b
 .word 0
-STATIC_LABEL L1712        ; STRING descriptor of "u1b"
+STATIC_LABEL L1802        ; STRING descriptor of "u1b"
 .word 65537
 .word 3
 .word 1
@@ -3740,9 +4174,9 @@ STATIC_LABEL L1712        ; STRING descriptor of "u1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1713        ; descriptor slot of u2t
+STATIC_LABEL L1803        ; descriptor slot of u2t
 .word 0
-STATIC_LABEL L1714        ; STRING descriptor of "u2t"
+STATIC_LABEL L1804        ; STRING descriptor of "u2t"
 .word 65537
 .word 3
 .word 1
@@ -3755,9 +4189,9 @@ STATIC_LABEL L1714        ; STRING descriptor of "u2t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1715        ; descriptor slot of u2b
+STATIC_LABEL L1805        ; descriptor slot of u2b
 .word 0
-STATIC_LABEL L1716        ; STRING descriptor of "u2b"
+STATIC_LABEL L1806        ; STRING descriptor of "u2b"
 .word 65537
 .word 3
 .word 1
@@ -3770,7 +4204,9 @@ STATIC_LABEL L1716        ; STRING descriptor of "u2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1837        ; STRING descriptor of "k0p"
+STATIC_LABEL L1807        ; descriptor slot of m0c
+.word 0
+STATIC_LABEL L1808        ; STRING descriptor of "m0c"
 .word 65537
 .word 3
 .word 1
@@ -3783,579 +4219,7 @@ STATIC_LABEL L1837        ; STRING descriptor of "k0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1838        ; STRING descriptor of "k1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1839        ; STRING descriptor of "k2p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1840        ; STRING descriptor of "k3p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1841        ; STRING descriptor of "k4p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1842        ; STRING descriptor of "k5p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1843        ; STRING descriptor of "k6p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1844        ; STRING descriptor of "k7p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1845        ; STRING descriptor of "c0p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1846        ; STRING descriptor of "c0p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1848        ; STRING descriptor of "c0p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1850        ; STRING descriptor of "c1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1851        ; STRING descriptor of "c1p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1853        ; STRING descriptor of "c1p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1855        ; STRING descriptor of "c1p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1857        ; STRING descriptor of "c2p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1858        ; STRING descriptor of "c2p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1860        ; STRING descriptor of "c2p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1862        ; STRING descriptor of "c2p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1864        ; STRING descriptor of "c3p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1865        ; STRING descriptor of "c3p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1867        ; STRING descriptor of "c3p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1869        ; STRING descriptor of "c3p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1871        ; STRING descriptor of "c4p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1872        ; STRING descriptor of "c4p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1874        ; STRING descriptor of "c4p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1876        ; STRING descriptor of "c4p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1878        ; STRING descriptor of "c5p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1879        ; STRING descriptor of "c5p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1881        ; STRING descriptor of "c5p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1883        ; STRING descriptor of "c5p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1885        ; STRING descriptor of "c6p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1886        ; STRING descriptor of "c6p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1888        ; STRING descriptor of "c6p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1890        ; STRING descriptor of "c7p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1891        ; STRING descriptor of "c7p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1893        ; STRING descriptor of "c7p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1895        ; STRING descriptor of "c7p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1897        ; STRING descriptor of "c8p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1898        ; STRING descriptor of "c8p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1900        ; STRING descriptor of "c8p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1902        ; STRING descriptor of "c9p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1903        ; STRING descriptor of "c9p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1905        ; STRING descriptor of "c9p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1907        ; STRING descriptor of "c9p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1909        ; STRING descriptor of "c10p"
+STATIC_LABEL L1809        ; STRING descriptor of "m0cy"
 .word 65537
 .word 4
 .word 1
@@ -4368,46 +4232,22 @@ STATIC_LABEL L1909        ; STRING descriptor of "c10p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1910        ; STRING descriptor of "c10p.sh:"
+STATIC_LABEL L1810        ; descriptor slot of m0b
+.word 0
+STATIC_LABEL L1811        ; STRING descriptor of "m0b"
 .word 65537
-.word 8
+.word 3
 .word 1
 .word 0
-.word 8
+.word 3
 .word 0
-.word 8
+.word 3
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1912        ; STRING descriptor of "c10p.pp:"
-.word 65537
-.word 8
-.word 1
-.word 0
-.word 8
-.word 0
-.word 8
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1914        ; STRING descriptor of "c10p.rr:"
-.word 65537
-.word 8
-.word 1
-.word 0
-.word 8
-.word 0
-.word 8
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1916        ; STRING descriptor of "c11p"
+STATIC_LABEL L1812        ; STRING descriptor of "m0by"
 .word 65537
 .word 4
 .word 1
@@ -4420,7 +4260,717 @@ STATIC_LABEL L1916        ; STRING descriptor of "c11p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1917        ; STRING descriptor of "c11p.rr:"
+STATIC_LABEL L1813        ; descriptor slot of m1c
+.word 0
+STATIC_LABEL L1814        ; STRING descriptor of "m1c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1815        ; STRING descriptor of "m1cy"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1816        ; descriptor slot of m1b
+.word 0
+STATIC_LABEL L1817        ; STRING descriptor of "m1b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1818        ; STRING descriptor of "m1by"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1819        ; descriptor slot of m2c
+.word 0
+STATIC_LABEL L1820        ; STRING descriptor of "m2c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1821        ; STRING descriptor of "m2cy"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1822        ; descriptor slot of m2b
+.word 0
+STATIC_LABEL L1823        ; STRING descriptor of "m2b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1824        ; STRING descriptor of "m2by"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1966        ; STRING descriptor of "k0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1967        ; STRING descriptor of "k1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1968        ; STRING descriptor of "k2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1969        ; STRING descriptor of "k3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1970        ; STRING descriptor of "k4p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1971        ; STRING descriptor of "k5p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1972        ; STRING descriptor of "k6p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1973        ; STRING descriptor of "k7p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1974        ; STRING descriptor of "c0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1975        ; STRING descriptor of "c0p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1977        ; STRING descriptor of "c0p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1979        ; STRING descriptor of "c1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1980        ; STRING descriptor of "c1p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1982        ; STRING descriptor of "c1p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1984        ; STRING descriptor of "c1p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1986        ; STRING descriptor of "c2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1987        ; STRING descriptor of "c2p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1989        ; STRING descriptor of "c2p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1991        ; STRING descriptor of "c2p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1993        ; STRING descriptor of "c3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1994        ; STRING descriptor of "c3p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1996        ; STRING descriptor of "c3p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1998        ; STRING descriptor of "c3p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2000        ; STRING descriptor of "c4p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2001        ; STRING descriptor of "c4p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2003        ; STRING descriptor of "c4p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2005        ; STRING descriptor of "c4p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2007        ; STRING descriptor of "c5p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2008        ; STRING descriptor of "c5p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2010        ; STRING descriptor of "c5p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2012        ; STRING descriptor of "c5p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2014        ; STRING descriptor of "c6p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2015        ; STRING descriptor of "c6p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2017        ; STRING descriptor of "c6p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2019        ; STRING descriptor of "c7p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2020        ; STRING descriptor of "c7p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2022        ; STRING descriptor of "c7p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2024        ; STRING descriptor of "c7p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2026        ; STRING descriptor of "c8p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2027        ; STRING descriptor of "c8p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2029        ; STRING descriptor of "c8p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2031        ; STRING descriptor of "c9p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2032        ; STRING descriptor of "c9p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2034        ; STRING descriptor of "c9p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2036        ; STRING descriptor of "c9p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2038        ; STRING descriptor of "c10p"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2039        ; STRING descriptor of "c10p.sh:"
 .word 65537
 .word 8
 .word 1
@@ -4433,7 +4983,7 @@ STATIC_LABEL L1917        ; STRING descriptor of "c11p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1919        ; STRING descriptor of "c11p.pp:"
+STATIC_LABEL L2041        ; STRING descriptor of "c10p.pp:"
 .word 65537
 .word 8
 .word 1
@@ -4446,7 +4996,7 @@ STATIC_LABEL L1919        ; STRING descriptor of "c11p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1921        ; STRING descriptor of "c11p.sh:"
+STATIC_LABEL L2043        ; STRING descriptor of "c10p.rr:"
 .word 65537
 .word 8
 .word 1
@@ -4459,7 +5009,59 @@ STATIC_LABEL L1921        ; STRING descriptor of "c11p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1923        ; STRING descriptor of "s0p"
+STATIC_LABEL L2045        ; STRING descriptor of "c11p"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2046        ; STRING descriptor of "c11p.rr:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2048        ; STRING descriptor of "c11p.pp:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2050        ; STRING descriptor of "c11p.sh:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2052        ; STRING descriptor of "s0p"
 .word 65537
 .word 3
 .word 1
@@ -4472,7 +5074,7 @@ STATIC_LABEL L1923        ; STRING descriptor of "s0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1924        ; STRING descriptor of "s1p"
+STATIC_LABEL L2053        ; STRING descriptor of "s1p"
 .word 65537
 .word 3
 .word 1
@@ -4485,7 +5087,7 @@ STATIC_LABEL L1924        ; STRING descriptor of "s1p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1925        ; STRING descriptor of "s2p"
+STATIC_LABEL L2054        ; STRING descriptor of "s2p"
 .word 65537
 .word 3
 .word 1
@@ -4498,7 +5100,7 @@ STATIC_LABEL L1925        ; STRING descriptor of "s2p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1926        ; STRING descriptor of "s3p"
+STATIC_LABEL L2055        ; STRING descriptor of "s3p"
 .word 65537
 .word 3
 .word 1
@@ -4511,7 +5113,7 @@ STATIC_LABEL L1926        ; STRING descriptor of "s3p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1927        ; STRING descriptor of "f0p"
+STATIC_LABEL L2056        ; STRING descriptor of "f0p"
 .word 65537
 .word 3
 .word 1
@@ -4524,7 +5126,7 @@ STATIC_LABEL L1927        ; STRING descriptor of "f0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1928        ; STRING descriptor of "u0p"
+STATIC_LABEL L2057        ; STRING descriptor of "u0p"
 .word 65537
 .word 3
 .word 1
@@ -4537,7 +5139,7 @@ STATIC_LABEL L1928        ; STRING descriptor of "u0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1929        ; STRING descriptor of "u1p"
+STATIC_LABEL L2058        ; STRING descriptor of "u1p"
 .word 65537
 .word 3
 .word 1
@@ -4550,7 +5152,7 @@ STATIC_LABEL L1929        ; STRING descriptor of "u1p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1930        ; STRING descriptor of "u2p"
+STATIC_LABEL L2059        ; STRING descriptor of "u2p"
 .word 65537
 .word 3
 .word 1
@@ -4563,3232 +5165,3892 @@ STATIC_LABEL L1930        ; STRING descriptor of "u2p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1940        ; report texts of k0t
-STATIC_DATA L1931
-STATIC_DATA L1932
-STATIC_DATA L1933
-STATIC_DATA L1934
-STATIC_DATA L1935
-STATIC_DATA L1936
-STATIC_DATA L1937
-STATIC_DATA L1938
-STATIC_DATA L1939
-STATIC_LABEL L1950        ; report texts of k0b
-STATIC_DATA L1941
-STATIC_DATA L1942
-STATIC_DATA L1943
-STATIC_DATA L1944
-STATIC_DATA L1945
-STATIC_DATA L1946
-STATIC_DATA L1947
-STATIC_DATA L1948
-STATIC_DATA L1949
-STATIC_LABEL L1960        ; report texts of k0p
-STATIC_DATA L1951
-STATIC_DATA L1952
-STATIC_DATA L1953
-STATIC_DATA L1954
-STATIC_DATA L1955
-STATIC_DATA L1956
-STATIC_DATA L1957
-STATIC_DATA L1958
-STATIC_DATA L1959
-STATIC_LABEL L1970        ; report texts of k1t
-STATIC_DATA L1961
-STATIC_DATA L1962
-STATIC_DATA L1963
-STATIC_DATA L1964
-STATIC_DATA L1965
-STATIC_DATA L1966
-STATIC_DATA L1967
-STATIC_DATA L1968
-STATIC_DATA L1969
-STATIC_LABEL L1980        ; report texts of k1b
-STATIC_DATA L1971
-STATIC_DATA L1972
-STATIC_DATA L1973
-STATIC_DATA L1974
-STATIC_DATA L1975
-STATIC_DATA L1976
-STATIC_DATA L1977
-STATIC_DATA L1978
-STATIC_DATA L1979
-STATIC_LABEL L1990        ; report texts of k1p
-STATIC_DATA L1981
-STATIC_DATA L1982
-STATIC_DATA L1983
-STATIC_DATA L1984
-STATIC_DATA L1985
-STATIC_DATA L1986
-STATIC_DATA L1987
-STATIC_DATA L1988
-STATIC_DATA L1989
-STATIC_LABEL L2000        ; report texts of k2t
-STATIC_DATA L1991
-STATIC_DATA L1992
-STATIC_DATA L1993
-STATIC_DATA L1994
-STATIC_DATA L1995
-STATIC_DATA L1996
-STATIC_DATA L1997
-STATIC_DATA L1998
-STATIC_DATA L1999
-STATIC_LABEL L2010        ; report texts of k2b
-STATIC_DATA L2001
-STATIC_DATA L2002
-STATIC_DATA L2003
-STATIC_DATA L2004
-STATIC_DATA L2005
-STATIC_DATA L2006
-STATIC_DATA L2007
-STATIC_DATA L2008
-STATIC_DATA L2009
-STATIC_LABEL L2020        ; report texts of k2p
-STATIC_DATA L2011
-STATIC_DATA L2012
-STATIC_DATA L2013
-STATIC_DATA L2014
-STATIC_DATA L2015
-STATIC_DATA L2016
-STATIC_DATA L2017
-STATIC_DATA L2018
-STATIC_DATA L2019
-STATIC_LABEL L2030        ; report texts of k3t
-STATIC_DATA L2021
-STATIC_DATA L2022
-STATIC_DATA L2023
-STATIC_DATA L2024
-STATIC_DATA L2025
-STATIC_DATA L2026
-STATIC_DATA L2027
-STATIC_DATA L2028
-STATIC_DATA L2029
-STATIC_LABEL L2040        ; report texts of k3b
-STATIC_DATA L2031
-STATIC_DATA L2032
-STATIC_DATA L2033
-STATIC_DATA L2034
-STATIC_DATA L2035
-STATIC_DATA L2036
-STATIC_DATA L2037
-STATIC_DATA L2038
-STATIC_DATA L2039
-STATIC_LABEL L2050        ; report texts of k3p
-STATIC_DATA L2041
-STATIC_DATA L2042
-STATIC_DATA L2043
-STATIC_DATA L2044
-STATIC_DATA L2045
-STATIC_DATA L2046
-STATIC_DATA L2047
-STATIC_DATA L2048
-STATIC_DATA L2049
-STATIC_LABEL L2060        ; report texts of k4t
-STATIC_DATA L2051
-STATIC_DATA L2052
-STATIC_DATA L2053
-STATIC_DATA L2054
-STATIC_DATA L2055
-STATIC_DATA L2056
-STATIC_DATA L2057
-STATIC_DATA L2058
-STATIC_DATA L2059
-STATIC_LABEL L2070        ; report texts of k4b
-STATIC_DATA L2061
-STATIC_DATA L2062
-STATIC_DATA L2063
-STATIC_DATA L2064
-STATIC_DATA L2065
+STATIC_LABEL L2060        ; STRING descriptor of "m0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2061        ; STRING descriptor of "m0py"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2062        ; STRING descriptor of "m1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2063        ; STRING descriptor of "m1py"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2064        ; STRING descriptor of "m2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2065        ; STRING descriptor of "m2py"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2075        ; report texts of k0t
 STATIC_DATA L2066
 STATIC_DATA L2067
 STATIC_DATA L2068
 STATIC_DATA L2069
-STATIC_LABEL L2080        ; report texts of k4p
+STATIC_DATA L2070
 STATIC_DATA L2071
 STATIC_DATA L2072
 STATIC_DATA L2073
 STATIC_DATA L2074
-STATIC_DATA L2075
+STATIC_LABEL L2085        ; report texts of k0b
 STATIC_DATA L2076
 STATIC_DATA L2077
 STATIC_DATA L2078
 STATIC_DATA L2079
-STATIC_LABEL L2090        ; report texts of k5t
+STATIC_DATA L2080
 STATIC_DATA L2081
 STATIC_DATA L2082
 STATIC_DATA L2083
 STATIC_DATA L2084
-STATIC_DATA L2085
+STATIC_LABEL L2095        ; report texts of k0p
 STATIC_DATA L2086
 STATIC_DATA L2087
 STATIC_DATA L2088
 STATIC_DATA L2089
-STATIC_LABEL L2100        ; report texts of k5b
+STATIC_DATA L2090
 STATIC_DATA L2091
 STATIC_DATA L2092
 STATIC_DATA L2093
 STATIC_DATA L2094
-STATIC_DATA L2095
+STATIC_LABEL L2105        ; report texts of k1t
 STATIC_DATA L2096
 STATIC_DATA L2097
 STATIC_DATA L2098
 STATIC_DATA L2099
-STATIC_LABEL L2110        ; report texts of k5p
+STATIC_DATA L2100
 STATIC_DATA L2101
 STATIC_DATA L2102
 STATIC_DATA L2103
 STATIC_DATA L2104
-STATIC_DATA L2105
+STATIC_LABEL L2115        ; report texts of k1b
 STATIC_DATA L2106
 STATIC_DATA L2107
 STATIC_DATA L2108
 STATIC_DATA L2109
-STATIC_LABEL L2120        ; report texts of k6t
+STATIC_DATA L2110
 STATIC_DATA L2111
 STATIC_DATA L2112
 STATIC_DATA L2113
 STATIC_DATA L2114
-STATIC_DATA L2115
+STATIC_LABEL L2125        ; report texts of k1p
 STATIC_DATA L2116
 STATIC_DATA L2117
 STATIC_DATA L2118
 STATIC_DATA L2119
-STATIC_LABEL L2130        ; report texts of k6b
+STATIC_DATA L2120
 STATIC_DATA L2121
 STATIC_DATA L2122
 STATIC_DATA L2123
 STATIC_DATA L2124
-STATIC_DATA L2125
+STATIC_LABEL L2135        ; report texts of k2t
 STATIC_DATA L2126
 STATIC_DATA L2127
 STATIC_DATA L2128
 STATIC_DATA L2129
-STATIC_LABEL L2140        ; report texts of k6p
+STATIC_DATA L2130
 STATIC_DATA L2131
 STATIC_DATA L2132
 STATIC_DATA L2133
 STATIC_DATA L2134
-STATIC_DATA L2135
+STATIC_LABEL L2145        ; report texts of k2b
 STATIC_DATA L2136
 STATIC_DATA L2137
 STATIC_DATA L2138
 STATIC_DATA L2139
-STATIC_LABEL L2150        ; report texts of k7t
+STATIC_DATA L2140
 STATIC_DATA L2141
 STATIC_DATA L2142
 STATIC_DATA L2143
 STATIC_DATA L2144
-STATIC_DATA L2145
+STATIC_LABEL L2155        ; report texts of k2p
 STATIC_DATA L2146
 STATIC_DATA L2147
 STATIC_DATA L2148
 STATIC_DATA L2149
-STATIC_LABEL L2160        ; report texts of k7b
+STATIC_DATA L2150
 STATIC_DATA L2151
 STATIC_DATA L2152
 STATIC_DATA L2153
 STATIC_DATA L2154
-STATIC_DATA L2155
+STATIC_LABEL L2165        ; report texts of k3t
 STATIC_DATA L2156
 STATIC_DATA L2157
 STATIC_DATA L2158
 STATIC_DATA L2159
-STATIC_LABEL L2170        ; report texts of k7p
+STATIC_DATA L2160
 STATIC_DATA L2161
 STATIC_DATA L2162
 STATIC_DATA L2163
 STATIC_DATA L2164
-STATIC_DATA L2165
+STATIC_LABEL L2175        ; report texts of k3b
 STATIC_DATA L2166
 STATIC_DATA L2167
 STATIC_DATA L2168
 STATIC_DATA L2169
-STATIC_LABEL L2180        ; report texts of c0t
+STATIC_DATA L2170
 STATIC_DATA L2171
 STATIC_DATA L2172
 STATIC_DATA L2173
 STATIC_DATA L2174
-STATIC_DATA L2175
+STATIC_LABEL L2185        ; report texts of k3p
 STATIC_DATA L2176
 STATIC_DATA L2177
 STATIC_DATA L2178
 STATIC_DATA L2179
-STATIC_LABEL L2190        ; report texts of c0b
+STATIC_DATA L2180
 STATIC_DATA L2181
 STATIC_DATA L2182
 STATIC_DATA L2183
 STATIC_DATA L2184
-STATIC_DATA L2185
+STATIC_LABEL L2195        ; report texts of k4t
 STATIC_DATA L2186
 STATIC_DATA L2187
 STATIC_DATA L2188
 STATIC_DATA L2189
-STATIC_LABEL L2200        ; report texts of c0p
+STATIC_DATA L2190
 STATIC_DATA L2191
 STATIC_DATA L2192
 STATIC_DATA L2193
 STATIC_DATA L2194
-STATIC_DATA L2195
+STATIC_LABEL L2205        ; report texts of k4b
 STATIC_DATA L2196
 STATIC_DATA L2197
 STATIC_DATA L2198
 STATIC_DATA L2199
-STATIC_LABEL L2210        ; report texts of c1t
+STATIC_DATA L2200
 STATIC_DATA L2201
 STATIC_DATA L2202
 STATIC_DATA L2203
 STATIC_DATA L2204
-STATIC_DATA L2205
+STATIC_LABEL L2215        ; report texts of k4p
 STATIC_DATA L2206
 STATIC_DATA L2207
 STATIC_DATA L2208
 STATIC_DATA L2209
-STATIC_LABEL L2220        ; report texts of c1b
+STATIC_DATA L2210
 STATIC_DATA L2211
 STATIC_DATA L2212
 STATIC_DATA L2213
 STATIC_DATA L2214
-STATIC_DATA L2215
+STATIC_LABEL L2225        ; report texts of k5t
 STATIC_DATA L2216
 STATIC_DATA L2217
 STATIC_DATA L2218
 STATIC_DATA L2219
-STATIC_LABEL L2230        ; report texts of c1p
+STATIC_DATA L2220
 STATIC_DATA L2221
 STATIC_DATA L2222
 STATIC_DATA L2223
 STATIC_DATA L2224
-STATIC_DATA L2225
+STATIC_LABEL L2235        ; report texts of k5b
 STATIC_DATA L2226
 STATIC_DATA L2227
 STATIC_DATA L2228
 STATIC_DATA L2229
-STATIC_LABEL L2240        ; report texts of c2t
+STATIC_DATA L2230
 STATIC_DATA L2231
 STATIC_DATA L2232
 STATIC_DATA L2233
 STATIC_DATA L2234
-STATIC_DATA L2235
+STATIC_LABEL L2245        ; report texts of k5p
 STATIC_DATA L2236
 STATIC_DATA L2237
 STATIC_DATA L2238
 STATIC_DATA L2239
-STATIC_LABEL L2250        ; report texts of c2b
+STATIC_DATA L2240
 STATIC_DATA L2241
 STATIC_DATA L2242
 STATIC_DATA L2243
 STATIC_DATA L2244
-STATIC_DATA L2245
+STATIC_LABEL L2255        ; report texts of k6t
 STATIC_DATA L2246
 STATIC_DATA L2247
 STATIC_DATA L2248
 STATIC_DATA L2249
-STATIC_LABEL L2260        ; report texts of c2p
+STATIC_DATA L2250
 STATIC_DATA L2251
 STATIC_DATA L2252
 STATIC_DATA L2253
 STATIC_DATA L2254
-STATIC_DATA L2255
+STATIC_LABEL L2265        ; report texts of k6b
 STATIC_DATA L2256
 STATIC_DATA L2257
 STATIC_DATA L2258
 STATIC_DATA L2259
-STATIC_LABEL L2270        ; report texts of c3t
+STATIC_DATA L2260
 STATIC_DATA L2261
 STATIC_DATA L2262
 STATIC_DATA L2263
 STATIC_DATA L2264
-STATIC_DATA L2265
+STATIC_LABEL L2275        ; report texts of k6p
 STATIC_DATA L2266
 STATIC_DATA L2267
 STATIC_DATA L2268
 STATIC_DATA L2269
-STATIC_LABEL L2280        ; report texts of c3b
+STATIC_DATA L2270
 STATIC_DATA L2271
 STATIC_DATA L2272
 STATIC_DATA L2273
 STATIC_DATA L2274
-STATIC_DATA L2275
+STATIC_LABEL L2285        ; report texts of k7t
 STATIC_DATA L2276
 STATIC_DATA L2277
 STATIC_DATA L2278
 STATIC_DATA L2279
-STATIC_LABEL L2290        ; report texts of c3p
+STATIC_DATA L2280
 STATIC_DATA L2281
 STATIC_DATA L2282
 STATIC_DATA L2283
 STATIC_DATA L2284
-STATIC_DATA L2285
+STATIC_LABEL L2295        ; report texts of k7b
 STATIC_DATA L2286
 STATIC_DATA L2287
 STATIC_DATA L2288
 STATIC_DATA L2289
-STATIC_LABEL L2300        ; report texts of c4t
+STATIC_DATA L2290
 STATIC_DATA L2291
 STATIC_DATA L2292
 STATIC_DATA L2293
 STATIC_DATA L2294
-STATIC_DATA L2295
+STATIC_LABEL L2305        ; report texts of k7p
 STATIC_DATA L2296
 STATIC_DATA L2297
 STATIC_DATA L2298
 STATIC_DATA L2299
-STATIC_LABEL L2310        ; report texts of c4b
+STATIC_DATA L2300
 STATIC_DATA L2301
 STATIC_DATA L2302
 STATIC_DATA L2303
 STATIC_DATA L2304
-STATIC_DATA L2305
+STATIC_LABEL L2315        ; report texts of c0t
 STATIC_DATA L2306
 STATIC_DATA L2307
 STATIC_DATA L2308
 STATIC_DATA L2309
-STATIC_LABEL L2320        ; report texts of c4p
+STATIC_DATA L2310
 STATIC_DATA L2311
 STATIC_DATA L2312
 STATIC_DATA L2313
 STATIC_DATA L2314
-STATIC_DATA L2315
+STATIC_LABEL L2325        ; report texts of c0b
 STATIC_DATA L2316
 STATIC_DATA L2317
 STATIC_DATA L2318
 STATIC_DATA L2319
-STATIC_LABEL L2330        ; report texts of c5t
+STATIC_DATA L2320
 STATIC_DATA L2321
 STATIC_DATA L2322
 STATIC_DATA L2323
 STATIC_DATA L2324
-STATIC_DATA L2325
+STATIC_LABEL L2335        ; report texts of c0p
 STATIC_DATA L2326
 STATIC_DATA L2327
 STATIC_DATA L2328
 STATIC_DATA L2329
-STATIC_LABEL L2340        ; report texts of c5b
+STATIC_DATA L2330
 STATIC_DATA L2331
 STATIC_DATA L2332
 STATIC_DATA L2333
 STATIC_DATA L2334
-STATIC_DATA L2335
+STATIC_LABEL L2345        ; report texts of c1t
 STATIC_DATA L2336
 STATIC_DATA L2337
 STATIC_DATA L2338
 STATIC_DATA L2339
-STATIC_LABEL L2350        ; report texts of c5p
+STATIC_DATA L2340
 STATIC_DATA L2341
 STATIC_DATA L2342
 STATIC_DATA L2343
 STATIC_DATA L2344
-STATIC_DATA L2345
+STATIC_LABEL L2355        ; report texts of c1b
 STATIC_DATA L2346
 STATIC_DATA L2347
 STATIC_DATA L2348
 STATIC_DATA L2349
-STATIC_LABEL L2360        ; report texts of c6t
+STATIC_DATA L2350
 STATIC_DATA L2351
 STATIC_DATA L2352
 STATIC_DATA L2353
 STATIC_DATA L2354
-STATIC_DATA L2355
+STATIC_LABEL L2365        ; report texts of c1p
 STATIC_DATA L2356
 STATIC_DATA L2357
 STATIC_DATA L2358
 STATIC_DATA L2359
-STATIC_LABEL L2370        ; report texts of c6b
+STATIC_DATA L2360
 STATIC_DATA L2361
 STATIC_DATA L2362
 STATIC_DATA L2363
 STATIC_DATA L2364
-STATIC_DATA L2365
+STATIC_LABEL L2375        ; report texts of c2t
 STATIC_DATA L2366
 STATIC_DATA L2367
 STATIC_DATA L2368
 STATIC_DATA L2369
-STATIC_LABEL L2380        ; report texts of c6p
+STATIC_DATA L2370
 STATIC_DATA L2371
 STATIC_DATA L2372
 STATIC_DATA L2373
 STATIC_DATA L2374
-STATIC_DATA L2375
+STATIC_LABEL L2385        ; report texts of c2b
 STATIC_DATA L2376
 STATIC_DATA L2377
 STATIC_DATA L2378
 STATIC_DATA L2379
-STATIC_LABEL L2390        ; report texts of c7t
+STATIC_DATA L2380
 STATIC_DATA L2381
 STATIC_DATA L2382
 STATIC_DATA L2383
 STATIC_DATA L2384
-STATIC_DATA L2385
+STATIC_LABEL L2395        ; report texts of c2p
 STATIC_DATA L2386
 STATIC_DATA L2387
 STATIC_DATA L2388
 STATIC_DATA L2389
-STATIC_LABEL L2400        ; report texts of c7b
+STATIC_DATA L2390
 STATIC_DATA L2391
 STATIC_DATA L2392
 STATIC_DATA L2393
 STATIC_DATA L2394
-STATIC_DATA L2395
+STATIC_LABEL L2405        ; report texts of c3t
 STATIC_DATA L2396
 STATIC_DATA L2397
 STATIC_DATA L2398
 STATIC_DATA L2399
-STATIC_LABEL L2410        ; report texts of c7p
+STATIC_DATA L2400
 STATIC_DATA L2401
 STATIC_DATA L2402
 STATIC_DATA L2403
 STATIC_DATA L2404
-STATIC_DATA L2405
+STATIC_LABEL L2415        ; report texts of c3b
 STATIC_DATA L2406
 STATIC_DATA L2407
 STATIC_DATA L2408
 STATIC_DATA L2409
-STATIC_LABEL L2420        ; report texts of c8t
+STATIC_DATA L2410
 STATIC_DATA L2411
 STATIC_DATA L2412
 STATIC_DATA L2413
 STATIC_DATA L2414
-STATIC_DATA L2415
+STATIC_LABEL L2425        ; report texts of c3p
 STATIC_DATA L2416
 STATIC_DATA L2417
 STATIC_DATA L2418
 STATIC_DATA L2419
-STATIC_LABEL L2430        ; report texts of c8b
+STATIC_DATA L2420
 STATIC_DATA L2421
 STATIC_DATA L2422
 STATIC_DATA L2423
 STATIC_DATA L2424
-STATIC_DATA L2425
+STATIC_LABEL L2435        ; report texts of c4t
 STATIC_DATA L2426
 STATIC_DATA L2427
 STATIC_DATA L2428
 STATIC_DATA L2429
-STATIC_LABEL L2440        ; report texts of c8p
+STATIC_DATA L2430
 STATIC_DATA L2431
 STATIC_DATA L2432
 STATIC_DATA L2433
 STATIC_DATA L2434
-STATIC_DATA L2435
+STATIC_LABEL L2445        ; report texts of c4b
 STATIC_DATA L2436
 STATIC_DATA L2437
 STATIC_DATA L2438
 STATIC_DATA L2439
-STATIC_LABEL L2450        ; report texts of c9t
+STATIC_DATA L2440
 STATIC_DATA L2441
 STATIC_DATA L2442
 STATIC_DATA L2443
 STATIC_DATA L2444
-STATIC_DATA L2445
+STATIC_LABEL L2455        ; report texts of c4p
 STATIC_DATA L2446
 STATIC_DATA L2447
 STATIC_DATA L2448
 STATIC_DATA L2449
-STATIC_LABEL L2460        ; report texts of c9b
+STATIC_DATA L2450
 STATIC_DATA L2451
 STATIC_DATA L2452
 STATIC_DATA L2453
 STATIC_DATA L2454
-STATIC_DATA L2455
+STATIC_LABEL L2465        ; report texts of c5t
 STATIC_DATA L2456
 STATIC_DATA L2457
 STATIC_DATA L2458
 STATIC_DATA L2459
-STATIC_LABEL L2470        ; report texts of c9p
+STATIC_DATA L2460
 STATIC_DATA L2461
 STATIC_DATA L2462
 STATIC_DATA L2463
 STATIC_DATA L2464
-STATIC_DATA L2465
+STATIC_LABEL L2475        ; report texts of c5b
 STATIC_DATA L2466
 STATIC_DATA L2467
 STATIC_DATA L2468
 STATIC_DATA L2469
-STATIC_LABEL L2480        ; report texts of c10t
+STATIC_DATA L2470
 STATIC_DATA L2471
 STATIC_DATA L2472
 STATIC_DATA L2473
 STATIC_DATA L2474
-STATIC_DATA L2475
+STATIC_LABEL L2485        ; report texts of c5p
 STATIC_DATA L2476
 STATIC_DATA L2477
 STATIC_DATA L2478
 STATIC_DATA L2479
-STATIC_LABEL L2490        ; report texts of c10b
+STATIC_DATA L2480
 STATIC_DATA L2481
 STATIC_DATA L2482
 STATIC_DATA L2483
 STATIC_DATA L2484
-STATIC_DATA L2485
+STATIC_LABEL L2495        ; report texts of c6t
 STATIC_DATA L2486
 STATIC_DATA L2487
 STATIC_DATA L2488
 STATIC_DATA L2489
-STATIC_LABEL L2500        ; report texts of c10p
+STATIC_DATA L2490
 STATIC_DATA L2491
 STATIC_DATA L2492
 STATIC_DATA L2493
 STATIC_DATA L2494
-STATIC_DATA L2495
+STATIC_LABEL L2505        ; report texts of c6b
 STATIC_DATA L2496
 STATIC_DATA L2497
 STATIC_DATA L2498
 STATIC_DATA L2499
-STATIC_LABEL L2510        ; report texts of c11t
+STATIC_DATA L2500
 STATIC_DATA L2501
 STATIC_DATA L2502
 STATIC_DATA L2503
 STATIC_DATA L2504
-STATIC_DATA L2505
+STATIC_LABEL L2515        ; report texts of c6p
 STATIC_DATA L2506
 STATIC_DATA L2507
 STATIC_DATA L2508
 STATIC_DATA L2509
-STATIC_LABEL L2520        ; report texts of c11b
+STATIC_DATA L2510
 STATIC_DATA L2511
 STATIC_DATA L2512
 STATIC_DATA L2513
 STATIC_DATA L2514
-STATIC_DATA L2515
+STATIC_LABEL L2525        ; report texts of c7t
 STATIC_DATA L2516
 STATIC_DATA L2517
 STATIC_DATA L2518
 STATIC_DATA L2519
-STATIC_LABEL L2530        ; report texts of c11p
+STATIC_DATA L2520
 STATIC_DATA L2521
 STATIC_DATA L2522
 STATIC_DATA L2523
 STATIC_DATA L2524
-STATIC_DATA L2525
+STATIC_LABEL L2535        ; report texts of c7b
 STATIC_DATA L2526
 STATIC_DATA L2527
 STATIC_DATA L2528
 STATIC_DATA L2529
-STATIC_LABEL L2540        ; report texts of s0c
+STATIC_DATA L2530
 STATIC_DATA L2531
 STATIC_DATA L2532
 STATIC_DATA L2533
 STATIC_DATA L2534
-STATIC_DATA L2535
+STATIC_LABEL L2545        ; report texts of c7p
 STATIC_DATA L2536
 STATIC_DATA L2537
 STATIC_DATA L2538
 STATIC_DATA L2539
-STATIC_LABEL L2550        ; report texts of s0b
+STATIC_DATA L2540
 STATIC_DATA L2541
 STATIC_DATA L2542
 STATIC_DATA L2543
 STATIC_DATA L2544
-STATIC_DATA L2545
+STATIC_LABEL L2555        ; report texts of c8t
 STATIC_DATA L2546
 STATIC_DATA L2547
 STATIC_DATA L2548
 STATIC_DATA L2549
-STATIC_LABEL L2560        ; report texts of s0p
+STATIC_DATA L2550
 STATIC_DATA L2551
 STATIC_DATA L2552
 STATIC_DATA L2553
 STATIC_DATA L2554
-STATIC_DATA L2555
+STATIC_LABEL L2565        ; report texts of c8b
 STATIC_DATA L2556
 STATIC_DATA L2557
 STATIC_DATA L2558
 STATIC_DATA L2559
-STATIC_LABEL L2570        ; report texts of s1c
+STATIC_DATA L2560
 STATIC_DATA L2561
 STATIC_DATA L2562
 STATIC_DATA L2563
 STATIC_DATA L2564
-STATIC_DATA L2565
+STATIC_LABEL L2575        ; report texts of c8p
 STATIC_DATA L2566
 STATIC_DATA L2567
 STATIC_DATA L2568
 STATIC_DATA L2569
-STATIC_LABEL L2580        ; report texts of s1b
+STATIC_DATA L2570
 STATIC_DATA L2571
 STATIC_DATA L2572
 STATIC_DATA L2573
 STATIC_DATA L2574
-STATIC_DATA L2575
+STATIC_LABEL L2585        ; report texts of c9t
 STATIC_DATA L2576
 STATIC_DATA L2577
 STATIC_DATA L2578
 STATIC_DATA L2579
-STATIC_LABEL L2590        ; report texts of s1p
+STATIC_DATA L2580
 STATIC_DATA L2581
 STATIC_DATA L2582
 STATIC_DATA L2583
 STATIC_DATA L2584
-STATIC_DATA L2585
+STATIC_LABEL L2595        ; report texts of c9b
 STATIC_DATA L2586
 STATIC_DATA L2587
 STATIC_DATA L2588
 STATIC_DATA L2589
-STATIC_LABEL L2600        ; report texts of s2c
+STATIC_DATA L2590
 STATIC_DATA L2591
 STATIC_DATA L2592
 STATIC_DATA L2593
 STATIC_DATA L2594
-STATIC_DATA L2595
+STATIC_LABEL L2605        ; report texts of c9p
 STATIC_DATA L2596
 STATIC_DATA L2597
 STATIC_DATA L2598
 STATIC_DATA L2599
-STATIC_LABEL L2610        ; report texts of s2b
+STATIC_DATA L2600
 STATIC_DATA L2601
 STATIC_DATA L2602
 STATIC_DATA L2603
 STATIC_DATA L2604
-STATIC_DATA L2605
+STATIC_LABEL L2615        ; report texts of c10t
 STATIC_DATA L2606
 STATIC_DATA L2607
 STATIC_DATA L2608
 STATIC_DATA L2609
-STATIC_LABEL L2620        ; report texts of s2p
+STATIC_DATA L2610
 STATIC_DATA L2611
 STATIC_DATA L2612
 STATIC_DATA L2613
 STATIC_DATA L2614
-STATIC_DATA L2615
+STATIC_LABEL L2625        ; report texts of c10b
 STATIC_DATA L2616
 STATIC_DATA L2617
 STATIC_DATA L2618
 STATIC_DATA L2619
-STATIC_LABEL L2630        ; report texts of s3c
+STATIC_DATA L2620
 STATIC_DATA L2621
 STATIC_DATA L2622
 STATIC_DATA L2623
 STATIC_DATA L2624
-STATIC_DATA L2625
+STATIC_LABEL L2635        ; report texts of c10p
 STATIC_DATA L2626
 STATIC_DATA L2627
 STATIC_DATA L2628
 STATIC_DATA L2629
-STATIC_LABEL L2640        ; report texts of s3b
+STATIC_DATA L2630
 STATIC_DATA L2631
 STATIC_DATA L2632
 STATIC_DATA L2633
 STATIC_DATA L2634
-STATIC_DATA L2635
+STATIC_LABEL L2645        ; report texts of c11t
 STATIC_DATA L2636
 STATIC_DATA L2637
 STATIC_DATA L2638
 STATIC_DATA L2639
-STATIC_LABEL L2650        ; report texts of s3p
+STATIC_DATA L2640
 STATIC_DATA L2641
 STATIC_DATA L2642
 STATIC_DATA L2643
 STATIC_DATA L2644
-STATIC_DATA L2645
+STATIC_LABEL L2655        ; report texts of c11b
 STATIC_DATA L2646
 STATIC_DATA L2647
 STATIC_DATA L2648
 STATIC_DATA L2649
-STATIC_LABEL L2660        ; report texts of f0t
+STATIC_DATA L2650
 STATIC_DATA L2651
 STATIC_DATA L2652
 STATIC_DATA L2653
 STATIC_DATA L2654
-STATIC_DATA L2655
+STATIC_LABEL L2665        ; report texts of c11p
 STATIC_DATA L2656
 STATIC_DATA L2657
 STATIC_DATA L2658
 STATIC_DATA L2659
-STATIC_LABEL L2670        ; report texts of f0b
+STATIC_DATA L2660
 STATIC_DATA L2661
 STATIC_DATA L2662
 STATIC_DATA L2663
 STATIC_DATA L2664
-STATIC_DATA L2665
+STATIC_LABEL L2675        ; report texts of s0c
 STATIC_DATA L2666
 STATIC_DATA L2667
 STATIC_DATA L2668
 STATIC_DATA L2669
-STATIC_LABEL L2680        ; report texts of f0p
+STATIC_DATA L2670
 STATIC_DATA L2671
 STATIC_DATA L2672
 STATIC_DATA L2673
 STATIC_DATA L2674
-STATIC_DATA L2675
+STATIC_LABEL L2685        ; report texts of s0b
 STATIC_DATA L2676
 STATIC_DATA L2677
 STATIC_DATA L2678
 STATIC_DATA L2679
-STATIC_LABEL L2690        ; report texts of u0t
+STATIC_DATA L2680
 STATIC_DATA L2681
 STATIC_DATA L2682
 STATIC_DATA L2683
 STATIC_DATA L2684
-STATIC_DATA L2685
+STATIC_LABEL L2695        ; report texts of s0p
 STATIC_DATA L2686
 STATIC_DATA L2687
 STATIC_DATA L2688
 STATIC_DATA L2689
-STATIC_LABEL L2700        ; report texts of u0b
+STATIC_DATA L2690
 STATIC_DATA L2691
 STATIC_DATA L2692
 STATIC_DATA L2693
 STATIC_DATA L2694
-STATIC_DATA L2695
+STATIC_LABEL L2705        ; report texts of s1c
 STATIC_DATA L2696
 STATIC_DATA L2697
 STATIC_DATA L2698
 STATIC_DATA L2699
-STATIC_LABEL L2710        ; report texts of u0p
+STATIC_DATA L2700
 STATIC_DATA L2701
 STATIC_DATA L2702
 STATIC_DATA L2703
 STATIC_DATA L2704
-STATIC_DATA L2705
+STATIC_LABEL L2715        ; report texts of s1b
 STATIC_DATA L2706
 STATIC_DATA L2707
 STATIC_DATA L2708
 STATIC_DATA L2709
-STATIC_LABEL L2720        ; report texts of u1t
+STATIC_DATA L2710
 STATIC_DATA L2711
 STATIC_DATA L2712
 STATIC_DATA L2713
 STATIC_DATA L2714
-STATIC_DATA L2715
+STATIC_LABEL L2725        ; report texts of s1p
 STATIC_DATA L2716
 STATIC_DATA L2717
 STATIC_DATA L2718
 STATIC_DATA L2719
-STATIC_LABEL L2730        ; report texts of u1b
+STATIC_DATA L2720
 STATIC_DATA L2721
 STATIC_DATA L2722
 STATIC_DATA L2723
 STATIC_DATA L2724
-STATIC_DATA L2725
+STATIC_LABEL L2735        ; report texts of s2c
 STATIC_DATA L2726
 STATIC_DATA L2727
 STATIC_DATA L2728
 STATIC_DATA L2729
-STATIC_LABEL L2740        ; report texts of u1p
+STATIC_DATA L2730
 STATIC_DATA L2731
 STATIC_DATA L2732
 STATIC_DATA L2733
 STATIC_DATA L2734
-STATIC_DATA L2735
+STATIC_LABEL L2745        ; report texts of s2b
 STATIC_DATA L2736
 STATIC_DATA L2737
 STATIC_DATA L2738
 STATIC_DATA L2739
-STATIC_LABEL L2750        ; report texts of u2t
+STATIC_DATA L2740
 STATIC_DATA L2741
 STATIC_DATA L2742
 STATIC_DATA L2743
 STATIC_DATA L2744
-STATIC_DATA L2745
+STATIC_LABEL L2755        ; report texts of s2p
 STATIC_DATA L2746
 STATIC_DATA L2747
 STATIC_DATA L2748
 STATIC_DATA L2749
-STATIC_LABEL L2760        ; report texts of u2b
+STATIC_DATA L2750
 STATIC_DATA L2751
 STATIC_DATA L2752
 STATIC_DATA L2753
 STATIC_DATA L2754
-STATIC_DATA L2755
+STATIC_LABEL L2765        ; report texts of s3c
 STATIC_DATA L2756
 STATIC_DATA L2757
 STATIC_DATA L2758
 STATIC_DATA L2759
-STATIC_LABEL L2770        ; report texts of u2p
+STATIC_DATA L2760
 STATIC_DATA L2761
 STATIC_DATA L2762
 STATIC_DATA L2763
 STATIC_DATA L2764
-STATIC_DATA L2765
+STATIC_LABEL L2775        ; report texts of s3b
 STATIC_DATA L2766
 STATIC_DATA L2767
 STATIC_DATA L2768
 STATIC_DATA L2769
-STATIC_LABEL L2780        ; report texts of w0a
+STATIC_DATA L2770
 STATIC_DATA L2771
 STATIC_DATA L2772
 STATIC_DATA L2773
 STATIC_DATA L2774
-STATIC_DATA L2775
+STATIC_LABEL L2785        ; report texts of s3p
 STATIC_DATA L2776
 STATIC_DATA L2777
 STATIC_DATA L2778
 STATIC_DATA L2779
-STATIC_LABEL L2790        ; report texts of w0p
+STATIC_DATA L2780
 STATIC_DATA L2781
 STATIC_DATA L2782
 STATIC_DATA L2783
 STATIC_DATA L2784
-STATIC_DATA L2785
+STATIC_LABEL L2795        ; report texts of f0t
 STATIC_DATA L2786
 STATIC_DATA L2787
 STATIC_DATA L2788
 STATIC_DATA L2789
-STATIC_LABEL L2800        ; report texts of w1a
+STATIC_DATA L2790
 STATIC_DATA L2791
 STATIC_DATA L2792
 STATIC_DATA L2793
 STATIC_DATA L2794
-STATIC_DATA L2795
+STATIC_LABEL L2805        ; report texts of f0b
 STATIC_DATA L2796
 STATIC_DATA L2797
 STATIC_DATA L2798
 STATIC_DATA L2799
-STATIC_LABEL L2810        ; report texts of w1p
+STATIC_DATA L2800
 STATIC_DATA L2801
 STATIC_DATA L2802
 STATIC_DATA L2803
 STATIC_DATA L2804
-STATIC_DATA L2805
+STATIC_LABEL L2815        ; report texts of f0p
 STATIC_DATA L2806
 STATIC_DATA L2807
 STATIC_DATA L2808
 STATIC_DATA L2809
-STATIC_LABEL L2820        ; report texts of w2a
+STATIC_DATA L2810
 STATIC_DATA L2811
 STATIC_DATA L2812
 STATIC_DATA L2813
 STATIC_DATA L2814
-STATIC_DATA L2815
+STATIC_LABEL L2825        ; report texts of u0t
 STATIC_DATA L2816
 STATIC_DATA L2817
 STATIC_DATA L2818
 STATIC_DATA L2819
-STATIC_LABEL L2830        ; report texts of w2p
+STATIC_DATA L2820
 STATIC_DATA L2821
 STATIC_DATA L2822
 STATIC_DATA L2823
 STATIC_DATA L2824
-STATIC_DATA L2825
+STATIC_LABEL L2835        ; report texts of u0b
 STATIC_DATA L2826
 STATIC_DATA L2827
 STATIC_DATA L2828
 STATIC_DATA L2829
-STATIC_LABEL L2840        ; report texts of w3a
+STATIC_DATA L2830
 STATIC_DATA L2831
 STATIC_DATA L2832
 STATIC_DATA L2833
 STATIC_DATA L2834
-STATIC_DATA L2835
+STATIC_LABEL L2845        ; report texts of u0p
 STATIC_DATA L2836
 STATIC_DATA L2837
 STATIC_DATA L2838
 STATIC_DATA L2839
-STATIC_LABEL L2850        ; report texts of w3p
+STATIC_DATA L2840
 STATIC_DATA L2841
 STATIC_DATA L2842
 STATIC_DATA L2843
 STATIC_DATA L2844
-STATIC_DATA L2845
+STATIC_LABEL L2855        ; report texts of u1t
 STATIC_DATA L2846
 STATIC_DATA L2847
 STATIC_DATA L2848
 STATIC_DATA L2849
+STATIC_DATA L2850
+STATIC_DATA L2851
+STATIC_DATA L2852
+STATIC_DATA L2853
+STATIC_DATA L2854
+STATIC_LABEL L2865        ; report texts of u1b
+STATIC_DATA L2856
+STATIC_DATA L2857
+STATIC_DATA L2858
+STATIC_DATA L2859
+STATIC_DATA L2860
+STATIC_DATA L2861
+STATIC_DATA L2862
+STATIC_DATA L2863
+STATIC_DATA L2864
+STATIC_LABEL L2875        ; report texts of u1p
+STATIC_DATA L2866
+STATIC_DATA L2867
+STATIC_DATA L2868
+STATIC_DATA L2869
+STATIC_DATA L2870
+STATIC_DATA L2871
+STATIC_DATA L2872
+STATIC_DATA L2873
+STATIC_DATA L2874
+STATIC_LABEL L2885        ; report texts of u2t
+STATIC_DATA L2876
+STATIC_DATA L2877
+STATIC_DATA L2878
+STATIC_DATA L2879
+STATIC_DATA L2880
+STATIC_DATA L2881
+STATIC_DATA L2882
+STATIC_DATA L2883
+STATIC_DATA L2884
+STATIC_LABEL L2895        ; report texts of u2b
+STATIC_DATA L2886
+STATIC_DATA L2887
+STATIC_DATA L2888
+STATIC_DATA L2889
+STATIC_DATA L2890
+STATIC_DATA L2891
+STATIC_DATA L2892
+STATIC_DATA L2893
+STATIC_DATA L2894
+STATIC_LABEL L2905        ; report texts of u2p
+STATIC_DATA L2896
+STATIC_DATA L2897
+STATIC_DATA L2898
+STATIC_DATA L2899
+STATIC_DATA L2900
+STATIC_DATA L2901
+STATIC_DATA L2902
+STATIC_DATA L2903
+STATIC_DATA L2904
+STATIC_LABEL L2915        ; report texts of m0c
+STATIC_DATA L2906
+STATIC_DATA L2907
+STATIC_DATA L2908
+STATIC_DATA L2909
+STATIC_DATA L2910
+STATIC_DATA L2911
+STATIC_DATA L2912
+STATIC_DATA L2913
+STATIC_DATA L2914
+STATIC_LABEL L2925        ; report texts of m0cy
+STATIC_DATA L2916
+STATIC_DATA L2917
+STATIC_DATA L2918
+STATIC_DATA L2919
+STATIC_DATA L2920
+STATIC_DATA L2921
+STATIC_DATA L2922
+STATIC_DATA L2923
+STATIC_DATA L2924
+STATIC_LABEL L2935        ; report texts of m0b
+STATIC_DATA L2926
+STATIC_DATA L2927
+STATIC_DATA L2928
+STATIC_DATA L2929
+STATIC_DATA L2930
+STATIC_DATA L2931
+STATIC_DATA L2932
+STATIC_DATA L2933
+STATIC_DATA L2934
+STATIC_LABEL L2945        ; report texts of m0by
+STATIC_DATA L2936
+STATIC_DATA L2937
+STATIC_DATA L2938
+STATIC_DATA L2939
+STATIC_DATA L2940
+STATIC_DATA L2941
+STATIC_DATA L2942
+STATIC_DATA L2943
+STATIC_DATA L2944
+STATIC_LABEL L2955        ; report texts of m0p
+STATIC_DATA L2946
+STATIC_DATA L2947
+STATIC_DATA L2948
+STATIC_DATA L2949
+STATIC_DATA L2950
+STATIC_DATA L2951
+STATIC_DATA L2952
+STATIC_DATA L2953
+STATIC_DATA L2954
+STATIC_LABEL L2965        ; report texts of m0py
+STATIC_DATA L2956
+STATIC_DATA L2957
+STATIC_DATA L2958
+STATIC_DATA L2959
+STATIC_DATA L2960
+STATIC_DATA L2961
+STATIC_DATA L2962
+STATIC_DATA L2963
+STATIC_DATA L2964
+STATIC_LABEL L2975        ; report texts of m1c
+STATIC_DATA L2966
+STATIC_DATA L2967
+STATIC_DATA L2968
+STATIC_DATA L2969
+STATIC_DATA L2970
+STATIC_DATA L2971
+STATIC_DATA L2972
+STATIC_DATA L2973
+STATIC_DATA L2974
+STATIC_LABEL L2985        ; report texts of m1cy
+STATIC_DATA L2976
+STATIC_DATA L2977
+STATIC_DATA L2978
+STATIC_DATA L2979
+STATIC_DATA L2980
+STATIC_DATA L2981
+STATIC_DATA L2982
+STATIC_DATA L2983
+STATIC_DATA L2984
+STATIC_LABEL L2995        ; report texts of m1b
+STATIC_DATA L2986
+STATIC_DATA L2987
+STATIC_DATA L2988
+STATIC_DATA L2989
+STATIC_DATA L2990
+STATIC_DATA L2991
+STATIC_DATA L2992
+STATIC_DATA L2993
+STATIC_DATA L2994
+STATIC_LABEL L3005        ; report texts of m1by
+STATIC_DATA L2996
+STATIC_DATA L2997
+STATIC_DATA L2998
+STATIC_DATA L2999
+STATIC_DATA L3000
+STATIC_DATA L3001
+STATIC_DATA L3002
+STATIC_DATA L3003
+STATIC_DATA L3004
+STATIC_LABEL L3015        ; report texts of m1p
+STATIC_DATA L3006
+STATIC_DATA L3007
+STATIC_DATA L3008
+STATIC_DATA L3009
+STATIC_DATA L3010
+STATIC_DATA L3011
+STATIC_DATA L3012
+STATIC_DATA L3013
+STATIC_DATA L3014
+STATIC_LABEL L3025        ; report texts of m1py
+STATIC_DATA L3016
+STATIC_DATA L3017
+STATIC_DATA L3018
+STATIC_DATA L3019
+STATIC_DATA L3020
+STATIC_DATA L3021
+STATIC_DATA L3022
+STATIC_DATA L3023
+STATIC_DATA L3024
+STATIC_LABEL L3035        ; report texts of m2c
+STATIC_DATA L3026
+STATIC_DATA L3027
+STATIC_DATA L3028
+STATIC_DATA L3029
+STATIC_DATA L3030
+STATIC_DATA L3031
+STATIC_DATA L3032
+STATIC_DATA L3033
+STATIC_DATA L3034
+STATIC_LABEL L3045        ; report texts of m2cy
+STATIC_DATA L3036
+STATIC_DATA L3037
+STATIC_DATA L3038
+STATIC_DATA L3039
+STATIC_DATA L3040
+STATIC_DATA L3041
+STATIC_DATA L3042
+STATIC_DATA L3043
+STATIC_DATA L3044
+STATIC_LABEL L3055        ; report texts of m2b
+STATIC_DATA L3046
+STATIC_DATA L3047
+STATIC_DATA L3048
+STATIC_DATA L3049
+STATIC_DATA L3050
+STATIC_DATA L3051
+STATIC_DATA L3052
+STATIC_DATA L3053
+STATIC_DATA L3054
+STATIC_LABEL L3065        ; report texts of m2by
+STATIC_DATA L3056
+STATIC_DATA L3057
+STATIC_DATA L3058
+STATIC_DATA L3059
+STATIC_DATA L3060
+STATIC_DATA L3061
+STATIC_DATA L3062
+STATIC_DATA L3063
+STATIC_DATA L3064
+STATIC_LABEL L3075        ; report texts of m2p
+STATIC_DATA L3066
+STATIC_DATA L3067
+STATIC_DATA L3068
+STATIC_DATA L3069
+STATIC_DATA L3070
+STATIC_DATA L3071
+STATIC_DATA L3072
+STATIC_DATA L3073
+STATIC_DATA L3074
+STATIC_LABEL L3085        ; report texts of m2py
+STATIC_DATA L3076
+STATIC_DATA L3077
+STATIC_DATA L3078
+STATIC_DATA L3079
+STATIC_DATA L3080
+STATIC_DATA L3081
+STATIC_DATA L3082
+STATIC_DATA L3083
+STATIC_DATA L3084
+STATIC_LABEL L3095        ; report texts of w0a
+STATIC_DATA L3086
+STATIC_DATA L3087
+STATIC_DATA L3088
+STATIC_DATA L3089
+STATIC_DATA L3090
+STATIC_DATA L3091
+STATIC_DATA L3092
+STATIC_DATA L3093
+STATIC_DATA L3094
+STATIC_LABEL L3105        ; report texts of w0p
+STATIC_DATA L3096
+STATIC_DATA L3097
+STATIC_DATA L3098
+STATIC_DATA L3099
+STATIC_DATA L3100
+STATIC_DATA L3101
+STATIC_DATA L3102
+STATIC_DATA L3103
+STATIC_DATA L3104
+STATIC_LABEL L3115        ; report texts of w1a
+STATIC_DATA L3106
+STATIC_DATA L3107
+STATIC_DATA L3108
+STATIC_DATA L3109
+STATIC_DATA L3110
+STATIC_DATA L3111
+STATIC_DATA L3112
+STATIC_DATA L3113
+STATIC_DATA L3114
+STATIC_LABEL L3125        ; report texts of w1p
+STATIC_DATA L3116
+STATIC_DATA L3117
+STATIC_DATA L3118
+STATIC_DATA L3119
+STATIC_DATA L3120
+STATIC_DATA L3121
+STATIC_DATA L3122
+STATIC_DATA L3123
+STATIC_DATA L3124
+STATIC_LABEL L3135        ; report texts of w2a
+STATIC_DATA L3126
+STATIC_DATA L3127
+STATIC_DATA L3128
+STATIC_DATA L3129
+STATIC_DATA L3130
+STATIC_DATA L3131
+STATIC_DATA L3132
+STATIC_DATA L3133
+STATIC_DATA L3134
+STATIC_LABEL L3145        ; report texts of w2p
+STATIC_DATA L3136
+STATIC_DATA L3137
+STATIC_DATA L3138
+STATIC_DATA L3139
+STATIC_DATA L3140
+STATIC_DATA L3141
+STATIC_DATA L3142
+STATIC_DATA L3143
+STATIC_DATA L3144
+STATIC_LABEL L3155        ; report texts of w3a
+STATIC_DATA L3146
+STATIC_DATA L3147
+STATIC_DATA L3148
+STATIC_DATA L3149
+STATIC_DATA L3150
+STATIC_DATA L3151
+STATIC_DATA L3152
+STATIC_DATA L3153
+STATIC_DATA L3154
+STATIC_LABEL L3165        ; report texts of w3p
+STATIC_DATA L3156
+STATIC_DATA L3157
+STATIC_DATA L3158
+STATIC_DATA L3159
+STATIC_DATA L3160
+STATIC_DATA L3161
+STATIC_DATA L3162
+STATIC_DATA L3163
+STATIC_DATA L3164
 
-STATIC_LABEL L1070
+STATIC_LABEL L1088
 .asciz "a"
-STATIC_LABEL L1074
+STATIC_LABEL L1092
 .asciz "b"
-STATIC_LABEL L1078
+STATIC_LABEL L1096
 .asciz "c"
-STATIC_LABEL L1082
+STATIC_LABEL L1100
 .asciz "d"
-STATIC_LABEL L1086
+STATIC_LABEL L1104
 .asciz "e"
-STATIC_LABEL L1090
+STATIC_LABEL L1108
 .asciz "f"
-STATIC_LABEL L1094
+STATIC_LABEL L1112
 .asciz "k0t"
-STATIC_LABEL L1098
+STATIC_LABEL L1116
 .asciz "k0b"
-STATIC_LABEL L1102
+STATIC_LABEL L1120
 .asciz "k0p"
-STATIC_LABEL L1106
+STATIC_LABEL L1124
 .asciz "k1t"
-STATIC_LABEL L1110
+STATIC_LABEL L1128
 .asciz "k1b"
-STATIC_LABEL L1114
+STATIC_LABEL L1132
 .asciz "k1p"
-STATIC_LABEL L1118
+STATIC_LABEL L1136
 .asciz "k2t"
-STATIC_LABEL L1122
+STATIC_LABEL L1140
 .asciz "k2b"
-STATIC_LABEL L1126
+STATIC_LABEL L1144
 .asciz "k2p"
-STATIC_LABEL L1130
+STATIC_LABEL L1148
 .asciz "k3t"
-STATIC_LABEL L1134
+STATIC_LABEL L1152
 .asciz "k3b"
-STATIC_LABEL L1138
+STATIC_LABEL L1156
 .asciz "k3p"
-STATIC_LABEL L1142
+STATIC_LABEL L1160
 .asciz "k4t"
-STATIC_LABEL L1146
+STATIC_LABEL L1164
 .asciz "k4b"
-STATIC_LABEL L1150
+STATIC_LABEL L1168
 .asciz "k4p"
-STATIC_LABEL L1154
+STATIC_LABEL L1172
 .asciz "k5t"
-STATIC_LABEL L1158
+STATIC_LABEL L1176
 .asciz "k5b"
-STATIC_LABEL L1162
+STATIC_LABEL L1180
 .asciz "k5p"
-STATIC_LABEL L1166
+STATIC_LABEL L1184
 .asciz "k6t"
-STATIC_LABEL L1170
+STATIC_LABEL L1188
 .asciz "k6b"
-STATIC_LABEL L1174
+STATIC_LABEL L1192
 .asciz "k6p"
-STATIC_LABEL L1178
+STATIC_LABEL L1196
 .asciz "k7t"
-STATIC_LABEL L1182
+STATIC_LABEL L1200
 .asciz "k7b"
-STATIC_LABEL L1186
+STATIC_LABEL L1204
 .asciz "k7p"
-STATIC_LABEL L1190
+STATIC_LABEL L1208
 .asciz "c0t"
-STATIC_LABEL L1194
+STATIC_LABEL L1212
 .asciz "c0b"
-STATIC_LABEL L1198
+STATIC_LABEL L1216
 .asciz "c0p"
-STATIC_LABEL L1202
+STATIC_LABEL L1220
 .asciz "c1t"
-STATIC_LABEL L1206
+STATIC_LABEL L1224
 .asciz "c1b"
-STATIC_LABEL L1210
+STATIC_LABEL L1228
 .asciz "c1p"
-STATIC_LABEL L1214
+STATIC_LABEL L1232
 .asciz "c2t"
-STATIC_LABEL L1218
+STATIC_LABEL L1236
 .asciz "c2b"
-STATIC_LABEL L1222
+STATIC_LABEL L1240
 .asciz "c2p"
-STATIC_LABEL L1226
+STATIC_LABEL L1244
 .asciz "c3t"
-STATIC_LABEL L1230
+STATIC_LABEL L1248
 .asciz "c3b"
-STATIC_LABEL L1234
+STATIC_LABEL L1252
 .asciz "c3p"
-STATIC_LABEL L1238
+STATIC_LABEL L1256
 .asciz "c4t"
-STATIC_LABEL L1242
+STATIC_LABEL L1260
 .asciz "c4b"
-STATIC_LABEL L1246
+STATIC_LABEL L1264
 .asciz "c4p"
-STATIC_LABEL L1250
+STATIC_LABEL L1268
 .asciz "c5t"
-STATIC_LABEL L1254
+STATIC_LABEL L1272
 .asciz "c5b"
-STATIC_LABEL L1258
+STATIC_LABEL L1276
 .asciz "c5p"
-STATIC_LABEL L1262
+STATIC_LABEL L1280
 .asciz "c6t"
-STATIC_LABEL L1266
+STATIC_LABEL L1284
 .asciz "c6b"
-STATIC_LABEL L1270
+STATIC_LABEL L1288
 .asciz "c6p"
-STATIC_LABEL L1274
+STATIC_LABEL L1292
 .asciz "c7t"
-STATIC_LABEL L1278
+STATIC_LABEL L1296
 .asciz "c7b"
-STATIC_LABEL L1282
+STATIC_LABEL L1300
 .asciz "c7p"
-STATIC_LABEL L1286
+STATIC_LABEL L1304
 .asciz "c8t"
-STATIC_LABEL L1290
+STATIC_LABEL L1308
 .asciz "c8b"
-STATIC_LABEL L1294
+STATIC_LABEL L1312
 .asciz "c8p"
-STATIC_LABEL L1298
+STATIC_LABEL L1316
 .asciz "c9t"
-STATIC_LABEL L1302
+STATIC_LABEL L1320
 .asciz "c9b"
-STATIC_LABEL L1306
+STATIC_LABEL L1324
 .asciz "c9p"
-STATIC_LABEL L1310
+STATIC_LABEL L1328
 .asciz "c10t"
-STATIC_LABEL L1314
+STATIC_LABEL L1332
 .asciz "c10b"
-STATIC_LABEL L1318
+STATIC_LABEL L1336
 .asciz "c10p"
-STATIC_LABEL L1322
+STATIC_LABEL L1340
 .asciz "c11t"
-STATIC_LABEL L1326
+STATIC_LABEL L1344
 .asciz "c11b"
-STATIC_LABEL L1330
+STATIC_LABEL L1348
 .asciz "c11p"
-STATIC_LABEL L1334
+STATIC_LABEL L1352
 .asciz "s0c"
-STATIC_LABEL L1338
+STATIC_LABEL L1356
 .asciz "s0b"
-STATIC_LABEL L1342
+STATIC_LABEL L1360
 .asciz "s0p"
-STATIC_LABEL L1346
+STATIC_LABEL L1364
 .asciz "s1c"
-STATIC_LABEL L1350
+STATIC_LABEL L1368
 .asciz "s1b"
-STATIC_LABEL L1354
+STATIC_LABEL L1372
 .asciz "s1p"
-STATIC_LABEL L1358
+STATIC_LABEL L1376
 .asciz "s2c"
-STATIC_LABEL L1362
+STATIC_LABEL L1380
 .asciz "s2b"
-STATIC_LABEL L1366
+STATIC_LABEL L1384
 .asciz "s2p"
-STATIC_LABEL L1370
+STATIC_LABEL L1388
 .asciz "s3c"
-STATIC_LABEL L1374
+STATIC_LABEL L1392
 .asciz "s3b"
-STATIC_LABEL L1378
+STATIC_LABEL L1396
 .asciz "s3p"
-STATIC_LABEL L1382
+STATIC_LABEL L1400
 .asciz "f0t"
-STATIC_LABEL L1386
+STATIC_LABEL L1404
 .asciz "f0b"
-STATIC_LABEL L1390
+STATIC_LABEL L1408
 .asciz "f0p"
-STATIC_LABEL L1394
+STATIC_LABEL L1412
 .asciz "u0t"
-STATIC_LABEL L1398
+STATIC_LABEL L1416
 .asciz "u0b"
-STATIC_LABEL L1402
+STATIC_LABEL L1420
 .asciz "u0p"
-STATIC_LABEL L1406
+STATIC_LABEL L1424
 .asciz "u1t"
-STATIC_LABEL L1410
+STATIC_LABEL L1428
 .asciz "u1b"
-STATIC_LABEL L1414
+STATIC_LABEL L1432
 .asciz "u1p"
-STATIC_LABEL L1418
+STATIC_LABEL L1436
 .asciz "u2t"
-STATIC_LABEL L1422
+STATIC_LABEL L1440
 .asciz "u2b"
-STATIC_LABEL L1426
+STATIC_LABEL L1444
 .asciz "u2p"
-STATIC_LABEL L1430
-.asciz "w0p"
-STATIC_LABEL L1434
-.asciz "w1p"
-STATIC_LABEL L1438
-.asciz "w2p"
-STATIC_LABEL L1442
-.asciz "w3p"
-STATIC_LABEL L1446
-.asciz "stimulus"
-STATIC_LABEL L1447
-.asciz "wire_delay"
-STATIC_LABEL L1449
-.asciz "w0a"
-STATIC_LABEL L1453
-.asciz "w1a"
-STATIC_LABEL L1459
-.asciz "w2a"
-STATIC_LABEL L1465
-.asciz "w3a"
-STATIC_LABEL L1507
-.asciz "c0t.pp:"
-STATIC_LABEL L1510
-.asciz "c0t.rr:"
-STATIC_LABEL L1514
-.asciz "c0b.pp:"
+STATIC_LABEL L1448
+.asciz "m0c"
+STATIC_LABEL L1452
+.asciz "m0cy"
+STATIC_LABEL L1456
+.asciz "m0b"
+STATIC_LABEL L1460
+.asciz "m0by"
+STATIC_LABEL L1464
+.asciz "m0p"
+STATIC_LABEL L1468
+.asciz "m0py"
+STATIC_LABEL L1472
+.asciz "m1c"
+STATIC_LABEL L1476
+.asciz "m1cy"
+STATIC_LABEL L1480
+.asciz "m1b"
+STATIC_LABEL L1484
+.asciz "m1by"
+STATIC_LABEL L1488
+.asciz "m1p"
+STATIC_LABEL L1492
+.asciz "m1py"
+STATIC_LABEL L1496
+.asciz "m2c"
+STATIC_LABEL L1500
+.asciz "m2cy"
+STATIC_LABEL L1504
+.asciz "m2b"
+STATIC_LABEL L1508
+.asciz "m2by"
+STATIC_LABEL L1512
+.asciz "m2p"
 STATIC_LABEL L1516
-.asciz "c0b.rr:"
+.asciz "m2py"
 STATIC_LABEL L1520
-.asciz "c1t.pp:"
-STATIC_LABEL L1522
-.asciz "c1t.rr:"
+.asciz "w0p"
 STATIC_LABEL L1524
-.asciz "c1t.sh:"
+.asciz "w1p"
 STATIC_LABEL L1528
-.asciz "c1b.pp:"
-STATIC_LABEL L1530
-.asciz "c1b.rr:"
+.asciz "w2p"
 STATIC_LABEL L1532
-.asciz "c1b.sh:"
+.asciz "w3p"
 STATIC_LABEL L1536
-.asciz "c2t.sh:"
-STATIC_LABEL L1538
-.asciz "c2t.rr:"
-STATIC_LABEL L1540
-.asciz "c2t.pp:"
-STATIC_LABEL L1544
-.asciz "c2b.sh:"
-STATIC_LABEL L1546
-.asciz "c2b.rr:"
-STATIC_LABEL L1548
-.asciz "c2b.pp:"
-STATIC_LABEL L1552
-.asciz "c3t.rr:"
-STATIC_LABEL L1554
-.asciz "c3t.sh:"
-STATIC_LABEL L1556
-.asciz "c3t.pp:"
-STATIC_LABEL L1560
-.asciz "c3b.rr:"
-STATIC_LABEL L1562
-.asciz "c3b.sh:"
-STATIC_LABEL L1564
-.asciz "c3b.pp:"
-STATIC_LABEL L1568
-.asciz "c4t.rr:"
-STATIC_LABEL L1570
-.asciz "c4t.pp:"
-STATIC_LABEL L1572
-.asciz "c4t.sh:"
-STATIC_LABEL L1576
-.asciz "c4b.rr:"
-STATIC_LABEL L1578
-.asciz "c4b.pp:"
-STATIC_LABEL L1580
-.asciz "c4b.sh:"
-STATIC_LABEL L1584
-.asciz "c5t.pp:"
-STATIC_LABEL L1586
-.asciz "c5t.sh:"
-STATIC_LABEL L1588
-.asciz "c5t.rr:"
-STATIC_LABEL L1592
-.asciz "c5b.pp:"
-STATIC_LABEL L1594
-.asciz "c5b.sh:"
-STATIC_LABEL L1596
-.asciz "c5b.rr:"
+.asciz "stimulus"
+STATIC_LABEL L1537
+.asciz "wire_delay"
+STATIC_LABEL L1539
+.asciz "w0a"
+STATIC_LABEL L1543
+.asciz "w1a"
+STATIC_LABEL L1549
+.asciz "w2a"
+STATIC_LABEL L1555
+.asciz "w3a"
+STATIC_LABEL L1597
+.asciz "c0t.pp:"
 STATIC_LABEL L1600
-.asciz "c6t.pp:"
-STATIC_LABEL L1602
-.asciz "c6t.sh:"
+.asciz "c0t.rr:"
+STATIC_LABEL L1604
+.asciz "c0b.pp:"
 STATIC_LABEL L1606
-.asciz "c6b.pp:"
-STATIC_LABEL L1608
-.asciz "c6b.sh:"
+.asciz "c0b.rr:"
+STATIC_LABEL L1610
+.asciz "c1t.pp:"
 STATIC_LABEL L1612
-.asciz "c7t.pp:"
+.asciz "c1t.rr:"
 STATIC_LABEL L1614
-.asciz "c7t.sh:"
-STATIC_LABEL L1616
-.asciz "c7t.rr:"
+.asciz "c1t.sh:"
+STATIC_LABEL L1618
+.asciz "c1b.pp:"
 STATIC_LABEL L1620
-.asciz "c7b.pp:"
+.asciz "c1b.rr:"
 STATIC_LABEL L1622
-.asciz "c7b.sh:"
-STATIC_LABEL L1624
-.asciz "c7b.rr:"
+.asciz "c1b.sh:"
+STATIC_LABEL L1626
+.asciz "c2t.sh:"
 STATIC_LABEL L1628
-.asciz "c8t.pp:"
+.asciz "c2t.rr:"
 STATIC_LABEL L1630
-.asciz "c8t.rr:"
+.asciz "c2t.pp:"
 STATIC_LABEL L1634
-.asciz "c8b.pp:"
+.asciz "c2b.sh:"
 STATIC_LABEL L1636
-.asciz "c8b.rr:"
-STATIC_LABEL L1640
-.asciz "c9t.pp:"
+.asciz "c2b.rr:"
+STATIC_LABEL L1638
+.asciz "c2b.pp:"
 STATIC_LABEL L1642
-.asciz "c9t.rr:"
+.asciz "c3t.rr:"
 STATIC_LABEL L1644
-.asciz "c9t.sh:"
-STATIC_LABEL L1648
-.asciz "c9b.pp:"
+.asciz "c3t.sh:"
+STATIC_LABEL L1646
+.asciz "c3t.pp:"
 STATIC_LABEL L1650
-.asciz "c9b.rr:"
+.asciz "c3b.rr:"
 STATIC_LABEL L1652
-.asciz "c9b.sh:"
-STATIC_LABEL L1656
-.asciz "c10t.rr:"
+.asciz "c3b.sh:"
+STATIC_LABEL L1654
+.asciz "c3b.pp:"
 STATIC_LABEL L1658
-.asciz "c10t.pp:"
+.asciz "c4t.rr:"
 STATIC_LABEL L1660
-.asciz "c10t.sh:"
-STATIC_LABEL L1664
-.asciz "c10b.rr:"
+.asciz "c4t.pp:"
+STATIC_LABEL L1662
+.asciz "c4t.sh:"
 STATIC_LABEL L1666
-.asciz "c10b.pp:"
+.asciz "c4b.rr:"
 STATIC_LABEL L1668
-.asciz "c10b.sh:"
-STATIC_LABEL L1672
-.asciz "c11t.sh:"
+.asciz "c4b.pp:"
+STATIC_LABEL L1670
+.asciz "c4b.sh:"
 STATIC_LABEL L1674
-.asciz "c11t.pp:"
+.asciz "c5t.pp:"
 STATIC_LABEL L1676
-.asciz "c11t.rr:"
-STATIC_LABEL L1680
-.asciz "c11b.sh:"
+.asciz "c5t.sh:"
+STATIC_LABEL L1678
+.asciz "c5t.rr:"
 STATIC_LABEL L1682
-.asciz "c11b.pp:"
+.asciz "c5b.pp:"
 STATIC_LABEL L1684
-.asciz "c11b.rr:"
-STATIC_LABEL L1717
-.asciz "plain_k0p"
+.asciz "c5b.sh:"
+STATIC_LABEL L1686
+.asciz "c5b.rr:"
+STATIC_LABEL L1690
+.asciz "c6t.pp:"
+STATIC_LABEL L1692
+.asciz "c6t.sh:"
+STATIC_LABEL L1696
+.asciz "c6b.pp:"
+STATIC_LABEL L1698
+.asciz "c6b.sh:"
+STATIC_LABEL L1702
+.asciz "c7t.pp:"
+STATIC_LABEL L1704
+.asciz "c7t.sh:"
+STATIC_LABEL L1706
+.asciz "c7t.rr:"
+STATIC_LABEL L1710
+.asciz "c7b.pp:"
+STATIC_LABEL L1712
+.asciz "c7b.sh:"
+STATIC_LABEL L1714
+.asciz "c7b.rr:"
 STATIC_LABEL L1718
-.asciz "plain_k1p"
-STATIC_LABEL L1719
-.asciz "plain_k2p"
+.asciz "c8t.pp:"
 STATIC_LABEL L1720
-.asciz "plain_k3p"
-STATIC_LABEL L1721
-.asciz "plain_k4p"
-STATIC_LABEL L1722
-.asciz "plain_k5p"
-STATIC_LABEL L1723
-.asciz "plain_k6p"
+.asciz "c8t.rr:"
 STATIC_LABEL L1724
-.asciz "plain_k7p"
-STATIC_LABEL L1725
-.asciz "plain_c0p"
+.asciz "c8b.pp:"
 STATIC_LABEL L1726
-.asciz "plain_c1p"
-STATIC_LABEL L1727
-.asciz "plain_c2p"
-STATIC_LABEL L1728
-.asciz "plain_c3p"
-STATIC_LABEL L1729
-.asciz "plain_c4p"
+.asciz "c8b.rr:"
 STATIC_LABEL L1730
-.asciz "plain_c5p"
-STATIC_LABEL L1731
-.asciz "plain_c6p"
+.asciz "c9t.pp:"
 STATIC_LABEL L1732
-.asciz "plain_c7p"
-STATIC_LABEL L1733
-.asciz "plain_c8p"
+.asciz "c9t.rr:"
 STATIC_LABEL L1734
-.asciz "plain_c9p"
-STATIC_LABEL L1735
-.asciz "plain_c10p"
-STATIC_LABEL L1736
-.asciz "plain_c11p"
-STATIC_LABEL L1737
-.asciz "plain_s0p"
+.asciz "c9t.sh:"
 STATIC_LABEL L1738
-.asciz "plain_s1p"
-STATIC_LABEL L1739
-.asciz "plain_s2p"
+.asciz "c9b.pp:"
 STATIC_LABEL L1740
-.asciz "plain_s3p"
-STATIC_LABEL L1741
-.asciz "plain_f0p"
+.asciz "c9b.rr:"
 STATIC_LABEL L1742
-.asciz "plain_u0p"
-STATIC_LABEL L1743
-.asciz "plain_u1p"
-STATIC_LABEL L1744
-.asciz "plain_u2p"
-STATIC_LABEL L1745
-.asciz "reporter_k0t"
+.asciz "c9b.sh:"
 STATIC_LABEL L1746
-.asciz "reporter_k0b"
-STATIC_LABEL L1747
-.asciz "reporter_k0p"
+.asciz "c10t.rr:"
 STATIC_LABEL L1748
-.asciz "reporter_k1t"
-STATIC_LABEL L1749
-.asciz "reporter_k1b"
+.asciz "c10t.pp:"
 STATIC_LABEL L1750
-.asciz "reporter_k1p"
-STATIC_LABEL L1751
-.asciz "reporter_k2t"
-STATIC_LABEL L1752
-.asciz "reporter_k2b"
-STATIC_LABEL L1753
-.asciz "reporter_k2p"
+.asciz "c10t.sh:"
 STATIC_LABEL L1754
-.asciz "reporter_k3t"
-STATIC_LABEL L1755
-.asciz "reporter_k3b"
+.asciz "c10b.rr:"
 STATIC_LABEL L1756
-.asciz "reporter_k3p"
-STATIC_LABEL L1757
-.asciz "reporter_k4t"
+.asciz "c10b.pp:"
 STATIC_LABEL L1758
-.asciz "reporter_k4b"
-STATIC_LABEL L1759
-.asciz "reporter_k4p"
-STATIC_LABEL L1760
-.asciz "reporter_k5t"
-STATIC_LABEL L1761
-.asciz "reporter_k5b"
+.asciz "c10b.sh:"
 STATIC_LABEL L1762
-.asciz "reporter_k5p"
-STATIC_LABEL L1763
-.asciz "reporter_k6t"
+.asciz "c11t.sh:"
 STATIC_LABEL L1764
-.asciz "reporter_k6b"
-STATIC_LABEL L1765
-.asciz "reporter_k6p"
+.asciz "c11t.pp:"
 STATIC_LABEL L1766
-.asciz "reporter_k7t"
-STATIC_LABEL L1767
-.asciz "reporter_k7b"
-STATIC_LABEL L1768
-.asciz "reporter_k7p"
-STATIC_LABEL L1769
-.asciz "reporter_c0t"
+.asciz "c11t.rr:"
 STATIC_LABEL L1770
-.asciz "reporter_c0b"
-STATIC_LABEL L1771
-.asciz "reporter_c0p"
+.asciz "c11b.sh:"
 STATIC_LABEL L1772
-.asciz "reporter_c1t"
-STATIC_LABEL L1773
-.asciz "reporter_c1b"
+.asciz "c11b.pp:"
 STATIC_LABEL L1774
-.asciz "reporter_c1p"
-STATIC_LABEL L1775
-.asciz "reporter_c2t"
-STATIC_LABEL L1776
-.asciz "reporter_c2b"
-STATIC_LABEL L1777
-.asciz "reporter_c2p"
-STATIC_LABEL L1778
-.asciz "reporter_c3t"
-STATIC_LABEL L1779
-.asciz "reporter_c3b"
-STATIC_LABEL L1780
-.asciz "reporter_c3p"
-STATIC_LABEL L1781
-.asciz "reporter_c4t"
-STATIC_LABEL L1782
-.asciz "reporter_c4b"
-STATIC_LABEL L1783
-.asciz "reporter_c4p"
-STATIC_LABEL L1784
-.asciz "reporter_c5t"
-STATIC_LABEL L1785
-.asciz "reporter_c5b"
-STATIC_LABEL L1786
-.asciz "reporter_c5p"
-STATIC_LABEL L1787
-.asciz "reporter_c6t"
-STATIC_LABEL L1788
-.asciz "reporter_c6b"
-STATIC_LABEL L1789
-.asciz "reporter_c6p"
-STATIC_LABEL L1790
-.asciz "reporter_c7t"
-STATIC_LABEL L1791
-.asciz "reporter_c7b"
-STATIC_LABEL L1792
-.asciz "reporter_c7p"
-STATIC_LABEL L1793
-.asciz "reporter_c8t"
-STATIC_LABEL L1794
-.asciz "reporter_c8b"
-STATIC_LABEL L1795
-.asciz "reporter_c8p"
-STATIC_LABEL L1796
-.asciz "reporter_c9t"
-STATIC_LABEL L1797
-.asciz "reporter_c9b"
-STATIC_LABEL L1798
-.asciz "reporter_c9p"
-STATIC_LABEL L1799
-.asciz "reporter_c10t"
-STATIC_LABEL L1800
-.asciz "reporter_c10b"
-STATIC_LABEL L1801
-.asciz "reporter_c10p"
-STATIC_LABEL L1802
-.asciz "reporter_c11t"
-STATIC_LABEL L1803
-.asciz "reporter_c11b"
-STATIC_LABEL L1804
-.asciz "reporter_c11p"
-STATIC_LABEL L1805
-.asciz "reporter_s0c"
-STATIC_LABEL L1806
-.asciz "reporter_s0b"
-STATIC_LABEL L1807
-.asciz "reporter_s0p"
-STATIC_LABEL L1808
-.asciz "reporter_s1c"
-STATIC_LABEL L1809
-.asciz "reporter_s1b"
-STATIC_LABEL L1810
-.asciz "reporter_s1p"
-STATIC_LABEL L1811
-.asciz "reporter_s2c"
-STATIC_LABEL L1812
-.asciz "reporter_s2b"
-STATIC_LABEL L1813
-.asciz "reporter_s2p"
-STATIC_LABEL L1814
-.asciz "reporter_s3c"
-STATIC_LABEL L1815
-.asciz "reporter_s3b"
-STATIC_LABEL L1816
-.asciz "reporter_s3p"
-STATIC_LABEL L1817
-.asciz "reporter_f0t"
-STATIC_LABEL L1818
-.asciz "reporter_f0b"
-STATIC_LABEL L1819
-.asciz "reporter_f0p"
-STATIC_LABEL L1820
-.asciz "reporter_u0t"
-STATIC_LABEL L1821
-.asciz "reporter_u0b"
-STATIC_LABEL L1822
-.asciz "reporter_u0p"
-STATIC_LABEL L1823
-.asciz "reporter_u1t"
-STATIC_LABEL L1824
-.asciz "reporter_u1b"
+.asciz "c11b.rr:"
 STATIC_LABEL L1825
-.asciz "reporter_u1p"
+.asciz "plain_k0p"
 STATIC_LABEL L1826
-.asciz "reporter_u2t"
+.asciz "plain_k1p"
 STATIC_LABEL L1827
-.asciz "reporter_u2b"
+.asciz "plain_k2p"
 STATIC_LABEL L1828
-.asciz "reporter_u2p"
+.asciz "plain_k3p"
 STATIC_LABEL L1829
-.asciz "reporter_w0a"
+.asciz "plain_k4p"
 STATIC_LABEL L1830
-.asciz "reporter_w0p"
+.asciz "plain_k5p"
 STATIC_LABEL L1831
-.asciz "reporter_w1a"
+.asciz "plain_k6p"
 STATIC_LABEL L1832
-.asciz "reporter_w1p"
+.asciz "plain_k7p"
 STATIC_LABEL L1833
-.asciz "reporter_w2a"
+.asciz "plain_c0p"
 STATIC_LABEL L1834
-.asciz "reporter_w2p"
+.asciz "plain_c1p"
 STATIC_LABEL L1835
-.asciz "reporter_w3a"
+.asciz "plain_c2p"
 STATIC_LABEL L1836
-.asciz "reporter_w3p"
+.asciz "plain_c3p"
+STATIC_LABEL L1837
+.asciz "plain_c4p"
+STATIC_LABEL L1838
+.asciz "plain_c5p"
+STATIC_LABEL L1839
+.asciz "plain_c6p"
+STATIC_LABEL L1840
+.asciz "plain_c7p"
+STATIC_LABEL L1841
+.asciz "plain_c8p"
+STATIC_LABEL L1842
+.asciz "plain_c9p"
+STATIC_LABEL L1843
+.asciz "plain_c10p"
+STATIC_LABEL L1844
+.asciz "plain_c11p"
+STATIC_LABEL L1845
+.asciz "plain_s0p"
+STATIC_LABEL L1846
+.asciz "plain_s1p"
 STATIC_LABEL L1847
-.asciz "c0p.rr:"
+.asciz "plain_s2p"
+STATIC_LABEL L1848
+.asciz "plain_s3p"
 STATIC_LABEL L1849
-.asciz "c0p.pp:"
+.asciz "plain_f0p"
+STATIC_LABEL L1850
+.asciz "plain_u0p"
+STATIC_LABEL L1851
+.asciz "plain_u1p"
 STATIC_LABEL L1852
-.asciz "c1p.sh:"
+.asciz "plain_u2p"
+STATIC_LABEL L1853
+.asciz "plain_m0p"
 STATIC_LABEL L1854
-.asciz "c1p.rr:"
+.asciz "plain_m1p"
+STATIC_LABEL L1855
+.asciz "plain_m2p"
 STATIC_LABEL L1856
-.asciz "c1p.pp:"
+.asciz "reporter_k0t"
+STATIC_LABEL L1857
+.asciz "reporter_k0b"
+STATIC_LABEL L1858
+.asciz "reporter_k0p"
 STATIC_LABEL L1859
-.asciz "c2p.pp:"
+.asciz "reporter_k1t"
+STATIC_LABEL L1860
+.asciz "reporter_k1b"
 STATIC_LABEL L1861
-.asciz "c2p.rr:"
+.asciz "reporter_k1p"
+STATIC_LABEL L1862
+.asciz "reporter_k2t"
 STATIC_LABEL L1863
-.asciz "c2p.sh:"
+.asciz "reporter_k2b"
+STATIC_LABEL L1864
+.asciz "reporter_k2p"
+STATIC_LABEL L1865
+.asciz "reporter_k3t"
 STATIC_LABEL L1866
-.asciz "c3p.pp:"
+.asciz "reporter_k3b"
+STATIC_LABEL L1867
+.asciz "reporter_k3p"
 STATIC_LABEL L1868
-.asciz "c3p.sh:"
+.asciz "reporter_k4t"
+STATIC_LABEL L1869
+.asciz "reporter_k4b"
 STATIC_LABEL L1870
-.asciz "c3p.rr:"
+.asciz "reporter_k4p"
+STATIC_LABEL L1871
+.asciz "reporter_k5t"
+STATIC_LABEL L1872
+.asciz "reporter_k5b"
 STATIC_LABEL L1873
-.asciz "c4p.sh:"
+.asciz "reporter_k5p"
+STATIC_LABEL L1874
+.asciz "reporter_k6t"
 STATIC_LABEL L1875
-.asciz "c4p.pp:"
+.asciz "reporter_k6b"
+STATIC_LABEL L1876
+.asciz "reporter_k6p"
 STATIC_LABEL L1877
-.asciz "c4p.rr:"
+.asciz "reporter_k7t"
+STATIC_LABEL L1878
+.asciz "reporter_k7b"
+STATIC_LABEL L1879
+.asciz "reporter_k7p"
 STATIC_LABEL L1880
-.asciz "c5p.rr:"
+.asciz "reporter_c0t"
+STATIC_LABEL L1881
+.asciz "reporter_c0b"
 STATIC_LABEL L1882
-.asciz "c5p.sh:"
+.asciz "reporter_c0p"
+STATIC_LABEL L1883
+.asciz "reporter_c1t"
 STATIC_LABEL L1884
-.asciz "c5p.pp:"
+.asciz "reporter_c1b"
+STATIC_LABEL L1885
+.asciz "reporter_c1p"
+STATIC_LABEL L1886
+.asciz "reporter_c2t"
 STATIC_LABEL L1887
-.asciz "c6p.sh:"
+.asciz "reporter_c2b"
+STATIC_LABEL L1888
+.asciz "reporter_c2p"
 STATIC_LABEL L1889
-.asciz "c6p.pp:"
+.asciz "reporter_c3t"
+STATIC_LABEL L1890
+.asciz "reporter_c3b"
+STATIC_LABEL L1891
+.asciz "reporter_c3p"
 STATIC_LABEL L1892
-.asciz "c7p.rr:"
+.asciz "reporter_c4t"
+STATIC_LABEL L1893
+.asciz "reporter_c4b"
 STATIC_LABEL L1894
-.asciz "c7p.sh:"
+.asciz "reporter_c4p"
+STATIC_LABEL L1895
+.asciz "reporter_c5t"
 STATIC_LABEL L1896
-.asciz "c7p.pp:"
+.asciz "reporter_c5b"
+STATIC_LABEL L1897
+.asciz "reporter_c5p"
+STATIC_LABEL L1898
+.asciz "reporter_c6t"
 STATIC_LABEL L1899
-.asciz "c8p.rr:"
+.asciz "reporter_c6b"
+STATIC_LABEL L1900
+.asciz "reporter_c6p"
 STATIC_LABEL L1901
-.asciz "c8p.pp:"
+.asciz "reporter_c7t"
+STATIC_LABEL L1902
+.asciz "reporter_c7b"
+STATIC_LABEL L1903
+.asciz "reporter_c7p"
 STATIC_LABEL L1904
-.asciz "c9p.sh:"
+.asciz "reporter_c8t"
+STATIC_LABEL L1905
+.asciz "reporter_c8b"
 STATIC_LABEL L1906
-.asciz "c9p.rr:"
+.asciz "reporter_c8p"
+STATIC_LABEL L1907
+.asciz "reporter_c9t"
 STATIC_LABEL L1908
-.asciz "c9p.pp:"
+.asciz "reporter_c9b"
+STATIC_LABEL L1909
+.asciz "reporter_c9p"
+STATIC_LABEL L1910
+.asciz "reporter_c10t"
 STATIC_LABEL L1911
-.asciz "c10p.sh:"
+.asciz "reporter_c10b"
+STATIC_LABEL L1912
+.asciz "reporter_c10p"
 STATIC_LABEL L1913
-.asciz "c10p.pp:"
+.asciz "reporter_c11t"
+STATIC_LABEL L1914
+.asciz "reporter_c11b"
 STATIC_LABEL L1915
-.asciz "c10p.rr:"
+.asciz "reporter_c11p"
+STATIC_LABEL L1916
+.asciz "reporter_s0c"
+STATIC_LABEL L1917
+.asciz "reporter_s0b"
 STATIC_LABEL L1918
-.asciz "c11p.rr:"
+.asciz "reporter_s0p"
+STATIC_LABEL L1919
+.asciz "reporter_s1c"
 STATIC_LABEL L1920
-.asciz "c11p.pp:"
+.asciz "reporter_s1b"
+STATIC_LABEL L1921
+.asciz "reporter_s1p"
 STATIC_LABEL L1922
-.asciz "c11p.sh:"
+.asciz "reporter_s2c"
+STATIC_LABEL L1923
+.asciz "reporter_s2b"
+STATIC_LABEL L1924
+.asciz "reporter_s2p"
+STATIC_LABEL L1925
+.asciz "reporter_s3c"
+STATIC_LABEL L1926
+.asciz "reporter_s3b"
+STATIC_LABEL L1927
+.asciz "reporter_s3p"
+STATIC_LABEL L1928
+.asciz "reporter_f0t"
+STATIC_LABEL L1929
+.asciz "reporter_f0b"
+STATIC_LABEL L1930
+.asciz "reporter_f0p"
 STATIC_LABEL L1931
-.asciz "k0t=U"
+.asciz "reporter_u0t"
 STATIC_LABEL L1932
-.asciz "k0t=X"
+.asciz "reporter_u0b"
 STATIC_LABEL L1933
-.asciz "k0t=0"
+.asciz "reporter_u0p"
 STATIC_LABEL L1934
-.asciz "k0t=1"
+.asciz "reporter_u1t"
 STATIC_LABEL L1935
-.asciz "k0t=Z"
+.asciz "reporter_u1b"
 STATIC_LABEL L1936
-.asciz "k0t=W"
+.asciz "reporter_u1p"
 STATIC_LABEL L1937
-.asciz "k0t=L"
+.asciz "reporter_u2t"
 STATIC_LABEL L1938
-.asciz "k0t=H"
+.asciz "reporter_u2b"
 STATIC_LABEL L1939
-.asciz "k0t=-"
+.asciz "reporter_u2p"
+STATIC_LABEL L1940
+.asciz "reporter_m0c"
 STATIC_LABEL L1941
-.asciz "k0b=U"
+.asciz "reporter_m0cy"
 STATIC_LABEL L1942
-.asciz "k0b=X"
+.asciz "reporter_m0b"
 STATIC_LABEL L1943
-.asciz "k0b=0"
+.asciz "reporter_m0by"
 STATIC_LABEL L1944
-.asciz "k0b=1"
+.asciz "reporter_m0p"
 STATIC_LABEL L1945
-.asciz "k0b=Z"
+.asciz "reporter_m0py"
 STATIC_LABEL L1946
-.asciz "k0b=W"
+.asciz "reporter_m1c"
 STATIC_LABEL L1947
-.asciz "k0b=L"
+.asciz "reporter_m1cy"
 STATIC_LABEL L1948
-.asciz "k0b=H"
+.asciz "reporter_m1b"
 STATIC_LABEL L1949
-.asciz "k0b=-"
+.asciz "reporter_m1by"
+STATIC_LABEL L1950
+.asciz "reporter_m1p"
 STATIC_LABEL L1951
-.asciz "k0p=U"
+.asciz "reporter_m1py"
 STATIC_LABEL L1952
-.asciz "k0p=X"
+.asciz "reporter_m2c"
 STATIC_LABEL L1953
-.asciz "k0p=0"
+.asciz "reporter_m2cy"
 STATIC_LABEL L1954
-.asciz "k0p=1"
+.asciz "reporter_m2b"
 STATIC_LABEL L1955
-.asciz "k0p=Z"
+.asciz "reporter_m2by"
 STATIC_LABEL L1956
-.asciz "k0p=W"
+.asciz "reporter_m2p"
 STATIC_LABEL L1957
-.asciz "k0p=L"
+.asciz "reporter_m2py"
 STATIC_LABEL L1958
-.asciz "k0p=H"
+.asciz "reporter_w0a"
 STATIC_LABEL L1959
-.asciz "k0p=-"
+.asciz "reporter_w0p"
+STATIC_LABEL L1960
+.asciz "reporter_w1a"
 STATIC_LABEL L1961
-.asciz "k1t=U"
+.asciz "reporter_w1p"
 STATIC_LABEL L1962
-.asciz "k1t=X"
+.asciz "reporter_w2a"
 STATIC_LABEL L1963
-.asciz "k1t=0"
+.asciz "reporter_w2p"
 STATIC_LABEL L1964
-.asciz "k1t=1"
+.asciz "reporter_w3a"
 STATIC_LABEL L1965
-.asciz "k1t=Z"
-STATIC_LABEL L1966
-.asciz "k1t=W"
-STATIC_LABEL L1967
-.asciz "k1t=L"
-STATIC_LABEL L1968
-.asciz "k1t=H"
-STATIC_LABEL L1969
-.asciz "k1t=-"
-STATIC_LABEL L1971
-.asciz "k1b=U"
-STATIC_LABEL L1972
-.asciz "k1b=X"
-STATIC_LABEL L1973
-.asciz "k1b=0"
-STATIC_LABEL L1974
-.asciz "k1b=1"
-STATIC_LABEL L1975
-.asciz "k1b=Z"
+.asciz "reporter_w3p"
 STATIC_LABEL L1976
-.asciz "k1b=W"
-STATIC_LABEL L1977
-.asciz "k1b=L"
+.asciz "c0p.rr:"
 STATIC_LABEL L1978
-.asciz "k1b=H"
-STATIC_LABEL L1979
-.asciz "k1b=-"
+.asciz "c0p.pp:"
 STATIC_LABEL L1981
-.asciz "k1p=U"
-STATIC_LABEL L1982
-.asciz "k1p=X"
+.asciz "c1p.sh:"
 STATIC_LABEL L1983
-.asciz "k1p=0"
-STATIC_LABEL L1984
-.asciz "k1p=1"
+.asciz "c1p.rr:"
 STATIC_LABEL L1985
-.asciz "k1p=Z"
-STATIC_LABEL L1986
-.asciz "k1p=W"
-STATIC_LABEL L1987
-.asciz "k1p=L"
+.asciz "c1p.pp:"
 STATIC_LABEL L1988
-.asciz "k1p=H"
-STATIC_LABEL L1989
-.asciz "k1p=-"
-STATIC_LABEL L1991
-.asciz "k2t=U"
+.asciz "c2p.pp:"
+STATIC_LABEL L1990
+.asciz "c2p.rr:"
 STATIC_LABEL L1992
-.asciz "k2t=X"
-STATIC_LABEL L1993
-.asciz "k2t=0"
-STATIC_LABEL L1994
-.asciz "k2t=1"
+.asciz "c2p.sh:"
 STATIC_LABEL L1995
-.asciz "k2t=Z"
-STATIC_LABEL L1996
-.asciz "k2t=W"
+.asciz "c3p.pp:"
 STATIC_LABEL L1997
-.asciz "k2t=L"
-STATIC_LABEL L1998
-.asciz "k2t=H"
+.asciz "c3p.sh:"
 STATIC_LABEL L1999
-.asciz "k2t=-"
-STATIC_LABEL L2001
-.asciz "k2b=U"
+.asciz "c3p.rr:"
 STATIC_LABEL L2002
-.asciz "k2b=X"
-STATIC_LABEL L2003
-.asciz "k2b=0"
+.asciz "c4p.sh:"
 STATIC_LABEL L2004
-.asciz "k2b=1"
-STATIC_LABEL L2005
-.asciz "k2b=Z"
+.asciz "c4p.pp:"
 STATIC_LABEL L2006
-.asciz "k2b=W"
-STATIC_LABEL L2007
-.asciz "k2b=L"
-STATIC_LABEL L2008
-.asciz "k2b=H"
+.asciz "c4p.rr:"
 STATIC_LABEL L2009
-.asciz "k2b=-"
+.asciz "c5p.rr:"
 STATIC_LABEL L2011
-.asciz "k2p=U"
-STATIC_LABEL L2012
-.asciz "k2p=X"
+.asciz "c5p.sh:"
 STATIC_LABEL L2013
-.asciz "k2p=0"
-STATIC_LABEL L2014
-.asciz "k2p=1"
-STATIC_LABEL L2015
-.asciz "k2p=Z"
+.asciz "c5p.pp:"
 STATIC_LABEL L2016
-.asciz "k2p=W"
-STATIC_LABEL L2017
-.asciz "k2p=L"
+.asciz "c6p.sh:"
 STATIC_LABEL L2018
-.asciz "k2p=H"
-STATIC_LABEL L2019
-.asciz "k2p=-"
+.asciz "c6p.pp:"
 STATIC_LABEL L2021
-.asciz "k3t=U"
-STATIC_LABEL L2022
-.asciz "k3t=X"
+.asciz "c7p.rr:"
 STATIC_LABEL L2023
-.asciz "k3t=0"
-STATIC_LABEL L2024
-.asciz "k3t=1"
+.asciz "c7p.sh:"
 STATIC_LABEL L2025
-.asciz "k3t=Z"
-STATIC_LABEL L2026
-.asciz "k3t=W"
-STATIC_LABEL L2027
-.asciz "k3t=L"
+.asciz "c7p.pp:"
 STATIC_LABEL L2028
-.asciz "k3t=H"
-STATIC_LABEL L2029
-.asciz "k3t=-"
-STATIC_LABEL L2031
-.asciz "k3b=U"
-STATIC_LABEL L2032
-.asciz "k3b=X"
+.asciz "c8p.rr:"
+STATIC_LABEL L2030
+.asciz "c8p.pp:"
 STATIC_LABEL L2033
-.asciz "k3b=0"
-STATIC_LABEL L2034
-.asciz "k3b=1"
+.asciz "c9p.sh:"
 STATIC_LABEL L2035
-.asciz "k3b=Z"
-STATIC_LABEL L2036
-.asciz "k3b=W"
+.asciz "c9p.rr:"
 STATIC_LABEL L2037
-.asciz "k3b=L"
-STATIC_LABEL L2038
-.asciz "k3b=H"
-STATIC_LABEL L2039
-.asciz "k3b=-"
-STATIC_LABEL L2041
-.asciz "k3p=U"
+.asciz "c9p.pp:"
+STATIC_LABEL L2040
+.asciz "c10p.sh:"
 STATIC_LABEL L2042
-.asciz "k3p=X"
-STATIC_LABEL L2043
-.asciz "k3p=0"
+.asciz "c10p.pp:"
 STATIC_LABEL L2044
-.asciz "k3p=1"
-STATIC_LABEL L2045
-.asciz "k3p=Z"
-STATIC_LABEL L2046
-.asciz "k3p=W"
+.asciz "c10p.rr:"
 STATIC_LABEL L2047
-.asciz "k3p=L"
-STATIC_LABEL L2048
-.asciz "k3p=H"
+.asciz "c11p.rr:"
 STATIC_LABEL L2049
-.asciz "k3p=-"
+.asciz "c11p.pp:"
 STATIC_LABEL L2051
-.asciz "k4t=U"
-STATIC_LABEL L2052
-.asciz "k4t=X"
-STATIC_LABEL L2053
-.asciz "k4t=0"
-STATIC_LABEL L2054
-.asciz "k4t=1"
-STATIC_LABEL L2055
-.asciz "k4t=Z"
-STATIC_LABEL L2056
-.asciz "k4t=W"
-STATIC_LABEL L2057
-.asciz "k4t=L"
-STATIC_LABEL L2058
-.asciz "k4t=H"
-STATIC_LABEL L2059
-.asciz "k4t=-"
-STATIC_LABEL L2061
-.asciz "k4b=U"
-STATIC_LABEL L2062
-.asciz "k4b=X"
-STATIC_LABEL L2063
-.asciz "k4b=0"
-STATIC_LABEL L2064
-.asciz "k4b=1"
-STATIC_LABEL L2065
-.asciz "k4b=Z"
+.asciz "c11p.sh:"
 STATIC_LABEL L2066
-.asciz "k4b=W"
+.asciz "k0t=U"
 STATIC_LABEL L2067
-.asciz "k4b=L"
+.asciz "k0t=X"
 STATIC_LABEL L2068
-.asciz "k4b=H"
+.asciz "k0t=0"
 STATIC_LABEL L2069
-.asciz "k4b=-"
+.asciz "k0t=1"
+STATIC_LABEL L2070
+.asciz "k0t=Z"
 STATIC_LABEL L2071
-.asciz "k4p=U"
+.asciz "k0t=W"
 STATIC_LABEL L2072
-.asciz "k4p=X"
+.asciz "k0t=L"
 STATIC_LABEL L2073
-.asciz "k4p=0"
+.asciz "k0t=H"
 STATIC_LABEL L2074
-.asciz "k4p=1"
-STATIC_LABEL L2075
-.asciz "k4p=Z"
+.asciz "k0t=-"
 STATIC_LABEL L2076
-.asciz "k4p=W"
+.asciz "k0b=U"
 STATIC_LABEL L2077
-.asciz "k4p=L"
+.asciz "k0b=X"
 STATIC_LABEL L2078
-.asciz "k4p=H"
+.asciz "k0b=0"
 STATIC_LABEL L2079
-.asciz "k4p=-"
+.asciz "k0b=1"
+STATIC_LABEL L2080
+.asciz "k0b=Z"
 STATIC_LABEL L2081
-.asciz "k5t=U"
+.asciz "k0b=W"
 STATIC_LABEL L2082
-.asciz "k5t=X"
+.asciz "k0b=L"
 STATIC_LABEL L2083
-.asciz "k5t=0"
+.asciz "k0b=H"
 STATIC_LABEL L2084
-.asciz "k5t=1"
-STATIC_LABEL L2085
-.asciz "k5t=Z"
+.asciz "k0b=-"
 STATIC_LABEL L2086
-.asciz "k5t=W"
+.asciz "k0p=U"
 STATIC_LABEL L2087
-.asciz "k5t=L"
+.asciz "k0p=X"
 STATIC_LABEL L2088
-.asciz "k5t=H"
+.asciz "k0p=0"
 STATIC_LABEL L2089
-.asciz "k5t=-"
+.asciz "k0p=1"
+STATIC_LABEL L2090
+.asciz "k0p=Z"
 STATIC_LABEL L2091
-.asciz "k5b=U"
+.asciz "k0p=W"
 STATIC_LABEL L2092
-.asciz "k5b=X"
+.asciz "k0p=L"
 STATIC_LABEL L2093
-.asciz "k5b=0"
+.asciz "k0p=H"
 STATIC_LABEL L2094
-.asciz "k5b=1"
-STATIC_LABEL L2095
-.asciz "k5b=Z"
+.asciz "k0p=-"
 STATIC_LABEL L2096
-.asciz "k5b=W"
+.asciz "k1t=U"
 STATIC_LABEL L2097
-.asciz "k5b=L"
+.asciz "k1t=X"
 STATIC_LABEL L2098
-.asciz "k5b=H"
+.asciz "k1t=0"
 STATIC_LABEL L2099
-.asciz "k5b=-"
+.asciz "k1t=1"
+STATIC_LABEL L2100
+.asciz "k1t=Z"
 STATIC_LABEL L2101
-.asciz "k5p=U"
+.asciz "k1t=W"
 STATIC_LABEL L2102
-.asciz "k5p=X"
+.asciz "k1t=L"
 STATIC_LABEL L2103
-.asciz "k5p=0"
+.asciz "k1t=H"
 STATIC_LABEL L2104
-.asciz "k5p=1"
-STATIC_LABEL L2105
-.asciz "k5p=Z"
+.asciz "k1t=-"
 STATIC_LABEL L2106
-.asciz "k5p=W"
+.asciz "k1b=U"
 STATIC_LABEL L2107
-.asciz "k5p=L"
+.asciz "k1b=X"
 STATIC_LABEL L2108
-.asciz "k5p=H"
+.asciz "k1b=0"
 STATIC_LABEL L2109
-.asciz "k5p=-"
+.asciz "k1b=1"
+STATIC_LABEL L2110
+.asciz "k1b=Z"
 STATIC_LABEL L2111
-.asciz "k6t=U"
+.asciz "k1b=W"
 STATIC_LABEL L2112
-.asciz "k6t=X"
+.asciz "k1b=L"
 STATIC_LABEL L2113
-.asciz "k6t=0"
+.asciz "k1b=H"
 STATIC_LABEL L2114
-.asciz "k6t=1"
-STATIC_LABEL L2115
-.asciz "k6t=Z"
+.asciz "k1b=-"
 STATIC_LABEL L2116
-.asciz "k6t=W"
+.asciz "k1p=U"
 STATIC_LABEL L2117
-.asciz "k6t=L"
+.asciz "k1p=X"
 STATIC_LABEL L2118
-.asciz "k6t=H"
+.asciz "k1p=0"
 STATIC_LABEL L2119
-.asciz "k6t=-"
+.asciz "k1p=1"
+STATIC_LABEL L2120
+.asciz "k1p=Z"
 STATIC_LABEL L2121
-.asciz "k6b=U"
+.asciz "k1p=W"
 STATIC_LABEL L2122
-.asciz "k6b=X"
+.asciz "k1p=L"
 STATIC_LABEL L2123
-.asciz "k6b=0"
+.asciz "k1p=H"
 STATIC_LABEL L2124
-.asciz "k6b=1"
-STATIC_LABEL L2125
-.asciz "k6b=Z"
+.asciz "k1p=-"
 STATIC_LABEL L2126
-.asciz "k6b=W"
+.asciz "k2t=U"
 STATIC_LABEL L2127
-.asciz "k6b=L"
+.asciz "k2t=X"
 STATIC_LABEL L2128
-.asciz "k6b=H"
+.asciz "k2t=0"
 STATIC_LABEL L2129
-.asciz "k6b=-"
+.asciz "k2t=1"
+STATIC_LABEL L2130
+.asciz "k2t=Z"
 STATIC_LABEL L2131
-.asciz "k6p=U"
+.asciz "k2t=W"
 STATIC_LABEL L2132
-.asciz "k6p=X"
+.asciz "k2t=L"
 STATIC_LABEL L2133
-.asciz "k6p=0"
+.asciz "k2t=H"
 STATIC_LABEL L2134
-.asciz "k6p=1"
-STATIC_LABEL L2135
-.asciz "k6p=Z"
+.asciz "k2t=-"
 STATIC_LABEL L2136
-.asciz "k6p=W"
+.asciz "k2b=U"
 STATIC_LABEL L2137
-.asciz "k6p=L"
+.asciz "k2b=X"
 STATIC_LABEL L2138
-.asciz "k6p=H"
+.asciz "k2b=0"
 STATIC_LABEL L2139
-.asciz "k6p=-"
+.asciz "k2b=1"
+STATIC_LABEL L2140
+.asciz "k2b=Z"
 STATIC_LABEL L2141
-.asciz "k7t=U"
+.asciz "k2b=W"
 STATIC_LABEL L2142
-.asciz "k7t=X"
+.asciz "k2b=L"
 STATIC_LABEL L2143
-.asciz "k7t=0"
+.asciz "k2b=H"
 STATIC_LABEL L2144
-.asciz "k7t=1"
-STATIC_LABEL L2145
-.asciz "k7t=Z"
+.asciz "k2b=-"
 STATIC_LABEL L2146
-.asciz "k7t=W"
+.asciz "k2p=U"
 STATIC_LABEL L2147
-.asciz "k7t=L"
+.asciz "k2p=X"
 STATIC_LABEL L2148
-.asciz "k7t=H"
+.asciz "k2p=0"
 STATIC_LABEL L2149
-.asciz "k7t=-"
+.asciz "k2p=1"
+STATIC_LABEL L2150
+.asciz "k2p=Z"
 STATIC_LABEL L2151
-.asciz "k7b=U"
+.asciz "k2p=W"
 STATIC_LABEL L2152
-.asciz "k7b=X"
+.asciz "k2p=L"
 STATIC_LABEL L2153
-.asciz "k7b=0"
+.asciz "k2p=H"
 STATIC_LABEL L2154
-.asciz "k7b=1"
-STATIC_LABEL L2155
-.asciz "k7b=Z"
+.asciz "k2p=-"
 STATIC_LABEL L2156
-.asciz "k7b=W"
+.asciz "k3t=U"
 STATIC_LABEL L2157
-.asciz "k7b=L"
+.asciz "k3t=X"
 STATIC_LABEL L2158
-.asciz "k7b=H"
+.asciz "k3t=0"
 STATIC_LABEL L2159
-.asciz "k7b=-"
+.asciz "k3t=1"
+STATIC_LABEL L2160
+.asciz "k3t=Z"
 STATIC_LABEL L2161
-.asciz "k7p=U"
+.asciz "k3t=W"
 STATIC_LABEL L2162
-.asciz "k7p=X"
+.asciz "k3t=L"
 STATIC_LABEL L2163
-.asciz "k7p=0"
+.asciz "k3t=H"
 STATIC_LABEL L2164
-.asciz "k7p=1"
-STATIC_LABEL L2165
-.asciz "k7p=Z"
+.asciz "k3t=-"
 STATIC_LABEL L2166
-.asciz "k7p=W"
+.asciz "k3b=U"
 STATIC_LABEL L2167
-.asciz "k7p=L"
+.asciz "k3b=X"
 STATIC_LABEL L2168
-.asciz "k7p=H"
+.asciz "k3b=0"
 STATIC_LABEL L2169
-.asciz "k7p=-"
+.asciz "k3b=1"
+STATIC_LABEL L2170
+.asciz "k3b=Z"
 STATIC_LABEL L2171
-.asciz "c0t=U"
+.asciz "k3b=W"
 STATIC_LABEL L2172
-.asciz "c0t=X"
+.asciz "k3b=L"
 STATIC_LABEL L2173
-.asciz "c0t=0"
+.asciz "k3b=H"
 STATIC_LABEL L2174
-.asciz "c0t=1"
-STATIC_LABEL L2175
-.asciz "c0t=Z"
+.asciz "k3b=-"
 STATIC_LABEL L2176
-.asciz "c0t=W"
+.asciz "k3p=U"
 STATIC_LABEL L2177
-.asciz "c0t=L"
+.asciz "k3p=X"
 STATIC_LABEL L2178
-.asciz "c0t=H"
+.asciz "k3p=0"
 STATIC_LABEL L2179
-.asciz "c0t=-"
+.asciz "k3p=1"
+STATIC_LABEL L2180
+.asciz "k3p=Z"
 STATIC_LABEL L2181
-.asciz "c0b=U"
+.asciz "k3p=W"
 STATIC_LABEL L2182
-.asciz "c0b=X"
+.asciz "k3p=L"
 STATIC_LABEL L2183
-.asciz "c0b=0"
+.asciz "k3p=H"
 STATIC_LABEL L2184
-.asciz "c0b=1"
-STATIC_LABEL L2185
-.asciz "c0b=Z"
+.asciz "k3p=-"
 STATIC_LABEL L2186
-.asciz "c0b=W"
+.asciz "k4t=U"
 STATIC_LABEL L2187
-.asciz "c0b=L"
+.asciz "k4t=X"
 STATIC_LABEL L2188
-.asciz "c0b=H"
+.asciz "k4t=0"
 STATIC_LABEL L2189
-.asciz "c0b=-"
+.asciz "k4t=1"
+STATIC_LABEL L2190
+.asciz "k4t=Z"
 STATIC_LABEL L2191
-.asciz "c0p=U"
+.asciz "k4t=W"
 STATIC_LABEL L2192
-.asciz "c0p=X"
+.asciz "k4t=L"
 STATIC_LABEL L2193
-.asciz "c0p=0"
+.asciz "k4t=H"
 STATIC_LABEL L2194
-.asciz "c0p=1"
-STATIC_LABEL L2195
-.asciz "c0p=Z"
+.asciz "k4t=-"
 STATIC_LABEL L2196
-.asciz "c0p=W"
+.asciz "k4b=U"
 STATIC_LABEL L2197
-.asciz "c0p=L"
+.asciz "k4b=X"
 STATIC_LABEL L2198
-.asciz "c0p=H"
+.asciz "k4b=0"
 STATIC_LABEL L2199
-.asciz "c0p=-"
+.asciz "k4b=1"
+STATIC_LABEL L2200
+.asciz "k4b=Z"
 STATIC_LABEL L2201
-.asciz "c1t=U"
+.asciz "k4b=W"
 STATIC_LABEL L2202
-.asciz "c1t=X"
+.asciz "k4b=L"
 STATIC_LABEL L2203
-.asciz "c1t=0"
+.asciz "k4b=H"
 STATIC_LABEL L2204
-.asciz "c1t=1"
-STATIC_LABEL L2205
-.asciz "c1t=Z"
+.asciz "k4b=-"
 STATIC_LABEL L2206
-.asciz "c1t=W"
+.asciz "k4p=U"
 STATIC_LABEL L2207
-.asciz "c1t=L"
+.asciz "k4p=X"
 STATIC_LABEL L2208
-.asciz "c1t=H"
+.asciz "k4p=0"
 STATIC_LABEL L2209
-.asciz "c1t=-"
+.asciz "k4p=1"
+STATIC_LABEL L2210
+.asciz "k4p=Z"
 STATIC_LABEL L2211
-.asciz "c1b=U"
+.asciz "k4p=W"
 STATIC_LABEL L2212
-.asciz "c1b=X"
+.asciz "k4p=L"
 STATIC_LABEL L2213
-.asciz "c1b=0"
+.asciz "k4p=H"
 STATIC_LABEL L2214
-.asciz "c1b=1"
-STATIC_LABEL L2215
-.asciz "c1b=Z"
+.asciz "k4p=-"
 STATIC_LABEL L2216
-.asciz "c1b=W"
+.asciz "k5t=U"
 STATIC_LABEL L2217
-.asciz "c1b=L"
+.asciz "k5t=X"
 STATIC_LABEL L2218
-.asciz "c1b=H"
+.asciz "k5t=0"
 STATIC_LABEL L2219
-.asciz "c1b=-"
+.asciz "k5t=1"
+STATIC_LABEL L2220
+.asciz "k5t=Z"
 STATIC_LABEL L2221
-.asciz "c1p=U"
+.asciz "k5t=W"
 STATIC_LABEL L2222
-.asciz "c1p=X"
+.asciz "k5t=L"
 STATIC_LABEL L2223
-.asciz "c1p=0"
+.asciz "k5t=H"
 STATIC_LABEL L2224
-.asciz "c1p=1"
-STATIC_LABEL L2225
-.asciz "c1p=Z"
+.asciz "k5t=-"
 STATIC_LABEL L2226
-.asciz "c1p=W"
+.asciz "k5b=U"
 STATIC_LABEL L2227
-.asciz "c1p=L"
+.asciz "k5b=X"
 STATIC_LABEL L2228
-.asciz "c1p=H"
+.asciz "k5b=0"
 STATIC_LABEL L2229
-.asciz "c1p=-"
+.asciz "k5b=1"
+STATIC_LABEL L2230
+.asciz "k5b=Z"
 STATIC_LABEL L2231
-.asciz "c2t=U"
+.asciz "k5b=W"
 STATIC_LABEL L2232
-.asciz "c2t=X"
+.asciz "k5b=L"
 STATIC_LABEL L2233
-.asciz "c2t=0"
+.asciz "k5b=H"
 STATIC_LABEL L2234
-.asciz "c2t=1"
-STATIC_LABEL L2235
-.asciz "c2t=Z"
+.asciz "k5b=-"
 STATIC_LABEL L2236
-.asciz "c2t=W"
+.asciz "k5p=U"
 STATIC_LABEL L2237
-.asciz "c2t=L"
+.asciz "k5p=X"
 STATIC_LABEL L2238
-.asciz "c2t=H"
+.asciz "k5p=0"
 STATIC_LABEL L2239
-.asciz "c2t=-"
+.asciz "k5p=1"
+STATIC_LABEL L2240
+.asciz "k5p=Z"
 STATIC_LABEL L2241
-.asciz "c2b=U"
+.asciz "k5p=W"
 STATIC_LABEL L2242
-.asciz "c2b=X"
+.asciz "k5p=L"
 STATIC_LABEL L2243
-.asciz "c2b=0"
+.asciz "k5p=H"
 STATIC_LABEL L2244
-.asciz "c2b=1"
-STATIC_LABEL L2245
-.asciz "c2b=Z"
+.asciz "k5p=-"
 STATIC_LABEL L2246
-.asciz "c2b=W"
+.asciz "k6t=U"
 STATIC_LABEL L2247
-.asciz "c2b=L"
+.asciz "k6t=X"
 STATIC_LABEL L2248
-.asciz "c2b=H"
+.asciz "k6t=0"
 STATIC_LABEL L2249
-.asciz "c2b=-"
+.asciz "k6t=1"
+STATIC_LABEL L2250
+.asciz "k6t=Z"
 STATIC_LABEL L2251
-.asciz "c2p=U"
+.asciz "k6t=W"
 STATIC_LABEL L2252
-.asciz "c2p=X"
+.asciz "k6t=L"
 STATIC_LABEL L2253
-.asciz "c2p=0"
+.asciz "k6t=H"
 STATIC_LABEL L2254
-.asciz "c2p=1"
-STATIC_LABEL L2255
-.asciz "c2p=Z"
+.asciz "k6t=-"
 STATIC_LABEL L2256
-.asciz "c2p=W"
+.asciz "k6b=U"
 STATIC_LABEL L2257
-.asciz "c2p=L"
+.asciz "k6b=X"
 STATIC_LABEL L2258
-.asciz "c2p=H"
+.asciz "k6b=0"
 STATIC_LABEL L2259
-.asciz "c2p=-"
+.asciz "k6b=1"
+STATIC_LABEL L2260
+.asciz "k6b=Z"
 STATIC_LABEL L2261
-.asciz "c3t=U"
+.asciz "k6b=W"
 STATIC_LABEL L2262
-.asciz "c3t=X"
+.asciz "k6b=L"
 STATIC_LABEL L2263
-.asciz "c3t=0"
+.asciz "k6b=H"
 STATIC_LABEL L2264
-.asciz "c3t=1"
-STATIC_LABEL L2265
-.asciz "c3t=Z"
+.asciz "k6b=-"
 STATIC_LABEL L2266
-.asciz "c3t=W"
+.asciz "k6p=U"
 STATIC_LABEL L2267
-.asciz "c3t=L"
+.asciz "k6p=X"
 STATIC_LABEL L2268
-.asciz "c3t=H"
+.asciz "k6p=0"
 STATIC_LABEL L2269
-.asciz "c3t=-"
+.asciz "k6p=1"
+STATIC_LABEL L2270
+.asciz "k6p=Z"
 STATIC_LABEL L2271
-.asciz "c3b=U"
+.asciz "k6p=W"
 STATIC_LABEL L2272
-.asciz "c3b=X"
+.asciz "k6p=L"
 STATIC_LABEL L2273
-.asciz "c3b=0"
+.asciz "k6p=H"
 STATIC_LABEL L2274
-.asciz "c3b=1"
-STATIC_LABEL L2275
-.asciz "c3b=Z"
+.asciz "k6p=-"
 STATIC_LABEL L2276
-.asciz "c3b=W"
+.asciz "k7t=U"
 STATIC_LABEL L2277
-.asciz "c3b=L"
+.asciz "k7t=X"
 STATIC_LABEL L2278
-.asciz "c3b=H"
+.asciz "k7t=0"
 STATIC_LABEL L2279
-.asciz "c3b=-"
+.asciz "k7t=1"
+STATIC_LABEL L2280
+.asciz "k7t=Z"
 STATIC_LABEL L2281
-.asciz "c3p=U"
+.asciz "k7t=W"
 STATIC_LABEL L2282
-.asciz "c3p=X"
+.asciz "k7t=L"
 STATIC_LABEL L2283
-.asciz "c3p=0"
+.asciz "k7t=H"
 STATIC_LABEL L2284
-.asciz "c3p=1"
-STATIC_LABEL L2285
-.asciz "c3p=Z"
+.asciz "k7t=-"
 STATIC_LABEL L2286
-.asciz "c3p=W"
+.asciz "k7b=U"
 STATIC_LABEL L2287
-.asciz "c3p=L"
+.asciz "k7b=X"
 STATIC_LABEL L2288
-.asciz "c3p=H"
+.asciz "k7b=0"
 STATIC_LABEL L2289
-.asciz "c3p=-"
+.asciz "k7b=1"
+STATIC_LABEL L2290
+.asciz "k7b=Z"
 STATIC_LABEL L2291
-.asciz "c4t=U"
+.asciz "k7b=W"
 STATIC_LABEL L2292
-.asciz "c4t=X"
+.asciz "k7b=L"
 STATIC_LABEL L2293
-.asciz "c4t=0"
+.asciz "k7b=H"
 STATIC_LABEL L2294
-.asciz "c4t=1"
-STATIC_LABEL L2295
-.asciz "c4t=Z"
+.asciz "k7b=-"
 STATIC_LABEL L2296
-.asciz "c4t=W"
+.asciz "k7p=U"
 STATIC_LABEL L2297
-.asciz "c4t=L"
+.asciz "k7p=X"
 STATIC_LABEL L2298
-.asciz "c4t=H"
+.asciz "k7p=0"
 STATIC_LABEL L2299
-.asciz "c4t=-"
+.asciz "k7p=1"
+STATIC_LABEL L2300
+.asciz "k7p=Z"
 STATIC_LABEL L2301
-.asciz "c4b=U"
+.asciz "k7p=W"
 STATIC_LABEL L2302
-.asciz "c4b=X"
+.asciz "k7p=L"
 STATIC_LABEL L2303
-.asciz "c4b=0"
+.asciz "k7p=H"
 STATIC_LABEL L2304
-.asciz "c4b=1"
-STATIC_LABEL L2305
-.asciz "c4b=Z"
+.asciz "k7p=-"
 STATIC_LABEL L2306
-.asciz "c4b=W"
+.asciz "c0t=U"
 STATIC_LABEL L2307
-.asciz "c4b=L"
+.asciz "c0t=X"
 STATIC_LABEL L2308
-.asciz "c4b=H"
+.asciz "c0t=0"
 STATIC_LABEL L2309
-.asciz "c4b=-"
+.asciz "c0t=1"
+STATIC_LABEL L2310
+.asciz "c0t=Z"
 STATIC_LABEL L2311
-.asciz "c4p=U"
+.asciz "c0t=W"
 STATIC_LABEL L2312
-.asciz "c4p=X"
+.asciz "c0t=L"
 STATIC_LABEL L2313
-.asciz "c4p=0"
+.asciz "c0t=H"
 STATIC_LABEL L2314
-.asciz "c4p=1"
-STATIC_LABEL L2315
-.asciz "c4p=Z"
+.asciz "c0t=-"
 STATIC_LABEL L2316
-.asciz "c4p=W"
+.asciz "c0b=U"
 STATIC_LABEL L2317
-.asciz "c4p=L"
+.asciz "c0b=X"
 STATIC_LABEL L2318
-.asciz "c4p=H"
+.asciz "c0b=0"
 STATIC_LABEL L2319
-.asciz "c4p=-"
+.asciz "c0b=1"
+STATIC_LABEL L2320
+.asciz "c0b=Z"
 STATIC_LABEL L2321
-.asciz "c5t=U"
+.asciz "c0b=W"
 STATIC_LABEL L2322
-.asciz "c5t=X"
+.asciz "c0b=L"
 STATIC_LABEL L2323
-.asciz "c5t=0"
+.asciz "c0b=H"
 STATIC_LABEL L2324
-.asciz "c5t=1"
-STATIC_LABEL L2325
-.asciz "c5t=Z"
+.asciz "c0b=-"
 STATIC_LABEL L2326
-.asciz "c5t=W"
+.asciz "c0p=U"
 STATIC_LABEL L2327
-.asciz "c5t=L"
+.asciz "c0p=X"
 STATIC_LABEL L2328
-.asciz "c5t=H"
+.asciz "c0p=0"
 STATIC_LABEL L2329
-.asciz "c5t=-"
+.asciz "c0p=1"
+STATIC_LABEL L2330
+.asciz "c0p=Z"
 STATIC_LABEL L2331
-.asciz "c5b=U"
+.asciz "c0p=W"
 STATIC_LABEL L2332
-.asciz "c5b=X"
+.asciz "c0p=L"
 STATIC_LABEL L2333
-.asciz "c5b=0"
+.asciz "c0p=H"
 STATIC_LABEL L2334
-.asciz "c5b=1"
-STATIC_LABEL L2335
-.asciz "c5b=Z"
+.asciz "c0p=-"
 STATIC_LABEL L2336
-.asciz "c5b=W"
+.asciz "c1t=U"
 STATIC_LABEL L2337
-.asciz "c5b=L"
+.asciz "c1t=X"
 STATIC_LABEL L2338
-.asciz "c5b=H"
+.asciz "c1t=0"
 STATIC_LABEL L2339
-.asciz "c5b=-"
+.asciz "c1t=1"
+STATIC_LABEL L2340
+.asciz "c1t=Z"
 STATIC_LABEL L2341
-.asciz "c5p=U"
+.asciz "c1t=W"
 STATIC_LABEL L2342
-.asciz "c5p=X"
+.asciz "c1t=L"
 STATIC_LABEL L2343
-.asciz "c5p=0"
+.asciz "c1t=H"
 STATIC_LABEL L2344
-.asciz "c5p=1"
-STATIC_LABEL L2345
-.asciz "c5p=Z"
+.asciz "c1t=-"
 STATIC_LABEL L2346
-.asciz "c5p=W"
+.asciz "c1b=U"
 STATIC_LABEL L2347
-.asciz "c5p=L"
+.asciz "c1b=X"
 STATIC_LABEL L2348
-.asciz "c5p=H"
+.asciz "c1b=0"
 STATIC_LABEL L2349
-.asciz "c5p=-"
+.asciz "c1b=1"
+STATIC_LABEL L2350
+.asciz "c1b=Z"
 STATIC_LABEL L2351
-.asciz "c6t=U"
+.asciz "c1b=W"
 STATIC_LABEL L2352
-.asciz "c6t=X"
+.asciz "c1b=L"
 STATIC_LABEL L2353
-.asciz "c6t=0"
+.asciz "c1b=H"
 STATIC_LABEL L2354
-.asciz "c6t=1"
-STATIC_LABEL L2355
-.asciz "c6t=Z"
+.asciz "c1b=-"
 STATIC_LABEL L2356
-.asciz "c6t=W"
+.asciz "c1p=U"
 STATIC_LABEL L2357
-.asciz "c6t=L"
+.asciz "c1p=X"
 STATIC_LABEL L2358
-.asciz "c6t=H"
+.asciz "c1p=0"
 STATIC_LABEL L2359
-.asciz "c6t=-"
+.asciz "c1p=1"
+STATIC_LABEL L2360
+.asciz "c1p=Z"
 STATIC_LABEL L2361
-.asciz "c6b=U"
+.asciz "c1p=W"
 STATIC_LABEL L2362
-.asciz "c6b=X"
+.asciz "c1p=L"
 STATIC_LABEL L2363
-.asciz "c6b=0"
+.asciz "c1p=H"
 STATIC_LABEL L2364
-.asciz "c6b=1"
-STATIC_LABEL L2365
-.asciz "c6b=Z"
+.asciz "c1p=-"
 STATIC_LABEL L2366
-.asciz "c6b=W"
+.asciz "c2t=U"
 STATIC_LABEL L2367
-.asciz "c6b=L"
+.asciz "c2t=X"
 STATIC_LABEL L2368
-.asciz "c6b=H"
+.asciz "c2t=0"
 STATIC_LABEL L2369
-.asciz "c6b=-"
+.asciz "c2t=1"
+STATIC_LABEL L2370
+.asciz "c2t=Z"
 STATIC_LABEL L2371
-.asciz "c6p=U"
+.asciz "c2t=W"
 STATIC_LABEL L2372
-.asciz "c6p=X"
+.asciz "c2t=L"
 STATIC_LABEL L2373
-.asciz "c6p=0"
+.asciz "c2t=H"
 STATIC_LABEL L2374
-.asciz "c6p=1"
-STATIC_LABEL L2375
-.asciz "c6p=Z"
+.asciz "c2t=-"
 STATIC_LABEL L2376
-.asciz "c6p=W"
+.asciz "c2b=U"
 STATIC_LABEL L2377
-.asciz "c6p=L"
+.asciz "c2b=X"
 STATIC_LABEL L2378
-.asciz "c6p=H"
+.asciz "c2b=0"
 STATIC_LABEL L2379
-.asciz "c6p=-"
+.asciz "c2b=1"
+STATIC_LABEL L2380
+.asciz "c2b=Z"
 STATIC_LABEL L2381
-.asciz "c7t=U"
+.asciz "c2b=W"
 STATIC_LABEL L2382
-.asciz "c7t=X"
+.asciz "c2b=L"
 STATIC_LABEL L2383
-.asciz "c7t=0"
+.asciz "c2b=H"
 STATIC_LABEL L2384
-.asciz "c7t=1"
-STATIC_LABEL L2385
-.asciz "c7t=Z"
+.asciz "c2b=-"
 STATIC_LABEL L2386
-.asciz "c7t=W"
+.asciz "c2p=U"
 STATIC_LABEL L2387
-.asciz "c7t=L"
+.asciz "c2p=X"
 STATIC_LABEL L2388
-.asciz "c7t=H"
+.asciz "c2p=0"
 STATIC_LABEL L2389
-.asciz "c7t=-"
+.asciz "c2p=1"
+STATIC_LABEL L2390
+.asciz "c2p=Z"
 STATIC_LABEL L2391
-.asciz "c7b=U"
+.asciz "c2p=W"
 STATIC_LABEL L2392
-.asciz "c7b=X"
+.asciz "c2p=L"
 STATIC_LABEL L2393
-.asciz "c7b=0"
+.asciz "c2p=H"
 STATIC_LABEL L2394
-.asciz "c7b=1"
-STATIC_LABEL L2395
-.asciz "c7b=Z"
+.asciz "c2p=-"
 STATIC_LABEL L2396
-.asciz "c7b=W"
+.asciz "c3t=U"
 STATIC_LABEL L2397
-.asciz "c7b=L"
+.asciz "c3t=X"
 STATIC_LABEL L2398
-.asciz "c7b=H"
+.asciz "c3t=0"
 STATIC_LABEL L2399
-.asciz "c7b=-"
+.asciz "c3t=1"
+STATIC_LABEL L2400
+.asciz "c3t=Z"
 STATIC_LABEL L2401
-.asciz "c7p=U"
+.asciz "c3t=W"
 STATIC_LABEL L2402
-.asciz "c7p=X"
+.asciz "c3t=L"
 STATIC_LABEL L2403
-.asciz "c7p=0"
+.asciz "c3t=H"
 STATIC_LABEL L2404
-.asciz "c7p=1"
-STATIC_LABEL L2405
-.asciz "c7p=Z"
+.asciz "c3t=-"
 STATIC_LABEL L2406
-.asciz "c7p=W"
+.asciz "c3b=U"
 STATIC_LABEL L2407
-.asciz "c7p=L"
+.asciz "c3b=X"
 STATIC_LABEL L2408
-.asciz "c7p=H"
+.asciz "c3b=0"
 STATIC_LABEL L2409
-.asciz "c7p=-"
+.asciz "c3b=1"
+STATIC_LABEL L2410
+.asciz "c3b=Z"
 STATIC_LABEL L2411
-.asciz "c8t=U"
+.asciz "c3b=W"
 STATIC_LABEL L2412
-.asciz "c8t=X"
+.asciz "c3b=L"
 STATIC_LABEL L2413
-.asciz "c8t=0"
+.asciz "c3b=H"
 STATIC_LABEL L2414
-.asciz "c8t=1"
-STATIC_LABEL L2415
-.asciz "c8t=Z"
+.asciz "c3b=-"
 STATIC_LABEL L2416
-.asciz "c8t=W"
+.asciz "c3p=U"
 STATIC_LABEL L2417
-.asciz "c8t=L"
+.asciz "c3p=X"
 STATIC_LABEL L2418
-.asciz "c8t=H"
+.asciz "c3p=0"
 STATIC_LABEL L2419
-.asciz "c8t=-"
+.asciz "c3p=1"
+STATIC_LABEL L2420
+.asciz "c3p=Z"
 STATIC_LABEL L2421
-.asciz "c8b=U"
+.asciz "c3p=W"
 STATIC_LABEL L2422
-.asciz "c8b=X"
+.asciz "c3p=L"
 STATIC_LABEL L2423
-.asciz "c8b=0"
+.asciz "c3p=H"
 STATIC_LABEL L2424
-.asciz "c8b=1"
-STATIC_LABEL L2425
-.asciz "c8b=Z"
+.asciz "c3p=-"
 STATIC_LABEL L2426
-.asciz "c8b=W"
+.asciz "c4t=U"
 STATIC_LABEL L2427
-.asciz "c8b=L"
+.asciz "c4t=X"
 STATIC_LABEL L2428
-.asciz "c8b=H"
+.asciz "c4t=0"
 STATIC_LABEL L2429
-.asciz "c8b=-"
+.asciz "c4t=1"
+STATIC_LABEL L2430
+.asciz "c4t=Z"
 STATIC_LABEL L2431
-.asciz "c8p=U"
+.asciz "c4t=W"
 STATIC_LABEL L2432
-.asciz "c8p=X"
+.asciz "c4t=L"
 STATIC_LABEL L2433
-.asciz "c8p=0"
+.asciz "c4t=H"
 STATIC_LABEL L2434
-.asciz "c8p=1"
-STATIC_LABEL L2435
-.asciz "c8p=Z"
+.asciz "c4t=-"
 STATIC_LABEL L2436
-.asciz "c8p=W"
+.asciz "c4b=U"
 STATIC_LABEL L2437
-.asciz "c8p=L"
+.asciz "c4b=X"
 STATIC_LABEL L2438
-.asciz "c8p=H"
+.asciz "c4b=0"
 STATIC_LABEL L2439
-.asciz "c8p=-"
+.asciz "c4b=1"
+STATIC_LABEL L2440
+.asciz "c4b=Z"
 STATIC_LABEL L2441
-.asciz "c9t=U"
+.asciz "c4b=W"
 STATIC_LABEL L2442
-.asciz "c9t=X"
+.asciz "c4b=L"
 STATIC_LABEL L2443
-.asciz "c9t=0"
+.asciz "c4b=H"
 STATIC_LABEL L2444
-.asciz "c9t=1"
-STATIC_LABEL L2445
-.asciz "c9t=Z"
+.asciz "c4b=-"
 STATIC_LABEL L2446
-.asciz "c9t=W"
+.asciz "c4p=U"
 STATIC_LABEL L2447
-.asciz "c9t=L"
+.asciz "c4p=X"
 STATIC_LABEL L2448
-.asciz "c9t=H"
+.asciz "c4p=0"
 STATIC_LABEL L2449
-.asciz "c9t=-"
+.asciz "c4p=1"
+STATIC_LABEL L2450
+.asciz "c4p=Z"
 STATIC_LABEL L2451
-.asciz "c9b=U"
+.asciz "c4p=W"
 STATIC_LABEL L2452
-.asciz "c9b=X"
+.asciz "c4p=L"
 STATIC_LABEL L2453
-.asciz "c9b=0"
+.asciz "c4p=H"
 STATIC_LABEL L2454
-.asciz "c9b=1"
-STATIC_LABEL L2455
-.asciz "c9b=Z"
+.asciz "c4p=-"
 STATIC_LABEL L2456
-.asciz "c9b=W"
+.asciz "c5t=U"
 STATIC_LABEL L2457
-.asciz "c9b=L"
+.asciz "c5t=X"
 STATIC_LABEL L2458
-.asciz "c9b=H"
+.asciz "c5t=0"
 STATIC_LABEL L2459
-.asciz "c9b=-"
+.asciz "c5t=1"
+STATIC_LABEL L2460
+.asciz "c5t=Z"
 STATIC_LABEL L2461
-.asciz "c9p=U"
+.asciz "c5t=W"
 STATIC_LABEL L2462
-.asciz "c9p=X"
+.asciz "c5t=L"
 STATIC_LABEL L2463
-.asciz "c9p=0"
+.asciz "c5t=H"
 STATIC_LABEL L2464
-.asciz "c9p=1"
-STATIC_LABEL L2465
-.asciz "c9p=Z"
+.asciz "c5t=-"
 STATIC_LABEL L2466
-.asciz "c9p=W"
+.asciz "c5b=U"
 STATIC_LABEL L2467
-.asciz "c9p=L"
+.asciz "c5b=X"
 STATIC_LABEL L2468
-.asciz "c9p=H"
+.asciz "c5b=0"
 STATIC_LABEL L2469
-.asciz "c9p=-"
+.asciz "c5b=1"
+STATIC_LABEL L2470
+.asciz "c5b=Z"
 STATIC_LABEL L2471
-.asciz "c10t=U"
+.asciz "c5b=W"
 STATIC_LABEL L2472
-.asciz "c10t=X"
+.asciz "c5b=L"
 STATIC_LABEL L2473
-.asciz "c10t=0"
+.asciz "c5b=H"
 STATIC_LABEL L2474
-.asciz "c10t=1"
-STATIC_LABEL L2475
-.asciz "c10t=Z"
+.asciz "c5b=-"
 STATIC_LABEL L2476
-.asciz "c10t=W"
+.asciz "c5p=U"
 STATIC_LABEL L2477
-.asciz "c10t=L"
+.asciz "c5p=X"
 STATIC_LABEL L2478
-.asciz "c10t=H"
+.asciz "c5p=0"
 STATIC_LABEL L2479
-.asciz "c10t=-"
+.asciz "c5p=1"
+STATIC_LABEL L2480
+.asciz "c5p=Z"
 STATIC_LABEL L2481
-.asciz "c10b=U"
+.asciz "c5p=W"
 STATIC_LABEL L2482
-.asciz "c10b=X"
+.asciz "c5p=L"
 STATIC_LABEL L2483
-.asciz "c10b=0"
+.asciz "c5p=H"
 STATIC_LABEL L2484
-.asciz "c10b=1"
-STATIC_LABEL L2485
-.asciz "c10b=Z"
+.asciz "c5p=-"
 STATIC_LABEL L2486
-.asciz "c10b=W"
+.asciz "c6t=U"
 STATIC_LABEL L2487
-.asciz "c10b=L"
+.asciz "c6t=X"
 STATIC_LABEL L2488
-.asciz "c10b=H"
+.asciz "c6t=0"
 STATIC_LABEL L2489
-.asciz "c10b=-"
+.asciz "c6t=1"
+STATIC_LABEL L2490
+.asciz "c6t=Z"
 STATIC_LABEL L2491
-.asciz "c10p=U"
+.asciz "c6t=W"
 STATIC_LABEL L2492
-.asciz "c10p=X"
+.asciz "c6t=L"
 STATIC_LABEL L2493
-.asciz "c10p=0"
+.asciz "c6t=H"
 STATIC_LABEL L2494
-.asciz "c10p=1"
-STATIC_LABEL L2495
-.asciz "c10p=Z"
+.asciz "c6t=-"
 STATIC_LABEL L2496
-.asciz "c10p=W"
+.asciz "c6b=U"
 STATIC_LABEL L2497
-.asciz "c10p=L"
+.asciz "c6b=X"
 STATIC_LABEL L2498
-.asciz "c10p=H"
+.asciz "c6b=0"
 STATIC_LABEL L2499
-.asciz "c10p=-"
+.asciz "c6b=1"
+STATIC_LABEL L2500
+.asciz "c6b=Z"
 STATIC_LABEL L2501
-.asciz "c11t=U"
+.asciz "c6b=W"
 STATIC_LABEL L2502
-.asciz "c11t=X"
+.asciz "c6b=L"
 STATIC_LABEL L2503
-.asciz "c11t=0"
+.asciz "c6b=H"
 STATIC_LABEL L2504
-.asciz "c11t=1"
-STATIC_LABEL L2505
-.asciz "c11t=Z"
+.asciz "c6b=-"
 STATIC_LABEL L2506
-.asciz "c11t=W"
+.asciz "c6p=U"
 STATIC_LABEL L2507
-.asciz "c11t=L"
+.asciz "c6p=X"
 STATIC_LABEL L2508
-.asciz "c11t=H"
+.asciz "c6p=0"
 STATIC_LABEL L2509
-.asciz "c11t=-"
+.asciz "c6p=1"
+STATIC_LABEL L2510
+.asciz "c6p=Z"
 STATIC_LABEL L2511
-.asciz "c11b=U"
+.asciz "c6p=W"
 STATIC_LABEL L2512
-.asciz "c11b=X"
+.asciz "c6p=L"
 STATIC_LABEL L2513
-.asciz "c11b=0"
+.asciz "c6p=H"
 STATIC_LABEL L2514
-.asciz "c11b=1"
-STATIC_LABEL L2515
-.asciz "c11b=Z"
+.asciz "c6p=-"
 STATIC_LABEL L2516
-.asciz "c11b=W"
+.asciz "c7t=U"
 STATIC_LABEL L2517
-.asciz "c11b=L"
+.asciz "c7t=X"
 STATIC_LABEL L2518
-.asciz "c11b=H"
+.asciz "c7t=0"
 STATIC_LABEL L2519
-.asciz "c11b=-"
+.asciz "c7t=1"
+STATIC_LABEL L2520
+.asciz "c7t=Z"
 STATIC_LABEL L2521
-.asciz "c11p=U"
+.asciz "c7t=W"
 STATIC_LABEL L2522
-.asciz "c11p=X"
+.asciz "c7t=L"
 STATIC_LABEL L2523
-.asciz "c11p=0"
+.asciz "c7t=H"
 STATIC_LABEL L2524
-.asciz "c11p=1"
-STATIC_LABEL L2525
-.asciz "c11p=Z"
+.asciz "c7t=-"
 STATIC_LABEL L2526
-.asciz "c11p=W"
+.asciz "c7b=U"
 STATIC_LABEL L2527
-.asciz "c11p=L"
+.asciz "c7b=X"
 STATIC_LABEL L2528
-.asciz "c11p=H"
+.asciz "c7b=0"
 STATIC_LABEL L2529
-.asciz "c11p=-"
+.asciz "c7b=1"
+STATIC_LABEL L2530
+.asciz "c7b=Z"
 STATIC_LABEL L2531
-.asciz "s0c=U"
+.asciz "c7b=W"
 STATIC_LABEL L2532
-.asciz "s0c=X"
+.asciz "c7b=L"
 STATIC_LABEL L2533
-.asciz "s0c=0"
+.asciz "c7b=H"
 STATIC_LABEL L2534
-.asciz "s0c=1"
-STATIC_LABEL L2535
-.asciz "s0c=Z"
+.asciz "c7b=-"
 STATIC_LABEL L2536
-.asciz "s0c=W"
+.asciz "c7p=U"
 STATIC_LABEL L2537
-.asciz "s0c=L"
+.asciz "c7p=X"
 STATIC_LABEL L2538
-.asciz "s0c=H"
+.asciz "c7p=0"
 STATIC_LABEL L2539
-.asciz "s0c=-"
+.asciz "c7p=1"
+STATIC_LABEL L2540
+.asciz "c7p=Z"
 STATIC_LABEL L2541
-.asciz "s0b=U"
+.asciz "c7p=W"
 STATIC_LABEL L2542
-.asciz "s0b=X"
+.asciz "c7p=L"
 STATIC_LABEL L2543
-.asciz "s0b=0"
+.asciz "c7p=H"
 STATIC_LABEL L2544
-.asciz "s0b=1"
-STATIC_LABEL L2545
-.asciz "s0b=Z"
+.asciz "c7p=-"
 STATIC_LABEL L2546
-.asciz "s0b=W"
+.asciz "c8t=U"
 STATIC_LABEL L2547
-.asciz "s0b=L"
+.asciz "c8t=X"
 STATIC_LABEL L2548
-.asciz "s0b=H"
+.asciz "c8t=0"
 STATIC_LABEL L2549
-.asciz "s0b=-"
+.asciz "c8t=1"
+STATIC_LABEL L2550
+.asciz "c8t=Z"
 STATIC_LABEL L2551
-.asciz "s0p=U"
+.asciz "c8t=W"
 STATIC_LABEL L2552
-.asciz "s0p=X"
+.asciz "c8t=L"
 STATIC_LABEL L2553
-.asciz "s0p=0"
+.asciz "c8t=H"
 STATIC_LABEL L2554
-.asciz "s0p=1"
-STATIC_LABEL L2555
-.asciz "s0p=Z"
+.asciz "c8t=-"
 STATIC_LABEL L2556
-.asciz "s0p=W"
+.asciz "c8b=U"
 STATIC_LABEL L2557
-.asciz "s0p=L"
+.asciz "c8b=X"
 STATIC_LABEL L2558
-.asciz "s0p=H"
+.asciz "c8b=0"
 STATIC_LABEL L2559
-.asciz "s0p=-"
+.asciz "c8b=1"
+STATIC_LABEL L2560
+.asciz "c8b=Z"
 STATIC_LABEL L2561
-.asciz "s1c=U"
+.asciz "c8b=W"
 STATIC_LABEL L2562
-.asciz "s1c=X"
+.asciz "c8b=L"
 STATIC_LABEL L2563
-.asciz "s1c=0"
+.asciz "c8b=H"
 STATIC_LABEL L2564
-.asciz "s1c=1"
-STATIC_LABEL L2565
-.asciz "s1c=Z"
+.asciz "c8b=-"
 STATIC_LABEL L2566
-.asciz "s1c=W"
+.asciz "c8p=U"
 STATIC_LABEL L2567
-.asciz "s1c=L"
+.asciz "c8p=X"
 STATIC_LABEL L2568
-.asciz "s1c=H"
+.asciz "c8p=0"
 STATIC_LABEL L2569
-.asciz "s1c=-"
+.asciz "c8p=1"
+STATIC_LABEL L2570
+.asciz "c8p=Z"
 STATIC_LABEL L2571
-.asciz "s1b=U"
+.asciz "c8p=W"
 STATIC_LABEL L2572
-.asciz "s1b=X"
+.asciz "c8p=L"
 STATIC_LABEL L2573
-.asciz "s1b=0"
+.asciz "c8p=H"
 STATIC_LABEL L2574
-.asciz "s1b=1"
-STATIC_LABEL L2575
-.asciz "s1b=Z"
+.asciz "c8p=-"
 STATIC_LABEL L2576
-.asciz "s1b=W"
+.asciz "c9t=U"
 STATIC_LABEL L2577
-.asciz "s1b=L"
+.asciz "c9t=X"
 STATIC_LABEL L2578
-.asciz "s1b=H"
+.asciz "c9t=0"
 STATIC_LABEL L2579
-.asciz "s1b=-"
+.asciz "c9t=1"
+STATIC_LABEL L2580
+.asciz "c9t=Z"
 STATIC_LABEL L2581
-.asciz "s1p=U"
+.asciz "c9t=W"
 STATIC_LABEL L2582
-.asciz "s1p=X"
+.asciz "c9t=L"
 STATIC_LABEL L2583
-.asciz "s1p=0"
+.asciz "c9t=H"
 STATIC_LABEL L2584
-.asciz "s1p=1"
-STATIC_LABEL L2585
-.asciz "s1p=Z"
+.asciz "c9t=-"
 STATIC_LABEL L2586
-.asciz "s1p=W"
+.asciz "c9b=U"
 STATIC_LABEL L2587
-.asciz "s1p=L"
+.asciz "c9b=X"
 STATIC_LABEL L2588
-.asciz "s1p=H"
+.asciz "c9b=0"
 STATIC_LABEL L2589
-.asciz "s1p=-"
+.asciz "c9b=1"
+STATIC_LABEL L2590
+.asciz "c9b=Z"
 STATIC_LABEL L2591
-.asciz "s2c=U"
+.asciz "c9b=W"
 STATIC_LABEL L2592
-.asciz "s2c=X"
+.asciz "c9b=L"
 STATIC_LABEL L2593
-.asciz "s2c=0"
+.asciz "c9b=H"
 STATIC_LABEL L2594
-.asciz "s2c=1"
-STATIC_LABEL L2595
-.asciz "s2c=Z"
+.asciz "c9b=-"
 STATIC_LABEL L2596
-.asciz "s2c=W"
+.asciz "c9p=U"
 STATIC_LABEL L2597
-.asciz "s2c=L"
+.asciz "c9p=X"
 STATIC_LABEL L2598
-.asciz "s2c=H"
+.asciz "c9p=0"
 STATIC_LABEL L2599
-.asciz "s2c=-"
+.asciz "c9p=1"
+STATIC_LABEL L2600
+.asciz "c9p=Z"
 STATIC_LABEL L2601
-.asciz "s2b=U"
+.asciz "c9p=W"
 STATIC_LABEL L2602
-.asciz "s2b=X"
+.asciz "c9p=L"
 STATIC_LABEL L2603
-.asciz "s2b=0"
+.asciz "c9p=H"
 STATIC_LABEL L2604
-.asciz "s2b=1"
-STATIC_LABEL L2605
-.asciz "s2b=Z"
+.asciz "c9p=-"
 STATIC_LABEL L2606
-.asciz "s2b=W"
+.asciz "c10t=U"
 STATIC_LABEL L2607
-.asciz "s2b=L"
+.asciz "c10t=X"
 STATIC_LABEL L2608
-.asciz "s2b=H"
+.asciz "c10t=0"
 STATIC_LABEL L2609
-.asciz "s2b=-"
+.asciz "c10t=1"
+STATIC_LABEL L2610
+.asciz "c10t=Z"
 STATIC_LABEL L2611
-.asciz "s2p=U"
+.asciz "c10t=W"
 STATIC_LABEL L2612
-.asciz "s2p=X"
+.asciz "c10t=L"
 STATIC_LABEL L2613
-.asciz "s2p=0"
+.asciz "c10t=H"
 STATIC_LABEL L2614
-.asciz "s2p=1"
-STATIC_LABEL L2615
-.asciz "s2p=Z"
+.asciz "c10t=-"
 STATIC_LABEL L2616
-.asciz "s2p=W"
+.asciz "c10b=U"
 STATIC_LABEL L2617
-.asciz "s2p=L"
+.asciz "c10b=X"
 STATIC_LABEL L2618
-.asciz "s2p=H"
+.asciz "c10b=0"
 STATIC_LABEL L2619
-.asciz "s2p=-"
+.asciz "c10b=1"
+STATIC_LABEL L2620
+.asciz "c10b=Z"
 STATIC_LABEL L2621
-.asciz "s3c=U"
+.asciz "c10b=W"
 STATIC_LABEL L2622
-.asciz "s3c=X"
+.asciz "c10b=L"
 STATIC_LABEL L2623
-.asciz "s3c=0"
+.asciz "c10b=H"
 STATIC_LABEL L2624
-.asciz "s3c=1"
-STATIC_LABEL L2625
-.asciz "s3c=Z"
+.asciz "c10b=-"
 STATIC_LABEL L2626
-.asciz "s3c=W"
+.asciz "c10p=U"
 STATIC_LABEL L2627
-.asciz "s3c=L"
+.asciz "c10p=X"
 STATIC_LABEL L2628
-.asciz "s3c=H"
+.asciz "c10p=0"
 STATIC_LABEL L2629
-.asciz "s3c=-"
+.asciz "c10p=1"
+STATIC_LABEL L2630
+.asciz "c10p=Z"
 STATIC_LABEL L2631
-.asciz "s3b=U"
+.asciz "c10p=W"
 STATIC_LABEL L2632
-.asciz "s3b=X"
+.asciz "c10p=L"
 STATIC_LABEL L2633
-.asciz "s3b=0"
+.asciz "c10p=H"
 STATIC_LABEL L2634
-.asciz "s3b=1"
-STATIC_LABEL L2635
-.asciz "s3b=Z"
+.asciz "c10p=-"
 STATIC_LABEL L2636
-.asciz "s3b=W"
+.asciz "c11t=U"
 STATIC_LABEL L2637
-.asciz "s3b=L"
+.asciz "c11t=X"
 STATIC_LABEL L2638
-.asciz "s3b=H"
+.asciz "c11t=0"
 STATIC_LABEL L2639
-.asciz "s3b=-"
+.asciz "c11t=1"
+STATIC_LABEL L2640
+.asciz "c11t=Z"
 STATIC_LABEL L2641
-.asciz "s3p=U"
+.asciz "c11t=W"
 STATIC_LABEL L2642
-.asciz "s3p=X"
+.asciz "c11t=L"
 STATIC_LABEL L2643
-.asciz "s3p=0"
+.asciz "c11t=H"
 STATIC_LABEL L2644
-.asciz "s3p=1"
-STATIC_LABEL L2645
-.asciz "s3p=Z"
+.asciz "c11t=-"
 STATIC_LABEL L2646
-.asciz "s3p=W"
+.asciz "c11b=U"
 STATIC_LABEL L2647
-.asciz "s3p=L"
+.asciz "c11b=X"
 STATIC_LABEL L2648
-.asciz "s3p=H"
+.asciz "c11b=0"
 STATIC_LABEL L2649
-.asciz "s3p=-"
+.asciz "c11b=1"
+STATIC_LABEL L2650
+.asciz "c11b=Z"
 STATIC_LABEL L2651
-.asciz "f0t=U"
+.asciz "c11b=W"
 STATIC_LABEL L2652
-.asciz "f0t=X"
+.asciz "c11b=L"
 STATIC_LABEL L2653
-.asciz "f0t=0"
+.asciz "c11b=H"
 STATIC_LABEL L2654
-.asciz "f0t=1"
-STATIC_LABEL L2655
-.asciz "f0t=Z"
+.asciz "c11b=-"
 STATIC_LABEL L2656
-.asciz "f0t=W"
+.asciz "c11p=U"
 STATIC_LABEL L2657
-.asciz "f0t=L"
+.asciz "c11p=X"
 STATIC_LABEL L2658
-.asciz "f0t=H"
+.asciz "c11p=0"
 STATIC_LABEL L2659
-.asciz "f0t=-"
+.asciz "c11p=1"
+STATIC_LABEL L2660
+.asciz "c11p=Z"
 STATIC_LABEL L2661
-.asciz "f0b=U"
+.asciz "c11p=W"
 STATIC_LABEL L2662
-.asciz "f0b=X"
+.asciz "c11p=L"
 STATIC_LABEL L2663
-.asciz "f0b=0"
+.asciz "c11p=H"
 STATIC_LABEL L2664
-.asciz "f0b=1"
-STATIC_LABEL L2665
-.asciz "f0b=Z"
+.asciz "c11p=-"
 STATIC_LABEL L2666
-.asciz "f0b=W"
+.asciz "s0c=U"
 STATIC_LABEL L2667
-.asciz "f0b=L"
+.asciz "s0c=X"
 STATIC_LABEL L2668
-.asciz "f0b=H"
+.asciz "s0c=0"
 STATIC_LABEL L2669
-.asciz "f0b=-"
+.asciz "s0c=1"
+STATIC_LABEL L2670
+.asciz "s0c=Z"
 STATIC_LABEL L2671
-.asciz "f0p=U"
+.asciz "s0c=W"
 STATIC_LABEL L2672
-.asciz "f0p=X"
+.asciz "s0c=L"
 STATIC_LABEL L2673
-.asciz "f0p=0"
+.asciz "s0c=H"
 STATIC_LABEL L2674
-.asciz "f0p=1"
-STATIC_LABEL L2675
-.asciz "f0p=Z"
+.asciz "s0c=-"
 STATIC_LABEL L2676
-.asciz "f0p=W"
+.asciz "s0b=U"
 STATIC_LABEL L2677
-.asciz "f0p=L"
+.asciz "s0b=X"
 STATIC_LABEL L2678
-.asciz "f0p=H"
+.asciz "s0b=0"
 STATIC_LABEL L2679
-.asciz "f0p=-"
+.asciz "s0b=1"
+STATIC_LABEL L2680
+.asciz "s0b=Z"
 STATIC_LABEL L2681
-.asciz "u0t=U"
+.asciz "s0b=W"
 STATIC_LABEL L2682
-.asciz "u0t=X"
+.asciz "s0b=L"
 STATIC_LABEL L2683
-.asciz "u0t=0"
+.asciz "s0b=H"
 STATIC_LABEL L2684
-.asciz "u0t=1"
-STATIC_LABEL L2685
-.asciz "u0t=Z"
+.asciz "s0b=-"
 STATIC_LABEL L2686
-.asciz "u0t=W"
+.asciz "s0p=U"
 STATIC_LABEL L2687
-.asciz "u0t=L"
+.asciz "s0p=X"
 STATIC_LABEL L2688
-.asciz "u0t=H"
+.asciz "s0p=0"
 STATIC_LABEL L2689
-.asciz "u0t=-"
+.asciz "s0p=1"
+STATIC_LABEL L2690
+.asciz "s0p=Z"
 STATIC_LABEL L2691
-.asciz "u0b=U"
+.asciz "s0p=W"
 STATIC_LABEL L2692
-.asciz "u0b=X"
+.asciz "s0p=L"
 STATIC_LABEL L2693
-.asciz "u0b=0"
+.asciz "s0p=H"
 STATIC_LABEL L2694
-.asciz "u0b=1"
-STATIC_LABEL L2695
-.asciz "u0b=Z"
+.asciz "s0p=-"
 STATIC_LABEL L2696
-.asciz "u0b=W"
+.asciz "s1c=U"
 STATIC_LABEL L2697
-.asciz "u0b=L"
+.asciz "s1c=X"
 STATIC_LABEL L2698
-.asciz "u0b=H"
+.asciz "s1c=0"
 STATIC_LABEL L2699
-.asciz "u0b=-"
+.asciz "s1c=1"
+STATIC_LABEL L2700
+.asciz "s1c=Z"
 STATIC_LABEL L2701
-.asciz "u0p=U"
+.asciz "s1c=W"
 STATIC_LABEL L2702
-.asciz "u0p=X"
+.asciz "s1c=L"
 STATIC_LABEL L2703
-.asciz "u0p=0"
+.asciz "s1c=H"
 STATIC_LABEL L2704
-.asciz "u0p=1"
-STATIC_LABEL L2705
-.asciz "u0p=Z"
+.asciz "s1c=-"
 STATIC_LABEL L2706
-.asciz "u0p=W"
+.asciz "s1b=U"
 STATIC_LABEL L2707
-.asciz "u0p=L"
+.asciz "s1b=X"
 STATIC_LABEL L2708
-.asciz "u0p=H"
+.asciz "s1b=0"
 STATIC_LABEL L2709
-.asciz "u0p=-"
+.asciz "s1b=1"
+STATIC_LABEL L2710
+.asciz "s1b=Z"
 STATIC_LABEL L2711
-.asciz "u1t=U"
+.asciz "s1b=W"
 STATIC_LABEL L2712
-.asciz "u1t=X"
+.asciz "s1b=L"
 STATIC_LABEL L2713
-.asciz "u1t=0"
+.asciz "s1b=H"
 STATIC_LABEL L2714
-.asciz "u1t=1"
-STATIC_LABEL L2715
-.asciz "u1t=Z"
+.asciz "s1b=-"
 STATIC_LABEL L2716
-.asciz "u1t=W"
+.asciz "s1p=U"
 STATIC_LABEL L2717
-.asciz "u1t=L"
+.asciz "s1p=X"
 STATIC_LABEL L2718
-.asciz "u1t=H"
+.asciz "s1p=0"
 STATIC_LABEL L2719
-.asciz "u1t=-"
+.asciz "s1p=1"
+STATIC_LABEL L2720
+.asciz "s1p=Z"
 STATIC_LABEL L2721
-.asciz "u1b=U"
+.asciz "s1p=W"
 STATIC_LABEL L2722
-.asciz "u1b=X"
+.asciz "s1p=L"
 STATIC_LABEL L2723
-.asciz "u1b=0"
+.asciz "s1p=H"
 STATIC_LABEL L2724
-.asciz "u1b=1"
-STATIC_LABEL L2725
-.asciz "u1b=Z"
+.asciz "s1p=-"
 STATIC_LABEL L2726
-.asciz "u1b=W"
+.asciz "s2c=U"
 STATIC_LABEL L2727
-.asciz "u1b=L"
+.asciz "s2c=X"
 STATIC_LABEL L2728
-.asciz "u1b=H"
+.asciz "s2c=0"
 STATIC_LABEL L2729
-.asciz "u1b=-"
+.asciz "s2c=1"
+STATIC_LABEL L2730
+.asciz "s2c=Z"
 STATIC_LABEL L2731
-.asciz "u1p=U"
+.asciz "s2c=W"
 STATIC_LABEL L2732
-.asciz "u1p=X"
+.asciz "s2c=L"
 STATIC_LABEL L2733
-.asciz "u1p=0"
+.asciz "s2c=H"
 STATIC_LABEL L2734
-.asciz "u1p=1"
-STATIC_LABEL L2735
-.asciz "u1p=Z"
+.asciz "s2c=-"
 STATIC_LABEL L2736
-.asciz "u1p=W"
+.asciz "s2b=U"
 STATIC_LABEL L2737
-.asciz "u1p=L"
+.asciz "s2b=X"
 STATIC_LABEL L2738
-.asciz "u1p=H"
+.asciz "s2b=0"
 STATIC_LABEL L2739
-.asciz "u1p=-"
+.asciz "s2b=1"
+STATIC_LABEL L2740
+.asciz "s2b=Z"
 STATIC_LABEL L2741
-.asciz "u2t=U"
+.asciz "s2b=W"
 STATIC_LABEL L2742
-.asciz "u2t=X"
+.asciz "s2b=L"
 STATIC_LABEL L2743
-.asciz "u2t=0"
+.asciz "s2b=H"
 STATIC_LABEL L2744
-.asciz "u2t=1"
-STATIC_LABEL L2745
-.asciz "u2t=Z"
+.asciz "s2b=-"
 STATIC_LABEL L2746
-.asciz "u2t=W"
+.asciz "s2p=U"
 STATIC_LABEL L2747
-.asciz "u2t=L"
+.asciz "s2p=X"
 STATIC_LABEL L2748
-.asciz "u2t=H"
+.asciz "s2p=0"
 STATIC_LABEL L2749
-.asciz "u2t=-"
+.asciz "s2p=1"
+STATIC_LABEL L2750
+.asciz "s2p=Z"
 STATIC_LABEL L2751
-.asciz "u2b=U"
+.asciz "s2p=W"
 STATIC_LABEL L2752
-.asciz "u2b=X"
+.asciz "s2p=L"
 STATIC_LABEL L2753
-.asciz "u2b=0"
+.asciz "s2p=H"
 STATIC_LABEL L2754
-.asciz "u2b=1"
-STATIC_LABEL L2755
-.asciz "u2b=Z"
+.asciz "s2p=-"
 STATIC_LABEL L2756
-.asciz "u2b=W"
+.asciz "s3c=U"
 STATIC_LABEL L2757
-.asciz "u2b=L"
+.asciz "s3c=X"
 STATIC_LABEL L2758
-.asciz "u2b=H"
+.asciz "s3c=0"
 STATIC_LABEL L2759
-.asciz "u2b=-"
+.asciz "s3c=1"
+STATIC_LABEL L2760
+.asciz "s3c=Z"
 STATIC_LABEL L2761
-.asciz "u2p=U"
+.asciz "s3c=W"
 STATIC_LABEL L2762
-.asciz "u2p=X"
+.asciz "s3c=L"
 STATIC_LABEL L2763
-.asciz "u2p=0"
+.asciz "s3c=H"
 STATIC_LABEL L2764
-.asciz "u2p=1"
-STATIC_LABEL L2765
-.asciz "u2p=Z"
+.asciz "s3c=-"
 STATIC_LABEL L2766
-.asciz "u2p=W"
+.asciz "s3b=U"
 STATIC_LABEL L2767
-.asciz "u2p=L"
+.asciz "s3b=X"
 STATIC_LABEL L2768
-.asciz "u2p=H"
+.asciz "s3b=0"
 STATIC_LABEL L2769
-.asciz "u2p=-"
+.asciz "s3b=1"
+STATIC_LABEL L2770
+.asciz "s3b=Z"
 STATIC_LABEL L2771
-.asciz "w0a=U"
+.asciz "s3b=W"
 STATIC_LABEL L2772
-.asciz "w0a=X"
+.asciz "s3b=L"
 STATIC_LABEL L2773
-.asciz "w0a=0"
+.asciz "s3b=H"
 STATIC_LABEL L2774
-.asciz "w0a=1"
-STATIC_LABEL L2775
-.asciz "w0a=Z"
+.asciz "s3b=-"
 STATIC_LABEL L2776
-.asciz "w0a=W"
+.asciz "s3p=U"
 STATIC_LABEL L2777
-.asciz "w0a=L"
+.asciz "s3p=X"
 STATIC_LABEL L2778
-.asciz "w0a=H"
+.asciz "s3p=0"
 STATIC_LABEL L2779
-.asciz "w0a=-"
+.asciz "s3p=1"
+STATIC_LABEL L2780
+.asciz "s3p=Z"
 STATIC_LABEL L2781
-.asciz "w0p=U"
+.asciz "s3p=W"
 STATIC_LABEL L2782
-.asciz "w0p=X"
+.asciz "s3p=L"
 STATIC_LABEL L2783
-.asciz "w0p=0"
+.asciz "s3p=H"
 STATIC_LABEL L2784
-.asciz "w0p=1"
-STATIC_LABEL L2785
-.asciz "w0p=Z"
+.asciz "s3p=-"
 STATIC_LABEL L2786
-.asciz "w0p=W"
+.asciz "f0t=U"
 STATIC_LABEL L2787
-.asciz "w0p=L"
+.asciz "f0t=X"
 STATIC_LABEL L2788
-.asciz "w0p=H"
+.asciz "f0t=0"
 STATIC_LABEL L2789
-.asciz "w0p=-"
+.asciz "f0t=1"
+STATIC_LABEL L2790
+.asciz "f0t=Z"
 STATIC_LABEL L2791
-.asciz "w1a=U"
+.asciz "f0t=W"
 STATIC_LABEL L2792
-.asciz "w1a=X"
+.asciz "f0t=L"
 STATIC_LABEL L2793
-.asciz "w1a=0"
+.asciz "f0t=H"
 STATIC_LABEL L2794
-.asciz "w1a=1"
-STATIC_LABEL L2795
-.asciz "w1a=Z"
+.asciz "f0t=-"
 STATIC_LABEL L2796
-.asciz "w1a=W"
+.asciz "f0b=U"
 STATIC_LABEL L2797
-.asciz "w1a=L"
+.asciz "f0b=X"
 STATIC_LABEL L2798
-.asciz "w1a=H"
+.asciz "f0b=0"
 STATIC_LABEL L2799
-.asciz "w1a=-"
+.asciz "f0b=1"
+STATIC_LABEL L2800
+.asciz "f0b=Z"
 STATIC_LABEL L2801
-.asciz "w1p=U"
+.asciz "f0b=W"
 STATIC_LABEL L2802
-.asciz "w1p=X"
+.asciz "f0b=L"
 STATIC_LABEL L2803
-.asciz "w1p=0"
+.asciz "f0b=H"
 STATIC_LABEL L2804
-.asciz "w1p=1"
-STATIC_LABEL L2805
-.asciz "w1p=Z"
+.asciz "f0b=-"
 STATIC_LABEL L2806
-.asciz "w1p=W"
+.asciz "f0p=U"
 STATIC_LABEL L2807
-.asciz "w1p=L"
+.asciz "f0p=X"
 STATIC_LABEL L2808
-.asciz "w1p=H"
+.asciz "f0p=0"
 STATIC_LABEL L2809
-.asciz "w1p=-"
+.asciz "f0p=1"
+STATIC_LABEL L2810
+.asciz "f0p=Z"
 STATIC_LABEL L2811
-.asciz "w2a=U"
+.asciz "f0p=W"
 STATIC_LABEL L2812
-.asciz "w2a=X"
+.asciz "f0p=L"
 STATIC_LABEL L2813
-.asciz "w2a=0"
+.asciz "f0p=H"
 STATIC_LABEL L2814
-.asciz "w2a=1"
-STATIC_LABEL L2815
-.asciz "w2a=Z"
+.asciz "f0p=-"
 STATIC_LABEL L2816
-.asciz "w2a=W"
+.asciz "u0t=U"
 STATIC_LABEL L2817
-.asciz "w2a=L"
+.asciz "u0t=X"
 STATIC_LABEL L2818
-.asciz "w2a=H"
+.asciz "u0t=0"
 STATIC_LABEL L2819
-.asciz "w2a=-"
+.asciz "u0t=1"
+STATIC_LABEL L2820
+.asciz "u0t=Z"
 STATIC_LABEL L2821
-.asciz "w2p=U"
+.asciz "u0t=W"
 STATIC_LABEL L2822
-.asciz "w2p=X"
+.asciz "u0t=L"
 STATIC_LABEL L2823
-.asciz "w2p=0"
+.asciz "u0t=H"
 STATIC_LABEL L2824
-.asciz "w2p=1"
-STATIC_LABEL L2825
-.asciz "w2p=Z"
+.asciz "u0t=-"
 STATIC_LABEL L2826
-.asciz "w2p=W"
+.asciz "u0b=U"
 STATIC_LABEL L2827
-.asciz "w2p=L"
+.asciz "u0b=X"
 STATIC_LABEL L2828
-.asciz "w2p=H"
+.asciz "u0b=0"
 STATIC_LABEL L2829
-.asciz "w2p=-"
+.asciz "u0b=1"
+STATIC_LABEL L2830
+.asciz "u0b=Z"
 STATIC_LABEL L2831
-.asciz "w3a=U"
+.asciz "u0b=W"
 STATIC_LABEL L2832
-.asciz "w3a=X"
+.asciz "u0b=L"
 STATIC_LABEL L2833
-.asciz "w3a=0"
+.asciz "u0b=H"
 STATIC_LABEL L2834
-.asciz "w3a=1"
-STATIC_LABEL L2835
-.asciz "w3a=Z"
+.asciz "u0b=-"
 STATIC_LABEL L2836
-.asciz "w3a=W"
+.asciz "u0p=U"
 STATIC_LABEL L2837
-.asciz "w3a=L"
+.asciz "u0p=X"
 STATIC_LABEL L2838
-.asciz "w3a=H"
+.asciz "u0p=0"
 STATIC_LABEL L2839
-.asciz "w3a=-"
+.asciz "u0p=1"
+STATIC_LABEL L2840
+.asciz "u0p=Z"
 STATIC_LABEL L2841
-.asciz "w3p=U"
+.asciz "u0p=W"
 STATIC_LABEL L2842
-.asciz "w3p=X"
+.asciz "u0p=L"
 STATIC_LABEL L2843
-.asciz "w3p=0"
+.asciz "u0p=H"
 STATIC_LABEL L2844
-.asciz "w3p=1"
-STATIC_LABEL L2845
-.asciz "w3p=Z"
+.asciz "u0p=-"
 STATIC_LABEL L2846
-.asciz "w3p=W"
+.asciz "u1t=U"
 STATIC_LABEL L2847
-.asciz "w3p=L"
+.asciz "u1t=X"
 STATIC_LABEL L2848
-.asciz "w3p=H"
+.asciz "u1t=0"
 STATIC_LABEL L2849
+.asciz "u1t=1"
+STATIC_LABEL L2850
+.asciz "u1t=Z"
+STATIC_LABEL L2851
+.asciz "u1t=W"
+STATIC_LABEL L2852
+.asciz "u1t=L"
+STATIC_LABEL L2853
+.asciz "u1t=H"
+STATIC_LABEL L2854
+.asciz "u1t=-"
+STATIC_LABEL L2856
+.asciz "u1b=U"
+STATIC_LABEL L2857
+.asciz "u1b=X"
+STATIC_LABEL L2858
+.asciz "u1b=0"
+STATIC_LABEL L2859
+.asciz "u1b=1"
+STATIC_LABEL L2860
+.asciz "u1b=Z"
+STATIC_LABEL L2861
+.asciz "u1b=W"
+STATIC_LABEL L2862
+.asciz "u1b=L"
+STATIC_LABEL L2863
+.asciz "u1b=H"
+STATIC_LABEL L2864
+.asciz "u1b=-"
+STATIC_LABEL L2866
+.asciz "u1p=U"
+STATIC_LABEL L2867
+.asciz "u1p=X"
+STATIC_LABEL L2868
+.asciz "u1p=0"
+STATIC_LABEL L2869
+.asciz "u1p=1"
+STATIC_LABEL L2870
+.asciz "u1p=Z"
+STATIC_LABEL L2871
+.asciz "u1p=W"
+STATIC_LABEL L2872
+.asciz "u1p=L"
+STATIC_LABEL L2873
+.asciz "u1p=H"
+STATIC_LABEL L2874
+.asciz "u1p=-"
+STATIC_LABEL L2876
+.asciz "u2t=U"
+STATIC_LABEL L2877
+.asciz "u2t=X"
+STATIC_LABEL L2878
+.asciz "u2t=0"
+STATIC_LABEL L2879
+.asciz "u2t=1"
+STATIC_LABEL L2880
+.asciz "u2t=Z"
+STATIC_LABEL L2881
+.asciz "u2t=W"
+STATIC_LABEL L2882
+.asciz "u2t=L"
+STATIC_LABEL L2883
+.asciz "u2t=H"
+STATIC_LABEL L2884
+.asciz "u2t=-"
+STATIC_LABEL L2886
+.asciz "u2b=U"
+STATIC_LABEL L2887
+.asciz "u2b=X"
+STATIC_LABEL L2888
+.asciz "u2b=0"
+STATIC_LABEL L2889
+.asciz "u2b=1"
+STATIC_LABEL L2890
+.asciz "u2b=Z"
+STATIC_LABEL L2891
+.asciz "u2b=W"
+STATIC_LABEL L2892
+.asciz "u2b=L"
+STATIC_LABEL L2893
+.asciz "u2b=H"
+STATIC_LABEL L2894
+.asciz "u2b=-"
+STATIC_LABEL L2896
+.asciz "u2p=U"
+STATIC_LABEL L2897
+.asciz "u2p=X"
+STATIC_LABEL L2898
+.asciz "u2p=0"
+STATIC_LABEL L2899
+.asciz "u2p=1"
+STATIC_LABEL L2900
+.asciz "u2p=Z"
+STATIC_LABEL L2901
+.asciz "u2p=W"
+STATIC_LABEL L2902
+.asciz "u2p=L"
+STATIC_LABEL L2903
+.asciz "u2p=H"
+STATIC_LABEL L2904
+.asciz "u2p=-"
+STATIC_LABEL L2906
+.asciz "m0c=U"
+STATIC_LABEL L2907
+.asciz "m0c=X"
+STATIC_LABEL L2908
+.asciz "m0c=0"
+STATIC_LABEL L2909
+.asciz "m0c=1"
+STATIC_LABEL L2910
+.asciz "m0c=Z"
+STATIC_LABEL L2911
+.asciz "m0c=W"
+STATIC_LABEL L2912
+.asciz "m0c=L"
+STATIC_LABEL L2913
+.asciz "m0c=H"
+STATIC_LABEL L2914
+.asciz "m0c=-"
+STATIC_LABEL L2916
+.asciz "m0cy=U"
+STATIC_LABEL L2917
+.asciz "m0cy=X"
+STATIC_LABEL L2918
+.asciz "m0cy=0"
+STATIC_LABEL L2919
+.asciz "m0cy=1"
+STATIC_LABEL L2920
+.asciz "m0cy=Z"
+STATIC_LABEL L2921
+.asciz "m0cy=W"
+STATIC_LABEL L2922
+.asciz "m0cy=L"
+STATIC_LABEL L2923
+.asciz "m0cy=H"
+STATIC_LABEL L2924
+.asciz "m0cy=-"
+STATIC_LABEL L2926
+.asciz "m0b=U"
+STATIC_LABEL L2927
+.asciz "m0b=X"
+STATIC_LABEL L2928
+.asciz "m0b=0"
+STATIC_LABEL L2929
+.asciz "m0b=1"
+STATIC_LABEL L2930
+.asciz "m0b=Z"
+STATIC_LABEL L2931
+.asciz "m0b=W"
+STATIC_LABEL L2932
+.asciz "m0b=L"
+STATIC_LABEL L2933
+.asciz "m0b=H"
+STATIC_LABEL L2934
+.asciz "m0b=-"
+STATIC_LABEL L2936
+.asciz "m0by=U"
+STATIC_LABEL L2937
+.asciz "m0by=X"
+STATIC_LABEL L2938
+.asciz "m0by=0"
+STATIC_LABEL L2939
+.asciz "m0by=1"
+STATIC_LABEL L2940
+.asciz "m0by=Z"
+STATIC_LABEL L2941
+.asciz "m0by=W"
+STATIC_LABEL L2942
+.asciz "m0by=L"
+STATIC_LABEL L2943
+.asciz "m0by=H"
+STATIC_LABEL L2944
+.asciz "m0by=-"
+STATIC_LABEL L2946
+.asciz "m0p=U"
+STATIC_LABEL L2947
+.asciz "m0p=X"
+STATIC_LABEL L2948
+.asciz "m0p=0"
+STATIC_LABEL L2949
+.asciz "m0p=1"
+STATIC_LABEL L2950
+.asciz "m0p=Z"
+STATIC_LABEL L2951
+.asciz "m0p=W"
+STATIC_LABEL L2952
+.asciz "m0p=L"
+STATIC_LABEL L2953
+.asciz "m0p=H"
+STATIC_LABEL L2954
+.asciz "m0p=-"
+STATIC_LABEL L2956
+.asciz "m0py=U"
+STATIC_LABEL L2957
+.asciz "m0py=X"
+STATIC_LABEL L2958
+.asciz "m0py=0"
+STATIC_LABEL L2959
+.asciz "m0py=1"
+STATIC_LABEL L2960
+.asciz "m0py=Z"
+STATIC_LABEL L2961
+.asciz "m0py=W"
+STATIC_LABEL L2962
+.asciz "m0py=L"
+STATIC_LABEL L2963
+.asciz "m0py=H"
+STATIC_LABEL L2964
+.asciz "m0py=-"
+STATIC_LABEL L2966
+.asciz "m1c=U"
+STATIC_LABEL L2967
+.asciz "m1c=X"
+STATIC_LABEL L2968
+.asciz "m1c=0"
+STATIC_LABEL L2969
+.asciz "m1c=1"
+STATIC_LABEL L2970
+.asciz "m1c=Z"
+STATIC_LABEL L2971
+.asciz "m1c=W"
+STATIC_LABEL L2972
+.asciz "m1c=L"
+STATIC_LABEL L2973
+.asciz "m1c=H"
+STATIC_LABEL L2974
+.asciz "m1c=-"
+STATIC_LABEL L2976
+.asciz "m1cy=U"
+STATIC_LABEL L2977
+.asciz "m1cy=X"
+STATIC_LABEL L2978
+.asciz "m1cy=0"
+STATIC_LABEL L2979
+.asciz "m1cy=1"
+STATIC_LABEL L2980
+.asciz "m1cy=Z"
+STATIC_LABEL L2981
+.asciz "m1cy=W"
+STATIC_LABEL L2982
+.asciz "m1cy=L"
+STATIC_LABEL L2983
+.asciz "m1cy=H"
+STATIC_LABEL L2984
+.asciz "m1cy=-"
+STATIC_LABEL L2986
+.asciz "m1b=U"
+STATIC_LABEL L2987
+.asciz "m1b=X"
+STATIC_LABEL L2988
+.asciz "m1b=0"
+STATIC_LABEL L2989
+.asciz "m1b=1"
+STATIC_LABEL L2990
+.asciz "m1b=Z"
+STATIC_LABEL L2991
+.asciz "m1b=W"
+STATIC_LABEL L2992
+.asciz "m1b=L"
+STATIC_LABEL L2993
+.asciz "m1b=H"
+STATIC_LABEL L2994
+.asciz "m1b=-"
+STATIC_LABEL L2996
+.asciz "m1by=U"
+STATIC_LABEL L2997
+.asciz "m1by=X"
+STATIC_LABEL L2998
+.asciz "m1by=0"
+STATIC_LABEL L2999
+.asciz "m1by=1"
+STATIC_LABEL L3000
+.asciz "m1by=Z"
+STATIC_LABEL L3001
+.asciz "m1by=W"
+STATIC_LABEL L3002
+.asciz "m1by=L"
+STATIC_LABEL L3003
+.asciz "m1by=H"
+STATIC_LABEL L3004
+.asciz "m1by=-"
+STATIC_LABEL L3006
+.asciz "m1p=U"
+STATIC_LABEL L3007
+.asciz "m1p=X"
+STATIC_LABEL L3008
+.asciz "m1p=0"
+STATIC_LABEL L3009
+.asciz "m1p=1"
+STATIC_LABEL L3010
+.asciz "m1p=Z"
+STATIC_LABEL L3011
+.asciz "m1p=W"
+STATIC_LABEL L3012
+.asciz "m1p=L"
+STATIC_LABEL L3013
+.asciz "m1p=H"
+STATIC_LABEL L3014
+.asciz "m1p=-"
+STATIC_LABEL L3016
+.asciz "m1py=U"
+STATIC_LABEL L3017
+.asciz "m1py=X"
+STATIC_LABEL L3018
+.asciz "m1py=0"
+STATIC_LABEL L3019
+.asciz "m1py=1"
+STATIC_LABEL L3020
+.asciz "m1py=Z"
+STATIC_LABEL L3021
+.asciz "m1py=W"
+STATIC_LABEL L3022
+.asciz "m1py=L"
+STATIC_LABEL L3023
+.asciz "m1py=H"
+STATIC_LABEL L3024
+.asciz "m1py=-"
+STATIC_LABEL L3026
+.asciz "m2c=U"
+STATIC_LABEL L3027
+.asciz "m2c=X"
+STATIC_LABEL L3028
+.asciz "m2c=0"
+STATIC_LABEL L3029
+.asciz "m2c=1"
+STATIC_LABEL L3030
+.asciz "m2c=Z"
+STATIC_LABEL L3031
+.asciz "m2c=W"
+STATIC_LABEL L3032
+.asciz "m2c=L"
+STATIC_LABEL L3033
+.asciz "m2c=H"
+STATIC_LABEL L3034
+.asciz "m2c=-"
+STATIC_LABEL L3036
+.asciz "m2cy=U"
+STATIC_LABEL L3037
+.asciz "m2cy=X"
+STATIC_LABEL L3038
+.asciz "m2cy=0"
+STATIC_LABEL L3039
+.asciz "m2cy=1"
+STATIC_LABEL L3040
+.asciz "m2cy=Z"
+STATIC_LABEL L3041
+.asciz "m2cy=W"
+STATIC_LABEL L3042
+.asciz "m2cy=L"
+STATIC_LABEL L3043
+.asciz "m2cy=H"
+STATIC_LABEL L3044
+.asciz "m2cy=-"
+STATIC_LABEL L3046
+.asciz "m2b=U"
+STATIC_LABEL L3047
+.asciz "m2b=X"
+STATIC_LABEL L3048
+.asciz "m2b=0"
+STATIC_LABEL L3049
+.asciz "m2b=1"
+STATIC_LABEL L3050
+.asciz "m2b=Z"
+STATIC_LABEL L3051
+.asciz "m2b=W"
+STATIC_LABEL L3052
+.asciz "m2b=L"
+STATIC_LABEL L3053
+.asciz "m2b=H"
+STATIC_LABEL L3054
+.asciz "m2b=-"
+STATIC_LABEL L3056
+.asciz "m2by=U"
+STATIC_LABEL L3057
+.asciz "m2by=X"
+STATIC_LABEL L3058
+.asciz "m2by=0"
+STATIC_LABEL L3059
+.asciz "m2by=1"
+STATIC_LABEL L3060
+.asciz "m2by=Z"
+STATIC_LABEL L3061
+.asciz "m2by=W"
+STATIC_LABEL L3062
+.asciz "m2by=L"
+STATIC_LABEL L3063
+.asciz "m2by=H"
+STATIC_LABEL L3064
+.asciz "m2by=-"
+STATIC_LABEL L3066
+.asciz "m2p=U"
+STATIC_LABEL L3067
+.asciz "m2p=X"
+STATIC_LABEL L3068
+.asciz "m2p=0"
+STATIC_LABEL L3069
+.asciz "m2p=1"
+STATIC_LABEL L3070
+.asciz "m2p=Z"
+STATIC_LABEL L3071
+.asciz "m2p=W"
+STATIC_LABEL L3072
+.asciz "m2p=L"
+STATIC_LABEL L3073
+.asciz "m2p=H"
+STATIC_LABEL L3074
+.asciz "m2p=-"
+STATIC_LABEL L3076
+.asciz "m2py=U"
+STATIC_LABEL L3077
+.asciz "m2py=X"
+STATIC_LABEL L3078
+.asciz "m2py=0"
+STATIC_LABEL L3079
+.asciz "m2py=1"
+STATIC_LABEL L3080
+.asciz "m2py=Z"
+STATIC_LABEL L3081
+.asciz "m2py=W"
+STATIC_LABEL L3082
+.asciz "m2py=L"
+STATIC_LABEL L3083
+.asciz "m2py=H"
+STATIC_LABEL L3084
+.asciz "m2py=-"
+STATIC_LABEL L3086
+.asciz "w0a=U"
+STATIC_LABEL L3087
+.asciz "w0a=X"
+STATIC_LABEL L3088
+.asciz "w0a=0"
+STATIC_LABEL L3089
+.asciz "w0a=1"
+STATIC_LABEL L3090
+.asciz "w0a=Z"
+STATIC_LABEL L3091
+.asciz "w0a=W"
+STATIC_LABEL L3092
+.asciz "w0a=L"
+STATIC_LABEL L3093
+.asciz "w0a=H"
+STATIC_LABEL L3094
+.asciz "w0a=-"
+STATIC_LABEL L3096
+.asciz "w0p=U"
+STATIC_LABEL L3097
+.asciz "w0p=X"
+STATIC_LABEL L3098
+.asciz "w0p=0"
+STATIC_LABEL L3099
+.asciz "w0p=1"
+STATIC_LABEL L3100
+.asciz "w0p=Z"
+STATIC_LABEL L3101
+.asciz "w0p=W"
+STATIC_LABEL L3102
+.asciz "w0p=L"
+STATIC_LABEL L3103
+.asciz "w0p=H"
+STATIC_LABEL L3104
+.asciz "w0p=-"
+STATIC_LABEL L3106
+.asciz "w1a=U"
+STATIC_LABEL L3107
+.asciz "w1a=X"
+STATIC_LABEL L3108
+.asciz "w1a=0"
+STATIC_LABEL L3109
+.asciz "w1a=1"
+STATIC_LABEL L3110
+.asciz "w1a=Z"
+STATIC_LABEL L3111
+.asciz "w1a=W"
+STATIC_LABEL L3112
+.asciz "w1a=L"
+STATIC_LABEL L3113
+.asciz "w1a=H"
+STATIC_LABEL L3114
+.asciz "w1a=-"
+STATIC_LABEL L3116
+.asciz "w1p=U"
+STATIC_LABEL L3117
+.asciz "w1p=X"
+STATIC_LABEL L3118
+.asciz "w1p=0"
+STATIC_LABEL L3119
+.asciz "w1p=1"
+STATIC_LABEL L3120
+.asciz "w1p=Z"
+STATIC_LABEL L3121
+.asciz "w1p=W"
+STATIC_LABEL L3122
+.asciz "w1p=L"
+STATIC_LABEL L3123
+.asciz "w1p=H"
+STATIC_LABEL L3124
+.asciz "w1p=-"
+STATIC_LABEL L3126
+.asciz "w2a=U"
+STATIC_LABEL L3127
+.asciz "w2a=X"
+STATIC_LABEL L3128
+.asciz "w2a=0"
+STATIC_LABEL L3129
+.asciz "w2a=1"
+STATIC_LABEL L3130
+.asciz "w2a=Z"
+STATIC_LABEL L3131
+.asciz "w2a=W"
+STATIC_LABEL L3132
+.asciz "w2a=L"
+STATIC_LABEL L3133
+.asciz "w2a=H"
+STATIC_LABEL L3134
+.asciz "w2a=-"
+STATIC_LABEL L3136
+.asciz "w2p=U"
+STATIC_LABEL L3137
+.asciz "w2p=X"
+STATIC_LABEL L3138
+.asciz "w2p=0"
+STATIC_LABEL L3139
+.asciz "w2p=1"
+STATIC_LABEL L3140
+.asciz "w2p=Z"
+STATIC_LABEL L3141
+.asciz "w2p=W"
+STATIC_LABEL L3142
+.asciz "w2p=L"
+STATIC_LABEL L3143
+.asciz "w2p=H"
+STATIC_LABEL L3144
+.asciz "w2p=-"
+STATIC_LABEL L3146
+.asciz "w3a=U"
+STATIC_LABEL L3147
+.asciz "w3a=X"
+STATIC_LABEL L3148
+.asciz "w3a=0"
+STATIC_LABEL L3149
+.asciz "w3a=1"
+STATIC_LABEL L3150
+.asciz "w3a=Z"
+STATIC_LABEL L3151
+.asciz "w3a=W"
+STATIC_LABEL L3152
+.asciz "w3a=L"
+STATIC_LABEL L3153
+.asciz "w3a=H"
+STATIC_LABEL L3154
+.asciz "w3a=-"
+STATIC_LABEL L3156
+.asciz "w3p=U"
+STATIC_LABEL L3157
+.asciz "w3p=X"
+STATIC_LABEL L3158
+.asciz "w3p=0"
+STATIC_LABEL L3159
+.asciz "w3p=1"
+STATIC_LABEL L3160
+.asciz "w3p=Z"
+STATIC_LABEL L3161
+.asciz "w3p=W"
+STATIC_LABEL L3162
+.asciz "w3p=L"
+STATIC_LABEL L3163
+.asciz "w3p=H"
+STATIC_LABEL L3164
 .asciz "w3p=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
 L3:
         SIM_ENTRY
-        C_PARAM #1960
+        C_PARAM #2320
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
         LINE #10
-        C_PARAM L1071
-        C_PARAM L1073
+        C_PARAM L1089
+        C_PARAM L1091
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7803,8 +9065,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+16], t5/l
         LINE #11
-        C_PARAM L1075
-        C_PARAM L1077
+        C_PARAM L1093
+        C_PARAM L1095
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7819,8 +9081,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+36], t5/l
         LINE #12
-        C_PARAM L1079
-        C_PARAM L1081
+        C_PARAM L1097
+        C_PARAM L1099
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7835,8 +9097,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+56], t5/l
         LINE #13
-        C_PARAM L1083
-        C_PARAM L1085
+        C_PARAM L1101
+        C_PARAM L1103
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7851,8 +9113,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+76], t5/l
         LINE #14
-        C_PARAM L1087
-        C_PARAM L1089
+        C_PARAM L1105
+        C_PARAM L1107
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7867,8 +9129,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+96], t5/l
         LINE #15
-        C_PARAM L1091
-        C_PARAM L1093
+        C_PARAM L1109
+        C_PARAM L1111
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7883,8 +9145,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+116], t5/l
         LINE #20
-        C_PARAM L1095
-        C_PARAM L1097
+        C_PARAM L1113
+        C_PARAM L1115
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7899,8 +9161,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+136], t5/l
         LINE #21
-        C_PARAM L1099
-        C_PARAM L1101
+        C_PARAM L1117
+        C_PARAM L1119
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7915,8 +9177,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+156], t5/l
         LINE #22
-        C_PARAM L1103
-        C_PARAM L1105
+        C_PARAM L1121
+        C_PARAM L1123
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7931,8 +9193,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+176], t5/l
         LINE #23
-        C_PARAM L1107
-        C_PARAM L1109
+        C_PARAM L1125
+        C_PARAM L1127
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7947,8 +9209,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+196], t5/l
         LINE #24
-        C_PARAM L1111
-        C_PARAM L1113
+        C_PARAM L1129
+        C_PARAM L1131
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7963,8 +9225,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+216], t5/l
         LINE #25
-        C_PARAM L1115
-        C_PARAM L1117
+        C_PARAM L1133
+        C_PARAM L1135
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7979,8 +9241,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+236], t5/l
         LINE #26
-        C_PARAM L1119
-        C_PARAM L1121
+        C_PARAM L1137
+        C_PARAM L1139
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -7995,8 +9257,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+256], t5/l
         LINE #27
-        C_PARAM L1123
-        C_PARAM L1125
+        C_PARAM L1141
+        C_PARAM L1143
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8011,8 +9273,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+276], t5/l
         LINE #28
-        C_PARAM L1127
-        C_PARAM L1129
+        C_PARAM L1145
+        C_PARAM L1147
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8027,8 +9289,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+296], t5/l
         LINE #29
-        C_PARAM L1131
-        C_PARAM L1133
+        C_PARAM L1149
+        C_PARAM L1151
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8043,8 +9305,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+316], t5/l
         LINE #30
-        C_PARAM L1135
-        C_PARAM L1137
+        C_PARAM L1153
+        C_PARAM L1155
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8059,8 +9321,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+336], t5/l
         LINE #31
-        C_PARAM L1139
-        C_PARAM L1141
+        C_PARAM L1157
+        C_PARAM L1159
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8075,8 +9337,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+356], t5/l
         LINE #32
-        C_PARAM L1143
-        C_PARAM L1145
+        C_PARAM L1161
+        C_PARAM L1163
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8091,8 +9353,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+376], t5/l
         LINE #33
-        C_PARAM L1147
-        C_PARAM L1149
+        C_PARAM L1165
+        C_PARAM L1167
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8107,8 +9369,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+396], t5/l
         LINE #34
-        C_PARAM L1151
-        C_PARAM L1153
+        C_PARAM L1169
+        C_PARAM L1171
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8123,8 +9385,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+416], t5/l
         LINE #35
-        C_PARAM L1155
-        C_PARAM L1157
+        C_PARAM L1173
+        C_PARAM L1175
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8139,8 +9401,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+436], t5/l
         LINE #36
-        C_PARAM L1159
-        C_PARAM L1161
+        C_PARAM L1177
+        C_PARAM L1179
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8155,8 +9417,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+456], t5/l
         LINE #37
-        C_PARAM L1163
-        C_PARAM L1165
+        C_PARAM L1181
+        C_PARAM L1183
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8171,8 +9433,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+476], t5/l
         LINE #38
-        C_PARAM L1167
-        C_PARAM L1169
+        C_PARAM L1185
+        C_PARAM L1187
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8187,8 +9449,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+496], t5/l
         LINE #39
-        C_PARAM L1171
-        C_PARAM L1173
+        C_PARAM L1189
+        C_PARAM L1191
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8203,8 +9465,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+516], t5/l
         LINE #40
-        C_PARAM L1175
-        C_PARAM L1177
+        C_PARAM L1193
+        C_PARAM L1195
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8219,8 +9481,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+536], t5/l
         LINE #41
-        C_PARAM L1179
-        C_PARAM L1181
+        C_PARAM L1197
+        C_PARAM L1199
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8235,8 +9497,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+556], t5/l
         LINE #42
-        C_PARAM L1183
-        C_PARAM L1185
+        C_PARAM L1201
+        C_PARAM L1203
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8251,8 +9513,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+576], t5/l
         LINE #43
-        C_PARAM L1187
-        C_PARAM L1189
+        C_PARAM L1205
+        C_PARAM L1207
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8267,8 +9529,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+596], t5/l
         LINE #44
-        C_PARAM L1191
-        C_PARAM L1193
+        C_PARAM L1209
+        C_PARAM L1211
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8283,8 +9545,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+616], t5/l
         LINE #45
-        C_PARAM L1195
-        C_PARAM L1197
+        C_PARAM L1213
+        C_PARAM L1215
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8299,8 +9561,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+636], t5/l
         LINE #46
-        C_PARAM L1199
-        C_PARAM L1201
+        C_PARAM L1217
+        C_PARAM L1219
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8315,8 +9577,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+656], t5/l
         LINE #47
-        C_PARAM L1203
-        C_PARAM L1205
+        C_PARAM L1221
+        C_PARAM L1223
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8331,8 +9593,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+676], t5/l
         LINE #48
-        C_PARAM L1207
-        C_PARAM L1209
+        C_PARAM L1225
+        C_PARAM L1227
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8347,8 +9609,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+696], t5/l
         LINE #49
-        C_PARAM L1211
-        C_PARAM L1213
+        C_PARAM L1229
+        C_PARAM L1231
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8363,8 +9625,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+716], t5/l
         LINE #50
-        C_PARAM L1215
-        C_PARAM L1217
+        C_PARAM L1233
+        C_PARAM L1235
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8379,8 +9641,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+736], t5/l
         LINE #51
-        C_PARAM L1219
-        C_PARAM L1221
+        C_PARAM L1237
+        C_PARAM L1239
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8395,8 +9657,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+756], t5/l
         LINE #52
-        C_PARAM L1223
-        C_PARAM L1225
+        C_PARAM L1241
+        C_PARAM L1243
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8411,8 +9673,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+776], t5/l
         LINE #53
-        C_PARAM L1227
-        C_PARAM L1229
+        C_PARAM L1245
+        C_PARAM L1247
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8427,8 +9689,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+796], t5/l
         LINE #54
-        C_PARAM L1231
-        C_PARAM L1233
+        C_PARAM L1249
+        C_PARAM L1251
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8443,8 +9705,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+816], t5/l
         LINE #55
-        C_PARAM L1235
-        C_PARAM L1237
+        C_PARAM L1253
+        C_PARAM L1255
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8459,8 +9721,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+836], t5/l
         LINE #56
-        C_PARAM L1239
-        C_PARAM L1241
+        C_PARAM L1257
+        C_PARAM L1259
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8475,8 +9737,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+856], t5/l
         LINE #57
-        C_PARAM L1243
-        C_PARAM L1245
+        C_PARAM L1261
+        C_PARAM L1263
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8491,8 +9753,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+876], t5/l
         LINE #58
-        C_PARAM L1247
-        C_PARAM L1249
+        C_PARAM L1265
+        C_PARAM L1267
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8507,8 +9769,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+896], t5/l
         LINE #59
-        C_PARAM L1251
-        C_PARAM L1253
+        C_PARAM L1269
+        C_PARAM L1271
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8523,8 +9785,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+916], t5/l
         LINE #60
-        C_PARAM L1255
-        C_PARAM L1257
+        C_PARAM L1273
+        C_PARAM L1275
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8539,8 +9801,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+936], t5/l
         LINE #61
-        C_PARAM L1259
-        C_PARAM L1261
+        C_PARAM L1277
+        C_PARAM L1279
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8555,8 +9817,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+956], t5/l
         LINE #62
-        C_PARAM L1263
-        C_PARAM L1265
+        C_PARAM L1281
+        C_PARAM L1283
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8571,8 +9833,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+976], t5/l
         LINE #63
-        C_PARAM L1267
-        C_PARAM L1269
+        C_PARAM L1285
+        C_PARAM L1287
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8587,8 +9849,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+996], t5/l
         LINE #64
-        C_PARAM L1271
-        C_PARAM L1273
+        C_PARAM L1289
+        C_PARAM L1291
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8603,8 +9865,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1016], t5/l
         LINE #65
-        C_PARAM L1275
-        C_PARAM L1277
+        C_PARAM L1293
+        C_PARAM L1295
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8619,8 +9881,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1036], t5/l
         LINE #66
-        C_PARAM L1279
-        C_PARAM L1281
+        C_PARAM L1297
+        C_PARAM L1299
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8635,8 +9897,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1056], t5/l
         LINE #67
-        C_PARAM L1283
-        C_PARAM L1285
+        C_PARAM L1301
+        C_PARAM L1303
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8651,8 +9913,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1076], t5/l
         LINE #68
-        C_PARAM L1287
-        C_PARAM L1289
+        C_PARAM L1305
+        C_PARAM L1307
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8667,8 +9929,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1096], t5/l
         LINE #69
-        C_PARAM L1291
-        C_PARAM L1293
+        C_PARAM L1309
+        C_PARAM L1311
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8683,8 +9945,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1116], t5/l
         LINE #70
-        C_PARAM L1295
-        C_PARAM L1297
+        C_PARAM L1313
+        C_PARAM L1315
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8699,8 +9961,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1136], t5/l
         LINE #71
-        C_PARAM L1299
-        C_PARAM L1301
+        C_PARAM L1317
+        C_PARAM L1319
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8715,8 +9977,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1156], t5/l
         LINE #72
-        C_PARAM L1303
-        C_PARAM L1305
+        C_PARAM L1321
+        C_PARAM L1323
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8731,8 +9993,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1176], t5/l
         LINE #73
-        C_PARAM L1307
-        C_PARAM L1309
+        C_PARAM L1325
+        C_PARAM L1327
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8747,8 +10009,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1196], t5/l
         LINE #74
-        C_PARAM L1311
-        C_PARAM L1313
+        C_PARAM L1329
+        C_PARAM L1331
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8763,8 +10025,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1216], t5/l
         LINE #75
-        C_PARAM L1315
-        C_PARAM L1317
+        C_PARAM L1333
+        C_PARAM L1335
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8779,8 +10041,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1236], t5/l
         LINE #76
-        C_PARAM L1319
-        C_PARAM L1321
+        C_PARAM L1337
+        C_PARAM L1339
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8795,8 +10057,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1256], t5/l
         LINE #77
-        C_PARAM L1323
-        C_PARAM L1325
+        C_PARAM L1341
+        C_PARAM L1343
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8811,8 +10073,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1276], t5/l
         LINE #78
-        C_PARAM L1327
-        C_PARAM L1329
+        C_PARAM L1345
+        C_PARAM L1347
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8827,8 +10089,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1296], t5/l
         LINE #79
-        C_PARAM L1331
-        C_PARAM L1333
+        C_PARAM L1349
+        C_PARAM L1351
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8843,8 +10105,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1316], t5/l
         LINE #80
-        C_PARAM L1335
-        C_PARAM L1337
+        C_PARAM L1353
+        C_PARAM L1355
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8859,8 +10121,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1336], t5/l
         LINE #81
-        C_PARAM L1339
-        C_PARAM L1341
+        C_PARAM L1357
+        C_PARAM L1359
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8875,8 +10137,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1356], t5/l
         LINE #82
-        C_PARAM L1343
-        C_PARAM L1345
+        C_PARAM L1361
+        C_PARAM L1363
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8891,8 +10153,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1376], t5/l
         LINE #83
-        C_PARAM L1347
-        C_PARAM L1349
+        C_PARAM L1365
+        C_PARAM L1367
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8907,8 +10169,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1396], t5/l
         LINE #84
-        C_PARAM L1351
-        C_PARAM L1353
+        C_PARAM L1369
+        C_PARAM L1371
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8923,8 +10185,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1416], t5/l
         LINE #85
-        C_PARAM L1355
-        C_PARAM L1357
+        C_PARAM L1373
+        C_PARAM L1375
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8939,8 +10201,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1436], t5/l
         LINE #86
-        C_PARAM L1359
-        C_PARAM L1361
+        C_PARAM L1377
+        C_PARAM L1379
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8955,8 +10217,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1456], t5/l
         LINE #87
-        C_PARAM L1363
-        C_PARAM L1365
+        C_PARAM L1381
+        C_PARAM L1383
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8971,8 +10233,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1476], t5/l
         LINE #88
-        C_PARAM L1367
-        C_PARAM L1369
+        C_PARAM L1385
+        C_PARAM L1387
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -8987,8 +10249,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1496], t5/l
         LINE #89
-        C_PARAM L1371
-        C_PARAM L1373
+        C_PARAM L1389
+        C_PARAM L1391
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9003,8 +10265,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1516], t5/l
         LINE #90
-        C_PARAM L1375
-        C_PARAM L1377
+        C_PARAM L1393
+        C_PARAM L1395
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9019,8 +10281,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1536], t5/l
         LINE #91
-        C_PARAM L1379
-        C_PARAM L1381
+        C_PARAM L1397
+        C_PARAM L1399
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9035,8 +10297,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1556], t5/l
         LINE #92
-        C_PARAM L1383
-        C_PARAM L1385
+        C_PARAM L1401
+        C_PARAM L1403
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9051,8 +10313,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1576], t5/l
         LINE #93
-        C_PARAM L1387
-        C_PARAM L1389
+        C_PARAM L1405
+        C_PARAM L1407
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9067,8 +10329,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1596], t5/l
         LINE #94
-        C_PARAM L1391
-        C_PARAM L1393
+        C_PARAM L1409
+        C_PARAM L1411
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9083,8 +10345,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1616], t5/l
         LINE #95
-        C_PARAM L1395
-        C_PARAM L1397
+        C_PARAM L1413
+        C_PARAM L1415
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9099,8 +10361,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1636], t5/l
         LINE #96
-        C_PARAM L1399
-        C_PARAM L1401
+        C_PARAM L1417
+        C_PARAM L1419
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9115,8 +10377,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1656], t5/l
         LINE #97
-        C_PARAM L1403
-        C_PARAM L1405
+        C_PARAM L1421
+        C_PARAM L1423
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9131,8 +10393,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1676], t5/l
         LINE #98
-        C_PARAM L1407
-        C_PARAM L1409
+        C_PARAM L1425
+        C_PARAM L1427
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9147,8 +10409,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1696], t5/l
         LINE #99
-        C_PARAM L1411
-        C_PARAM L1413
+        C_PARAM L1429
+        C_PARAM L1431
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9163,8 +10425,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1716], t5/l
         LINE #100
-        C_PARAM L1415
-        C_PARAM L1417
+        C_PARAM L1433
+        C_PARAM L1435
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9179,8 +10441,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1736], t5/l
         LINE #101
-        C_PARAM L1419
-        C_PARAM L1421
+        C_PARAM L1437
+        C_PARAM L1439
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9195,8 +10457,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1756], t5/l
         LINE #102
-        C_PARAM L1423
-        C_PARAM L1425
+        C_PARAM L1441
+        C_PARAM L1443
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9211,8 +10473,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1776], t5/l
         LINE #103
-        C_PARAM L1427
-        C_PARAM L1429
+        C_PARAM L1445
+        C_PARAM L1447
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9226,9 +10488,25 @@ L3:
         STORE4 m4[esi+1792], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1796], t5/l
+        LINE #104
+        C_PARAM L1449
+        C_PARAM L1451
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1800], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1804], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1808], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1812], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1816], t5/l
         LINE #105
-        C_PARAM L1431
-        C_PARAM L1433
+        C_PARAM L1453
+        C_PARAM L1455
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9242,9 +10520,25 @@ L3:
         STORE4 m4[esi+1832], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1836], t5/l
+        LINE #106
+        C_PARAM L1457
+        C_PARAM L1459
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1840], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1844], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1848], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1852], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1856], t5/l
         LINE #107
-        C_PARAM L1435
-        C_PARAM L1437
+        C_PARAM L1461
+        C_PARAM L1463
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9258,9 +10552,25 @@ L3:
         STORE4 m4[esi+1872], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1876], t5/l
+        LINE #108
+        C_PARAM L1465
+        C_PARAM L1467
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1880], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1884], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1888], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1892], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1896], t5/l
         LINE #109
-        C_PARAM L1439
-        C_PARAM L1441
+        C_PARAM L1469
+        C_PARAM L1471
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9274,9 +10584,25 @@ L3:
         STORE4 m4[esi+1912], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1916], t5/l
+        LINE #110
+        C_PARAM L1473
+        C_PARAM L1475
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1920], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1924], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1928], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1932], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1936], t5/l
         LINE #111
-        C_PARAM L1443
-        C_PARAM L1445
+        C_PARAM L1477
+        C_PARAM L1479
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9290,10 +10616,234 @@ L3:
         STORE4 m4[esi+1952], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1956], t5/l
+        LINE #112
+        C_PARAM L1481
+        C_PARAM L1483
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1960], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1964], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1968], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1972], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1976], t5/l
+        LINE #113
+        C_PARAM L1485
+        C_PARAM L1487
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1980], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1984], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1988], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1992], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1996], t5/l
+        LINE #114
+        C_PARAM L1489
+        C_PARAM L1491
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2000], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2004], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2008], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2012], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2016], t5/l
+        LINE #115
+        C_PARAM L1493
+        C_PARAM L1495
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2020], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2024], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2028], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2032], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2036], t5/l
+        LINE #116
+        C_PARAM L1497
+        C_PARAM L1499
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2040], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2044], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2048], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2052], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2056], t5/l
+        LINE #117
+        C_PARAM L1501
+        C_PARAM L1503
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2060], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2064], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2068], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2072], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2076], t5/l
+        LINE #118
+        C_PARAM L1505
+        C_PARAM L1507
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2080], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2084], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2088], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2092], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2096], t5/l
+        LINE #119
+        C_PARAM L1509
+        C_PARAM L1511
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2100], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2104], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2108], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2112], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2116], t5/l
+        LINE #120
+        C_PARAM L1513
+        C_PARAM L1515
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2120], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2124], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2128], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2132], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2136], t5/l
+        LINE #121
+        C_PARAM L1517
+        C_PARAM L1519
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2140], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2144], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2148], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2152], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2156], t5/l
+        LINE #123
+        C_PARAM L1521
+        C_PARAM L1523
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2180], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2184], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2188], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2192], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2196], t5/l
+        LINE #125
+        C_PARAM L1525
+        C_PARAM L1527
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2220], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2224], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2228], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2232], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2236], t5/l
+        LINE #127
+        C_PARAM L1529
+        C_PARAM L1531
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2260], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2264], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2268], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2272], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2276], t5/l
+        LINE #129
+        C_PARAM L1533
+        C_PARAM L1535
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2300], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2304], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2308], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2312], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2316], t5/l
         LINE #15
         C_PARAM L20
         C_PARAM #40
-        C_PARAM L1446
+        C_PARAM L1536
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -9329,135 +10879,135 @@ L3:
         C_PARAM #2
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #19
-        C_PARAM L1448
+        C_PARAM L1538
         C_CALL_PROC @block_open
-        LINE #104
+        LINE #122
         C_PARAM #0
         C_PARAM #0
         C_PARAM m4[esi+20]
-        C_PARAM &[esi+1800]
+        C_PARAM &[esi+2160]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
         C_PARAM 1ns
-        C_PARAM L1450
-        C_PARAM L1452
+        C_PARAM L1540
+        C_PARAM L1542
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL_PROC @initVitalWireDelay
-        ADD t1, m4[esi+1800], #0
+        ADD t1, m4[esi+2160], #0
         LOADINDX_4 t2, t1, #28
-        STORE4 m4[esi+1804], t2/l
+        STORE4 m4[esi+2164], t2/l
         LOADINDX_4 t3, t1, #36
-        STORE4 m4[esi+1808], t3/l
+        STORE4 m4[esi+2168], t3/l
         LOADINDX_4 t4, t1, #32
-        STORE4 m4[esi+1812], t4/l
+        STORE4 m4[esi+2172], t4/l
         LOADINDX_4 t5, t1/l, #24
-        STORE4 m4[esi+1816], t5/l
-        LINE #106
+        STORE4 m4[esi+2176], t5/l
+        LINE #124
         C_PARAM #0
         C_PARAM #0
         C_PARAM m4[esi+20]
-        C_PARAM &[esi+1840]
+        C_PARAM &[esi+2200]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
-        C_PARAM L1458
-        C_PARAM L1457
+        C_PARAM L1548
+        C_PARAM L1547
         C_PARAM #0
-        C_PARAM L1454
-        C_PARAM L1456
+        C_PARAM L1544
+        C_PARAM L1546
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL_PROC @initVitalWireDelay01Z
-        ADD t1, m4[esi+1840], #0
+        ADD t1, m4[esi+2200], #0
         LOADINDX_4 t2, t1, #28
-        STORE4 m4[esi+1844], t2/l
+        STORE4 m4[esi+2204], t2/l
         LOADINDX_4 t3, t1, #36
-        STORE4 m4[esi+1848], t3/l
+        STORE4 m4[esi+2208], t3/l
         LOADINDX_4 t4, t1, #32
-        STORE4 m4[esi+1852], t4/l
+        STORE4 m4[esi+2212], t4/l
         LOADINDX_4 t5, t1/l, #24
-        STORE4 m4[esi+1856], t5/l
-        LINE #108
+        STORE4 m4[esi+2216], t5/l
+        LINE #126
         C_PARAM #0
         C_PARAM #0
         C_PARAM m4[esi+60]
-        C_PARAM &[esi+1880]
+        C_PARAM &[esi+2240]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
-        C_PARAM L1464
-        C_PARAM L1463
+        C_PARAM L1554
+        C_PARAM L1553
         C_PARAM #0
-        C_PARAM L1460
-        C_PARAM L1462
+        C_PARAM L1550
+        C_PARAM L1552
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL_PROC @initVitalWireDelay01Z
-        ADD t1, m4[esi+1880], #0
+        ADD t1, m4[esi+2240], #0
         LOADINDX_4 t2, t1, #28
-        STORE4 m4[esi+1884], t2/l
+        STORE4 m4[esi+2244], t2/l
         LOADINDX_4 t3, t1, #36
-        STORE4 m4[esi+1888], t3/l
+        STORE4 m4[esi+2248], t3/l
         LOADINDX_4 t4, t1, #32
-        STORE4 m4[esi+1892], t4/l
+        STORE4 m4[esi+2252], t4/l
         LOADINDX_4 t5, t1/l, #24
-        STORE4 m4[esi+1896], t5/l
-        LINE #110
+        STORE4 m4[esi+2256], t5/l
+        LINE #128
         C_PARAM #0
         C_PARAM #0
         C_PARAM m4[esi+60]
-        C_PARAM &[esi+1920]
+        C_PARAM &[esi+2280]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
         C_PARAM 4ns
-        C_PARAM L1466
-        C_PARAM L1468
+        C_PARAM L1556
+        C_PARAM L1558
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL_PROC @initVitalSignalDelay
-        ADD t1, m4[esi+1920], #0
+        ADD t1, m4[esi+2280], #0
         LOADINDX_4 t2, t1, #28
-        STORE4 m4[esi+1924], t2/l
+        STORE4 m4[esi+2284], t2/l
         LOADINDX_4 t3, t1, #36
-        STORE4 m4[esi+1928], t3/l
+        STORE4 m4[esi+2288], t3/l
         LOADINDX_4 t4, t1, #32
-        STORE4 m4[esi+1932], t4/l
+        STORE4 m4[esi+2292], t4/l
         LOADINDX_4 t5, t1/l, #24
-        STORE4 m4[esi+1936], t5/l
+        STORE4 m4[esi+2296], t5/l
         C_CALL_PROC @block_close
-        LINE #105
+        LINE #123
         C_PARAM #0
-        C_PARAM m4[esi+1820]
+        C_PARAM m4[esi+2180]
         C_PARAM m4[esi+20]
         C_PARAM 1ns
         C_CALL_PROC @VitalWireDelay_init
-        LINE #107
+        LINE #125
         C_PARAM #0
-        C_PARAM m4[esi+1860]
+        C_PARAM m4[esi+2220]
         C_PARAM m4[esi+20]
-        C_PARAM L1458
-        C_PARAM L1469
+        C_PARAM L1548
+        C_PARAM L1559
         C_CALL_PROC @VitalWireDelay01Z_init
-        LINE #109
+        LINE #127
         C_PARAM #0
-        C_PARAM m4[esi+1900]
+        C_PARAM m4[esi+2260]
         C_PARAM m4[esi+60]
-        C_PARAM L1464
-        C_PARAM L1470
+        C_PARAM L1554
+        C_PARAM L1560
         C_CALL_PROC @VitalWireDelay01Z_init
-        LINE #111
+        LINE #129
         C_PARAM #0
-        C_PARAM m4[esi+1940]
+        C_PARAM m4[esi+2300]
         C_PARAM m4[esi+60]
         C_PARAM 4ns
         C_CALL_PROC @VitalSignalDelay_init
         LINE #20
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1471
+        C_PARAM L1561
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -9512,8 +11062,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+120]
         C_PARAM #0 ; U
-        C_PARAM L1472
-        C_PARAM L1094
+        C_PARAM L1562
+        C_PARAM L1112
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9530,7 +11080,7 @@ L3:
         LINE #21
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1473
+        C_PARAM L1563
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -9585,8 +11135,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+140]
         C_PARAM #0 ; U
-        C_PARAM L1474
-        C_PARAM L1098
+        C_PARAM L1564
+        C_PARAM L1116
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9603,7 +11153,7 @@ L3:
         LINE #23
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1475
+        C_PARAM L1565
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -9650,8 +11200,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+180]
         C_PARAM #0 ; U
-        C_PARAM L1476
-        C_PARAM L1106
+        C_PARAM L1566
+        C_PARAM L1124
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9668,7 +11218,7 @@ L3:
         LINE #24
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1477
+        C_PARAM L1567
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -9715,8 +11265,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+200]
         C_PARAM #0 ; U
-        C_PARAM L1478
-        C_PARAM L1110
+        C_PARAM L1568
+        C_PARAM L1128
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9733,7 +11283,7 @@ L3:
         LINE #26
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1479
+        C_PARAM L1569
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -9788,8 +11338,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+240]
         C_PARAM #0 ; U
-        C_PARAM L1480
-        C_PARAM L1118
+        C_PARAM L1570
+        C_PARAM L1136
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9806,7 +11356,7 @@ L3:
         LINE #27
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1481
+        C_PARAM L1571
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -9861,8 +11411,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+260]
         C_PARAM #0 ; U
-        C_PARAM L1482
-        C_PARAM L1122
+        C_PARAM L1572
+        C_PARAM L1140
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9879,7 +11429,7 @@ L3:
         LINE #29
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1483
+        C_PARAM L1573
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -9926,8 +11476,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+300]
         C_PARAM #0 ; U
-        C_PARAM L1484
-        C_PARAM L1130
+        C_PARAM L1574
+        C_PARAM L1148
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -9944,7 +11494,7 @@ L3:
         LINE #30
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1485
+        C_PARAM L1575
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -9991,8 +11541,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+320]
         C_PARAM #0 ; U
-        C_PARAM L1486
-        C_PARAM L1134
+        C_PARAM L1576
+        C_PARAM L1152
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10009,7 +11559,7 @@ L3:
         LINE #32
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1487
+        C_PARAM L1577
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -10064,8 +11614,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+360]
         C_PARAM #0 ; U
-        C_PARAM L1488
-        C_PARAM L1142
+        C_PARAM L1578
+        C_PARAM L1160
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10082,7 +11632,7 @@ L3:
         LINE #33
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1489
+        C_PARAM L1579
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -10137,8 +11687,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+380]
         C_PARAM #0 ; U
-        C_PARAM L1490
-        C_PARAM L1146
+        C_PARAM L1580
+        C_PARAM L1164
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10155,7 +11705,7 @@ L3:
         LINE #35
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1491
+        C_PARAM L1581
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -10206,8 +11756,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+420]
         C_PARAM #0 ; U
-        C_PARAM L1492
-        C_PARAM L1154
+        C_PARAM L1582
+        C_PARAM L1172
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10224,7 +11774,7 @@ L3:
         LINE #36
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1493
+        C_PARAM L1583
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -10275,8 +11825,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+440]
         C_PARAM #0 ; U
-        C_PARAM L1494
-        C_PARAM L1158
+        C_PARAM L1584
+        C_PARAM L1176
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10293,7 +11843,7 @@ L3:
         LINE #38
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1495
+        C_PARAM L1585
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -10344,8 +11894,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+480]
         C_PARAM #0 ; U
-        C_PARAM L1496
-        C_PARAM L1166
+        C_PARAM L1586
+        C_PARAM L1184
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10362,7 +11912,7 @@ L3:
         LINE #39
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1497
+        C_PARAM L1587
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -10413,8 +11963,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+500]
         C_PARAM #0 ; U
-        C_PARAM L1498
-        C_PARAM L1170
+        C_PARAM L1588
+        C_PARAM L1188
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10431,7 +11981,7 @@ L3:
         LINE #41
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1499
+        C_PARAM L1589
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -10490,8 +12040,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+540]
         C_PARAM #0 ; U
-        C_PARAM L1500
-        C_PARAM L1178
+        C_PARAM L1590
+        C_PARAM L1196
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10508,7 +12058,7 @@ L3:
         LINE #42
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1501
+        C_PARAM L1591
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -10567,8 +12117,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+560]
         C_PARAM #0 ; U
-        C_PARAM L1502
-        C_PARAM L1182
+        C_PARAM L1592
+        C_PARAM L1200
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10585,7 +12135,7 @@ L3:
         LINE #44
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1503
+        C_PARAM L1593
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -10643,28 +12193,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 3ns
         C_PARAM 9ns
         C_PARAM 9ns
         C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1506
-        C_PARAM L1507
+        C_PARAM L1596
+        C_PARAM L1597
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 3ns
@@ -10672,8 +12222,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1509
-        C_PARAM L1510
+        C_PARAM L1599
+        C_PARAM L1600
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -10681,8 +12231,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+600]
         C_PARAM #0 ; U
-        C_PARAM L1504
-        C_PARAM L1190
+        C_PARAM L1594
+        C_PARAM L1208
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10699,7 +12249,7 @@ L3:
         LINE #45
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1511
+        C_PARAM L1601
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -10757,28 +12307,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 3ns
         C_PARAM 9ns
         C_PARAM 9ns
         C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1513
-        C_PARAM L1514
+        C_PARAM L1603
+        C_PARAM L1604
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 3ns
@@ -10786,8 +12336,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1515
-        C_PARAM L1516
+        C_PARAM L1605
+        C_PARAM L1606
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -10795,8 +12345,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+620]
         C_PARAM #0 ; U
-        C_PARAM L1512
-        C_PARAM L1194
+        C_PARAM L1602
+        C_PARAM L1212
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10813,7 +12363,7 @@ L3:
         LINE #47
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1517
+        C_PARAM L1607
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -10867,28 +12417,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 1ns
         C_PARAM 9ns
         C_PARAM 5ns
         C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1519
-        C_PARAM L1520
+        C_PARAM L1609
+        C_PARAM L1610
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 2ns
@@ -10896,20 +12446,20 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1521
-        C_PARAM L1522
+        C_PARAM L1611
+        C_PARAM L1612
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 0ns
         C_PARAM 0ns
@@ -10918,8 +12468,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1523
-        C_PARAM L1524
+        C_PARAM L1613
+        C_PARAM L1614
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -10927,8 +12477,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+660]
         C_PARAM #0 ; U
-        C_PARAM L1518
-        C_PARAM L1202
+        C_PARAM L1608
+        C_PARAM L1220
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -10945,7 +12495,7 @@ L3:
         LINE #48
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1525
+        C_PARAM L1615
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -10999,28 +12549,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 1ns
         C_PARAM 9ns
         C_PARAM 5ns
         C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1527
-        C_PARAM L1528
+        C_PARAM L1617
+        C_PARAM L1618
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 2ns
@@ -11028,20 +12578,20 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1529
-        C_PARAM L1530
+        C_PARAM L1619
+        C_PARAM L1620
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 0ns
         C_PARAM 0ns
@@ -11050,8 +12600,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1531
-        C_PARAM L1532
+        C_PARAM L1621
+        C_PARAM L1622
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11059,8 +12609,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+680]
         C_PARAM #0 ; U
-        C_PARAM L1526
-        C_PARAM L1206
+        C_PARAM L1616
+        C_PARAM L1224
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11077,7 +12627,7 @@ L3:
         LINE #50
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1533
+        C_PARAM L1623
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -11143,12 +12693,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 4ns
@@ -11157,20 +12707,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1535
-        C_PARAM L1536
+        C_PARAM L1625
+        C_PARAM L1626
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 5ns
@@ -11178,24 +12728,24 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1537
-        C_PARAM L1538
+        C_PARAM L1627
+        C_PARAM L1628
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 12ns
         C_PARAM 8ns
         C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1539
-        C_PARAM L1540
+        C_PARAM L1629
+        C_PARAM L1630
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11203,8 +12753,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+720]
         C_PARAM #0 ; U
-        C_PARAM L1534
-        C_PARAM L1214
+        C_PARAM L1624
+        C_PARAM L1232
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11221,7 +12771,7 @@ L3:
         LINE #51
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1541
+        C_PARAM L1631
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -11287,12 +12837,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 4ns
@@ -11301,20 +12851,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1543
-        C_PARAM L1544
+        C_PARAM L1633
+        C_PARAM L1634
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 5ns
@@ -11322,24 +12872,24 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1545
-        C_PARAM L1546
+        C_PARAM L1635
+        C_PARAM L1636
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 12ns
         C_PARAM 8ns
         C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1547
-        C_PARAM L1548
+        C_PARAM L1637
+        C_PARAM L1638
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11347,8 +12897,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+740]
         C_PARAM #0 ; U
-        C_PARAM L1542
-        C_PARAM L1218
+        C_PARAM L1632
+        C_PARAM L1236
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11365,7 +12915,7 @@ L3:
         LINE #53
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1549
+        C_PARAM L1639
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -11407,12 +12957,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 1ns
@@ -11420,20 +12970,20 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1551
-        C_PARAM L1552
+        C_PARAM L1641
+        C_PARAM L1642
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 2ns
@@ -11442,24 +12992,24 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1553
-        C_PARAM L1554
+        C_PARAM L1643
+        C_PARAM L1644
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #6 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 3ns
         C_PARAM 6ns
         C_PARAM 7ns
         C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1555
-        C_PARAM L1556
+        C_PARAM L1645
+        C_PARAM L1646
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11467,8 +13017,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+780]
         C_PARAM #0 ; U
-        C_PARAM L1550
-        C_PARAM L1226
+        C_PARAM L1640
+        C_PARAM L1244
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11485,7 +13035,7 @@ L3:
         LINE #54
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1557
+        C_PARAM L1647
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -11527,12 +13077,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 1ns
@@ -11540,20 +13090,20 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1559
-        C_PARAM L1560
+        C_PARAM L1649
+        C_PARAM L1650
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 2ns
@@ -11562,24 +13112,24 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1561
-        C_PARAM L1562
+        C_PARAM L1651
+        C_PARAM L1652
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #6 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 3ns
         C_PARAM 6ns
         C_PARAM 7ns
         C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1563
-        C_PARAM L1564
+        C_PARAM L1653
+        C_PARAM L1654
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11587,8 +13137,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+800]
         C_PARAM #0 ; U
-        C_PARAM L1558
-        C_PARAM L1230
+        C_PARAM L1648
+        C_PARAM L1248
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11605,7 +13155,7 @@ L3:
         LINE #56
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1565
+        C_PARAM L1655
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -11663,12 +13213,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 5ns
@@ -11676,36 +13226,36 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1567
-        C_PARAM L1568
+        C_PARAM L1657
+        C_PARAM L1658
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 7ns
         C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1569
-        C_PARAM L1570
+        C_PARAM L1659
+        C_PARAM L1660
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 4ns
@@ -11714,8 +13264,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1571
-        C_PARAM L1572
+        C_PARAM L1661
+        C_PARAM L1662
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11723,8 +13273,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+840]
         C_PARAM #0 ; U
-        C_PARAM L1566
-        C_PARAM L1238
+        C_PARAM L1656
+        C_PARAM L1256
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11741,7 +13291,7 @@ L3:
         LINE #57
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1573
+        C_PARAM L1663
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -11799,12 +13349,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 5ns
@@ -11812,36 +13362,36 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1575
-        C_PARAM L1576
+        C_PARAM L1665
+        C_PARAM L1666
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 7ns
         C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1577
-        C_PARAM L1578
+        C_PARAM L1667
+        C_PARAM L1668
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 4ns
@@ -11850,8 +13400,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1579
-        C_PARAM L1580
+        C_PARAM L1669
+        C_PARAM L1670
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11859,8 +13409,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+860]
         C_PARAM #0 ; U
-        C_PARAM L1574
-        C_PARAM L1242
+        C_PARAM L1664
+        C_PARAM L1260
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11877,7 +13427,7 @@ L3:
         LINE #59
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1581
+        C_PARAM L1671
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -11919,28 +13469,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 3ns
         C_PARAM 10ns
         C_PARAM 7ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1583
-        C_PARAM L1584
+        C_PARAM L1673
+        C_PARAM L1674
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 0ns
@@ -11949,20 +13499,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1585
-        C_PARAM L1586
+        C_PARAM L1675
+        C_PARAM L1676
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #6 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 5ns
@@ -11970,8 +13520,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1587
-        C_PARAM L1588
+        C_PARAM L1677
+        C_PARAM L1678
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -11979,8 +13529,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+900]
         C_PARAM #0 ; U
-        C_PARAM L1582
-        C_PARAM L1250
+        C_PARAM L1672
+        C_PARAM L1268
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11997,7 +13547,7 @@ L3:
         LINE #60
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1589
+        C_PARAM L1679
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -12039,28 +13589,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 3ns
         C_PARAM 10ns
         C_PARAM 7ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1591
-        C_PARAM L1592
+        C_PARAM L1681
+        C_PARAM L1682
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 0ns
@@ -12069,20 +13619,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1593
-        C_PARAM L1594
+        C_PARAM L1683
+        C_PARAM L1684
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #6 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 5ns
@@ -12090,8 +13640,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1595
-        C_PARAM L1596
+        C_PARAM L1685
+        C_PARAM L1686
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12099,8 +13649,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+920]
         C_PARAM #0 ; U
-        C_PARAM L1590
-        C_PARAM L1254
+        C_PARAM L1680
+        C_PARAM L1272
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12117,7 +13667,7 @@ L3:
         LINE #62
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1597
+        C_PARAM L1687
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -12163,28 +13713,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 8ns
         C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1599
-        C_PARAM L1600
+        C_PARAM L1689
+        C_PARAM L1690
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 3ns
@@ -12193,8 +13743,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1601
-        C_PARAM L1602
+        C_PARAM L1691
+        C_PARAM L1692
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12202,8 +13752,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+960]
         C_PARAM #0 ; U
-        C_PARAM L1598
-        C_PARAM L1262
+        C_PARAM L1688
+        C_PARAM L1280
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12220,7 +13770,7 @@ L3:
         LINE #63
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1603
+        C_PARAM L1693
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -12266,28 +13816,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 8ns
         C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1605
-        C_PARAM L1606
+        C_PARAM L1695
+        C_PARAM L1696
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 3ns
@@ -12296,8 +13846,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1607
-        C_PARAM L1608
+        C_PARAM L1697
+        C_PARAM L1698
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12305,8 +13855,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+980]
         C_PARAM #0 ; U
-        C_PARAM L1604
-        C_PARAM L1266
+        C_PARAM L1694
+        C_PARAM L1284
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12323,7 +13873,7 @@ L3:
         LINE #65
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1609
+        C_PARAM L1699
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -12385,28 +13935,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 9ns
         C_PARAM 7ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1611
-        C_PARAM L1612
+        C_PARAM L1701
+        C_PARAM L1702
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 4ns
@@ -12415,20 +13965,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1613
-        C_PARAM L1614
+        C_PARAM L1703
+        C_PARAM L1704
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 4ns
@@ -12436,8 +13986,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1615
-        C_PARAM L1616
+        C_PARAM L1705
+        C_PARAM L1706
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12445,8 +13995,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1020]
         C_PARAM #0 ; U
-        C_PARAM L1610
-        C_PARAM L1274
+        C_PARAM L1700
+        C_PARAM L1292
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12463,7 +14013,7 @@ L3:
         LINE #66
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1617
+        C_PARAM L1707
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -12525,28 +14075,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 9ns
         C_PARAM 7ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1619
-        C_PARAM L1620
+        C_PARAM L1709
+        C_PARAM L1710
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 4ns
@@ -12555,20 +14105,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1621
-        C_PARAM L1622
+        C_PARAM L1711
+        C_PARAM L1712
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 4ns
@@ -12576,8 +14126,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1623
-        C_PARAM L1624
+        C_PARAM L1713
+        C_PARAM L1714
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12585,8 +14135,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1040]
         C_PARAM #0 ; U
-        C_PARAM L1618
-        C_PARAM L1278
+        C_PARAM L1708
+        C_PARAM L1296
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12603,7 +14153,7 @@ L3:
         LINE #68
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1625
+        C_PARAM L1715
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -12657,28 +14207,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1627
-        C_PARAM L1628
+        C_PARAM L1717
+        C_PARAM L1718
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 3ns
@@ -12686,8 +14236,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1629
-        C_PARAM L1630
+        C_PARAM L1719
+        C_PARAM L1720
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12695,8 +14245,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1080]
         C_PARAM #0 ; U
-        C_PARAM L1626
-        C_PARAM L1286
+        C_PARAM L1716
+        C_PARAM L1304
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12713,7 +14263,7 @@ L3:
         LINE #69
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1631
+        C_PARAM L1721
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -12767,28 +14317,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1633
-        C_PARAM L1634
+        C_PARAM L1723
+        C_PARAM L1724
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 3ns
@@ -12796,8 +14346,8 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1635
-        C_PARAM L1636
+        C_PARAM L1725
+        C_PARAM L1726
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12805,8 +14355,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1100]
         C_PARAM #0 ; U
-        C_PARAM L1632
-        C_PARAM L1290
+        C_PARAM L1722
+        C_PARAM L1308
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12823,7 +14373,7 @@ L3:
         LINE #71
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1637
+        C_PARAM L1727
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -12881,28 +14431,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 7ns
         C_PARAM 5ns
         C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1639
-        C_PARAM L1640
+        C_PARAM L1729
+        C_PARAM L1730
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
@@ -12910,20 +14460,20 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1641
-        C_PARAM L1642
+        C_PARAM L1731
+        C_PARAM L1732
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 2ns
@@ -12932,8 +14482,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1643
-        C_PARAM L1644
+        C_PARAM L1733
+        C_PARAM L1734
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12941,8 +14491,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1140]
         C_PARAM #0 ; U
-        C_PARAM L1638
-        C_PARAM L1298
+        C_PARAM L1728
+        C_PARAM L1316
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12959,7 +14509,7 @@ L3:
         LINE #72
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1645
+        C_PARAM L1735
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -13017,28 +14567,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 7ns
         C_PARAM 5ns
         C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1647
-        C_PARAM L1648
+        C_PARAM L1737
+        C_PARAM L1738
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
@@ -13046,20 +14596,20 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1649
-        C_PARAM L1650
+        C_PARAM L1739
+        C_PARAM L1740
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 2ns
@@ -13068,8 +14618,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1651
-        C_PARAM L1652
+        C_PARAM L1741
+        C_PARAM L1742
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13077,8 +14627,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1160]
         C_PARAM #0 ; U
-        C_PARAM L1646
-        C_PARAM L1302
+        C_PARAM L1736
+        C_PARAM L1320
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13095,7 +14645,7 @@ L3:
         LINE #74
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1653
+        C_PARAM L1743
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -13161,12 +14711,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 4ns
@@ -13174,36 +14724,36 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1655
-        C_PARAM L1656
+        C_PARAM L1745
+        C_PARAM L1746
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 4ns
         C_PARAM 8ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1657
-        C_PARAM L1658
+        C_PARAM L1747
+        C_PARAM L1748
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 1ns
         C_PARAM 4ns
@@ -13212,8 +14762,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1659
-        C_PARAM L1660
+        C_PARAM L1749
+        C_PARAM L1750
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13221,8 +14771,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1200]
         C_PARAM #0 ; U
-        C_PARAM L1654
-        C_PARAM L1310
+        C_PARAM L1744
+        C_PARAM L1328
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13239,7 +14789,7 @@ L3:
         LINE #75
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1661
+        C_PARAM L1751
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -13305,12 +14855,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 4ns
@@ -13318,36 +14868,36 @@ L3:
         C_PARAM #1
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1663
-        C_PARAM L1664
+        C_PARAM L1753
+        C_PARAM L1754
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 4ns
         C_PARAM 8ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1665
-        C_PARAM L1666
+        C_PARAM L1755
+        C_PARAM L1756
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 1ns
         C_PARAM 4ns
@@ -13356,8 +14906,8 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1667
-        C_PARAM L1668
+        C_PARAM L1757
+        C_PARAM L1758
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13365,8 +14915,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1220]
         C_PARAM #0 ; U
-        C_PARAM L1662
-        C_PARAM L1314
+        C_PARAM L1752
+        C_PARAM L1332
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13383,7 +14933,7 @@ L3:
         LINE #77
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1669
+        C_PARAM L1759
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -13449,12 +14999,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 0ns
         C_PARAM 2ns
@@ -13463,36 +15013,36 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1671
-        C_PARAM L1672
+        C_PARAM L1761
+        C_PARAM L1762
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 9ns
         C_PARAM 9ns
         C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1673
-        C_PARAM L1674
+        C_PARAM L1763
+        C_PARAM L1764
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 4ns
@@ -13500,8 +15050,8 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1675
-        C_PARAM L1676
+        C_PARAM L1765
+        C_PARAM L1766
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13509,8 +15059,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1260]
         C_PARAM #0 ; U
-        C_PARAM L1670
-        C_PARAM L1322
+        C_PARAM L1760
+        C_PARAM L1340
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13527,7 +15077,7 @@ L3:
         LINE #78
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1677
+        C_PARAM L1767
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -13593,12 +15143,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 0ns
         C_PARAM 2ns
@@ -13607,36 +15157,36 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1679
-        C_PARAM L1680
+        C_PARAM L1769
+        C_PARAM L1770
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 9ns
         C_PARAM 9ns
         C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1681
-        C_PARAM L1682
+        C_PARAM L1771
+        C_PARAM L1772
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 4ns
@@ -13644,8 +15194,8 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1683
-        C_PARAM L1684
+        C_PARAM L1773
+        C_PARAM L1774
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13653,8 +15203,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1280]
         C_PARAM #0 ; U
-        C_PARAM L1678
-        C_PARAM L1326
+        C_PARAM L1768
+        C_PARAM L1344
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13671,7 +15221,7 @@ L3:
         LINE #80
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1685
+        C_PARAM L1775
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -13687,8 +15237,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1036
-        C_PARAM L1037
+        C_PARAM L1039
+        C_PARAM L1040
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -13704,8 +15254,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1320]
         C_PARAM #0 ; U
-        C_PARAM L1686
-        C_PARAM L1334
+        C_PARAM L1776
+        C_PARAM L1352
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13722,7 +15272,7 @@ L3:
         LINE #81
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1687
+        C_PARAM L1777
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -13738,8 +15288,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1036
-        C_PARAM L1037
+        C_PARAM L1039
+        C_PARAM L1040
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -13755,8 +15305,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1340]
         C_PARAM #0 ; U
-        C_PARAM L1688
-        C_PARAM L1338
+        C_PARAM L1778
+        C_PARAM L1356
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13773,7 +15323,7 @@ L3:
         LINE #83
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1689
+        C_PARAM L1779
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -13789,8 +15339,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1041
-        C_PARAM L1042
+        C_PARAM L1044
+        C_PARAM L1045
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -13806,8 +15356,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1380]
         C_PARAM #0 ; U
-        C_PARAM L1690
-        C_PARAM L1346
+        C_PARAM L1780
+        C_PARAM L1364
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13824,7 +15374,7 @@ L3:
         LINE #84
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1691
+        C_PARAM L1781
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -13840,8 +15390,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1041
-        C_PARAM L1042
+        C_PARAM L1044
+        C_PARAM L1045
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -13857,8 +15407,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1400]
         C_PARAM #0 ; U
-        C_PARAM L1692
-        C_PARAM L1350
+        C_PARAM L1782
+        C_PARAM L1368
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13875,7 +15425,7 @@ L3:
         LINE #86
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1693
+        C_PARAM L1783
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -13891,8 +15441,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1046
-        C_PARAM L1047
+        C_PARAM L1049
+        C_PARAM L1050
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -13908,8 +15458,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1440]
         C_PARAM #0 ; U
-        C_PARAM L1694
-        C_PARAM L1358
+        C_PARAM L1784
+        C_PARAM L1376
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13926,7 +15476,7 @@ L3:
         LINE #87
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1695
+        C_PARAM L1785
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -13942,8 +15492,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1046
-        C_PARAM L1047
+        C_PARAM L1049
+        C_PARAM L1050
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -13959,8 +15509,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1460]
         C_PARAM #0 ; U
-        C_PARAM L1696
-        C_PARAM L1362
+        C_PARAM L1786
+        C_PARAM L1380
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13977,7 +15527,7 @@ L3:
         LINE #89
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1697
+        C_PARAM L1787
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -13993,8 +15543,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1051
-        C_PARAM L1052
+        C_PARAM L1054
+        C_PARAM L1055
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -14010,8 +15560,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1500]
         C_PARAM #0 ; U
-        C_PARAM L1698
-        C_PARAM L1370
+        C_PARAM L1788
+        C_PARAM L1388
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14028,7 +15578,7 @@ L3:
         LINE #90
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1699
+        C_PARAM L1789
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -14044,8 +15594,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1051
-        C_PARAM L1052
+        C_PARAM L1054
+        C_PARAM L1055
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -14061,8 +15611,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1520]
         C_PARAM #0 ; U
-        C_PARAM L1700
-        C_PARAM L1374
+        C_PARAM L1790
+        C_PARAM L1392
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14079,7 +15629,7 @@ L3:
         LINE #92
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1701
+        C_PARAM L1791
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -14116,26 +15666,26 @@ L3:
         C_PARAM #5
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
-        C_PARAM m4[esi+1800]
+        C_PARAM m4[esi+2160]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+1840]
+        C_PARAM m4[esi+2200]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+1880]
+        C_PARAM m4[esi+2240]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+1920]
+        C_PARAM m4[esi+2280]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1560]
         C_PARAM #0 ; U
-        C_PARAM L1702
-        C_PARAM L1382
+        C_PARAM L1792
+        C_PARAM L1400
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14152,7 +15702,7 @@ L3:
         LINE #93
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1703
+        C_PARAM L1793
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -14189,26 +15739,26 @@ L3:
         C_PARAM #5
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
-        C_PARAM m4[esi+1800]
+        C_PARAM m4[esi+2160]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+1840]
+        C_PARAM m4[esi+2200]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+1880]
+        C_PARAM m4[esi+2240]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+1920]
+        C_PARAM m4[esi+2280]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1580]
         C_PARAM #0 ; U
-        C_PARAM L1704
-        C_PARAM L1386
+        C_PARAM L1794
+        C_PARAM L1404
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14225,7 +15775,7 @@ L3:
         LINE #95
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1705
+        C_PARAM L1795
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -14241,8 +15791,8 @@ L3:
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0 ; state columns
-        C_PARAM L1056
-        C_PARAM L1057
+        C_PARAM L1059
+        C_PARAM L1060
         C_PARAM #1
         C_PARAM #2
         C_PARAM #3
@@ -14263,8 +15813,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1620]
         C_PARAM #0 ; U
-        C_PARAM L1706
-        C_PARAM L1394
+        C_PARAM L1796
+        C_PARAM L1412
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14281,7 +15831,7 @@ L3:
         LINE #96
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1707
+        C_PARAM L1797
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -14297,8 +15847,8 @@ L3:
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0 ; state columns
-        C_PARAM L1056
-        C_PARAM L1057
+        C_PARAM L1059
+        C_PARAM L1060
         C_PARAM #1
         C_PARAM #2
         C_PARAM #3
@@ -14319,8 +15869,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1640]
         C_PARAM #0 ; U
-        C_PARAM L1708
-        C_PARAM L1398
+        C_PARAM L1798
+        C_PARAM L1416
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14337,7 +15887,7 @@ L3:
         LINE #98
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1709
+        C_PARAM L1799
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -14353,8 +15903,8 @@ L3:
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0 ; state columns
-        C_PARAM L1061
-        C_PARAM L1062
+        C_PARAM L1064
+        C_PARAM L1065
         C_PARAM #1
         C_PARAM #2
         C_PARAM #3
@@ -14375,8 +15925,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1680]
         C_PARAM #0 ; U
-        C_PARAM L1710
-        C_PARAM L1406
+        C_PARAM L1800
+        C_PARAM L1424
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14393,7 +15943,7 @@ L3:
         LINE #99
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1711
+        C_PARAM L1801
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -14409,8 +15959,8 @@ L3:
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0 ; state columns
-        C_PARAM L1061
-        C_PARAM L1062
+        C_PARAM L1064
+        C_PARAM L1065
         C_PARAM #1
         C_PARAM #2
         C_PARAM #3
@@ -14431,8 +15981,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1700]
         C_PARAM #0 ; U
-        C_PARAM L1712
-        C_PARAM L1410
+        C_PARAM L1802
+        C_PARAM L1428
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14449,7 +15999,7 @@ L3:
         LINE #101
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1713
+        C_PARAM L1803
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -14465,8 +16015,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1066
-        C_PARAM L1067
+        C_PARAM L1069
+        C_PARAM L1070
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -14482,8 +16032,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1740]
         C_PARAM #0 ; U
-        C_PARAM L1714
-        C_PARAM L1418
+        C_PARAM L1804
+        C_PARAM L1436
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14500,7 +16050,7 @@ L3:
         LINE #102
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1715
+        C_PARAM L1805
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -14516,8 +16066,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1066
-        C_PARAM L1067
+        C_PARAM L1069
+        C_PARAM L1070
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -14533,8 +16083,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1760]
         C_PARAM #0 ; U
-        C_PARAM L1716
-        C_PARAM L1422
+        C_PARAM L1806
+        C_PARAM L1440
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14548,10 +16098,434 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalPathDelay
         C_CALL_PROC @initVitalDone
+        LINE #104
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1807
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #5
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0 ; state columns
+        C_PARAM L1074
+        C_PARAM L1075
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @initVitalTable
+        C_PARAM #2
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1820]
+        C_PARAM #0 ; U
+        C_PARAM L1809
+        C_PARAM L1452
+        C_PARAM #1 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1035
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1800]
+        C_PARAM #0 ; U
+        C_PARAM L1808
+        C_PARAM L1448
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1035
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #106
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1810
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #5
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0 ; state columns
+        C_PARAM L1074
+        C_PARAM L1075
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @initVitalTable
+        C_PARAM #2
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1860]
+        C_PARAM #0 ; U
+        C_PARAM L1812
+        C_PARAM L1460
+        C_PARAM #1 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1035
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1840]
+        C_PARAM #0 ; U
+        C_PARAM L1811
+        C_PARAM L1456
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1035
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #110
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1813
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #4
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1 ; state columns
+        C_PARAM L1079
+        C_PARAM L1080
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @initVitalTable
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1940]
+        C_PARAM #0 ; U
+        C_PARAM L1815
+        C_PARAM L1476
+        C_PARAM #1 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1036
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1920]
+        C_PARAM #0 ; U
+        C_PARAM L1814
+        C_PARAM L1472
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1036
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #112
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1816
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #4
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1 ; state columns
+        C_PARAM L1079
+        C_PARAM L1080
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @initVitalTable
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1980]
+        C_PARAM #0 ; U
+        C_PARAM L1818
+        C_PARAM L1484
+        C_PARAM #1 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1036
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1960]
+        C_PARAM #0 ; U
+        C_PARAM L1817
+        C_PARAM L1480
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1036
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #116
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1819
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #4
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #2 ; state columns
+        C_PARAM L1084
+        C_PARAM L1085
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @initVitalTable
+        C_PARAM #2
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+2060]
+        C_PARAM #0 ; U
+        C_PARAM L1821
+        C_PARAM L1500
+        C_PARAM #1 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1037
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+2040]
+        C_PARAM #0 ; U
+        C_PARAM L1820
+        C_PARAM L1496
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1037
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #118
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1822
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #4
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #2 ; state columns
+        C_PARAM L1084
+        C_PARAM L1085
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @initVitalTable
+        C_PARAM #2
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+2100]
+        C_PARAM #0 ; U
+        C_PARAM L1824
+        C_PARAM L1508
+        C_PARAM #1 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1037
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+2080]
+        C_PARAM #0 ; U
+        C_PARAM L1823
+        C_PARAM L1504
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1037
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
         LINE #22
         C_PARAM L200
         C_PARAM #66
-        C_PARAM L1717
+        C_PARAM L1825
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14570,7 +16544,7 @@ L3:
         LINE #25
         C_PARAM L204
         C_PARAM #64
-        C_PARAM L1718
+        C_PARAM L1826
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14589,7 +16563,7 @@ L3:
         LINE #28
         C_PARAM L208
         C_PARAM #66
-        C_PARAM L1719
+        C_PARAM L1827
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14608,7 +16582,7 @@ L3:
         LINE #31
         C_PARAM L212
         C_PARAM #64
-        C_PARAM L1720
+        C_PARAM L1828
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14627,7 +16601,7 @@ L3:
         LINE #34
         C_PARAM L216
         C_PARAM #64
-        C_PARAM L1721
+        C_PARAM L1829
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14652,7 +16626,7 @@ L3:
         LINE #37
         C_PARAM L220
         C_PARAM #64
-        C_PARAM L1722
+        C_PARAM L1830
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14674,7 +16648,7 @@ L3:
         LINE #40
         C_PARAM L224
         C_PARAM #64
-        C_PARAM L1723
+        C_PARAM L1831
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14696,7 +16670,7 @@ L3:
         LINE #43
         C_PARAM L228
         C_PARAM #66
-        C_PARAM L1724
+        C_PARAM L1832
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14718,7 +16692,7 @@ L3:
         LINE #46
         C_PARAM L232
         C_PARAM #132
-        C_PARAM L1725
+        C_PARAM L1833
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14746,7 +16720,7 @@ L3:
         LINE #49
         C_PARAM L236
         C_PARAM #176
-        C_PARAM L1726
+        C_PARAM L1834
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14771,7 +16745,7 @@ L3:
         LINE #52
         C_PARAM L240
         C_PARAM #176
-        C_PARAM L1727
+        C_PARAM L1835
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14799,7 +16773,7 @@ L3:
         LINE #55
         C_PARAM L244
         C_PARAM #172
-        C_PARAM L1728
+        C_PARAM L1836
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14821,7 +16795,7 @@ L3:
         LINE #58
         C_PARAM L248
         C_PARAM #176
-        C_PARAM L1729
+        C_PARAM L1837
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14849,7 +16823,7 @@ L3:
         LINE #61
         C_PARAM L252
         C_PARAM #172
-        C_PARAM L1730
+        C_PARAM L1838
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14871,7 +16845,7 @@ L3:
         LINE #64
         C_PARAM L256
         C_PARAM #128
-        C_PARAM L1731
+        C_PARAM L1839
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14896,7 +16870,7 @@ L3:
         LINE #67
         C_PARAM L260
         C_PARAM #176
-        C_PARAM L1732
+        C_PARAM L1840
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14921,7 +16895,7 @@ L3:
         LINE #70
         C_PARAM L264
         C_PARAM #132
-        C_PARAM L1733
+        C_PARAM L1841
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14946,7 +16920,7 @@ L3:
         LINE #73
         C_PARAM L268
         C_PARAM #176
-        C_PARAM L1734
+        C_PARAM L1842
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -14974,7 +16948,7 @@ L3:
         LINE #76
         C_PARAM L272
         C_PARAM #176
-        C_PARAM L1735
+        C_PARAM L1843
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -15002,7 +16976,7 @@ L3:
         LINE #79
         C_PARAM L276
         C_PARAM #176
-        C_PARAM L1736
+        C_PARAM L1844
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -15030,7 +17004,7 @@ L3:
         LINE #82
         C_PARAM L280
         C_PARAM #63
-        C_PARAM L1737
+        C_PARAM L1845
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -15051,7 +17025,7 @@ L3:
         LINE #85
         C_PARAM L284
         C_PARAM #63
-        C_PARAM L1738
+        C_PARAM L1846
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -15072,7 +17046,7 @@ L3:
         LINE #88
         C_PARAM L288
         C_PARAM #63
-        C_PARAM L1739
+        C_PARAM L1847
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -15093,7 +17067,7 @@ L3:
         LINE #91
         C_PARAM L292
         C_PARAM #63
-        C_PARAM L1740
+        C_PARAM L1848
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -15114,21 +17088,21 @@ L3:
         LINE #94
         C_PARAM L296
         C_PARAM #64
-        C_PARAM L1741
+        C_PARAM L1849
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        C_PARAM m4[esi+1820]
+        C_PARAM m4[esi+2180]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+1860]
+        C_PARAM m4[esi+2220]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+1900]
+        C_PARAM m4[esi+2260]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+1940]
+        C_PARAM m4[esi+2300]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -15139,7 +17113,7 @@ L3:
         LINE #97
         C_PARAM L300
         C_PARAM #65
-        C_PARAM L1742
+        C_PARAM L1850
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -15161,7 +17135,7 @@ L3:
         LINE #100
         C_PARAM L304
         C_PARAM #65
-        C_PARAM L1743
+        C_PARAM L1851
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -15183,7 +17157,7 @@ L3:
         LINE #103
         C_PARAM L308
         C_PARAM #63
-        C_PARAM L1744
+        C_PARAM L1852
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -15199,10 +17173,92 @@ L3:
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
+        LINE #108
+        C_PARAM L312
+        C_PARAM #122
+        C_PARAM L1853
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        STORE1 m1[edi+61], #1
+        STORE1 m1[edi+62], #1
+        STORE1 m1[edi+63], #1
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1880]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        C_PARAM &[edi+64]
+        C_PARAM m4[esi+1900]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #114
+        C_PARAM L316
+        C_PARAM #122
+        C_PARAM L1854
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        STORE1 m1[edi+60], #1
+        STORE1 m1[edi+61], #1
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+2000]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        C_PARAM &[edi+64]
+        C_PARAM m4[esi+2020]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #120
+        C_PARAM L320
+        C_PARAM #122
+        C_PARAM L1855
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        STORE1 m1[edi+60], #1
+        STORE1 m1[edi+61], #1
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+2120]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        C_PARAM &[edi+64]
+        C_PARAM m4[esi+2140]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
         LINE #100
         C_PARAM L400
         C_PARAM #16
-        C_PARAM L1745
+        C_PARAM L1856
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15210,7 +17266,7 @@ L3:
         LINE #101
         C_PARAM L404
         C_PARAM #16
-        C_PARAM L1746
+        C_PARAM L1857
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15218,7 +17274,7 @@ L3:
         LINE #102
         C_PARAM L408
         C_PARAM #16
-        C_PARAM L1747
+        C_PARAM L1858
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15226,7 +17282,7 @@ L3:
         LINE #103
         C_PARAM L412
         C_PARAM #16
-        C_PARAM L1748
+        C_PARAM L1859
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15234,7 +17290,7 @@ L3:
         LINE #104
         C_PARAM L416
         C_PARAM #16
-        C_PARAM L1749
+        C_PARAM L1860
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15242,7 +17298,7 @@ L3:
         LINE #105
         C_PARAM L420
         C_PARAM #16
-        C_PARAM L1750
+        C_PARAM L1861
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15250,7 +17306,7 @@ L3:
         LINE #106
         C_PARAM L424
         C_PARAM #16
-        C_PARAM L1751
+        C_PARAM L1862
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15258,7 +17314,7 @@ L3:
         LINE #107
         C_PARAM L428
         C_PARAM #16
-        C_PARAM L1752
+        C_PARAM L1863
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15266,7 +17322,7 @@ L3:
         LINE #108
         C_PARAM L432
         C_PARAM #16
-        C_PARAM L1753
+        C_PARAM L1864
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15274,7 +17330,7 @@ L3:
         LINE #109
         C_PARAM L436
         C_PARAM #16
-        C_PARAM L1754
+        C_PARAM L1865
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15282,7 +17338,7 @@ L3:
         LINE #110
         C_PARAM L440
         C_PARAM #16
-        C_PARAM L1755
+        C_PARAM L1866
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15290,7 +17346,7 @@ L3:
         LINE #111
         C_PARAM L444
         C_PARAM #16
-        C_PARAM L1756
+        C_PARAM L1867
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15298,7 +17354,7 @@ L3:
         LINE #112
         C_PARAM L448
         C_PARAM #16
-        C_PARAM L1757
+        C_PARAM L1868
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15306,7 +17362,7 @@ L3:
         LINE #113
         C_PARAM L452
         C_PARAM #16
-        C_PARAM L1758
+        C_PARAM L1869
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15314,7 +17370,7 @@ L3:
         LINE #114
         C_PARAM L456
         C_PARAM #16
-        C_PARAM L1759
+        C_PARAM L1870
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15322,7 +17378,7 @@ L3:
         LINE #115
         C_PARAM L460
         C_PARAM #16
-        C_PARAM L1760
+        C_PARAM L1871
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15330,7 +17386,7 @@ L3:
         LINE #116
         C_PARAM L464
         C_PARAM #16
-        C_PARAM L1761
+        C_PARAM L1872
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15338,7 +17394,7 @@ L3:
         LINE #117
         C_PARAM L468
         C_PARAM #16
-        C_PARAM L1762
+        C_PARAM L1873
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15346,7 +17402,7 @@ L3:
         LINE #118
         C_PARAM L472
         C_PARAM #16
-        C_PARAM L1763
+        C_PARAM L1874
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15354,7 +17410,7 @@ L3:
         LINE #119
         C_PARAM L476
         C_PARAM #16
-        C_PARAM L1764
+        C_PARAM L1875
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15362,7 +17418,7 @@ L3:
         LINE #120
         C_PARAM L480
         C_PARAM #16
-        C_PARAM L1765
+        C_PARAM L1876
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15370,7 +17426,7 @@ L3:
         LINE #121
         C_PARAM L484
         C_PARAM #16
-        C_PARAM L1766
+        C_PARAM L1877
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15378,7 +17434,7 @@ L3:
         LINE #122
         C_PARAM L488
         C_PARAM #16
-        C_PARAM L1767
+        C_PARAM L1878
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15386,7 +17442,7 @@ L3:
         LINE #123
         C_PARAM L492
         C_PARAM #16
-        C_PARAM L1768
+        C_PARAM L1879
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15394,7 +17450,7 @@ L3:
         LINE #124
         C_PARAM L496
         C_PARAM #16
-        C_PARAM L1769
+        C_PARAM L1880
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15402,7 +17458,7 @@ L3:
         LINE #125
         C_PARAM L500
         C_PARAM #16
-        C_PARAM L1770
+        C_PARAM L1881
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15410,7 +17466,7 @@ L3:
         LINE #126
         C_PARAM L504
         C_PARAM #16
-        C_PARAM L1771
+        C_PARAM L1882
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15418,7 +17474,7 @@ L3:
         LINE #127
         C_PARAM L508
         C_PARAM #16
-        C_PARAM L1772
+        C_PARAM L1883
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15426,7 +17482,7 @@ L3:
         LINE #128
         C_PARAM L512
         C_PARAM #16
-        C_PARAM L1773
+        C_PARAM L1884
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15434,7 +17490,7 @@ L3:
         LINE #129
         C_PARAM L516
         C_PARAM #16
-        C_PARAM L1774
+        C_PARAM L1885
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15442,7 +17498,7 @@ L3:
         LINE #130
         C_PARAM L520
         C_PARAM #16
-        C_PARAM L1775
+        C_PARAM L1886
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15450,7 +17506,7 @@ L3:
         LINE #131
         C_PARAM L524
         C_PARAM #16
-        C_PARAM L1776
+        C_PARAM L1887
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15458,7 +17514,7 @@ L3:
         LINE #132
         C_PARAM L528
         C_PARAM #16
-        C_PARAM L1777
+        C_PARAM L1888
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15466,7 +17522,7 @@ L3:
         LINE #133
         C_PARAM L532
         C_PARAM #16
-        C_PARAM L1778
+        C_PARAM L1889
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15474,7 +17530,7 @@ L3:
         LINE #134
         C_PARAM L536
         C_PARAM #16
-        C_PARAM L1779
+        C_PARAM L1890
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15482,7 +17538,7 @@ L3:
         LINE #135
         C_PARAM L540
         C_PARAM #16
-        C_PARAM L1780
+        C_PARAM L1891
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15490,7 +17546,7 @@ L3:
         LINE #136
         C_PARAM L544
         C_PARAM #16
-        C_PARAM L1781
+        C_PARAM L1892
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15498,7 +17554,7 @@ L3:
         LINE #137
         C_PARAM L548
         C_PARAM #16
-        C_PARAM L1782
+        C_PARAM L1893
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15506,7 +17562,7 @@ L3:
         LINE #138
         C_PARAM L552
         C_PARAM #16
-        C_PARAM L1783
+        C_PARAM L1894
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15514,7 +17570,7 @@ L3:
         LINE #139
         C_PARAM L556
         C_PARAM #16
-        C_PARAM L1784
+        C_PARAM L1895
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15522,7 +17578,7 @@ L3:
         LINE #140
         C_PARAM L560
         C_PARAM #16
-        C_PARAM L1785
+        C_PARAM L1896
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15530,7 +17586,7 @@ L3:
         LINE #141
         C_PARAM L564
         C_PARAM #16
-        C_PARAM L1786
+        C_PARAM L1897
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15538,7 +17594,7 @@ L3:
         LINE #142
         C_PARAM L568
         C_PARAM #16
-        C_PARAM L1787
+        C_PARAM L1898
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15546,7 +17602,7 @@ L3:
         LINE #143
         C_PARAM L572
         C_PARAM #16
-        C_PARAM L1788
+        C_PARAM L1899
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15554,7 +17610,7 @@ L3:
         LINE #144
         C_PARAM L576
         C_PARAM #16
-        C_PARAM L1789
+        C_PARAM L1900
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15562,7 +17618,7 @@ L3:
         LINE #145
         C_PARAM L580
         C_PARAM #16
-        C_PARAM L1790
+        C_PARAM L1901
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15570,7 +17626,7 @@ L3:
         LINE #146
         C_PARAM L584
         C_PARAM #16
-        C_PARAM L1791
+        C_PARAM L1902
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15578,7 +17634,7 @@ L3:
         LINE #147
         C_PARAM L588
         C_PARAM #16
-        C_PARAM L1792
+        C_PARAM L1903
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15586,7 +17642,7 @@ L3:
         LINE #148
         C_PARAM L592
         C_PARAM #16
-        C_PARAM L1793
+        C_PARAM L1904
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15594,7 +17650,7 @@ L3:
         LINE #149
         C_PARAM L596
         C_PARAM #16
-        C_PARAM L1794
+        C_PARAM L1905
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15602,7 +17658,7 @@ L3:
         LINE #150
         C_PARAM L600
         C_PARAM #16
-        C_PARAM L1795
+        C_PARAM L1906
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15610,7 +17666,7 @@ L3:
         LINE #151
         C_PARAM L604
         C_PARAM #16
-        C_PARAM L1796
+        C_PARAM L1907
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15618,7 +17674,7 @@ L3:
         LINE #152
         C_PARAM L608
         C_PARAM #16
-        C_PARAM L1797
+        C_PARAM L1908
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15626,7 +17682,7 @@ L3:
         LINE #153
         C_PARAM L612
         C_PARAM #16
-        C_PARAM L1798
+        C_PARAM L1909
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15634,7 +17690,7 @@ L3:
         LINE #154
         C_PARAM L616
         C_PARAM #16
-        C_PARAM L1799
+        C_PARAM L1910
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15642,7 +17698,7 @@ L3:
         LINE #155
         C_PARAM L620
         C_PARAM #16
-        C_PARAM L1800
+        C_PARAM L1911
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15650,7 +17706,7 @@ L3:
         LINE #156
         C_PARAM L624
         C_PARAM #16
-        C_PARAM L1801
+        C_PARAM L1912
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15658,7 +17714,7 @@ L3:
         LINE #157
         C_PARAM L628
         C_PARAM #16
-        C_PARAM L1802
+        C_PARAM L1913
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15666,7 +17722,7 @@ L3:
         LINE #158
         C_PARAM L632
         C_PARAM #16
-        C_PARAM L1803
+        C_PARAM L1914
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15674,7 +17730,7 @@ L3:
         LINE #159
         C_PARAM L636
         C_PARAM #16
-        C_PARAM L1804
+        C_PARAM L1915
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15682,7 +17738,7 @@ L3:
         LINE #160
         C_PARAM L640
         C_PARAM #16
-        C_PARAM L1805
+        C_PARAM L1916
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15690,7 +17746,7 @@ L3:
         LINE #161
         C_PARAM L644
         C_PARAM #16
-        C_PARAM L1806
+        C_PARAM L1917
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15698,7 +17754,7 @@ L3:
         LINE #162
         C_PARAM L648
         C_PARAM #16
-        C_PARAM L1807
+        C_PARAM L1918
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15706,7 +17762,7 @@ L3:
         LINE #163
         C_PARAM L652
         C_PARAM #16
-        C_PARAM L1808
+        C_PARAM L1919
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15714,7 +17770,7 @@ L3:
         LINE #164
         C_PARAM L656
         C_PARAM #16
-        C_PARAM L1809
+        C_PARAM L1920
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15722,7 +17778,7 @@ L3:
         LINE #165
         C_PARAM L660
         C_PARAM #16
-        C_PARAM L1810
+        C_PARAM L1921
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15730,7 +17786,7 @@ L3:
         LINE #166
         C_PARAM L664
         C_PARAM #16
-        C_PARAM L1811
+        C_PARAM L1922
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15738,7 +17794,7 @@ L3:
         LINE #167
         C_PARAM L668
         C_PARAM #16
-        C_PARAM L1812
+        C_PARAM L1923
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15746,7 +17802,7 @@ L3:
         LINE #168
         C_PARAM L672
         C_PARAM #16
-        C_PARAM L1813
+        C_PARAM L1924
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15754,7 +17810,7 @@ L3:
         LINE #169
         C_PARAM L676
         C_PARAM #16
-        C_PARAM L1814
+        C_PARAM L1925
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15762,7 +17818,7 @@ L3:
         LINE #170
         C_PARAM L680
         C_PARAM #16
-        C_PARAM L1815
+        C_PARAM L1926
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15770,7 +17826,7 @@ L3:
         LINE #171
         C_PARAM L684
         C_PARAM #16
-        C_PARAM L1816
+        C_PARAM L1927
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15778,7 +17834,7 @@ L3:
         LINE #172
         C_PARAM L688
         C_PARAM #16
-        C_PARAM L1817
+        C_PARAM L1928
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15786,7 +17842,7 @@ L3:
         LINE #173
         C_PARAM L692
         C_PARAM #16
-        C_PARAM L1818
+        C_PARAM L1929
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15794,7 +17850,7 @@ L3:
         LINE #174
         C_PARAM L696
         C_PARAM #16
-        C_PARAM L1819
+        C_PARAM L1930
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15802,7 +17858,7 @@ L3:
         LINE #175
         C_PARAM L700
         C_PARAM #16
-        C_PARAM L1820
+        C_PARAM L1931
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15810,7 +17866,7 @@ L3:
         LINE #176
         C_PARAM L704
         C_PARAM #16
-        C_PARAM L1821
+        C_PARAM L1932
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15818,7 +17874,7 @@ L3:
         LINE #177
         C_PARAM L708
         C_PARAM #16
-        C_PARAM L1822
+        C_PARAM L1933
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15826,7 +17882,7 @@ L3:
         LINE #178
         C_PARAM L712
         C_PARAM #16
-        C_PARAM L1823
+        C_PARAM L1934
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15834,7 +17890,7 @@ L3:
         LINE #179
         C_PARAM L716
         C_PARAM #16
-        C_PARAM L1824
+        C_PARAM L1935
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15842,7 +17898,7 @@ L3:
         LINE #180
         C_PARAM L720
         C_PARAM #16
-        C_PARAM L1825
+        C_PARAM L1936
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15850,7 +17906,7 @@ L3:
         LINE #181
         C_PARAM L724
         C_PARAM #16
-        C_PARAM L1826
+        C_PARAM L1937
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15858,7 +17914,7 @@ L3:
         LINE #182
         C_PARAM L728
         C_PARAM #16
-        C_PARAM L1827
+        C_PARAM L1938
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15866,7 +17922,7 @@ L3:
         LINE #183
         C_PARAM L732
         C_PARAM #16
-        C_PARAM L1828
+        C_PARAM L1939
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15874,7 +17930,7 @@ L3:
         LINE #184
         C_PARAM L736
         C_PARAM #16
-        C_PARAM L1829
+        C_PARAM L1940
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15882,7 +17938,7 @@ L3:
         LINE #185
         C_PARAM L740
         C_PARAM #16
-        C_PARAM L1830
+        C_PARAM L1941
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15890,7 +17946,7 @@ L3:
         LINE #186
         C_PARAM L744
         C_PARAM #16
-        C_PARAM L1831
+        C_PARAM L1942
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15898,7 +17954,7 @@ L3:
         LINE #187
         C_PARAM L748
         C_PARAM #16
-        C_PARAM L1832
+        C_PARAM L1943
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15906,7 +17962,7 @@ L3:
         LINE #188
         C_PARAM L752
         C_PARAM #16
-        C_PARAM L1833
+        C_PARAM L1944
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15914,7 +17970,7 @@ L3:
         LINE #189
         C_PARAM L756
         C_PARAM #16
-        C_PARAM L1834
+        C_PARAM L1945
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15922,7 +17978,7 @@ L3:
         LINE #190
         C_PARAM L760
         C_PARAM #16
-        C_PARAM L1835
+        C_PARAM L1946
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -15930,7 +17986,151 @@ L3:
         LINE #191
         C_PARAM L764
         C_PARAM #16
-        C_PARAM L1836
+        C_PARAM L1947
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #192
+        C_PARAM L768
+        C_PARAM #16
+        C_PARAM L1948
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #193
+        C_PARAM L772
+        C_PARAM #16
+        C_PARAM L1949
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #194
+        C_PARAM L776
+        C_PARAM #16
+        C_PARAM L1950
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #195
+        C_PARAM L780
+        C_PARAM #16
+        C_PARAM L1951
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #196
+        C_PARAM L784
+        C_PARAM #16
+        C_PARAM L1952
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #197
+        C_PARAM L788
+        C_PARAM #16
+        C_PARAM L1953
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #198
+        C_PARAM L792
+        C_PARAM #16
+        C_PARAM L1954
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #199
+        C_PARAM L796
+        C_PARAM #16
+        C_PARAM L1955
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #200
+        C_PARAM L800
+        C_PARAM #16
+        C_PARAM L1956
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #201
+        C_PARAM L804
+        C_PARAM #16
+        C_PARAM L1957
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #202
+        C_PARAM L808
+        C_PARAM #16
+        C_PARAM L1958
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #203
+        C_PARAM L812
+        C_PARAM #16
+        C_PARAM L1959
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #204
+        C_PARAM L816
+        C_PARAM #16
+        C_PARAM L1960
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #205
+        C_PARAM L820
+        C_PARAM #16
+        C_PARAM L1961
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #206
+        C_PARAM L824
+        C_PARAM #16
+        C_PARAM L1962
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #207
+        C_PARAM L828
+        C_PARAM #16
+        C_PARAM L1963
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #208
+        C_PARAM L832
+        C_PARAM #16
+        C_PARAM L1964
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #209
+        C_PARAM L836
+        C_PARAM #16
+        C_PARAM L1965
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17263,8 +19463,8 @@ L202:
         C_CALL @VitalOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1837
-        C_PARAM L1102
+        C_PARAM L1966
+        C_PARAM L1120
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17318,8 +19518,8 @@ L206:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1838
-        C_PARAM L1114
+        C_PARAM L1967
+        C_PARAM L1132
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17381,8 +19581,8 @@ L210:
         C_CALL @VitalXNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1839
-        C_PARAM L1126
+        C_PARAM L1968
+        C_PARAM L1144
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17436,8 +19636,8 @@ L214:
         C_CALL @VitalOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1840
-        C_PARAM L1138
+        C_PARAM L1969
+        C_PARAM L1156
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17491,8 +19691,8 @@ L218:
         C_CALL @VitalNAND, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1841
-        C_PARAM L1150
+        C_PARAM L1970
+        C_PARAM L1168
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17546,8 +19746,8 @@ L222:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1842
-        C_PARAM L1162
+        C_PARAM L1971
+        C_PARAM L1180
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17601,8 +19801,8 @@ L226:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1843
-        C_PARAM L1174
+        C_PARAM L1972
+        C_PARAM L1192
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17664,8 +19864,8 @@ L230:
         C_CALL @VitalXOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1844
-        C_PARAM L1186
+        C_PARAM L1973
+        C_PARAM L1204
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17691,20 +19891,20 @@ L234:
         C_PARAM &[edi+128]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 3ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1846
-        C_PARAM L1847
+        C_PARAM L1975
+        C_PARAM L1976
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17712,15 +19912,15 @@ L234:
         C_PARAM &[edi+129]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 3ns
         C_PARAM 9ns
         C_PARAM 2ns
         C_PARAM 9ns
         C_PARAM #1 ; enabled
-        C_PARAM L1848
-        C_PARAM L1849
+        C_PARAM L1977
+        C_PARAM L1978
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17756,8 +19956,8 @@ L234:
         C_CALL @VitalXNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1845
-        C_PARAM L1198
+        C_PARAM L1974
+        C_PARAM L1216
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17783,12 +19983,12 @@ L238:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 0ns
         C_PARAM 0ns
@@ -17796,8 +19996,8 @@ L238:
         C_PARAM 1ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1851
-        C_PARAM L1852
+        C_PARAM L1980
+        C_PARAM L1981
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17805,20 +20005,20 @@ L238:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 2ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1853
-        C_PARAM L1854
+        C_PARAM L1982
+        C_PARAM L1983
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17826,15 +20026,15 @@ L238:
         C_PARAM &[edi+174]
         C_PARAM &[edi+152]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 1ns
         C_PARAM 9ns
         C_PARAM 9ns
         C_PARAM 5ns
         C_PARAM #1 ; enabled
-        C_PARAM L1855
-        C_PARAM L1856
+        C_PARAM L1984
+        C_PARAM L1985
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17870,8 +20070,8 @@ L238:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1850
-        C_PARAM L1210
+        C_PARAM L1979
+        C_PARAM L1228
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -17897,15 +20097,15 @@ L242:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 12ns
         C_PARAM 5ns
         C_PARAM 8ns
         C_PARAM #1 ; enabled
-        C_PARAM L1858
-        C_PARAM L1859
+        C_PARAM L1987
+        C_PARAM L1988
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17913,20 +20113,20 @@ L242:
         C_PARAM &[edi+173]
         C_PARAM &[edi+84]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 5ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1860
-        C_PARAM L1861
+        C_PARAM L1989
+        C_PARAM L1990
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17934,12 +20134,12 @@ L242:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 4ns
@@ -17947,8 +20147,8 @@ L242:
         C_PARAM 3ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1862
-        C_PARAM L1863
+        C_PARAM L1991
+        C_PARAM L1992
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -17992,8 +20192,8 @@ L242:
         C_CALL @VitalNAND, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1857
-        C_PARAM L1222
+        C_PARAM L1986
+        C_PARAM L1240
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -18019,15 +20219,15 @@ L246:
         C_PARAM &[edi+168]
         C_PARAM &[edi+60]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 3ns
         C_PARAM 6ns
         C_PARAM 6ns
         C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L1865
-        C_PARAM L1866
+        C_PARAM L1994
+        C_PARAM L1995
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18035,12 +20235,12 @@ L246:
         C_PARAM &[edi+169]
         C_PARAM &[edi+80]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 2ns
@@ -18048,8 +20248,8 @@ L246:
         C_PARAM 2ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1867
-        C_PARAM L1868
+        C_PARAM L1996
+        C_PARAM L1997
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18057,20 +20257,20 @@ L246:
         C_PARAM &[edi+170]
         C_PARAM &[edi+124]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 1ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1869
-        C_PARAM L1870
+        C_PARAM L1998
+        C_PARAM L1999
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18098,8 +20298,8 @@ L246:
         C_CALL @VitalXOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1864
-        C_PARAM L1234
+        C_PARAM L1993
+        C_PARAM L1252
         C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -18125,12 +20325,12 @@ L250:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 4ns
@@ -18138,8 +20338,8 @@ L250:
         C_PARAM 4ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1872
-        C_PARAM L1873
+        C_PARAM L2001
+        C_PARAM L2002
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18147,15 +20347,15 @@ L250:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 6ns
         C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L1874
-        C_PARAM L1875
+        C_PARAM L2003
+        C_PARAM L2004
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18163,20 +20363,20 @@ L250:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 5ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1876
-        C_PARAM L1877
+        C_PARAM L2005
+        C_PARAM L2006
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18212,8 +20412,8 @@ L250:
         C_CALL @VitalAND, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1871
-        C_PARAM L1246
+        C_PARAM L2000
+        C_PARAM L1264
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -18239,20 +20439,20 @@ L254:
         C_PARAM &[edi+168]
         C_PARAM &[edi+60]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 5ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1879
-        C_PARAM L1880
+        C_PARAM L2008
+        C_PARAM L2009
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18260,12 +20460,12 @@ L254:
         C_PARAM &[edi+169]
         C_PARAM &[edi+104]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 0ns
@@ -18273,8 +20473,8 @@ L254:
         C_PARAM 0ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1881
-        C_PARAM L1882
+        C_PARAM L2010
+        C_PARAM L2011
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18282,15 +20482,15 @@ L254:
         C_PARAM &[edi+170]
         C_PARAM &[edi+148]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 3ns
         C_PARAM 10ns
         C_PARAM 3ns
         C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L1883
-        C_PARAM L1884
+        C_PARAM L2012
+        C_PARAM L2013
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18318,8 +20518,8 @@ L254:
         C_CALL @VitalAND, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1878
-        C_PARAM L1258
+        C_PARAM L2007
+        C_PARAM L1276
         C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -18345,12 +20545,12 @@ L258:
         C_PARAM &[edi+124]
         C_PARAM &[edi+60]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 3ns
@@ -18358,8 +20558,8 @@ L258:
         C_PARAM 3ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1886
-        C_PARAM L1887
+        C_PARAM L2015
+        C_PARAM L2016
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18367,15 +20567,15 @@ L258:
         C_PARAM &[edi+125]
         C_PARAM &[edi+104]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 9ns
         C_PARAM 8ns
         C_PARAM #1 ; enabled
-        C_PARAM L1888
-        C_PARAM L1889
+        C_PARAM L2017
+        C_PARAM L2018
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18403,8 +20603,8 @@ L258:
         C_CALL @VitalOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1885
-        C_PARAM L1270
+        C_PARAM L2014
+        C_PARAM L1288
         C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -18430,20 +20630,20 @@ L262:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 4ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1891
-        C_PARAM L1892
+        C_PARAM L2020
+        C_PARAM L2021
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18451,12 +20651,12 @@ L262:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 4ns
@@ -18464,8 +20664,8 @@ L262:
         C_PARAM 5ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1893
-        C_PARAM L1894
+        C_PARAM L2022
+        C_PARAM L2023
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18473,15 +20673,15 @@ L262:
         C_PARAM &[edi+174]
         C_PARAM &[edi+152]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 9ns
         C_PARAM 3ns
         C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L1895
-        C_PARAM L1896
+        C_PARAM L2024
+        C_PARAM L2025
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18525,8 +20725,8 @@ L262:
         C_CALL @VitalOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1890
-        C_PARAM L1282
+        C_PARAM L2019
+        C_PARAM L1300
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -18552,20 +20752,20 @@ L266:
         C_PARAM &[edi+128]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 3ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1898
-        C_PARAM L1899
+        C_PARAM L2027
+        C_PARAM L2028
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18573,15 +20773,15 @@ L266:
         C_PARAM &[edi+129]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 5ns
         C_PARAM 2ns
         C_PARAM #1 ; enabled
-        C_PARAM L1900
-        C_PARAM L1901
+        C_PARAM L2029
+        C_PARAM L2030
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18617,8 +20817,8 @@ L266:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1897
-        C_PARAM L1294
+        C_PARAM L2026
+        C_PARAM L1312
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -18644,12 +20844,12 @@ L270:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 2ns
@@ -18657,8 +20857,8 @@ L270:
         C_PARAM 3ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1903
-        C_PARAM L1904
+        C_PARAM L2032
+        C_PARAM L2033
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18666,20 +20866,20 @@ L270:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1905
-        C_PARAM L1906
+        C_PARAM L2034
+        C_PARAM L2035
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18687,15 +20887,15 @@ L270:
         C_PARAM &[edi+174]
         C_PARAM &[edi+152]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 7ns
         C_PARAM 4ns
         C_PARAM 5ns
         C_PARAM #1 ; enabled
-        C_PARAM L1907
-        C_PARAM L1908
+        C_PARAM L2036
+        C_PARAM L2037
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18731,8 +20931,8 @@ L270:
         C_CALL @VitalXNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1902
-        C_PARAM L1306
+        C_PARAM L2031
+        C_PARAM L1324
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -18758,12 +20958,12 @@ L274:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 1ns
         C_PARAM 4ns
@@ -18771,8 +20971,8 @@ L274:
         C_PARAM 1ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1910
-        C_PARAM L1911
+        C_PARAM L2039
+        C_PARAM L2040
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18780,15 +20980,15 @@ L274:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 8ns
         C_PARAM 4ns
         C_PARAM #1 ; enabled
-        C_PARAM L1912
-        C_PARAM L1913
+        C_PARAM L2041
+        C_PARAM L2042
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18796,20 +20996,20 @@ L274:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1914
-        C_PARAM L1915
+        C_PARAM L2043
+        C_PARAM L2044
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18853,8 +21053,8 @@ L274:
         C_CALL @VitalNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1909
-        C_PARAM L1318
+        C_PARAM L2038
+        C_PARAM L1336
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -18880,20 +21080,20 @@ L278:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 4ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1917
-        C_PARAM L1918
+        C_PARAM L2046
+        C_PARAM L2047
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18901,15 +21101,15 @@ L278:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 9ns
         C_PARAM 4ns
         C_PARAM 9ns
         C_PARAM #1 ; enabled
-        C_PARAM L1919
-        C_PARAM L1920
+        C_PARAM L2048
+        C_PARAM L2049
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18917,12 +21117,12 @@ L278:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
-        C_PARAM L1508
-        C_PARAM L1090
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1505
-        C_PARAM L1086
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 0ns
         C_PARAM 2ns
@@ -18930,8 +21130,8 @@ L278:
         C_PARAM 5ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1921
-        C_PARAM L1922
+        C_PARAM L2050
+        C_PARAM L2051
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -18975,8 +21175,8 @@ L278:
         C_CALL @VitalAND, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1916
-        C_PARAM L1330
+        C_PARAM L2045
+        C_PARAM L1348
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19007,20 +21207,20 @@ L282:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1036
-        C_PARAM L1037
-        C_PARAM L1038
+        C_PARAM L1039
+        C_PARAM L1040
+        C_PARAM L1041
         C_PARAM &[edi+56]
         C_PARAM &[edi+58]
-        C_PARAM L1038
+        C_PARAM L1041
         C_PARAM &[edi+59]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_scalar
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1923
-        C_PARAM L1342
+        C_PARAM L2052
+        C_PARAM L1360
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19051,20 +21251,20 @@ L286:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1041
-        C_PARAM L1042
-        C_PARAM L1043
+        C_PARAM L1044
+        C_PARAM L1045
+        C_PARAM L1046
         C_PARAM &[edi+56]
         C_PARAM &[edi+58]
-        C_PARAM L1043
+        C_PARAM L1046
         C_PARAM &[edi+59]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_scalar
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1924
-        C_PARAM L1354
+        C_PARAM L2053
+        C_PARAM L1372
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19095,22 +21295,22 @@ L290:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1046
-        C_PARAM L1047
-        C_PARAM L1048
-        C_PARAM &[edi+56]
-        C_PARAM #0 ; no state columns
         C_PARAM L1049
+        C_PARAM L1050
+        C_PARAM L1051
+        C_PARAM &[edi+56]
+        C_PARAM #0 ; state columns
+        C_PARAM L1052
         C_PARAM &[edi+58]
-        C_PARAM L1048
+        C_PARAM L1051
         C_PARAM &[edi+59]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1925
-        C_PARAM L1366
+        C_PARAM L2054
+        C_PARAM L1384
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19141,22 +21341,22 @@ L294:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1051
-        C_PARAM L1052
-        C_PARAM L1053
-        C_PARAM &[edi+56]
-        C_PARAM #0 ; no state columns
         C_PARAM L1054
+        C_PARAM L1055
+        C_PARAM L1056
+        C_PARAM &[edi+56]
+        C_PARAM #0 ; state columns
+        C_PARAM L1057
         C_PARAM &[edi+58]
-        C_PARAM L1053
+        C_PARAM L1056
         C_PARAM &[edi+59]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1926
-        C_PARAM L1378
+        C_PARAM L2055
+        C_PARAM L1396
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19183,18 +21383,18 @@ L298:
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 2ns
         STORE8 m8[edi+48], 1ns
-        LOADVAL1 t1, m4[esi+1824]
+        LOADVAL1 t1, m4[esi+2184]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+1864]
+        LOADVAL1 t2, m4[esi+2224]
         STORE1 m1[edi+57], t2/l
         C_PARAM L1004
         C_PARAM &[edi+56]
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalAND, t3
-        LOADVAL1 t4, m4[esi+1904]
+        LOADVAL1 t4, m4[esi+2264]
         STORE1 m1[edi+58], t4/l
-        LOADVAL1 t5, m4[esi+1944]
+        LOADVAL1 t5, m4[esi+2304]
         STORE1 m1[edi+59], t5/l
         C_PARAM L1004
         C_PARAM &[edi+58]
@@ -19210,8 +21410,8 @@ L298:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1927
-        C_PARAM L1390
+        C_PARAM L2056
+        C_PARAM L1408
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19244,9 +21444,9 @@ L302:
         STORE1 m1[edi+57], t2/l
         LOADVAL1 t3, m4[esi+4]
         STORE1 m1[edi+58], t3/l
-        C_PARAM L1056
-        C_PARAM L1057
-        C_PARAM L1058
+        C_PARAM L1059
+        C_PARAM L1060
+        C_PARAM L1061
         C_PARAM &[edi+56]
         C_PARAM #0
         C_CALL @VitalTruthTable_scalar, t40
@@ -19254,8 +21454,8 @@ L302:
         ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1928
-        C_PARAM L1402
+        C_PARAM L2057
+        C_PARAM L1420
         C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19288,9 +21488,9 @@ L306:
         STORE1 m1[edi+57], t2/l
         LOADVAL1 t3, m4[esi+24]
         STORE1 m1[edi+58], t3/l
-        C_PARAM L1061
-        C_PARAM L1062
-        C_PARAM L1063
+        C_PARAM L1064
+        C_PARAM L1065
+        C_PARAM L1066
         C_PARAM &[edi+56]
         C_PARAM #0
         C_CALL @VitalTruthTable_scalar, t40
@@ -19298,8 +21498,8 @@ L306:
         ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1929
-        C_PARAM L1414
+        C_PARAM L2058
+        C_PARAM L1432
         C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19330,9 +21530,9 @@ L310:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1066
-        C_PARAM L1067
-        C_PARAM L1068
+        C_PARAM L1069
+        C_PARAM L1070
+        C_PARAM L1071
         C_PARAM &[edi+56]
         C_PARAM #0
         C_CALL @VitalTruthTable_scalar, t40
@@ -19340,8 +21540,8 @@ L310:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1930
-        C_PARAM L1426
+        C_PARAM L2059
+        C_PARAM L1444
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19359,6 +21559,206 @@ L309:
         JUMP L310
         RETURN
 
+; plain_m0p: VitalPathDelay01(m0p, VitalStateTable over d, a, c)
+L312:
+        SIM_ENTRY
+L314:
+        LINE #108
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 1ns
+        LOADVAL1 t1, m4[esi+64]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+4]
+        STORE1 m1[edi+57], t2/l
+        LOADVAL1 t3, m4[esi+44]
+        STORE1 m1[edi+58], t3/l
+        C_PARAM L1074
+        C_PARAM L1075
+        C_PARAM L1076
+        C_PARAM &[edi+56]
+        C_PARAM #0 ; state columns
+        C_PARAM L1077
+        C_PARAM &[edi+59]
+        C_PARAM L1076
+        C_PARAM &[edi+61]
+        C_PARAM #0
+        C_CALL_PROC @VitalStateTable_vector
+        ADD t4, m1[edi+59], #0
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L2060
+        C_PARAM L1464
+        C_PARAM t4/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1035
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        STORE8 m8[edi+88], 0ns
+        STORE1 m1[edi+96], #1
+        STORE8 m8[edi+104], 1ns
+        STORE8 m8[edi+112], 1ns
+        ADD t5, m1[edi+60], #0
+        C_PARAM m4[edi+64]
+        C_PARAM &[edi+68]
+        C_PARAM L2061
+        C_PARAM L1468
+        C_PARAM t5/l
+        C_PARAM L1006
+        C_PARAM &[edi+88]
+        C_PARAM L1003
+        C_PARAM L1035
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L313
+L313:
+        SIM_REENTRY
+        JUMP L314
+        RETURN
+
+; plain_m1p: VitalPathDelay01(m1p, VitalStateTable over b, d)
+L316:
+        SIM_ENTRY
+L318:
+        LINE #114
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 4ns
+        LOADVAL1 t1, m4[esi+24]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+64]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1079
+        C_PARAM L1080
+        C_PARAM L1081
+        C_PARAM &[edi+56]
+        C_PARAM #1 ; state columns
+        C_PARAM L1082
+        C_PARAM &[edi+58]
+        C_PARAM L1081
+        C_PARAM &[edi+60]
+        C_PARAM #0
+        C_CALL_PROC @VitalStateTable_vector
+        ADD t3, m1[edi+58], #0
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L2062
+        C_PARAM L1488
+        C_PARAM t3/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1036
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        STORE8 m8[edi+88], 0ns
+        STORE1 m1[edi+96], #1
+        STORE8 m8[edi+104], 2ns
+        STORE8 m8[edi+112], 4ns
+        ADD t4, m1[edi+59], #0
+        C_PARAM m4[edi+64]
+        C_PARAM &[edi+68]
+        C_PARAM L2063
+        C_PARAM L1492
+        C_PARAM t4/l
+        C_PARAM L1006
+        C_PARAM &[edi+88]
+        C_PARAM L1003
+        C_PARAM L1036
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L317
+L317:
+        SIM_REENTRY
+        JUMP L318
+        RETURN
+
+; plain_m2p: VitalPathDelay01(m2p, VitalStateTable over c, a)
+L320:
+        SIM_ENTRY
+L322:
+        LINE #120
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+48], 1ns
+        LOADVAL1 t1, m4[esi+44]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+4]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1084
+        C_PARAM L1085
+        C_PARAM L1086
+        C_PARAM &[edi+56]
+        C_PARAM #2 ; state columns
+        C_PARAM L1087
+        C_PARAM &[edi+58]
+        C_PARAM L1086
+        C_PARAM &[edi+60]
+        C_PARAM #0
+        C_CALL_PROC @VitalStateTable_vector
+        ADD t3, m1[edi+58], #0
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L2064
+        C_PARAM L1512
+        C_PARAM t3/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1037
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        STORE8 m8[edi+88], 0ns
+        STORE1 m1[edi+96], #1
+        STORE8 m8[edi+104], 4ns
+        STORE8 m8[edi+112], 1ns
+        ADD t4, m1[edi+59], #0
+        C_PARAM m4[edi+64]
+        C_PARAM &[edi+68]
+        C_PARAM L2065
+        C_PARAM L1516
+        C_PARAM t4/l
+        C_PARAM L1006
+        C_PARAM &[edi+88]
+        C_PARAM L1003
+        C_PARAM L1037
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L321
+L321:
+        SIM_REENTRY
+        JUMP L322
+        RETURN
+
 ; wait on k0t; report "k0t=" & image(k0t)
 L400:
         SIM_ENTRY
@@ -19374,7 +21774,7 @@ L401:
         LOADVAL1 t1, m4[esi+124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1940, t40/l
+        LOADINDX_4 t41, L2075, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19396,7 +21796,7 @@ L405:
         LOADVAL1 t1, m4[esi+144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1950, t40/l
+        LOADINDX_4 t41, L2085, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19418,7 +21818,7 @@ L409:
         LOADVAL1 t1, m4[esi+164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1960, t40/l
+        LOADINDX_4 t41, L2095, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19440,7 +21840,7 @@ L413:
         LOADVAL1 t1, m4[esi+184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1970, t40/l
+        LOADINDX_4 t41, L2105, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19462,7 +21862,7 @@ L417:
         LOADVAL1 t1, m4[esi+204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1980, t40/l
+        LOADINDX_4 t41, L2115, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19484,7 +21884,7 @@ L421:
         LOADVAL1 t1, m4[esi+224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1990, t40/l
+        LOADINDX_4 t41, L2125, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19506,7 +21906,7 @@ L425:
         LOADVAL1 t1, m4[esi+244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2000, t40/l
+        LOADINDX_4 t41, L2135, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19528,7 +21928,7 @@ L429:
         LOADVAL1 t1, m4[esi+264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2010, t40/l
+        LOADINDX_4 t41, L2145, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19550,7 +21950,7 @@ L433:
         LOADVAL1 t1, m4[esi+284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2020, t40/l
+        LOADINDX_4 t41, L2155, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19572,7 +21972,7 @@ L437:
         LOADVAL1 t1, m4[esi+304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2030, t40/l
+        LOADINDX_4 t41, L2165, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19594,7 +21994,7 @@ L441:
         LOADVAL1 t1, m4[esi+324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2040, t40/l
+        LOADINDX_4 t41, L2175, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19616,7 +22016,7 @@ L445:
         LOADVAL1 t1, m4[esi+344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2050, t40/l
+        LOADINDX_4 t41, L2185, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19638,7 +22038,7 @@ L449:
         LOADVAL1 t1, m4[esi+364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2060, t40/l
+        LOADINDX_4 t41, L2195, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19660,7 +22060,7 @@ L453:
         LOADVAL1 t1, m4[esi+384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2070, t40/l
+        LOADINDX_4 t41, L2205, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19682,7 +22082,7 @@ L457:
         LOADVAL1 t1, m4[esi+404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2080, t40/l
+        LOADINDX_4 t41, L2215, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19704,7 +22104,7 @@ L461:
         LOADVAL1 t1, m4[esi+424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2090, t40/l
+        LOADINDX_4 t41, L2225, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19726,7 +22126,7 @@ L465:
         LOADVAL1 t1, m4[esi+444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2100, t40/l
+        LOADINDX_4 t41, L2235, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19748,7 +22148,7 @@ L469:
         LOADVAL1 t1, m4[esi+464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2110, t40/l
+        LOADINDX_4 t41, L2245, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19770,7 +22170,7 @@ L473:
         LOADVAL1 t1, m4[esi+484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2120, t40/l
+        LOADINDX_4 t41, L2255, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19792,7 +22192,7 @@ L477:
         LOADVAL1 t1, m4[esi+504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2130, t40/l
+        LOADINDX_4 t41, L2265, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19814,7 +22214,7 @@ L481:
         LOADVAL1 t1, m4[esi+524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2140, t40/l
+        LOADINDX_4 t41, L2275, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19836,7 +22236,7 @@ L485:
         LOADVAL1 t1, m4[esi+544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2150, t40/l
+        LOADINDX_4 t41, L2285, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19858,7 +22258,7 @@ L489:
         LOADVAL1 t1, m4[esi+564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2160, t40/l
+        LOADINDX_4 t41, L2295, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19880,7 +22280,7 @@ L493:
         LOADVAL1 t1, m4[esi+584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2170, t40/l
+        LOADINDX_4 t41, L2305, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19902,7 +22302,7 @@ L497:
         LOADVAL1 t1, m4[esi+604]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2180, t40/l
+        LOADINDX_4 t41, L2315, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19924,7 +22324,7 @@ L501:
         LOADVAL1 t1, m4[esi+624]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2190, t40/l
+        LOADINDX_4 t41, L2325, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19946,7 +22346,7 @@ L505:
         LOADVAL1 t1, m4[esi+644]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2200, t40/l
+        LOADINDX_4 t41, L2335, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19968,7 +22368,7 @@ L509:
         LOADVAL1 t1, m4[esi+664]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2210, t40/l
+        LOADINDX_4 t41, L2345, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -19990,7 +22390,7 @@ L513:
         LOADVAL1 t1, m4[esi+684]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2220, t40/l
+        LOADINDX_4 t41, L2355, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20012,7 +22412,7 @@ L517:
         LOADVAL1 t1, m4[esi+704]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2230, t40/l
+        LOADINDX_4 t41, L2365, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20034,7 +22434,7 @@ L521:
         LOADVAL1 t1, m4[esi+724]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2240, t40/l
+        LOADINDX_4 t41, L2375, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20056,7 +22456,7 @@ L525:
         LOADVAL1 t1, m4[esi+744]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2250, t40/l
+        LOADINDX_4 t41, L2385, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20078,7 +22478,7 @@ L529:
         LOADVAL1 t1, m4[esi+764]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2260, t40/l
+        LOADINDX_4 t41, L2395, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20100,7 +22500,7 @@ L533:
         LOADVAL1 t1, m4[esi+784]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2270, t40/l
+        LOADINDX_4 t41, L2405, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20122,7 +22522,7 @@ L537:
         LOADVAL1 t1, m4[esi+804]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2280, t40/l
+        LOADINDX_4 t41, L2415, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20144,7 +22544,7 @@ L541:
         LOADVAL1 t1, m4[esi+824]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2290, t40/l
+        LOADINDX_4 t41, L2425, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20166,7 +22566,7 @@ L545:
         LOADVAL1 t1, m4[esi+844]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2300, t40/l
+        LOADINDX_4 t41, L2435, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20188,7 +22588,7 @@ L549:
         LOADVAL1 t1, m4[esi+864]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2310, t40/l
+        LOADINDX_4 t41, L2445, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20210,7 +22610,7 @@ L553:
         LOADVAL1 t1, m4[esi+884]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2320, t40/l
+        LOADINDX_4 t41, L2455, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20232,7 +22632,7 @@ L557:
         LOADVAL1 t1, m4[esi+904]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2330, t40/l
+        LOADINDX_4 t41, L2465, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20254,7 +22654,7 @@ L561:
         LOADVAL1 t1, m4[esi+924]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2340, t40/l
+        LOADINDX_4 t41, L2475, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20276,7 +22676,7 @@ L565:
         LOADVAL1 t1, m4[esi+944]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2350, t40/l
+        LOADINDX_4 t41, L2485, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20298,7 +22698,7 @@ L569:
         LOADVAL1 t1, m4[esi+964]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2360, t40/l
+        LOADINDX_4 t41, L2495, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20320,7 +22720,7 @@ L573:
         LOADVAL1 t1, m4[esi+984]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2370, t40/l
+        LOADINDX_4 t41, L2505, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20342,7 +22742,7 @@ L577:
         LOADVAL1 t1, m4[esi+1004]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2380, t40/l
+        LOADINDX_4 t41, L2515, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20364,7 +22764,7 @@ L581:
         LOADVAL1 t1, m4[esi+1024]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2390, t40/l
+        LOADINDX_4 t41, L2525, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20386,7 +22786,7 @@ L585:
         LOADVAL1 t1, m4[esi+1044]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2400, t40/l
+        LOADINDX_4 t41, L2535, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20408,7 +22808,7 @@ L589:
         LOADVAL1 t1, m4[esi+1064]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2410, t40/l
+        LOADINDX_4 t41, L2545, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20430,7 +22830,7 @@ L593:
         LOADVAL1 t1, m4[esi+1084]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2420, t40/l
+        LOADINDX_4 t41, L2555, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20452,7 +22852,7 @@ L597:
         LOADVAL1 t1, m4[esi+1104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2430, t40/l
+        LOADINDX_4 t41, L2565, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20474,7 +22874,7 @@ L601:
         LOADVAL1 t1, m4[esi+1124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2440, t40/l
+        LOADINDX_4 t41, L2575, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20496,7 +22896,7 @@ L605:
         LOADVAL1 t1, m4[esi+1144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2450, t40/l
+        LOADINDX_4 t41, L2585, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20518,7 +22918,7 @@ L609:
         LOADVAL1 t1, m4[esi+1164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2460, t40/l
+        LOADINDX_4 t41, L2595, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20540,7 +22940,7 @@ L613:
         LOADVAL1 t1, m4[esi+1184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2470, t40/l
+        LOADINDX_4 t41, L2605, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20562,7 +22962,7 @@ L617:
         LOADVAL1 t1, m4[esi+1204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2480, t40/l
+        LOADINDX_4 t41, L2615, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20584,7 +22984,7 @@ L621:
         LOADVAL1 t1, m4[esi+1224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2490, t40/l
+        LOADINDX_4 t41, L2625, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20606,7 +23006,7 @@ L625:
         LOADVAL1 t1, m4[esi+1244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2500, t40/l
+        LOADINDX_4 t41, L2635, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20628,7 +23028,7 @@ L629:
         LOADVAL1 t1, m4[esi+1264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2510, t40/l
+        LOADINDX_4 t41, L2645, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20650,7 +23050,7 @@ L633:
         LOADVAL1 t1, m4[esi+1284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2520, t40/l
+        LOADINDX_4 t41, L2655, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20672,7 +23072,7 @@ L637:
         LOADVAL1 t1, m4[esi+1304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2530, t40/l
+        LOADINDX_4 t41, L2665, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20694,7 +23094,7 @@ L641:
         LOADVAL1 t1, m4[esi+1324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2540, t40/l
+        LOADINDX_4 t41, L2675, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20716,7 +23116,7 @@ L645:
         LOADVAL1 t1, m4[esi+1344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2550, t40/l
+        LOADINDX_4 t41, L2685, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20738,7 +23138,7 @@ L649:
         LOADVAL1 t1, m4[esi+1364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2560, t40/l
+        LOADINDX_4 t41, L2695, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20760,7 +23160,7 @@ L653:
         LOADVAL1 t1, m4[esi+1384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2570, t40/l
+        LOADINDX_4 t41, L2705, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20782,7 +23182,7 @@ L657:
         LOADVAL1 t1, m4[esi+1404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2580, t40/l
+        LOADINDX_4 t41, L2715, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20804,7 +23204,7 @@ L661:
         LOADVAL1 t1, m4[esi+1424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2590, t40/l
+        LOADINDX_4 t41, L2725, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20826,7 +23226,7 @@ L665:
         LOADVAL1 t1, m4[esi+1444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2600, t40/l
+        LOADINDX_4 t41, L2735, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20848,7 +23248,7 @@ L669:
         LOADVAL1 t1, m4[esi+1464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2610, t40/l
+        LOADINDX_4 t41, L2745, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20870,7 +23270,7 @@ L673:
         LOADVAL1 t1, m4[esi+1484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2620, t40/l
+        LOADINDX_4 t41, L2755, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20892,7 +23292,7 @@ L677:
         LOADVAL1 t1, m4[esi+1504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2630, t40/l
+        LOADINDX_4 t41, L2765, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20914,7 +23314,7 @@ L681:
         LOADVAL1 t1, m4[esi+1524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2640, t40/l
+        LOADINDX_4 t41, L2775, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20936,7 +23336,7 @@ L685:
         LOADVAL1 t1, m4[esi+1544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2650, t40/l
+        LOADINDX_4 t41, L2785, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20958,7 +23358,7 @@ L689:
         LOADVAL1 t1, m4[esi+1564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2660, t40/l
+        LOADINDX_4 t41, L2795, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -20980,7 +23380,7 @@ L693:
         LOADVAL1 t1, m4[esi+1584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2670, t40/l
+        LOADINDX_4 t41, L2805, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21002,7 +23402,7 @@ L697:
         LOADVAL1 t1, m4[esi+1604]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2680, t40/l
+        LOADINDX_4 t41, L2815, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21024,7 +23424,7 @@ L701:
         LOADVAL1 t1, m4[esi+1624]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2690, t40/l
+        LOADINDX_4 t41, L2825, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21046,7 +23446,7 @@ L705:
         LOADVAL1 t1, m4[esi+1644]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2700, t40/l
+        LOADINDX_4 t41, L2835, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21068,7 +23468,7 @@ L709:
         LOADVAL1 t1, m4[esi+1664]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2710, t40/l
+        LOADINDX_4 t41, L2845, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21090,7 +23490,7 @@ L713:
         LOADVAL1 t1, m4[esi+1684]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2720, t40/l
+        LOADINDX_4 t41, L2855, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21112,7 +23512,7 @@ L717:
         LOADVAL1 t1, m4[esi+1704]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2730, t40/l
+        LOADINDX_4 t41, L2865, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21134,7 +23534,7 @@ L721:
         LOADVAL1 t1, m4[esi+1724]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2740, t40/l
+        LOADINDX_4 t41, L2875, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21156,7 +23556,7 @@ L725:
         LOADVAL1 t1, m4[esi+1744]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2750, t40/l
+        LOADINDX_4 t41, L2885, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21178,7 +23578,7 @@ L729:
         LOADVAL1 t1, m4[esi+1764]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2760, t40/l
+        LOADINDX_4 t41, L2895, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21200,14 +23600,14 @@ L733:
         LOADVAL1 t1, m4[esi+1784]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2770, t40/l
+        LOADINDX_4 t41, L2905, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L734
         RETURN
 
-; wait on w0a; report "w0a=" & image(w0a)
+; wait on m0c; report "m0c=" & image(m0c)
 L736:
         SIM_ENTRY
 L738:
@@ -21222,14 +23622,14 @@ L737:
         LOADVAL1 t1, m4[esi+1804]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2780, t40/l
+        LOADINDX_4 t41, L2915, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L738
         RETURN
 
-; wait on w0p; report "w0p=" & image(w0p)
+; wait on m0cy; report "m0cy=" & image(m0cy)
 L740:
         SIM_ENTRY
 L742:
@@ -21244,14 +23644,14 @@ L741:
         LOADVAL1 t1, m4[esi+1824]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2790, t40/l
+        LOADINDX_4 t41, L2925, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L742
         RETURN
 
-; wait on w1a; report "w1a=" & image(w1a)
+; wait on m0b; report "m0b=" & image(m0b)
 L744:
         SIM_ENTRY
 L746:
@@ -21266,14 +23666,14 @@ L745:
         LOADVAL1 t1, m4[esi+1844]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2800, t40/l
+        LOADINDX_4 t41, L2935, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L746
         RETURN
 
-; wait on w1p; report "w1p=" & image(w1p)
+; wait on m0by; report "m0by=" & image(m0by)
 L748:
         SIM_ENTRY
 L750:
@@ -21288,14 +23688,14 @@ L749:
         LOADVAL1 t1, m4[esi+1864]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2810, t40/l
+        LOADINDX_4 t41, L2945, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L750
         RETURN
 
-; wait on w2a; report "w2a=" & image(w2a)
+; wait on m0p; report "m0p=" & image(m0p)
 L752:
         SIM_ENTRY
 L754:
@@ -21310,14 +23710,14 @@ L753:
         LOADVAL1 t1, m4[esi+1884]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2820, t40/l
+        LOADINDX_4 t41, L2955, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L754
         RETURN
 
-; wait on w2p; report "w2p=" & image(w2p)
+; wait on m0py; report "m0py=" & image(m0py)
 L756:
         SIM_ENTRY
 L758:
@@ -21332,14 +23732,14 @@ L757:
         LOADVAL1 t1, m4[esi+1904]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2830, t40/l
+        LOADINDX_4 t41, L2965, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L758
         RETURN
 
-; wait on w3a; report "w3a=" & image(w3a)
+; wait on m1c; report "m1c=" & image(m1c)
 L760:
         SIM_ENTRY
 L762:
@@ -21354,14 +23754,14 @@ L761:
         LOADVAL1 t1, m4[esi+1924]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2840, t40/l
+        LOADINDX_4 t41, L2975, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L762
         RETURN
 
-; wait on w3p; report "w3p=" & image(w3p)
+; wait on m1cy; report "m1cy=" & image(m1cy)
 L764:
         SIM_ENTRY
 L766:
@@ -21376,9 +23776,405 @@ L765:
         LOADVAL1 t1, m4[esi+1944]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2850, t40/l
+        LOADINDX_4 t41, L2985, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L766
+        RETURN
+
+; wait on m1b; report "m1b=" & image(m1b)
+L768:
+        SIM_ENTRY
+L770:
+        LINE #192
+        C_PARAM m4[esi+1960]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L769
+L769:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1964]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2995, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L770
+        RETURN
+
+; wait on m1by; report "m1by=" & image(m1by)
+L772:
+        SIM_ENTRY
+L774:
+        LINE #193
+        C_PARAM m4[esi+1980]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L773
+L773:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1984]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3005, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L774
+        RETURN
+
+; wait on m1p; report "m1p=" & image(m1p)
+L776:
+        SIM_ENTRY
+L778:
+        LINE #194
+        C_PARAM m4[esi+2000]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L777
+L777:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2004]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3015, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L778
+        RETURN
+
+; wait on m1py; report "m1py=" & image(m1py)
+L780:
+        SIM_ENTRY
+L782:
+        LINE #195
+        C_PARAM m4[esi+2020]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L781
+L781:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2024]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3025, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L782
+        RETURN
+
+; wait on m2c; report "m2c=" & image(m2c)
+L784:
+        SIM_ENTRY
+L786:
+        LINE #196
+        C_PARAM m4[esi+2040]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L785
+L785:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2044]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3035, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L786
+        RETURN
+
+; wait on m2cy; report "m2cy=" & image(m2cy)
+L788:
+        SIM_ENTRY
+L790:
+        LINE #197
+        C_PARAM m4[esi+2060]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L789
+L789:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2064]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3045, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L790
+        RETURN
+
+; wait on m2b; report "m2b=" & image(m2b)
+L792:
+        SIM_ENTRY
+L794:
+        LINE #198
+        C_PARAM m4[esi+2080]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L793
+L793:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2084]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3055, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L794
+        RETURN
+
+; wait on m2by; report "m2by=" & image(m2by)
+L796:
+        SIM_ENTRY
+L798:
+        LINE #199
+        C_PARAM m4[esi+2100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L797
+L797:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2104]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3065, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L798
+        RETURN
+
+; wait on m2p; report "m2p=" & image(m2p)
+L800:
+        SIM_ENTRY
+L802:
+        LINE #200
+        C_PARAM m4[esi+2120]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L801
+L801:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2124]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3075, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L802
+        RETURN
+
+; wait on m2py; report "m2py=" & image(m2py)
+L804:
+        SIM_ENTRY
+L806:
+        LINE #201
+        C_PARAM m4[esi+2140]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L805
+L805:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2144]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3085, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L806
+        RETURN
+
+; wait on w0a; report "w0a=" & image(w0a)
+L808:
+        SIM_ENTRY
+L810:
+        LINE #202
+        C_PARAM m4[esi+2160]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L809
+L809:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2164]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3095, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L810
+        RETURN
+
+; wait on w0p; report "w0p=" & image(w0p)
+L812:
+        SIM_ENTRY
+L814:
+        LINE #203
+        C_PARAM m4[esi+2180]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L813
+L813:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2184]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3105, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L814
+        RETURN
+
+; wait on w1a; report "w1a=" & image(w1a)
+L816:
+        SIM_ENTRY
+L818:
+        LINE #204
+        C_PARAM m4[esi+2200]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L817
+L817:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2204]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3115, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L818
+        RETURN
+
+; wait on w1p; report "w1p=" & image(w1p)
+L820:
+        SIM_ENTRY
+L822:
+        LINE #205
+        C_PARAM m4[esi+2220]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L821
+L821:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2224]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3125, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L822
+        RETURN
+
+; wait on w2a; report "w2a=" & image(w2a)
+L824:
+        SIM_ENTRY
+L826:
+        LINE #206
+        C_PARAM m4[esi+2240]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L825
+L825:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2244]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3135, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L826
+        RETURN
+
+; wait on w2p; report "w2p=" & image(w2p)
+L828:
+        SIM_ENTRY
+L830:
+        LINE #207
+        C_PARAM m4[esi+2260]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L829
+L829:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2264]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3145, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L830
+        RETURN
+
+; wait on w3a; report "w3a=" & image(w3a)
+L832:
+        SIM_ENTRY
+L834:
+        LINE #208
+        C_PARAM m4[esi+2280]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L833
+L833:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2284]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3155, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L834
+        RETURN
+
+; wait on w3p; report "w3p=" & image(w3p)
+L836:
+        SIM_ENTRY
+L838:
+        LINE #209
+        C_PARAM m4[esi+2300]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L837
+L837:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2304]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3165, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L838
         RETURN
