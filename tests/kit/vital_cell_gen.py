@@ -73,13 +73,19 @@ class Check:
     only, limits (Period, PulseWidthHigh, PulseWidthLow). edge: the
     reference's transition, "/" or "\\"."""
 
-    def __init__(self, kind, test, ref, limits, edge="/", active_low=True, delays=(0, 0)):
+    def __init__(self, kind, test, ref, limits, edge="/", active_low=True, delays=(0, 0), condition=None):
         self.kind, self.test, self.ref, self.limits = kind, test, ref, tuple(limits)
         self.edge, self.active_low = edge, active_low
         self.delays = tuple(delays)     # the test's and the reference's, ns
+        # None, or (terms, joiner): terms (signal, "=" or "/=", level
+        # letter), joined by "and" or "or".
+        self.condition = condition
 
     def signals(self):
         return [self.test] if self.kind == "pp" else [self.test, self.ref]
+
+    def condition_signals(self):
+        return [t[0] for t in self.condition[0]] if self.condition else []
 
 
 class Cell:
@@ -90,7 +96,7 @@ class Cell:
             self.checks.insert(0, Check("sh", check[0], check[1], check[2:]))
         self.inputs = [x for x in leaves(tree) if not x.startswith("%")]
         for c in self.checks:
-            self.inputs += [x for x in c.signals() if x not in self.inputs]
+            self.inputs += [x for x in c.signals() + c.condition_signals() if x not in self.inputs]
         self.ops = nodes(tree)
         self.table, self.outputs = None, 1
 
@@ -110,7 +116,7 @@ class TableCell:
         self.checks = list(checks)
         self.inputs = list(inputs)
         for c in self.checks:
-            self.inputs += [x for x in c.signals() if x not in self.inputs]
+            self.inputs += [x for x in c.signals() + c.condition_signals() if x not in self.inputs]
 
 
 class Wire:
@@ -185,26 +191,31 @@ def accelerated(u, cell, output, sig, slot, superopt, name_words, d2, delays, li
             e("        C_PARAM " + strings(x)[0])
             e("        C_PARAM " + strings(x)[1])
             e("        C_PARAM %dns" % delay)
+        if c.condition:
+            text = condition_text(c, position)
+            condition = [u.data("expression: " + text, [("bytes", va.expression(text))]) + " ; condition", "#0"]
+        else:
+            condition = ["#0 ; no condition", "#1"]
         if c.kind == "sh":
             # Setup for test '1', for test '0'; hold for test '0', for test '1'.
             for limit in c.limits:
                 e("        C_PARAM %dns" % limit)
-            e("        C_PARAM #0 ; no condition")
-            e("        C_PARAM #1")
+            for word in condition:
+                e("        C_PARAM " + word)
             e("        C_PARAM " + edge_word(c.edge))
         elif c.kind == "rr":
             for limit in c.limits:
                 e("        C_PARAM %dns" % limit)
-            e("        C_PARAM #0 ; no condition")
-            e("        C_PARAM #1")
+            for word in condition:
+                e("        C_PARAM " + word)
             e("        C_PARAM #%d ; active %s" % (1 if c.active_low else 0, "low" if c.active_low else "high"))
             e("        C_PARAM " + edge_word(c.edge))
         else:
             # The period, then the low and the high pulse limits.
             for limit in (c.limits[0], c.limits[2], c.limits[1]):
                 e("        C_PARAM %dns" % limit)
-            e("        C_PARAM #0 ; no condition")
-            e("        C_PARAM #1")
+            for word in condition:
+                e("        C_PARAM " + word)
         header = strings(header_of(output, c))
         e("        C_PARAM " + header[0])
         e("        C_PARAM " + header[1])
@@ -220,6 +231,13 @@ def accelerated(u, cell, output, sig, slot, superopt, name_words, d2, delays, li
             e("        C_PARAM " + word)
         e("        C_CALL_PROC @initVitalPathDelay")
     e("        C_CALL_PROC @initVitalDone")
+
+
+def condition_text(c, position):
+    """A check condition as expression text over the value slots."""
+    terms, joiner = c.condition
+    out = ["s%d '%s' %s" % (position[x], v, op) for x, op, v in terms]
+    return " ".join(out) + (" l" + joiner) * (len(terms) - 1) + " return"
 
 
 def edge_word(edge):
@@ -296,6 +314,19 @@ def plain_body(u, cell, sig, name_words, pair, paths_td, d2, delays, line, strin
     lay = plain_layout(cell)
     e("        LINE #%d" % line)
     for j, c in enumerate(cell.checks):
+        enabled = "#1 ; enabled"
+        if c.condition:
+            terms, joiner = c.condition
+            r = 20 + 8 * j
+            for i, (x, op, v) in enumerate(terms):
+                e("        LOADVAL1 t%d, %s" % (r + 2 * i, sig[x].val))
+                e("        %s t%d, t%d/l, #%d" % ("EQ" if op == "=" else "NEQ", r + 2 * i + 1, r + 2 * i,
+                                                 va.STD.index(v)))
+            if len(terms) == 2:
+                e("        %s t%d, t%d/l, t%d/l" % (joiner.upper(), r + 4, r + 1, r + 3))
+                enabled = "t%d/l ; enabled: %s" % (r + 4, ieee_condition(c))
+            else:
+                enabled = "t%d/l ; enabled: %s" % (r + 1, ieee_condition(c))
         e("        C_PARAM &[edi+%d]" % (lay["violations"] + j))
         e("        C_PARAM &[edi+%d]" % lay["checks"][j])
         for x, delay in zip(c.signals(), c.delays):
@@ -306,13 +337,13 @@ def plain_body(u, cell, sig, name_words, pair, paths_td, d2, delays, line, strin
         if c.kind == "pp":
             for limit in c.limits:
                 e("        C_PARAM %dns" % limit)
-            e("        C_PARAM #1 ; enabled")
+            e("        C_PARAM " + enabled)
         else:
             for limit in c.limits:
                 e("        C_PARAM %dns" % limit)
             if c.kind == "rr":
                 e("        C_PARAM #%d ; active %s" % (1 if c.active_low else 0, "low" if c.active_low else "high"))
-            e("        C_PARAM #1 ; enabled")
+            e("        C_PARAM " + enabled)
             e("        C_PARAM " + edge_word(c.edge))
         header = strings(header_of(output, c))
         e("        C_PARAM " + header[0])
@@ -467,22 +498,31 @@ def ieee_expression(tree, names=None):
     return (names or {}).get(tree, tree)
 
 
+def ieee_condition(c):
+    if not c.condition:
+        return "TRUE"
+    terms, joiner = c.condition
+    return (" %s " % joiner).join("%s %s '%s'" % t for t in terms)
+
+
 def ieee_check(c, j, output):
     v = "v" if j == 0 else "v%d" % j
     if c.kind == "pp":
         pd = "pd" if j == 0 else "pd%d" % j
         return ["    VitalPeriodPulseCheck(%s, %s, %s, \"%s\", %d ns, %d ns, %d ns, %d ns," % ((v, pd, c.test, c.test,
                                                                                        c.delays[0]) + c.limits),
-                "                          TRUE, \"%s\", TRUE, TRUE, ERROR);" % header_of(output, c)]
+                "                          %s, \"%s\", TRUE, TRUE, ERROR);" % (ieee_condition(c), header_of(output, c))]
     td = "td" if j == 0 else "td%d" % j
     if c.kind == "sh":
         return ["    VitalSetupHoldCheck(%s, %s, %s, \"%s\", %d ns, %s, \"%s\", %d ns, %d ns, %d ns, %d ns, %d ns,"
                 % ((v, td, c.test, c.test, c.delays[0], c.ref, c.ref, c.delays[1]) + c.limits),
-                "                        TRUE, '%s', \"%s\", TRUE, TRUE, ERROR);" % (c.edge, header_of(output, c))]
+                "                        %s, '%s', \"%s\", TRUE, TRUE, ERROR);" % (ieee_condition(c), c.edge,
+                                                                         header_of(output, c))]
     return ["    VitalRecoveryRemovalCheck(%s, %s, %s, \"%s\", %d ns, %s, \"%s\", %d ns, %d ns, %d ns, %s,"
             % ((v, td, c.test, c.test, c.delays[0], c.ref, c.ref, c.delays[1]) + c.limits
                + ("TRUE" if c.active_low else "FALSE",)),
-            "                              TRUE, '%s', \"%s\", TRUE, TRUE, ERROR);" % (c.edge, header_of(output, c))]
+            "                              %s, '%s', \"%s\", TRUE, TRUE, ERROR);" % (ieee_condition(c), c.edge,
+                                                                               header_of(output, c))]
 
 
 def ieee_process(cell, output, names=None):

@@ -99,14 +99,21 @@ def random_check(kind):
     # Test and reference delays of 0 or 2 ns: their difference stays even,
     # the signals' times odd apart (see e and f).
     delays = (rng2.choice([0, 2]), rng2.choice([0, 2]))
+    # Half the checks are enabled by a condition of one or two terms over
+    # a ... d (the accelerated form's condition expression).
+    condition = None
+    if rng2.random() < 0.5:
+        terms = [(x, rng2.choice(["=", "/="]), rng2.choice("01")) for x in rng2.sample(INPUT_NAMES, rng2.randint(1, 2))]
+        condition = (terms, rng2.choice(["and", "or"]))
     if kind == "sh":
-        return vg.Check("sh", test, ref, [rng2.randint(0, 5) for _ in range(4)], edge, delays=delays)
+        return vg.Check("sh", test, ref, [rng2.randint(0, 5) for _ in range(4)], edge, delays=delays,
+                        condition=condition)
     if kind == "rr":
         return vg.Check("rr", test, ref, (rng2.randint(1, 5), rng2.randint(1, 5)), edge, rng2.random() < 0.5,
-                        delays)
+                        delays, condition)
     high, low = rng2.sample(range(2, 10), 2)
     return vg.Check("pp", rng2.choice(CHECK_NAMES), None, (rng2.randint(4, 16), high, low),
-                    delays=(rng2.randint(0, 3),))
+                    delays=(rng2.randint(0, 3),), condition=condition)
 
 
 CHECK_CELLS = []
@@ -204,8 +211,9 @@ def vital_random():
         lines.append(";   %s: %s, delays %s" % (c.name, vg.text(c.tree), c.delays))
     for c in CHECK_CELLS:
         for k in c.checks:
-            lines.append(";     %s check of %s%s, limits %s, delays %s" % (
-                k.kind, k.test, " by %s '%s'" % (k.ref, k.edge) if k.ref else "", k.limits, k.delays))
+            lines.append(";     %s check of %s%s, limits %s, delays %s%s" % (
+                k.kind, k.test, " by %s '%s'" % (k.ref, k.edge) if k.ref else "", k.limits, k.delays,
+                ", while " + vg.ieee_condition(k) if k.condition else ""))
     for c in TABLE_CELLS:
         lines.append(";   %s: state table over %s, %d state column(s): %s, delays %s"
                      % (c.name, ", ".join(c.table_inputs), c.states, " ".join(c.rows), c.delays))

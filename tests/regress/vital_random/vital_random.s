@@ -11,64 +11,61 @@
 ;   k7: xor(or(or(d, b), nor(b, d)), c), delays (2, 1)
 ;   c0: xnor(nor(b, and(a, d)), %0), delays (2, 2)
 ;   c1: nor(nor(a, nand(b, b)), %2), delays (4, 4)
-;   c2: nand(xnor(and(c, a), nor(b, a)), %0), delays (1, 2)
-;   c3: xor(xnor(c, c), %2), delays (2, 2)
-;   c4: and(or(d, nor(b, c)), %0), delays (4, 4)
-;   c5: and(or(a, a), %1), delays (2, 4)
-;   c6: or(or(c, a), %0), delays (1, 2)
-;   c7: or(nand(or(d, a), and(a, d)), %0), delays (4, 4)
-;   c8: nor(xor(and(a, a), b), %0), delays (4, 2)
-;   c9: xnor(nand(d, or(b, c)), %0), delays (2, 1)
-;   c10: nor(nor(or(a, a), nor(b, d)), %1), delays (2, 2)
-;   c11: and(nor(xor(c, a), nand(b, a)), %1), delays (2, 1)
+;   c2: xnor(xnor(and(c, a), nor(b, a)), %1), delays (2, 4)
+;   c3: or(xnor(c, c), %0), delays (2, 4)
+;   c4: xnor(or(d, nor(b, c)), %0), delays (3, 3)
+;   c5: xnor(or(a, a), %0), delays (4, 4)
+;   c6: or(or(c, a), %1), delays (2, 3)
+;   c7: nor(nand(or(d, a), and(a, d)), %0), delays (3, 2)
+;   c8: nand(xor(and(a, a), b), %2), delays (1, 2)
+;   c9: or(nand(d, or(b, c)), %2), delays (2, 2)
+;   c10: xnor(nor(or(a, a), nor(b, d)), %1), delays (3, 2)
+;   c11: and(nor(xor(c, a), nand(b, a)), %1), delays (1, 2)
 ;   f0: xor(and(w0, w1), or(w2, w3)), delays (2, 1)
-;     rr check of e by f '\', limits (5, 3), delays (2, 0)
-;     pp check of e, limits (9, 2, 9), delays (3,)
-;     sh check of e by f '\', limits (0, 0, 0, 1), delays (0, 2)
-;     rr check of f by e '/', limits (3, 2), delays (2, 0)
-;     pp check of f, limits (9, 9, 5), delays (1,)
-;     pp check of e, limits (12, 5, 8), delays (0,)
-;     rr check of f by e '\', limits (5, 5), delays (2, 0)
-;     sh check of e by f '/', limits (3, 4, 4, 3), delays (2, 0)
-;     pp check of f, limits (6, 6, 7), delays (3,)
-;     sh check of f by e '\', limits (5, 2, 2, 2), delays (2, 2)
-;     rr check of f by e '\', limits (2, 1), delays (2, 2)
-;     sh check of f by e '/', limits (4, 4, 5, 4), delays (0, 2)
-;     pp check of f, limits (14, 6, 7), delays (3,)
-;     rr check of f by e '/', limits (1, 5), delays (2, 0)
-;     rr check of e by f '\', limits (1, 5), delays (0, 0)
-;     sh check of e by f '/', limits (3, 0, 0, 0), delays (0, 2)
-;     pp check of e, limits (10, 3, 7), delays (3,)
-;     sh check of e by f '/', limits (2, 3, 1, 3), delays (2, 2)
-;     pp check of f, limits (4, 9, 8), delays (2,)
-;     rr check of e by f '/', limits (3, 4), delays (2, 2)
-;     sh check of e by f '\', limits (4, 4, 3, 5), delays (0, 0)
-;     pp check of f, limits (9, 3, 7), delays (0,)
-;     rr check of f by e '\', limits (3, 3), delays (2, 2)
-;     pp check of e, limits (14, 5, 2), delays (3,)
-;     sh check of e by f '/', limits (2, 2, 0, 3), delays (0, 2)
-;     rr check of f by e '/', limits (4, 3), delays (0, 0)
-;     pp check of f, limits (7, 4, 5), delays (0,)
-;     sh check of f by e '\', limits (1, 4, 4, 1), delays (0, 2)
-;     pp check of e, limits (4, 8, 4), delays (0,)
-;     rr check of e by f '/', limits (2, 4), delays (0, 0)
-;     rr check of e by f '/', limits (5, 4), delays (2, 2)
-;     pp check of f, limits (9, 4, 9), delays (2,)
-;     sh check of f by e '/', limits (0, 2, 1, 5), delays (2, 0)
-;   s0: state table over d, c, 1 state column(s): -v-1 /B00 -0-1 ---X, delays (2, 2)
-;   s1: state table over a, b, 1 state column(s): B00X 0*1S 0100 -/X0 ---S, delays (3, 1)
-;   s2: state table over c, b, 0 state column(s): /B0 *-1 X10 f-1 --X, delays (1, 3)
-;   s3: state table over b, a, 0 state column(s): X-0 vXX -rS pB0 f11 --S, delays (3, 3)
-;   m0: state table of two outputs over d, a, c, 0 state column(s): -0-10 10000 10-00 ^11X0 X1-01 ---XX, delays (1, 1)
-;   m1: state table of two outputs over b, d, 1 state column(s): 0--10 -^-X0 1/-XS \-BS0 ---XS, delays (2, 4)
-;   m2: state table of two outputs over c, a, 2 state column(s): -0--10 -10BS1 -P-11X 00-B01 ----XS, delays (4, 1)
-;   u0: truth table over b, c, a: 0X0Z X11Z 01BZ 1100 00-0 0B10 BXXX, delays (1, 4)
-;   u1: truth table over d, c, b: 0B-0 X-10 XBX1 -1X1, delays (4, 3)
-;   u2: truth table over d, a: B10 -0X 111 BX1 10X --Z -0X, delays (3, 1)
-;   w0: wire of b, delays [1]
-;   w1: wire of b, delays [4, 5]
-;   w2: wire of d, delays [4, 3, 4, 6, 4, 5]
-;   w3: signal of d, delays [4]
+;     rr check of e by f '\', limits (3, 3), delays (2, 0)
+;     pp check of e, limits (9, 2, 7), delays (3,)
+;     sh check of e by f '\', limits (5, 0, 2, 5), delays (0, 2), while b /= '0'
+;     rr check of e by f '/', limits (4, 5), delays (0, 2)
+;     pp check of e, limits (9, 8, 6), delays (1,), while d = '0' or b = '0'
+;     pp check of f, limits (12, 7, 3), delays (3,)
+;     sh check of f by e '/', limits (5, 2, 5, 3), delays (2, 0), while c = '1'
+;     rr check of f by e '/', limits (3, 5), delays (2, 2)
+;     pp check of f, limits (13, 9, 5), delays (1,), while a = '0'
+;     pp check of f, limits (14, 2, 9), delays (3,)
+;     rr check of f by e '/', limits (4, 5), delays (0, 2)
+;     sh check of f by e '\', limits (4, 3, 2, 0), delays (0, 0)
+;     pp check of f, limits (5, 9, 5), delays (0,)
+;     rr check of f by e '/', limits (4, 3), delays (0, 0), while a = '0'
+;     rr check of e by f '/', limits (2, 2), delays (2, 0), while a = '0' and b /= '1'
+;     sh check of f by e '/', limits (1, 0, 1, 0), delays (0, 0)
+;     pp check of e, limits (16, 8, 6), delays (3,)
+;     sh check of e by f '\', limits (2, 2, 0, 3), delays (2, 2)
+;     rr check of f by e '/', limits (2, 1), delays (2, 0)
+;     rr check of e by f '/', limits (4, 3), delays (0, 0), while a /= '0' and b = '0'
+;     sh check of f by e '/', limits (3, 4, 3, 1), delays (2, 2)
+;     pp check of e, limits (6, 6, 7), delays (2,)
+;     sh check of f by e '\', limits (0, 0, 1, 1), delays (2, 2), while a = '0'
+;     pp check of e, limits (10, 7, 9), delays (2,), while c = '0'
+;     rr check of f by e '\', limits (5, 1), delays (0, 0)
+;     pp check of f, limits (13, 3, 6), delays (0,)
+;     rr check of e by f '\', limits (1, 4), delays (2, 2), while d = '0' and c = '0'
+;     sh check of f by e '\', limits (5, 4, 1, 3), delays (0, 0)
+;     pp check of e, limits (8, 7, 8), delays (0,), while a /= '1' or c /= '0'
+;     rr check of e by f '\', limits (5, 1), delays (0, 2), while a = '0'
+;   s0: state table over b, a, 1 state column(s): f--0 0110 EX11 Xp-X 01-1 ---X, delays (4, 2)
+;   s1: state table over a, d, 1 state column(s): r-B0 0pBS BA-X ---S, delays (1, 2)
+;   s2: state table over a, b, c, 0 state column(s): X0B0 1N01 BE10 B1B1 BNXS ---X, delays (1, 1)
+;   s3: state table over d, b, a, 0 state column(s): 1pX1 B\10 0B\1 ^--X ---X, delays (2, 2)
+;   m0: state table of two outputs over b, c, 0 state column(s): 1-10 0-0X 1NSS B-1S 1000 --XS, delays (3, 3)
+;   m1: state table of two outputs over b, c, 1 state column(s): 0--10 RX00X -1-0X B1-10 -*-S0 Xf1S0 X*BS1 ---SX, delays (4, 2)
+;   m2: state table of two outputs over a, b, d, 2 state column(s): -0---10 XBP1-1S F-0--1S X0fB-1X 1A10-SS -----XS, delays (1, 4)
+;   u0: truth table over c, b: 00X 0-X 0-0 10X --Z -10 1-Z, delays (1, 1)
+;   u1: truth table over b, d: 0XX 101 11Z --1, delays (1, 3)
+;   u2: truth table over a, c: -0X -X1 000, delays (3, 4)
+;   w0: wire of a, delays [4]
+;   w1: wire of c, delays [2, 2]
+;   w2: wire of a, delays [5, 3, 6, 5, 1, 4]
+;   w3: signal of c, delays [1]
 .unit A vital_random tb
 .pattr V 4700
 .pattr F vital_random.vhd
@@ -209,110 +206,110 @@ STATIC_LABEL L1016        ; delays of c1 (tr01 4, tr10 4)
 .word 0
 .word 4
 .word 0
-STATIC_LABEL L1017        ; delays of c2 (tr01 1, tr10 2)
-.word 1
-.word 0
-.word 2
-.word 0
-STATIC_LABEL L1018        ; delays of c3 (tr01 2, tr10 2)
-.word 2
-.word 0
-.word 2
-.word 0
-STATIC_LABEL L1019        ; delays of c4 (tr01 4, tr10 4)
-.word 4
-.word 0
-.word 4
-.word 0
-STATIC_LABEL L1020        ; delays of c5 (tr01 2, tr10 4)
+STATIC_LABEL L1017        ; delays of c2 (tr01 2, tr10 4)
 .word 2
 .word 0
 .word 4
 .word 0
-STATIC_LABEL L1021        ; delays of c6 (tr01 1, tr10 2)
-.word 1
-.word 0
+STATIC_LABEL L1018        ; delays of c3 (tr01 2, tr10 4)
 .word 2
-.word 0
-STATIC_LABEL L1022        ; delays of c7 (tr01 4, tr10 4)
-.word 4
 .word 0
 .word 4
 .word 0
-STATIC_LABEL L1023        ; delays of c8 (tr01 4, tr10 2)
-.word 4
-.word 0
-.word 2
-.word 0
-STATIC_LABEL L1024        ; delays of c9 (tr01 2, tr10 1)
-.word 2
-.word 0
-.word 1
-.word 0
-STATIC_LABEL L1025        ; delays of c10 (tr01 2, tr10 2)
-.word 2
-.word 0
-.word 2
-.word 0
-STATIC_LABEL L1026        ; delays of c11 (tr01 2, tr10 1)
-.word 2
-.word 0
-.word 1
-.word 0
-STATIC_LABEL L1027        ; delays of s0 (tr01 2, tr10 2)
-.word 2
-.word 0
-.word 2
-.word 0
-STATIC_LABEL L1028        ; delays of s1 (tr01 3, tr10 1)
-.word 3
-.word 0
-.word 1
-.word 0
-STATIC_LABEL L1029        ; delays of s2 (tr01 1, tr10 3)
-.word 1
-.word 0
-.word 3
-.word 0
-STATIC_LABEL L1030        ; delays of s3 (tr01 3, tr10 3)
+STATIC_LABEL L1019        ; delays of c4 (tr01 3, tr10 3)
 .word 3
 .word 0
 .word 3
+.word 0
+STATIC_LABEL L1020        ; delays of c5 (tr01 4, tr10 4)
+.word 4
+.word 0
+.word 4
+.word 0
+STATIC_LABEL L1021        ; delays of c6 (tr01 2, tr10 3)
+.word 2
+.word 0
+.word 3
+.word 0
+STATIC_LABEL L1022        ; delays of c7 (tr01 3, tr10 2)
+.word 3
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1023        ; delays of c8 (tr01 1, tr10 2)
+.word 1
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1024        ; delays of c9 (tr01 2, tr10 2)
+.word 2
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1025        ; delays of c10 (tr01 3, tr10 2)
+.word 3
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1026        ; delays of c11 (tr01 1, tr10 2)
+.word 1
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1027        ; delays of s0 (tr01 4, tr10 2)
+.word 4
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1028        ; delays of s1 (tr01 1, tr10 2)
+.word 1
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1029        ; delays of s2 (tr01 1, tr10 1)
+.word 1
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1030        ; delays of s3 (tr01 2, tr10 2)
+.word 2
+.word 0
+.word 2
 .word 0
 STATIC_LABEL L1031        ; delays of f0 (tr01 2, tr10 1)
 .word 2
 .word 0
 .word 1
 .word 0
-STATIC_LABEL L1032        ; delays of u0 (tr01 1, tr10 4)
+STATIC_LABEL L1032        ; delays of u0 (tr01 1, tr10 1)
 .word 1
 .word 0
-.word 4
+.word 1
 .word 0
-STATIC_LABEL L1033        ; delays of u1 (tr01 4, tr10 3)
-.word 4
+STATIC_LABEL L1033        ; delays of u1 (tr01 1, tr10 3)
+.word 1
 .word 0
 .word 3
 .word 0
-STATIC_LABEL L1034        ; delays of u2 (tr01 3, tr10 1)
+STATIC_LABEL L1034        ; delays of u2 (tr01 3, tr10 4)
 .word 3
 .word 0
-.word 1
+.word 4
 .word 0
-STATIC_LABEL L1035        ; delays of m0 (tr01 1, tr10 1)
-.word 1
+STATIC_LABEL L1035        ; delays of m0 (tr01 3, tr10 3)
+.word 3
 .word 0
-.word 1
+.word 3
 .word 0
-STATIC_LABEL L1036        ; delays of m1 (tr01 2, tr10 4)
+STATIC_LABEL L1036        ; delays of m1 (tr01 4, tr10 2)
+.word 4
+.word 0
 .word 2
 .word 0
-.word 4
-.word 0
-STATIC_LABEL L1037        ; delays of m2 (tr01 4, tr10 1)
-.word 4
-.word 0
+STATIC_LABEL L1037        ; delays of m2 (tr01 1, tr10 4)
 .word 1
+.word 0
+.word 4
 .word 0
 STATIC_LABEL L1038        ; s0 table row descriptor
 .word 65537
@@ -329,21 +326,23 @@ STATIC_LABEL L1038        ; s0 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1039        ; s0 table descriptor
 .word 65537
-.word 16
+.word 24
 .word 0
 .word 0
-.word 3
+.word 5
 .word 0
-.word 3
+.word 5
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1038
-STATIC_LABEL L1040        ; s0 table: -v-1 /B00 -0-1 ---X
-.word 303237907
-.word 286331904
-.word 303239443
+STATIC_LABEL L1040        ; s0 table: f--0 0110 EX11 Xp-X 01-1 ---X
+.word 286462725
+.word 286396945
+.word 303173644
+.word 269682192
+.word 303239697
 .word 269685523
 STATIC_LABEL L1041        ; std_logic_vector(0 to 1) descriptor
 .word 65537
@@ -386,22 +385,21 @@ STATIC_LABEL L1043        ; s1 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1044        ; s1 table descriptor
 .word 65537
-.word 20
+.word 16
 .word 0
 .word 0
-.word 4
+.word 3
 .word 0
-.word 4
+.word 3
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1043
-STATIC_LABEL L1045        ; s1 table: B00X 0*1S 0100 -/X0 ---S
-.word 269553940
-.word 370282257
-.word 286331409
-.word 286261267
+STATIC_LABEL L1045        ; s1 table: r-B0 0pBS BA-X ---S
+.word 286528260
+.word 370411025
+.word 269683988
 .word 370348819
 STATIC_LABEL L1046        ; std_logic_vector(0 to 1) descriptor
 .word 65537
@@ -431,12 +429,12 @@ STATIC_LABEL L1047        ; std_logic_vector(0 to 0) descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1048        ; s2 table row descriptor
 .word 65537
+.word 4
+.word 0
+.word 0
 .word 3
 .word 0
-.word 0
-.word 2
-.word 0
-.word 2
+.word 3
 .word 0
 .word 0
 .word 0
@@ -444,30 +442,32 @@ STATIC_LABEL L1048        ; s2 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1049        ; s2 table descriptor
 .word 65537
-.word 15
+.word 24
 .word 0
 .word 0
-.word 4
+.word 5
 .word 0
-.word 4
+.word 5
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1048
-STATIC_LABEL L1050        ; s2 table: /B0 *-1 X10 f-1 --X
-.word 252777472
-.word 303043091
-.word 303236369
-.word 1053459
-STATIC_LABEL L1051        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1050        ; s2 table: X0B0 1N01 BE10 B1B1 BNXS ---X
+.word 286527760
+.word 303104786
+.word 286395412
+.word 303305236
+.word 370148116
+.word 269685523
+STATIC_LABEL L1051        ; std_logic_vector(0 to 2) descriptor
 .word 65537
+.word 3
+.word 0
+.word 0
 .word 2
 .word 0
-.word 0
-.word 1
-.word 0
-.word 1
+.word 2
 .word 0
 .word 0
 .word 0
@@ -488,12 +488,12 @@ STATIC_LABEL L1052        ; std_logic_vector(0 to 0) descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1053        ; s3 table row descriptor
 .word 65537
+.word 4
+.word 0
+.word 0
 .word 3
 .word 0
-.word 0
-.word 2
-.word 0
-.word 2
+.word 3
 .word 0
 .word 0
 .word 0
@@ -501,31 +501,31 @@ STATIC_LABEL L1053        ; s3 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1054        ; s3 table descriptor
 .word 65537
-.word 18
+.word 20
 .word 0
 .word 0
-.word 5
+.word 4
 .word 0
-.word 5
+.word 4
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1053
-STATIC_LABEL L1055        ; s3 table: X-0 vXX -rS pB0 f11 --S
-.word 185668368
-.word 68358160
-.word 286524950
-.word 319951365
-.word 5651
-STATIC_LABEL L1056        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1055        ; s3 table: 1pX1 B\10 0B\1 ^--X ---X
+.word 303040018
+.word 286392596
+.word 302060561
+.word 269685514
+.word 269685523
+STATIC_LABEL L1056        ; std_logic_vector(0 to 2) descriptor
 .word 65537
+.word 3
+.word 0
+.word 0
 .word 2
 .word 0
-.word 0
-.word 1
-.word 0
-.word 1
+.word 2
 .word 0
 .word 0
 .word 0
@@ -546,12 +546,12 @@ STATIC_LABEL L1057        ; std_logic_vector(0 to 0) descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1058        ; u0 table row descriptor
 .word 65537
-.word 4
-.word 0
-.word 0
 .word 3
 .word 0
-.word 3
+.word 0
+.word 2
+.word 0
+.word 2
 .word 0
 .word 0
 .word 0
@@ -559,7 +559,7 @@ STATIC_LABEL L1058        ; u0 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1059        ; u0 table descriptor
 .word 65537
-.word 28
+.word 21
 .word 0
 .word 0
 .word 6
@@ -570,22 +570,21 @@ STATIC_LABEL L1059        ; u0 table descriptor
 .word 0
 .word 0
 STATIC_DATA L1058
-STATIC_LABEL L1060        ; u0 table: 0X0Z X11Z 01BZ 1100 00-0 0B10 BXXX
-.word 353439761
-.word 353505808
-.word 353636881
-.word 286331410
-.word 286462225
-.word 286397457
-.word 269488148
-STATIC_LABEL L1061        ; std_logic_vector(0 to 2) descriptor
+STATIC_LABEL L1060        ; u0 table: 00X 0-X 0-0 10X --Z -10 1-Z
+.word 286265617
+.word 319885331
+.word 269554193
+.word 320148243
+.word 319951122
+.word 21
+STATIC_LABEL L1061        ; std_logic_vector(0 to 1) descriptor
 .word 65537
-.word 3
-.word 0
-.word 0
 .word 2
 .word 0
-.word 2
+.word 0
+.word 1
+.word 0
+.word 1
 .word 0
 .word 0
 .word 0
@@ -606,12 +605,12 @@ STATIC_LABEL L1062        ; std_logic_vector(0 to 0) descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1063        ; u1 table row descriptor
 .word 65537
-.word 4
-.word 0
-.word 0
 .word 3
 .word 0
-.word 3
+.word 0
+.word 2
+.word 0
+.word 2
 .word 0
 .word 0
 .word 0
@@ -619,7 +618,7 @@ STATIC_LABEL L1063        ; u1 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1064        ; u1 table descriptor
 .word 65537
-.word 16
+.word 12
 .word 0
 .word 0
 .word 3
@@ -630,19 +629,18 @@ STATIC_LABEL L1064        ; u1 table descriptor
 .word 0
 .word 0
 STATIC_DATA L1063
-STATIC_LABEL L1065        ; u1 table: 0B-0 X-10 XBX1 -1X1
-.word 286462993
-.word 286397200
-.word 303043600
-.word 303043091
-STATIC_LABEL L1066        ; std_logic_vector(0 to 2) descriptor
+STATIC_LABEL L1065        ; u1 table: 0XX 101 11Z --1
+.word 303042577
+.word 303174161
+.word 303239957
+STATIC_LABEL L1066        ; std_logic_vector(0 to 1) descriptor
 .word 65537
-.word 3
-.word 0
-.word 0
 .word 2
 .word 0
-.word 2
+.word 0
+.word 1
+.word 0
+.word 1
 .word 0
 .word 0
 .word 0
@@ -676,24 +674,21 @@ STATIC_LABEL L1068        ; u2 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1069        ; u2 table descriptor
 .word 65537
-.word 21
+.word 9
 .word 0
 .word 0
-.word 6
+.word 2
 .word 0
-.word 6
+.word 2
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1068
-STATIC_LABEL L1070        ; u2 table: B10 -0X 111 BX1 10X --Z -0X
-.word 319885844
-.word 303173649
-.word 303043602
-.word 319820050
-.word 286463251
-.word 16
+STATIC_LABEL L1070        ; u2 table: -0X -X1 000
+.word 319820051
+.word 286331408
+.word 17
 STATIC_LABEL L1071        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
@@ -722,12 +717,12 @@ STATIC_LABEL L1072        ; std_logic_vector(0 to 0) descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1073        ; m0 table row descriptor
 .word 65537
-.word 5
-.word 0
-.word 0
 .word 4
 .word 0
-.word 4
+.word 0
+.word 3
+.word 0
+.word 3
 .word 0
 .word 0
 .word 0
@@ -735,7 +730,7 @@ STATIC_LABEL L1073        ; m0 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1074        ; m0 table descriptor
 .word 65537
-.word 30
+.word 24
 .word 0
 .word 0
 .word 5
@@ -746,23 +741,21 @@ STATIC_LABEL L1074        ; m0 table descriptor
 .word 0
 .word 0
 STATIC_DATA L1073
-STATIC_LABEL L1075        ; m0 table: -0-10 10000 10-00 ^11X0 X1-01 ---XX
-.word 303239443
-.word 286331409
-.word 286396689
-.word 168890643
-.word 286265874
-.word 286462480
-.word 320017170
-.word 4112
-STATIC_LABEL L1076        ; std_logic_vector(0 to 2) descriptor
+STATIC_LABEL L1075        ; m0 table: 1-10 0-0X 1NSS B-1S 1000 --XS
+.word 286397202
+.word 269554449
+.word 370541330
+.word 370283284
+.word 286331154
+.word 370152211
+STATIC_LABEL L1076        ; std_logic_vector(0 to 1) descriptor
 .word 65537
-.word 3
-.word 0
-.word 0
 .word 2
 .word 0
-.word 2
+.word 0
+.word 1
+.word 0
+.word 1
 .word 0
 .word 0
 .word 0
@@ -796,25 +789,28 @@ STATIC_LABEL L1078        ; m1 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1079        ; m1 table descriptor
 .word 65537
-.word 25
+.word 40
 .word 0
 .word 0
-.word 4
+.word 7
 .word 0
-.word 4
+.word 7
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1078
-STATIC_LABEL L1080        ; m1 table: 0--10 -^-X0 1/-XS \-BS0 ---XS
+STATIC_LABEL L1080        ; m1 table: 0--10 RX00X -1-0X B1-10 -*-S0 Xf1S0 X*BS1 ---SX
 .word 303239953
-.word 319427345
-.word 1184016
-.word 18223123
-.word 286659603
-.word 269685523
-.word 22
+.word 286263313
+.word 303239185
+.word 336597267
+.word 286397202
+.word 370347795
+.word 302321681
+.word 252711190
+.word 319952404
+.word 269882131
 STATIC_LABEL L1081        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
@@ -843,12 +839,12 @@ STATIC_LABEL L1082        ; std_logic_vector(0 to 1) descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1083        ; m2 table row descriptor
 .word 65537
+.word 7
+.word 0
+.word 0
 .word 6
 .word 0
-.word 0
-.word 5
-.word 0
-.word 5
+.word 6
 .word 0
 .word 0
 .word 0
@@ -856,34 +852,37 @@ STATIC_LABEL L1083        ; m2 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1084        ; m2 table descriptor
 .word 65537
-.word 30
+.word 42
 .word 0
 .word 0
-.word 4
+.word 5
 .word 0
-.word 4
+.word 5
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1083
-STATIC_LABEL L1085        ; m2 table: -0--10 -10BS1 -P-11X 00-B01 ----XS
+STATIC_LABEL L1085        ; m2 table: -0---10 XBP1-1S F-0--1S X0fB-1X 1A10-SS -----XS
 .word 320016659
-.word 303239442
-.word 303436817
-.word 303235603
-.word 286330898
-.word 303109139
+.word 269554195
+.word 319947284
+.word 319362578
+.word 303239953
+.word 85004310
+.word 269619988
+.word 286395666
+.word 320214547
 .word 320017171
 .word 5648
-STATIC_LABEL L1086        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1086        ; std_logic_vector(0 to 2) descriptor
 .word 65537
+.word 3
+.word 0
+.word 0
 .word 2
 .word 0
-.word 0
-.word 1
-.word 0
-.word 1
+.word 2
 .word 0
 .word 0
 .word 0
@@ -2392,10 +2391,10 @@ STATIC_LABEL L1545        ; initial value of w1a
 STATIC_LABEL L1546        ; value record of w1a
 .word 0
 STATIC_DATA L1545
-STATIC_LABEL L1547        ; delays of w1a [4, 5]
-.word 4
+STATIC_LABEL L1547        ; delays of w1a [2, 2]
+.word 2
 .word 0
-.word 5
+.word 2
 .word 0
 STATIC_LABEL L1548        ; delay array (0 to 1) descriptor
 .word 65537
@@ -2423,18 +2422,18 @@ STATIC_LABEL L1551        ; initial value of w2a
 STATIC_LABEL L1552        ; value record of w2a
 .word 0
 STATIC_DATA L1551
-STATIC_LABEL L1553        ; delays of w2a [4, 3, 4, 6, 4, 5]
-.word 4
+STATIC_LABEL L1553        ; delays of w2a [5, 3, 6, 5, 1, 4]
+.word 5
 .word 0
 .word 3
 .word 0
-.word 4
-.word 0
 .word 6
 .word 0
-.word 4
-.word 0
 .word 5
+.word 0
+.word 1
+.word 0
+.word 4
 .word 0
 STATIC_LABEL L1554        ; delay array (0 to 5) descriptor
 .word 65537
@@ -2462,23 +2461,23 @@ STATIC_LABEL L1557        ; initial value of w3a
 STATIC_LABEL L1558        ; value record of w3a
 .word 0
 STATIC_DATA L1557
-STATIC_LABEL L1559        ; delays of w1p [4, 5]
-.word 4
+STATIC_LABEL L1559        ; delays of w1p [2, 2]
+.word 2
 .word 0
+.word 2
+.word 0
+STATIC_LABEL L1560        ; delays of w2p [5, 3, 6, 5, 1, 4]
 .word 5
-.word 0
-STATIC_LABEL L1560        ; delays of w2p [4, 3, 4, 6, 4, 5]
-.word 4
 .word 0
 .word 3
 .word 0
-.word 4
-.word 0
 .word 6
 .word 0
-.word 4
-.word 0
 .word 5
+.word 0
+.word 1
+.word 0
+.word 4
 .word 0
 STATIC_LABEL L1561        ; descriptor slot of k0t
 .word 0
@@ -2843,7 +2842,11 @@ STATIC_LABEL L1608        ; STRING descriptor of "c1t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1609        ; STRING descriptor of "c1t.pp:"
+STATIC_LABEL L1609        ; expression: s5 '0' = s2 '0' = lor return
+.word 33621248
+.word 16908296
+.word 370083842
+STATIC_LABEL L1610        ; STRING descriptor of "c1t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2856,7 +2859,7 @@ STATIC_LABEL L1609        ; STRING descriptor of "c1t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1611        ; STRING descriptor of "c1t.rr:"
+STATIC_LABEL L1612        ; STRING descriptor of "c1t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2869,7 +2872,10 @@ STATIC_LABEL L1611        ; STRING descriptor of "c1t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1613        ; STRING descriptor of "c1t.sh:"
+STATIC_LABEL L1614        ; expression: s2 '0' /= return
+.word 33620480
+.word 5641
+STATIC_LABEL L1615        ; STRING descriptor of "c1t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2882,63 +2888,9 @@ STATIC_LABEL L1613        ; STRING descriptor of "c1t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1615        ; descriptor slot of c1b
+STATIC_LABEL L1617        ; descriptor slot of c1b
 .word 0
-STATIC_LABEL L1616        ; STRING descriptor of "c1b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1617        ; STRING descriptor of "c1b.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1619        ; STRING descriptor of "c1b.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1621        ; STRING descriptor of "c1b.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1623        ; descriptor slot of c2t
-.word 0
-STATIC_LABEL L1624        ; STRING descriptor of "c2t"
+STATIC_LABEL L1618        ; STRING descriptor of "c1b"
 .word 65537
 .word 3
 .word 1
@@ -2951,7 +2903,11 @@ STATIC_LABEL L1624        ; STRING descriptor of "c2t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1625        ; STRING descriptor of "c2t.sh:"
+STATIC_LABEL L1619        ; expression: s5 '0' = s2 '0' = lor return
+.word 33621248
+.word 16908296
+.word 370083842
+STATIC_LABEL L1620        ; STRING descriptor of "c1b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2964,7 +2920,7 @@ STATIC_LABEL L1625        ; STRING descriptor of "c2t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1627        ; STRING descriptor of "c2t.rr:"
+STATIC_LABEL L1622        ; STRING descriptor of "c1b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2977,7 +2933,10 @@ STATIC_LABEL L1627        ; STRING descriptor of "c2t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1629        ; STRING descriptor of "c2t.pp:"
+STATIC_LABEL L1624        ; expression: s2 '0' /= return
+.word 33620480
+.word 5641
+STATIC_LABEL L1625        ; STRING descriptor of "c1b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2990,63 +2949,9 @@ STATIC_LABEL L1629        ; STRING descriptor of "c2t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1631        ; descriptor slot of c2b
+STATIC_LABEL L1627        ; descriptor slot of c2t
 .word 0
-STATIC_LABEL L1632        ; STRING descriptor of "c2b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1633        ; STRING descriptor of "c2b.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1635        ; STRING descriptor of "c2b.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1637        ; STRING descriptor of "c2b.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1639        ; descriptor slot of c3t
-.word 0
-STATIC_LABEL L1640        ; STRING descriptor of "c3t"
+STATIC_LABEL L1628        ; STRING descriptor of "c2t"
 .word 65537
 .word 3
 .word 1
@@ -3059,7 +2964,10 @@ STATIC_LABEL L1640        ; STRING descriptor of "c3t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1641        ; STRING descriptor of "c3t.rr:"
+STATIC_LABEL L1629        ; expression: s1 '1' = return
+.word 50397440
+.word 5640
+STATIC_LABEL L1630        ; STRING descriptor of "c2t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3072,7 +2980,7 @@ STATIC_LABEL L1641        ; STRING descriptor of "c3t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1643        ; STRING descriptor of "c3t.sh:"
+STATIC_LABEL L1632        ; STRING descriptor of "c2t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3085,22 +2993,9 @@ STATIC_LABEL L1643        ; STRING descriptor of "c3t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1645        ; STRING descriptor of "c3t.pp:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1634        ; descriptor slot of c2b
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1647        ; descriptor slot of c3b
-.word 0
-STATIC_LABEL L1648        ; STRING descriptor of "c3b"
+STATIC_LABEL L1635        ; STRING descriptor of "c2b"
 .word 65537
 .word 3
 .word 1
@@ -3113,7 +3008,10 @@ STATIC_LABEL L1648        ; STRING descriptor of "c3b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1649        ; STRING descriptor of "c3b.rr:"
+STATIC_LABEL L1636        ; expression: s1 '1' = return
+.word 50397440
+.word 5640
+STATIC_LABEL L1637        ; STRING descriptor of "c2b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3126,7 +3024,7 @@ STATIC_LABEL L1649        ; STRING descriptor of "c3b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1651        ; STRING descriptor of "c3b.sh:"
+STATIC_LABEL L1639        ; STRING descriptor of "c2b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3139,7 +3037,82 @@ STATIC_LABEL L1651        ; STRING descriptor of "c3b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1653        ; STRING descriptor of "c3b.pp:"
+STATIC_LABEL L1641        ; descriptor slot of c3t
+.word 0
+STATIC_LABEL L1642        ; STRING descriptor of "c3t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1643        ; expression: s4 '0' = return
+.word 33620992
+.word 5640
+STATIC_LABEL L1644        ; STRING descriptor of "c3t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1646        ; STRING descriptor of "c3t.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1648        ; descriptor slot of c3b
+.word 0
+STATIC_LABEL L1649        ; STRING descriptor of "c3b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1650        ; expression: s4 '0' = return
+.word 33620992
+.word 5640
+STATIC_LABEL L1651        ; STRING descriptor of "c3b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1653        ; STRING descriptor of "c3b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3167,7 +3140,7 @@ STATIC_LABEL L1656        ; STRING descriptor of "c4t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1657        ; STRING descriptor of "c4t.rr:"
+STATIC_LABEL L1657        ; STRING descriptor of "c4t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3180,7 +3153,7 @@ STATIC_LABEL L1657        ; STRING descriptor of "c4t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1659        ; STRING descriptor of "c4t.pp:"
+STATIC_LABEL L1659        ; STRING descriptor of "c4t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3193,7 +3166,7 @@ STATIC_LABEL L1659        ; STRING descriptor of "c4t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1661        ; STRING descriptor of "c4t.sh:"
+STATIC_LABEL L1661        ; STRING descriptor of "c4t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3221,7 +3194,7 @@ STATIC_LABEL L1664        ; STRING descriptor of "c4b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1665        ; STRING descriptor of "c4b.rr:"
+STATIC_LABEL L1665        ; STRING descriptor of "c4b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3234,7 +3207,7 @@ STATIC_LABEL L1665        ; STRING descriptor of "c4b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1667        ; STRING descriptor of "c4b.pp:"
+STATIC_LABEL L1667        ; STRING descriptor of "c4b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3247,7 +3220,7 @@ STATIC_LABEL L1667        ; STRING descriptor of "c4b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1669        ; STRING descriptor of "c4b.sh:"
+STATIC_LABEL L1669        ; STRING descriptor of "c4b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3275,7 +3248,10 @@ STATIC_LABEL L1672        ; STRING descriptor of "c5t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1673        ; STRING descriptor of "c5t.pp:"
+STATIC_LABEL L1673        ; expression: s1 '0' = return
+.word 33620224
+.word 5640
+STATIC_LABEL L1674        ; STRING descriptor of "c5t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3288,7 +3264,7 @@ STATIC_LABEL L1673        ; STRING descriptor of "c5t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1675        ; STRING descriptor of "c5t.sh:"
+STATIC_LABEL L1676        ; STRING descriptor of "c5t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3301,22 +3277,9 @@ STATIC_LABEL L1675        ; STRING descriptor of "c5t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1677        ; STRING descriptor of "c5t.rr:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1678        ; descriptor slot of c5b
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1679        ; descriptor slot of c5b
-.word 0
-STATIC_LABEL L1680        ; STRING descriptor of "c5b"
+STATIC_LABEL L1679        ; STRING descriptor of "c5b"
 .word 65537
 .word 3
 .word 1
@@ -3329,7 +3292,10 @@ STATIC_LABEL L1680        ; STRING descriptor of "c5b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1681        ; STRING descriptor of "c5b.pp:"
+STATIC_LABEL L1680        ; expression: s1 '0' = return
+.word 33620224
+.word 5640
+STATIC_LABEL L1681        ; STRING descriptor of "c5b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3342,7 +3308,7 @@ STATIC_LABEL L1681        ; STRING descriptor of "c5b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1683        ; STRING descriptor of "c5b.sh:"
+STATIC_LABEL L1683        ; STRING descriptor of "c5b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3355,22 +3321,9 @@ STATIC_LABEL L1683        ; STRING descriptor of "c5b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1685        ; STRING descriptor of "c5b.rr:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1685        ; descriptor slot of c6t
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1687        ; descriptor slot of c6t
-.word 0
-STATIC_LABEL L1688        ; STRING descriptor of "c6t"
+STATIC_LABEL L1686        ; STRING descriptor of "c6t"
 .word 65537
 .word 3
 .word 1
@@ -3383,7 +3336,7 @@ STATIC_LABEL L1688        ; STRING descriptor of "c6t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1689        ; STRING descriptor of "c6t.pp:"
+STATIC_LABEL L1687        ; STRING descriptor of "c6t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3396,7 +3349,11 @@ STATIC_LABEL L1689        ; STRING descriptor of "c6t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1691        ; STRING descriptor of "c6t.sh:"
+STATIC_LABEL L1689        ; expression: s2 '0' = s5 '1' /= land return
+.word 33620480
+.word 17104904
+.word 370018563
+STATIC_LABEL L1690        ; STRING descriptor of "c6t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3409,9 +3366,9 @@ STATIC_LABEL L1691        ; STRING descriptor of "c6t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1693        ; descriptor slot of c6b
+STATIC_LABEL L1692        ; descriptor slot of c6b
 .word 0
-STATIC_LABEL L1694        ; STRING descriptor of "c6b"
+STATIC_LABEL L1693        ; STRING descriptor of "c6b"
 .word 65537
 .word 3
 .word 1
@@ -3424,7 +3381,7 @@ STATIC_LABEL L1694        ; STRING descriptor of "c6b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1695        ; STRING descriptor of "c6b.pp:"
+STATIC_LABEL L1694        ; STRING descriptor of "c6b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3437,7 +3394,11 @@ STATIC_LABEL L1695        ; STRING descriptor of "c6b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1697        ; STRING descriptor of "c6b.sh:"
+STATIC_LABEL L1696        ; expression: s2 '0' = s5 '1' /= land return
+.word 33620480
+.word 17104904
+.word 370018563
+STATIC_LABEL L1697        ; STRING descriptor of "c6b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3465,7 +3426,7 @@ STATIC_LABEL L1700        ; STRING descriptor of "c7t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1701        ; STRING descriptor of "c7t.pp:"
+STATIC_LABEL L1701        ; STRING descriptor of "c7t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3491,7 +3452,7 @@ STATIC_LABEL L1703        ; STRING descriptor of "c7t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1705        ; STRING descriptor of "c7t.rr:"
+STATIC_LABEL L1705        ; STRING descriptor of "c7t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3519,7 +3480,7 @@ STATIC_LABEL L1708        ; STRING descriptor of "c7b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1709        ; STRING descriptor of "c7b.pp:"
+STATIC_LABEL L1709        ; STRING descriptor of "c7b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3545,7 +3506,7 @@ STATIC_LABEL L1711        ; STRING descriptor of "c7b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1713        ; STRING descriptor of "c7b.rr:"
+STATIC_LABEL L1713        ; STRING descriptor of "c7b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3586,7 +3547,7 @@ STATIC_LABEL L1717        ; STRING descriptor of "c8t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1719        ; STRING descriptor of "c8t.rr:"
+STATIC_LABEL L1719        ; STRING descriptor of "c8t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3599,22 +3560,11 @@ STATIC_LABEL L1719        ; STRING descriptor of "c8t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1721        ; descriptor slot of c8b
-.word 0
-STATIC_LABEL L1722        ; STRING descriptor of "c8b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1723        ; STRING descriptor of "c8b.pp:"
+STATIC_LABEL L1721        ; expression: s1 '0' /= s2 '0' = land return
+.word 33620224
+.word 16908297
+.word 370018306
+STATIC_LABEL L1722        ; STRING descriptor of "c8t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3627,22 +3577,9 @@ STATIC_LABEL L1723        ; STRING descriptor of "c8b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1725        ; STRING descriptor of "c8b.rr:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1724        ; descriptor slot of c8b
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1727        ; descriptor slot of c9t
-.word 0
-STATIC_LABEL L1728        ; STRING descriptor of "c9t"
+STATIC_LABEL L1725        ; STRING descriptor of "c8b"
 .word 65537
 .word 3
 .word 1
@@ -3655,7 +3592,7 @@ STATIC_LABEL L1728        ; STRING descriptor of "c9t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1729        ; STRING descriptor of "c9t.pp:"
+STATIC_LABEL L1726        ; STRING descriptor of "c8b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3668,7 +3605,7 @@ STATIC_LABEL L1729        ; STRING descriptor of "c9t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1731        ; STRING descriptor of "c9t.rr:"
+STATIC_LABEL L1728        ; STRING descriptor of "c8b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3681,7 +3618,11 @@ STATIC_LABEL L1731        ; STRING descriptor of "c9t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1733        ; STRING descriptor of "c9t.sh:"
+STATIC_LABEL L1730        ; expression: s1 '0' /= s2 '0' = land return
+.word 33620224
+.word 16908297
+.word 370018306
+STATIC_LABEL L1731        ; STRING descriptor of "c8b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3694,9 +3635,9 @@ STATIC_LABEL L1733        ; STRING descriptor of "c9t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1735        ; descriptor slot of c9b
+STATIC_LABEL L1733        ; descriptor slot of c9t
 .word 0
-STATIC_LABEL L1736        ; STRING descriptor of "c9b"
+STATIC_LABEL L1734        ; STRING descriptor of "c9t"
 .word 65537
 .word 3
 .word 1
@@ -3709,7 +3650,7 @@ STATIC_LABEL L1736        ; STRING descriptor of "c9b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1737        ; STRING descriptor of "c9b.pp:"
+STATIC_LABEL L1735        ; STRING descriptor of "c9t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3722,7 +3663,10 @@ STATIC_LABEL L1737        ; STRING descriptor of "c9b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1739        ; STRING descriptor of "c9b.rr:"
+STATIC_LABEL L1737        ; expression: s3 '0' = return
+.word 33620736
+.word 5640
+STATIC_LABEL L1738        ; STRING descriptor of "c9t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3735,7 +3679,10 @@ STATIC_LABEL L1739        ; STRING descriptor of "c9b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1741        ; STRING descriptor of "c9b.sh:"
+STATIC_LABEL L1740        ; expression: s6 '0' = return
+.word 33621504
+.word 5640
+STATIC_LABEL L1741        ; STRING descriptor of "c9t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3748,63 +3695,69 @@ STATIC_LABEL L1741        ; STRING descriptor of "c9b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1743        ; descriptor slot of c10t
+STATIC_LABEL L1743        ; descriptor slot of c9b
 .word 0
-STATIC_LABEL L1744        ; STRING descriptor of "c10t"
+STATIC_LABEL L1744        ; STRING descriptor of "c9b"
 .word 65537
-.word 4
+.word 3
 .word 1
 .word 0
-.word 4
+.word 3
 .word 0
-.word 4
+.word 3
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1745        ; STRING descriptor of "c10t.rr:"
+STATIC_LABEL L1745        ; STRING descriptor of "c9b.rr:"
 .word 65537
-.word 8
+.word 7
 .word 1
 .word 0
-.word 8
+.word 7
 .word 0
-.word 8
+.word 7
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1747        ; STRING descriptor of "c10t.pp:"
+STATIC_LABEL L1747        ; expression: s3 '0' = return
+.word 33620736
+.word 5640
+STATIC_LABEL L1748        ; STRING descriptor of "c9b.pp:"
 .word 65537
-.word 8
+.word 7
 .word 1
 .word 0
-.word 8
+.word 7
 .word 0
-.word 8
+.word 7
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1749        ; STRING descriptor of "c10t.sh:"
+STATIC_LABEL L1750        ; expression: s6 '0' = return
+.word 33621504
+.word 5640
+STATIC_LABEL L1751        ; STRING descriptor of "c9b.sh:"
 .word 65537
-.word 8
+.word 7
 .word 1
 .word 0
-.word 8
+.word 7
 .word 0
-.word 8
+.word 7
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1751        ; descriptor slot of c10b
+STATIC_LABEL L1753        ; descriptor slot of c10t
 .word 0
-STATIC_LABEL L1752        ; STRING descriptor of "c10b"
+STATIC_LABEL L1754        ; STRING descriptor of "c10t"
 .word 65537
 .word 4
 .word 1
@@ -3817,7 +3770,7 @@ STATIC_LABEL L1752        ; STRING descriptor of "c10b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1753        ; STRING descriptor of "c10b.rr:"
+STATIC_LABEL L1755        ; STRING descriptor of "c10t.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3830,7 +3783,11 @@ STATIC_LABEL L1753        ; STRING descriptor of "c10b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1755        ; STRING descriptor of "c10b.pp:"
+STATIC_LABEL L1757        ; expression: s3 '0' = s6 '0' = land return
+.word 33620736
+.word 17170440
+.word 370018306
+STATIC_LABEL L1758        ; STRING descriptor of "c10t.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3843,7 +3800,7 @@ STATIC_LABEL L1755        ; STRING descriptor of "c10b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1757        ; STRING descriptor of "c10b.sh:"
+STATIC_LABEL L1760        ; STRING descriptor of "c10t.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3856,9 +3813,9 @@ STATIC_LABEL L1757        ; STRING descriptor of "c10b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1759        ; descriptor slot of c11t
+STATIC_LABEL L1762        ; descriptor slot of c10b
 .word 0
-STATIC_LABEL L1760        ; STRING descriptor of "c11t"
+STATIC_LABEL L1763        ; STRING descriptor of "c10b"
 .word 65537
 .word 4
 .word 1
@@ -3871,7 +3828,7 @@ STATIC_LABEL L1760        ; STRING descriptor of "c11t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1761        ; STRING descriptor of "c11t.sh:"
+STATIC_LABEL L1764        ; STRING descriptor of "c10b.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3884,7 +3841,11 @@ STATIC_LABEL L1761        ; STRING descriptor of "c11t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1763        ; STRING descriptor of "c11t.pp:"
+STATIC_LABEL L1766        ; expression: s3 '0' = s6 '0' = land return
+.word 33620736
+.word 17170440
+.word 370018306
+STATIC_LABEL L1767        ; STRING descriptor of "c10b.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3897,7 +3858,7 @@ STATIC_LABEL L1763        ; STRING descriptor of "c11t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1765        ; STRING descriptor of "c11t.rr:"
+STATIC_LABEL L1769        ; STRING descriptor of "c10b.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3910,9 +3871,9 @@ STATIC_LABEL L1765        ; STRING descriptor of "c11t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1767        ; descriptor slot of c11b
+STATIC_LABEL L1771        ; descriptor slot of c11t
 .word 0
-STATIC_LABEL L1768        ; STRING descriptor of "c11b"
+STATIC_LABEL L1772        ; STRING descriptor of "c11t"
 .word 65537
 .word 4
 .word 1
@@ -3925,7 +3886,10 @@ STATIC_LABEL L1768        ; STRING descriptor of "c11b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1769        ; STRING descriptor of "c11b.sh:"
+STATIC_LABEL L1773        ; expression: s2 '0' = return
+.word 33620480
+.word 5640
+STATIC_LABEL L1774        ; STRING descriptor of "c11t.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3938,7 +3902,11 @@ STATIC_LABEL L1769        ; STRING descriptor of "c11b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1771        ; STRING descriptor of "c11b.pp:"
+STATIC_LABEL L1776        ; expression: s2 '1' /= s1 '0' /= lor return
+.word 50397696
+.word 16842761
+.word 370084098
+STATIC_LABEL L1777        ; STRING descriptor of "c11t.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3951,7 +3919,25 @@ STATIC_LABEL L1771        ; STRING descriptor of "c11b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1773        ; STRING descriptor of "c11b.rr:"
+STATIC_LABEL L1779        ; descriptor slot of c11b
+.word 0
+STATIC_LABEL L1780        ; STRING descriptor of "c11b"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1781        ; expression: s2 '0' = return
+.word 33620480
+.word 5640
+STATIC_LABEL L1782        ; STRING descriptor of "c11b.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3964,1013 +3950,11 @@ STATIC_LABEL L1773        ; STRING descriptor of "c11b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1775        ; descriptor slot of s0c
-.word 0
-STATIC_LABEL L1776        ; STRING descriptor of "s0c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1777        ; descriptor slot of s0b
-.word 0
-STATIC_LABEL L1778        ; STRING descriptor of "s0b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1779        ; descriptor slot of s1c
-.word 0
-STATIC_LABEL L1780        ; STRING descriptor of "s1c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1781        ; descriptor slot of s1b
-.word 0
-STATIC_LABEL L1782        ; STRING descriptor of "s1b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1783        ; descriptor slot of s2c
-.word 0
-STATIC_LABEL L1784        ; STRING descriptor of "s2c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1785        ; descriptor slot of s2b
-.word 0
-STATIC_LABEL L1786        ; STRING descriptor of "s2b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1787        ; descriptor slot of s3c
-.word 0
-STATIC_LABEL L1788        ; STRING descriptor of "s3c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1789        ; descriptor slot of s3b
-.word 0
-STATIC_LABEL L1790        ; STRING descriptor of "s3b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1791        ; descriptor slot of f0t
-.word 0
-STATIC_LABEL L1792        ; STRING descriptor of "f0t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1793        ; descriptor slot of f0b
-.word 0
-STATIC_LABEL L1794        ; STRING descriptor of "f0b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1795        ; descriptor slot of u0t
-.word 0
-STATIC_LABEL L1796        ; STRING descriptor of "u0t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1797        ; descriptor slot of u0b
-.word 0
-STATIC_LABEL L1798        ; STRING descriptor of "u0b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1799        ; descriptor slot of u1t
-.word 0
-STATIC_LABEL L1800        ; STRING descriptor of "u1t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1801        ; descriptor slot of u1b
-.word 0
-STATIC_LABEL L1802        ; STRING descriptor of "u1b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1803        ; descriptor slot of u2t
-.word 0
-STATIC_LABEL L1804        ; STRING descriptor of "u2t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1805        ; descriptor slot of u2b
-.word 0
-STATIC_LABEL L1806        ; STRING descriptor of "u2b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1807        ; descriptor slot of m0c
-.word 0
-STATIC_LABEL L1808        ; STRING descriptor of "m0c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1809        ; STRING descriptor of "m0cy"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1810        ; descriptor slot of m0b
-.word 0
-STATIC_LABEL L1811        ; STRING descriptor of "m0b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1812        ; STRING descriptor of "m0by"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1813        ; descriptor slot of m1c
-.word 0
-STATIC_LABEL L1814        ; STRING descriptor of "m1c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1815        ; STRING descriptor of "m1cy"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1816        ; descriptor slot of m1b
-.word 0
-STATIC_LABEL L1817        ; STRING descriptor of "m1b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1818        ; STRING descriptor of "m1by"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1819        ; descriptor slot of m2c
-.word 0
-STATIC_LABEL L1820        ; STRING descriptor of "m2c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1821        ; STRING descriptor of "m2cy"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1822        ; descriptor slot of m2b
-.word 0
-STATIC_LABEL L1823        ; STRING descriptor of "m2b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1824        ; STRING descriptor of "m2by"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1966        ; STRING descriptor of "k0p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1967        ; STRING descriptor of "k1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1968        ; STRING descriptor of "k2p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1969        ; STRING descriptor of "k3p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1970        ; STRING descriptor of "k4p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1971        ; STRING descriptor of "k5p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1972        ; STRING descriptor of "k6p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1973        ; STRING descriptor of "k7p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1974        ; STRING descriptor of "c0p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1975        ; STRING descriptor of "c0p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1977        ; STRING descriptor of "c0p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1979        ; STRING descriptor of "c1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1980        ; STRING descriptor of "c1p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1982        ; STRING descriptor of "c1p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1984        ; STRING descriptor of "c1p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1986        ; STRING descriptor of "c2p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1987        ; STRING descriptor of "c2p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1989        ; STRING descriptor of "c2p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1991        ; STRING descriptor of "c2p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1993        ; STRING descriptor of "c3p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1994        ; STRING descriptor of "c3p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1996        ; STRING descriptor of "c3p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1998        ; STRING descriptor of "c3p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2000        ; STRING descriptor of "c4p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2001        ; STRING descriptor of "c4p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2003        ; STRING descriptor of "c4p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2005        ; STRING descriptor of "c4p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2007        ; STRING descriptor of "c5p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2008        ; STRING descriptor of "c5p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2010        ; STRING descriptor of "c5p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2012        ; STRING descriptor of "c5p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2014        ; STRING descriptor of "c6p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2015        ; STRING descriptor of "c6p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2017        ; STRING descriptor of "c6p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2019        ; STRING descriptor of "c7p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2020        ; STRING descriptor of "c7p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2022        ; STRING descriptor of "c7p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2024        ; STRING descriptor of "c7p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2026        ; STRING descriptor of "c8p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2027        ; STRING descriptor of "c8p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2029        ; STRING descriptor of "c8p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2031        ; STRING descriptor of "c9p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2032        ; STRING descriptor of "c9p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2034        ; STRING descriptor of "c9p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2036        ; STRING descriptor of "c9p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2038        ; STRING descriptor of "c10p"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2039        ; STRING descriptor of "c10p.sh:"
+STATIC_LABEL L1784        ; expression: s2 '1' /= s1 '0' /= lor return
+.word 50397696
+.word 16842761
+.word 370084098
+STATIC_LABEL L1785        ; STRING descriptor of "c11b.pp:"
 .word 65537
 .word 8
 .word 1
@@ -4983,33 +3967,262 @@ STATIC_LABEL L2039        ; STRING descriptor of "c10p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2041        ; STRING descriptor of "c10p.pp:"
+STATIC_LABEL L1787        ; descriptor slot of s0c
+.word 0
+STATIC_LABEL L1788        ; STRING descriptor of "s0c"
 .word 65537
-.word 8
+.word 3
 .word 1
 .word 0
-.word 8
+.word 3
 .word 0
-.word 8
+.word 3
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2043        ; STRING descriptor of "c10p.rr:"
+STATIC_LABEL L1789        ; descriptor slot of s0b
+.word 0
+STATIC_LABEL L1790        ; STRING descriptor of "s0b"
 .word 65537
-.word 8
+.word 3
 .word 1
 .word 0
-.word 8
+.word 3
 .word 0
-.word 8
+.word 3
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2045        ; STRING descriptor of "c11p"
+STATIC_LABEL L1791        ; descriptor slot of s1c
+.word 0
+STATIC_LABEL L1792        ; STRING descriptor of "s1c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1793        ; descriptor slot of s1b
+.word 0
+STATIC_LABEL L1794        ; STRING descriptor of "s1b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1795        ; descriptor slot of s2c
+.word 0
+STATIC_LABEL L1796        ; STRING descriptor of "s2c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1797        ; descriptor slot of s2b
+.word 0
+STATIC_LABEL L1798        ; STRING descriptor of "s2b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1799        ; descriptor slot of s3c
+.word 0
+STATIC_LABEL L1800        ; STRING descriptor of "s3c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1801        ; descriptor slot of s3b
+.word 0
+STATIC_LABEL L1802        ; STRING descriptor of "s3b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1803        ; descriptor slot of f0t
+.word 0
+STATIC_LABEL L1804        ; STRING descriptor of "f0t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1805        ; descriptor slot of f0b
+.word 0
+STATIC_LABEL L1806        ; STRING descriptor of "f0b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1807        ; descriptor slot of u0t
+.word 0
+STATIC_LABEL L1808        ; STRING descriptor of "u0t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1809        ; descriptor slot of u0b
+.word 0
+STATIC_LABEL L1810        ; STRING descriptor of "u0b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1811        ; descriptor slot of u1t
+.word 0
+STATIC_LABEL L1812        ; STRING descriptor of "u1t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1813        ; descriptor slot of u1b
+.word 0
+STATIC_LABEL L1814        ; STRING descriptor of "u1b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1815        ; descriptor slot of u2t
+.word 0
+STATIC_LABEL L1816        ; STRING descriptor of "u2t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1817        ; descriptor slot of u2b
+.word 0
+STATIC_LABEL L1818        ; STRING descriptor of "u2b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1819        ; descriptor slot of m0c
+.word 0
+STATIC_LABEL L1820        ; STRING descriptor of "m0c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1821        ; STRING descriptor of "m0cy"
 .word 65537
 .word 4
 .word 1
@@ -5022,46 +4235,9 @@ STATIC_LABEL L2045        ; STRING descriptor of "c11p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2046        ; STRING descriptor of "c11p.rr:"
-.word 65537
-.word 8
-.word 1
+STATIC_LABEL L1822        ; descriptor slot of m0b
 .word 0
-.word 8
-.word 0
-.word 8
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2048        ; STRING descriptor of "c11p.pp:"
-.word 65537
-.word 8
-.word 1
-.word 0
-.word 8
-.word 0
-.word 8
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2050        ; STRING descriptor of "c11p.sh:"
-.word 65537
-.word 8
-.word 1
-.word 0
-.word 8
-.word 0
-.word 8
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2052        ; STRING descriptor of "s0p"
+STATIC_LABEL L1823        ; STRING descriptor of "m0b"
 .word 65537
 .word 3
 .word 1
@@ -5074,111 +4250,7 @@ STATIC_LABEL L2052        ; STRING descriptor of "s0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2053        ; STRING descriptor of "s1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2054        ; STRING descriptor of "s2p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2055        ; STRING descriptor of "s3p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2056        ; STRING descriptor of "f0p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2057        ; STRING descriptor of "u0p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2058        ; STRING descriptor of "u1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2059        ; STRING descriptor of "u2p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2060        ; STRING descriptor of "m0p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2061        ; STRING descriptor of "m0py"
+STATIC_LABEL L1824        ; STRING descriptor of "m0by"
 .word 65537
 .word 4
 .word 1
@@ -5191,7 +4263,9 @@ STATIC_LABEL L2061        ; STRING descriptor of "m0py"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2062        ; STRING descriptor of "m1p"
+STATIC_LABEL L1825        ; descriptor slot of m1c
+.word 0
+STATIC_LABEL L1826        ; STRING descriptor of "m1c"
 .word 65537
 .word 3
 .word 1
@@ -5204,7 +4278,7 @@ STATIC_LABEL L2062        ; STRING descriptor of "m1p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2063        ; STRING descriptor of "m1py"
+STATIC_LABEL L1827        ; STRING descriptor of "m1cy"
 .word 65537
 .word 4
 .word 1
@@ -5217,7 +4291,9 @@ STATIC_LABEL L2063        ; STRING descriptor of "m1py"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2064        ; STRING descriptor of "m2p"
+STATIC_LABEL L1828        ; descriptor slot of m1b
+.word 0
+STATIC_LABEL L1829        ; STRING descriptor of "m1b"
 .word 65537
 .word 3
 .word 1
@@ -5230,7 +4306,7 @@ STATIC_LABEL L2064        ; STRING descriptor of "m2p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2065        ; STRING descriptor of "m2py"
+STATIC_LABEL L1830        ; STRING descriptor of "m1by"
 .word 65537
 .word 4
 .word 1
@@ -5243,1106 +4319,1994 @@ STATIC_LABEL L2065        ; STRING descriptor of "m2py"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2075        ; report texts of k0t
-STATIC_DATA L2066
-STATIC_DATA L2067
-STATIC_DATA L2068
-STATIC_DATA L2069
-STATIC_DATA L2070
-STATIC_DATA L2071
+STATIC_LABEL L1831        ; descriptor slot of m2c
+.word 0
+STATIC_LABEL L1832        ; STRING descriptor of "m2c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1833        ; STRING descriptor of "m2cy"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1834        ; descriptor slot of m2b
+.word 0
+STATIC_LABEL L1835        ; STRING descriptor of "m2b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1836        ; STRING descriptor of "m2by"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1978        ; STRING descriptor of "k0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1979        ; STRING descriptor of "k1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1980        ; STRING descriptor of "k2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1981        ; STRING descriptor of "k3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1982        ; STRING descriptor of "k4p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1983        ; STRING descriptor of "k5p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1984        ; STRING descriptor of "k6p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1985        ; STRING descriptor of "k7p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1986        ; STRING descriptor of "c0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1987        ; STRING descriptor of "c0p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1989        ; STRING descriptor of "c0p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1991        ; STRING descriptor of "c1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1992        ; STRING descriptor of "c1p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1994        ; STRING descriptor of "c1p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1996        ; STRING descriptor of "c1p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1998        ; STRING descriptor of "c2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1999        ; STRING descriptor of "c2p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2001        ; STRING descriptor of "c2p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2003        ; STRING descriptor of "c3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2004        ; STRING descriptor of "c3p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2006        ; STRING descriptor of "c3p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2008        ; STRING descriptor of "c4p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2009        ; STRING descriptor of "c4p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2011        ; STRING descriptor of "c4p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2013        ; STRING descriptor of "c4p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2015        ; STRING descriptor of "c5p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2016        ; STRING descriptor of "c5p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2018        ; STRING descriptor of "c5p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2020        ; STRING descriptor of "c6p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2021        ; STRING descriptor of "c6p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2023        ; STRING descriptor of "c6p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2025        ; STRING descriptor of "c7p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2026        ; STRING descriptor of "c7p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2028        ; STRING descriptor of "c7p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2030        ; STRING descriptor of "c7p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2032        ; STRING descriptor of "c8p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2033        ; STRING descriptor of "c8p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2035        ; STRING descriptor of "c8p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2037        ; STRING descriptor of "c8p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2039        ; STRING descriptor of "c9p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2040        ; STRING descriptor of "c9p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2042        ; STRING descriptor of "c9p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2044        ; STRING descriptor of "c9p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2046        ; STRING descriptor of "c10p"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2047        ; STRING descriptor of "c10p.pp:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2049        ; STRING descriptor of "c10p.rr:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2051        ; STRING descriptor of "c10p.sh:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2053        ; STRING descriptor of "c11p"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2054        ; STRING descriptor of "c11p.pp:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2056        ; STRING descriptor of "c11p.rr:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2058        ; STRING descriptor of "s0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2059        ; STRING descriptor of "s1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2060        ; STRING descriptor of "s2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2061        ; STRING descriptor of "s3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2062        ; STRING descriptor of "f0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2063        ; STRING descriptor of "u0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2064        ; STRING descriptor of "u1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2065        ; STRING descriptor of "u2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2066        ; STRING descriptor of "m0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2067        ; STRING descriptor of "m0py"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2068        ; STRING descriptor of "m1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2069        ; STRING descriptor of "m1py"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2070        ; STRING descriptor of "m2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2071        ; STRING descriptor of "m2py"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2081        ; report texts of k0t
 STATIC_DATA L2072
 STATIC_DATA L2073
 STATIC_DATA L2074
-STATIC_LABEL L2085        ; report texts of k0b
+STATIC_DATA L2075
 STATIC_DATA L2076
 STATIC_DATA L2077
 STATIC_DATA L2078
 STATIC_DATA L2079
 STATIC_DATA L2080
-STATIC_DATA L2081
+STATIC_LABEL L2091        ; report texts of k0b
 STATIC_DATA L2082
 STATIC_DATA L2083
 STATIC_DATA L2084
-STATIC_LABEL L2095        ; report texts of k0p
+STATIC_DATA L2085
 STATIC_DATA L2086
 STATIC_DATA L2087
 STATIC_DATA L2088
 STATIC_DATA L2089
 STATIC_DATA L2090
-STATIC_DATA L2091
+STATIC_LABEL L2101        ; report texts of k0p
 STATIC_DATA L2092
 STATIC_DATA L2093
 STATIC_DATA L2094
-STATIC_LABEL L2105        ; report texts of k1t
+STATIC_DATA L2095
 STATIC_DATA L2096
 STATIC_DATA L2097
 STATIC_DATA L2098
 STATIC_DATA L2099
 STATIC_DATA L2100
-STATIC_DATA L2101
+STATIC_LABEL L2111        ; report texts of k1t
 STATIC_DATA L2102
 STATIC_DATA L2103
 STATIC_DATA L2104
-STATIC_LABEL L2115        ; report texts of k1b
+STATIC_DATA L2105
 STATIC_DATA L2106
 STATIC_DATA L2107
 STATIC_DATA L2108
 STATIC_DATA L2109
 STATIC_DATA L2110
-STATIC_DATA L2111
+STATIC_LABEL L2121        ; report texts of k1b
 STATIC_DATA L2112
 STATIC_DATA L2113
 STATIC_DATA L2114
-STATIC_LABEL L2125        ; report texts of k1p
+STATIC_DATA L2115
 STATIC_DATA L2116
 STATIC_DATA L2117
 STATIC_DATA L2118
 STATIC_DATA L2119
 STATIC_DATA L2120
-STATIC_DATA L2121
+STATIC_LABEL L2131        ; report texts of k1p
 STATIC_DATA L2122
 STATIC_DATA L2123
 STATIC_DATA L2124
-STATIC_LABEL L2135        ; report texts of k2t
+STATIC_DATA L2125
 STATIC_DATA L2126
 STATIC_DATA L2127
 STATIC_DATA L2128
 STATIC_DATA L2129
 STATIC_DATA L2130
-STATIC_DATA L2131
+STATIC_LABEL L2141        ; report texts of k2t
 STATIC_DATA L2132
 STATIC_DATA L2133
 STATIC_DATA L2134
-STATIC_LABEL L2145        ; report texts of k2b
+STATIC_DATA L2135
 STATIC_DATA L2136
 STATIC_DATA L2137
 STATIC_DATA L2138
 STATIC_DATA L2139
 STATIC_DATA L2140
-STATIC_DATA L2141
+STATIC_LABEL L2151        ; report texts of k2b
 STATIC_DATA L2142
 STATIC_DATA L2143
 STATIC_DATA L2144
-STATIC_LABEL L2155        ; report texts of k2p
+STATIC_DATA L2145
 STATIC_DATA L2146
 STATIC_DATA L2147
 STATIC_DATA L2148
 STATIC_DATA L2149
 STATIC_DATA L2150
-STATIC_DATA L2151
+STATIC_LABEL L2161        ; report texts of k2p
 STATIC_DATA L2152
 STATIC_DATA L2153
 STATIC_DATA L2154
-STATIC_LABEL L2165        ; report texts of k3t
+STATIC_DATA L2155
 STATIC_DATA L2156
 STATIC_DATA L2157
 STATIC_DATA L2158
 STATIC_DATA L2159
 STATIC_DATA L2160
-STATIC_DATA L2161
+STATIC_LABEL L2171        ; report texts of k3t
 STATIC_DATA L2162
 STATIC_DATA L2163
 STATIC_DATA L2164
-STATIC_LABEL L2175        ; report texts of k3b
+STATIC_DATA L2165
 STATIC_DATA L2166
 STATIC_DATA L2167
 STATIC_DATA L2168
 STATIC_DATA L2169
 STATIC_DATA L2170
-STATIC_DATA L2171
+STATIC_LABEL L2181        ; report texts of k3b
 STATIC_DATA L2172
 STATIC_DATA L2173
 STATIC_DATA L2174
-STATIC_LABEL L2185        ; report texts of k3p
+STATIC_DATA L2175
 STATIC_DATA L2176
 STATIC_DATA L2177
 STATIC_DATA L2178
 STATIC_DATA L2179
 STATIC_DATA L2180
-STATIC_DATA L2181
+STATIC_LABEL L2191        ; report texts of k3p
 STATIC_DATA L2182
 STATIC_DATA L2183
 STATIC_DATA L2184
-STATIC_LABEL L2195        ; report texts of k4t
+STATIC_DATA L2185
 STATIC_DATA L2186
 STATIC_DATA L2187
 STATIC_DATA L2188
 STATIC_DATA L2189
 STATIC_DATA L2190
-STATIC_DATA L2191
+STATIC_LABEL L2201        ; report texts of k4t
 STATIC_DATA L2192
 STATIC_DATA L2193
 STATIC_DATA L2194
-STATIC_LABEL L2205        ; report texts of k4b
+STATIC_DATA L2195
 STATIC_DATA L2196
 STATIC_DATA L2197
 STATIC_DATA L2198
 STATIC_DATA L2199
 STATIC_DATA L2200
-STATIC_DATA L2201
+STATIC_LABEL L2211        ; report texts of k4b
 STATIC_DATA L2202
 STATIC_DATA L2203
 STATIC_DATA L2204
-STATIC_LABEL L2215        ; report texts of k4p
+STATIC_DATA L2205
 STATIC_DATA L2206
 STATIC_DATA L2207
 STATIC_DATA L2208
 STATIC_DATA L2209
 STATIC_DATA L2210
-STATIC_DATA L2211
+STATIC_LABEL L2221        ; report texts of k4p
 STATIC_DATA L2212
 STATIC_DATA L2213
 STATIC_DATA L2214
-STATIC_LABEL L2225        ; report texts of k5t
+STATIC_DATA L2215
 STATIC_DATA L2216
 STATIC_DATA L2217
 STATIC_DATA L2218
 STATIC_DATA L2219
 STATIC_DATA L2220
-STATIC_DATA L2221
+STATIC_LABEL L2231        ; report texts of k5t
 STATIC_DATA L2222
 STATIC_DATA L2223
 STATIC_DATA L2224
-STATIC_LABEL L2235        ; report texts of k5b
+STATIC_DATA L2225
 STATIC_DATA L2226
 STATIC_DATA L2227
 STATIC_DATA L2228
 STATIC_DATA L2229
 STATIC_DATA L2230
-STATIC_DATA L2231
+STATIC_LABEL L2241        ; report texts of k5b
 STATIC_DATA L2232
 STATIC_DATA L2233
 STATIC_DATA L2234
-STATIC_LABEL L2245        ; report texts of k5p
+STATIC_DATA L2235
 STATIC_DATA L2236
 STATIC_DATA L2237
 STATIC_DATA L2238
 STATIC_DATA L2239
 STATIC_DATA L2240
-STATIC_DATA L2241
+STATIC_LABEL L2251        ; report texts of k5p
 STATIC_DATA L2242
 STATIC_DATA L2243
 STATIC_DATA L2244
-STATIC_LABEL L2255        ; report texts of k6t
+STATIC_DATA L2245
 STATIC_DATA L2246
 STATIC_DATA L2247
 STATIC_DATA L2248
 STATIC_DATA L2249
 STATIC_DATA L2250
-STATIC_DATA L2251
+STATIC_LABEL L2261        ; report texts of k6t
 STATIC_DATA L2252
 STATIC_DATA L2253
 STATIC_DATA L2254
-STATIC_LABEL L2265        ; report texts of k6b
+STATIC_DATA L2255
 STATIC_DATA L2256
 STATIC_DATA L2257
 STATIC_DATA L2258
 STATIC_DATA L2259
 STATIC_DATA L2260
-STATIC_DATA L2261
+STATIC_LABEL L2271        ; report texts of k6b
 STATIC_DATA L2262
 STATIC_DATA L2263
 STATIC_DATA L2264
-STATIC_LABEL L2275        ; report texts of k6p
+STATIC_DATA L2265
 STATIC_DATA L2266
 STATIC_DATA L2267
 STATIC_DATA L2268
 STATIC_DATA L2269
 STATIC_DATA L2270
-STATIC_DATA L2271
+STATIC_LABEL L2281        ; report texts of k6p
 STATIC_DATA L2272
 STATIC_DATA L2273
 STATIC_DATA L2274
-STATIC_LABEL L2285        ; report texts of k7t
+STATIC_DATA L2275
 STATIC_DATA L2276
 STATIC_DATA L2277
 STATIC_DATA L2278
 STATIC_DATA L2279
 STATIC_DATA L2280
-STATIC_DATA L2281
+STATIC_LABEL L2291        ; report texts of k7t
 STATIC_DATA L2282
 STATIC_DATA L2283
 STATIC_DATA L2284
-STATIC_LABEL L2295        ; report texts of k7b
+STATIC_DATA L2285
 STATIC_DATA L2286
 STATIC_DATA L2287
 STATIC_DATA L2288
 STATIC_DATA L2289
 STATIC_DATA L2290
-STATIC_DATA L2291
+STATIC_LABEL L2301        ; report texts of k7b
 STATIC_DATA L2292
 STATIC_DATA L2293
 STATIC_DATA L2294
-STATIC_LABEL L2305        ; report texts of k7p
+STATIC_DATA L2295
 STATIC_DATA L2296
 STATIC_DATA L2297
 STATIC_DATA L2298
 STATIC_DATA L2299
 STATIC_DATA L2300
-STATIC_DATA L2301
+STATIC_LABEL L2311        ; report texts of k7p
 STATIC_DATA L2302
 STATIC_DATA L2303
 STATIC_DATA L2304
-STATIC_LABEL L2315        ; report texts of c0t
+STATIC_DATA L2305
 STATIC_DATA L2306
 STATIC_DATA L2307
 STATIC_DATA L2308
 STATIC_DATA L2309
 STATIC_DATA L2310
-STATIC_DATA L2311
+STATIC_LABEL L2321        ; report texts of c0t
 STATIC_DATA L2312
 STATIC_DATA L2313
 STATIC_DATA L2314
-STATIC_LABEL L2325        ; report texts of c0b
+STATIC_DATA L2315
 STATIC_DATA L2316
 STATIC_DATA L2317
 STATIC_DATA L2318
 STATIC_DATA L2319
 STATIC_DATA L2320
-STATIC_DATA L2321
+STATIC_LABEL L2331        ; report texts of c0b
 STATIC_DATA L2322
 STATIC_DATA L2323
 STATIC_DATA L2324
-STATIC_LABEL L2335        ; report texts of c0p
+STATIC_DATA L2325
 STATIC_DATA L2326
 STATIC_DATA L2327
 STATIC_DATA L2328
 STATIC_DATA L2329
 STATIC_DATA L2330
-STATIC_DATA L2331
+STATIC_LABEL L2341        ; report texts of c0p
 STATIC_DATA L2332
 STATIC_DATA L2333
 STATIC_DATA L2334
-STATIC_LABEL L2345        ; report texts of c1t
+STATIC_DATA L2335
 STATIC_DATA L2336
 STATIC_DATA L2337
 STATIC_DATA L2338
 STATIC_DATA L2339
 STATIC_DATA L2340
-STATIC_DATA L2341
+STATIC_LABEL L2351        ; report texts of c1t
 STATIC_DATA L2342
 STATIC_DATA L2343
 STATIC_DATA L2344
-STATIC_LABEL L2355        ; report texts of c1b
+STATIC_DATA L2345
 STATIC_DATA L2346
 STATIC_DATA L2347
 STATIC_DATA L2348
 STATIC_DATA L2349
 STATIC_DATA L2350
-STATIC_DATA L2351
+STATIC_LABEL L2361        ; report texts of c1b
 STATIC_DATA L2352
 STATIC_DATA L2353
 STATIC_DATA L2354
-STATIC_LABEL L2365        ; report texts of c1p
+STATIC_DATA L2355
 STATIC_DATA L2356
 STATIC_DATA L2357
 STATIC_DATA L2358
 STATIC_DATA L2359
 STATIC_DATA L2360
-STATIC_DATA L2361
+STATIC_LABEL L2371        ; report texts of c1p
 STATIC_DATA L2362
 STATIC_DATA L2363
 STATIC_DATA L2364
-STATIC_LABEL L2375        ; report texts of c2t
+STATIC_DATA L2365
 STATIC_DATA L2366
 STATIC_DATA L2367
 STATIC_DATA L2368
 STATIC_DATA L2369
 STATIC_DATA L2370
-STATIC_DATA L2371
+STATIC_LABEL L2381        ; report texts of c2t
 STATIC_DATA L2372
 STATIC_DATA L2373
 STATIC_DATA L2374
-STATIC_LABEL L2385        ; report texts of c2b
+STATIC_DATA L2375
 STATIC_DATA L2376
 STATIC_DATA L2377
 STATIC_DATA L2378
 STATIC_DATA L2379
 STATIC_DATA L2380
-STATIC_DATA L2381
+STATIC_LABEL L2391        ; report texts of c2b
 STATIC_DATA L2382
 STATIC_DATA L2383
 STATIC_DATA L2384
-STATIC_LABEL L2395        ; report texts of c2p
+STATIC_DATA L2385
 STATIC_DATA L2386
 STATIC_DATA L2387
 STATIC_DATA L2388
 STATIC_DATA L2389
 STATIC_DATA L2390
-STATIC_DATA L2391
+STATIC_LABEL L2401        ; report texts of c2p
 STATIC_DATA L2392
 STATIC_DATA L2393
 STATIC_DATA L2394
-STATIC_LABEL L2405        ; report texts of c3t
+STATIC_DATA L2395
 STATIC_DATA L2396
 STATIC_DATA L2397
 STATIC_DATA L2398
 STATIC_DATA L2399
 STATIC_DATA L2400
-STATIC_DATA L2401
+STATIC_LABEL L2411        ; report texts of c3t
 STATIC_DATA L2402
 STATIC_DATA L2403
 STATIC_DATA L2404
-STATIC_LABEL L2415        ; report texts of c3b
+STATIC_DATA L2405
 STATIC_DATA L2406
 STATIC_DATA L2407
 STATIC_DATA L2408
 STATIC_DATA L2409
 STATIC_DATA L2410
-STATIC_DATA L2411
+STATIC_LABEL L2421        ; report texts of c3b
 STATIC_DATA L2412
 STATIC_DATA L2413
 STATIC_DATA L2414
-STATIC_LABEL L2425        ; report texts of c3p
+STATIC_DATA L2415
 STATIC_DATA L2416
 STATIC_DATA L2417
 STATIC_DATA L2418
 STATIC_DATA L2419
 STATIC_DATA L2420
-STATIC_DATA L2421
+STATIC_LABEL L2431        ; report texts of c3p
 STATIC_DATA L2422
 STATIC_DATA L2423
 STATIC_DATA L2424
-STATIC_LABEL L2435        ; report texts of c4t
+STATIC_DATA L2425
 STATIC_DATA L2426
 STATIC_DATA L2427
 STATIC_DATA L2428
 STATIC_DATA L2429
 STATIC_DATA L2430
-STATIC_DATA L2431
+STATIC_LABEL L2441        ; report texts of c4t
 STATIC_DATA L2432
 STATIC_DATA L2433
 STATIC_DATA L2434
-STATIC_LABEL L2445        ; report texts of c4b
+STATIC_DATA L2435
 STATIC_DATA L2436
 STATIC_DATA L2437
 STATIC_DATA L2438
 STATIC_DATA L2439
 STATIC_DATA L2440
-STATIC_DATA L2441
+STATIC_LABEL L2451        ; report texts of c4b
 STATIC_DATA L2442
 STATIC_DATA L2443
 STATIC_DATA L2444
-STATIC_LABEL L2455        ; report texts of c4p
+STATIC_DATA L2445
 STATIC_DATA L2446
 STATIC_DATA L2447
 STATIC_DATA L2448
 STATIC_DATA L2449
 STATIC_DATA L2450
-STATIC_DATA L2451
+STATIC_LABEL L2461        ; report texts of c4p
 STATIC_DATA L2452
 STATIC_DATA L2453
 STATIC_DATA L2454
-STATIC_LABEL L2465        ; report texts of c5t
+STATIC_DATA L2455
 STATIC_DATA L2456
 STATIC_DATA L2457
 STATIC_DATA L2458
 STATIC_DATA L2459
 STATIC_DATA L2460
-STATIC_DATA L2461
+STATIC_LABEL L2471        ; report texts of c5t
 STATIC_DATA L2462
 STATIC_DATA L2463
 STATIC_DATA L2464
-STATIC_LABEL L2475        ; report texts of c5b
+STATIC_DATA L2465
 STATIC_DATA L2466
 STATIC_DATA L2467
 STATIC_DATA L2468
 STATIC_DATA L2469
 STATIC_DATA L2470
-STATIC_DATA L2471
+STATIC_LABEL L2481        ; report texts of c5b
 STATIC_DATA L2472
 STATIC_DATA L2473
 STATIC_DATA L2474
-STATIC_LABEL L2485        ; report texts of c5p
+STATIC_DATA L2475
 STATIC_DATA L2476
 STATIC_DATA L2477
 STATIC_DATA L2478
 STATIC_DATA L2479
 STATIC_DATA L2480
-STATIC_DATA L2481
+STATIC_LABEL L2491        ; report texts of c5p
 STATIC_DATA L2482
 STATIC_DATA L2483
 STATIC_DATA L2484
-STATIC_LABEL L2495        ; report texts of c6t
+STATIC_DATA L2485
 STATIC_DATA L2486
 STATIC_DATA L2487
 STATIC_DATA L2488
 STATIC_DATA L2489
 STATIC_DATA L2490
-STATIC_DATA L2491
+STATIC_LABEL L2501        ; report texts of c6t
 STATIC_DATA L2492
 STATIC_DATA L2493
 STATIC_DATA L2494
-STATIC_LABEL L2505        ; report texts of c6b
+STATIC_DATA L2495
 STATIC_DATA L2496
 STATIC_DATA L2497
 STATIC_DATA L2498
 STATIC_DATA L2499
 STATIC_DATA L2500
-STATIC_DATA L2501
+STATIC_LABEL L2511        ; report texts of c6b
 STATIC_DATA L2502
 STATIC_DATA L2503
 STATIC_DATA L2504
-STATIC_LABEL L2515        ; report texts of c6p
+STATIC_DATA L2505
 STATIC_DATA L2506
 STATIC_DATA L2507
 STATIC_DATA L2508
 STATIC_DATA L2509
 STATIC_DATA L2510
-STATIC_DATA L2511
+STATIC_LABEL L2521        ; report texts of c6p
 STATIC_DATA L2512
 STATIC_DATA L2513
 STATIC_DATA L2514
-STATIC_LABEL L2525        ; report texts of c7t
+STATIC_DATA L2515
 STATIC_DATA L2516
 STATIC_DATA L2517
 STATIC_DATA L2518
 STATIC_DATA L2519
 STATIC_DATA L2520
-STATIC_DATA L2521
+STATIC_LABEL L2531        ; report texts of c7t
 STATIC_DATA L2522
 STATIC_DATA L2523
 STATIC_DATA L2524
-STATIC_LABEL L2535        ; report texts of c7b
+STATIC_DATA L2525
 STATIC_DATA L2526
 STATIC_DATA L2527
 STATIC_DATA L2528
 STATIC_DATA L2529
 STATIC_DATA L2530
-STATIC_DATA L2531
+STATIC_LABEL L2541        ; report texts of c7b
 STATIC_DATA L2532
 STATIC_DATA L2533
 STATIC_DATA L2534
-STATIC_LABEL L2545        ; report texts of c7p
+STATIC_DATA L2535
 STATIC_DATA L2536
 STATIC_DATA L2537
 STATIC_DATA L2538
 STATIC_DATA L2539
 STATIC_DATA L2540
-STATIC_DATA L2541
+STATIC_LABEL L2551        ; report texts of c7p
 STATIC_DATA L2542
 STATIC_DATA L2543
 STATIC_DATA L2544
-STATIC_LABEL L2555        ; report texts of c8t
+STATIC_DATA L2545
 STATIC_DATA L2546
 STATIC_DATA L2547
 STATIC_DATA L2548
 STATIC_DATA L2549
 STATIC_DATA L2550
-STATIC_DATA L2551
+STATIC_LABEL L2561        ; report texts of c8t
 STATIC_DATA L2552
 STATIC_DATA L2553
 STATIC_DATA L2554
-STATIC_LABEL L2565        ; report texts of c8b
+STATIC_DATA L2555
 STATIC_DATA L2556
 STATIC_DATA L2557
 STATIC_DATA L2558
 STATIC_DATA L2559
 STATIC_DATA L2560
-STATIC_DATA L2561
+STATIC_LABEL L2571        ; report texts of c8b
 STATIC_DATA L2562
 STATIC_DATA L2563
 STATIC_DATA L2564
-STATIC_LABEL L2575        ; report texts of c8p
+STATIC_DATA L2565
 STATIC_DATA L2566
 STATIC_DATA L2567
 STATIC_DATA L2568
 STATIC_DATA L2569
 STATIC_DATA L2570
-STATIC_DATA L2571
+STATIC_LABEL L2581        ; report texts of c8p
 STATIC_DATA L2572
 STATIC_DATA L2573
 STATIC_DATA L2574
-STATIC_LABEL L2585        ; report texts of c9t
+STATIC_DATA L2575
 STATIC_DATA L2576
 STATIC_DATA L2577
 STATIC_DATA L2578
 STATIC_DATA L2579
 STATIC_DATA L2580
-STATIC_DATA L2581
+STATIC_LABEL L2591        ; report texts of c9t
 STATIC_DATA L2582
 STATIC_DATA L2583
 STATIC_DATA L2584
-STATIC_LABEL L2595        ; report texts of c9b
+STATIC_DATA L2585
 STATIC_DATA L2586
 STATIC_DATA L2587
 STATIC_DATA L2588
 STATIC_DATA L2589
 STATIC_DATA L2590
-STATIC_DATA L2591
+STATIC_LABEL L2601        ; report texts of c9b
 STATIC_DATA L2592
 STATIC_DATA L2593
 STATIC_DATA L2594
-STATIC_LABEL L2605        ; report texts of c9p
+STATIC_DATA L2595
 STATIC_DATA L2596
 STATIC_DATA L2597
 STATIC_DATA L2598
 STATIC_DATA L2599
 STATIC_DATA L2600
-STATIC_DATA L2601
+STATIC_LABEL L2611        ; report texts of c9p
 STATIC_DATA L2602
 STATIC_DATA L2603
 STATIC_DATA L2604
-STATIC_LABEL L2615        ; report texts of c10t
+STATIC_DATA L2605
 STATIC_DATA L2606
 STATIC_DATA L2607
 STATIC_DATA L2608
 STATIC_DATA L2609
 STATIC_DATA L2610
-STATIC_DATA L2611
+STATIC_LABEL L2621        ; report texts of c10t
 STATIC_DATA L2612
 STATIC_DATA L2613
 STATIC_DATA L2614
-STATIC_LABEL L2625        ; report texts of c10b
+STATIC_DATA L2615
 STATIC_DATA L2616
 STATIC_DATA L2617
 STATIC_DATA L2618
 STATIC_DATA L2619
 STATIC_DATA L2620
-STATIC_DATA L2621
+STATIC_LABEL L2631        ; report texts of c10b
 STATIC_DATA L2622
 STATIC_DATA L2623
 STATIC_DATA L2624
-STATIC_LABEL L2635        ; report texts of c10p
+STATIC_DATA L2625
 STATIC_DATA L2626
 STATIC_DATA L2627
 STATIC_DATA L2628
 STATIC_DATA L2629
 STATIC_DATA L2630
-STATIC_DATA L2631
+STATIC_LABEL L2641        ; report texts of c10p
 STATIC_DATA L2632
 STATIC_DATA L2633
 STATIC_DATA L2634
-STATIC_LABEL L2645        ; report texts of c11t
+STATIC_DATA L2635
 STATIC_DATA L2636
 STATIC_DATA L2637
 STATIC_DATA L2638
 STATIC_DATA L2639
 STATIC_DATA L2640
-STATIC_DATA L2641
+STATIC_LABEL L2651        ; report texts of c11t
 STATIC_DATA L2642
 STATIC_DATA L2643
 STATIC_DATA L2644
-STATIC_LABEL L2655        ; report texts of c11b
+STATIC_DATA L2645
 STATIC_DATA L2646
 STATIC_DATA L2647
 STATIC_DATA L2648
 STATIC_DATA L2649
 STATIC_DATA L2650
-STATIC_DATA L2651
+STATIC_LABEL L2661        ; report texts of c11b
 STATIC_DATA L2652
 STATIC_DATA L2653
 STATIC_DATA L2654
-STATIC_LABEL L2665        ; report texts of c11p
+STATIC_DATA L2655
 STATIC_DATA L2656
 STATIC_DATA L2657
 STATIC_DATA L2658
 STATIC_DATA L2659
 STATIC_DATA L2660
-STATIC_DATA L2661
+STATIC_LABEL L2671        ; report texts of c11p
 STATIC_DATA L2662
 STATIC_DATA L2663
 STATIC_DATA L2664
-STATIC_LABEL L2675        ; report texts of s0c
+STATIC_DATA L2665
 STATIC_DATA L2666
 STATIC_DATA L2667
 STATIC_DATA L2668
 STATIC_DATA L2669
 STATIC_DATA L2670
-STATIC_DATA L2671
+STATIC_LABEL L2681        ; report texts of s0c
 STATIC_DATA L2672
 STATIC_DATA L2673
 STATIC_DATA L2674
-STATIC_LABEL L2685        ; report texts of s0b
+STATIC_DATA L2675
 STATIC_DATA L2676
 STATIC_DATA L2677
 STATIC_DATA L2678
 STATIC_DATA L2679
 STATIC_DATA L2680
-STATIC_DATA L2681
+STATIC_LABEL L2691        ; report texts of s0b
 STATIC_DATA L2682
 STATIC_DATA L2683
 STATIC_DATA L2684
-STATIC_LABEL L2695        ; report texts of s0p
+STATIC_DATA L2685
 STATIC_DATA L2686
 STATIC_DATA L2687
 STATIC_DATA L2688
 STATIC_DATA L2689
 STATIC_DATA L2690
-STATIC_DATA L2691
+STATIC_LABEL L2701        ; report texts of s0p
 STATIC_DATA L2692
 STATIC_DATA L2693
 STATIC_DATA L2694
-STATIC_LABEL L2705        ; report texts of s1c
+STATIC_DATA L2695
 STATIC_DATA L2696
 STATIC_DATA L2697
 STATIC_DATA L2698
 STATIC_DATA L2699
 STATIC_DATA L2700
-STATIC_DATA L2701
+STATIC_LABEL L2711        ; report texts of s1c
 STATIC_DATA L2702
 STATIC_DATA L2703
 STATIC_DATA L2704
-STATIC_LABEL L2715        ; report texts of s1b
+STATIC_DATA L2705
 STATIC_DATA L2706
 STATIC_DATA L2707
 STATIC_DATA L2708
 STATIC_DATA L2709
 STATIC_DATA L2710
-STATIC_DATA L2711
+STATIC_LABEL L2721        ; report texts of s1b
 STATIC_DATA L2712
 STATIC_DATA L2713
 STATIC_DATA L2714
-STATIC_LABEL L2725        ; report texts of s1p
+STATIC_DATA L2715
 STATIC_DATA L2716
 STATIC_DATA L2717
 STATIC_DATA L2718
 STATIC_DATA L2719
 STATIC_DATA L2720
-STATIC_DATA L2721
+STATIC_LABEL L2731        ; report texts of s1p
 STATIC_DATA L2722
 STATIC_DATA L2723
 STATIC_DATA L2724
-STATIC_LABEL L2735        ; report texts of s2c
+STATIC_DATA L2725
 STATIC_DATA L2726
 STATIC_DATA L2727
 STATIC_DATA L2728
 STATIC_DATA L2729
 STATIC_DATA L2730
-STATIC_DATA L2731
+STATIC_LABEL L2741        ; report texts of s2c
 STATIC_DATA L2732
 STATIC_DATA L2733
 STATIC_DATA L2734
-STATIC_LABEL L2745        ; report texts of s2b
+STATIC_DATA L2735
 STATIC_DATA L2736
 STATIC_DATA L2737
 STATIC_DATA L2738
 STATIC_DATA L2739
 STATIC_DATA L2740
-STATIC_DATA L2741
+STATIC_LABEL L2751        ; report texts of s2b
 STATIC_DATA L2742
 STATIC_DATA L2743
 STATIC_DATA L2744
-STATIC_LABEL L2755        ; report texts of s2p
+STATIC_DATA L2745
 STATIC_DATA L2746
 STATIC_DATA L2747
 STATIC_DATA L2748
 STATIC_DATA L2749
 STATIC_DATA L2750
-STATIC_DATA L2751
+STATIC_LABEL L2761        ; report texts of s2p
 STATIC_DATA L2752
 STATIC_DATA L2753
 STATIC_DATA L2754
-STATIC_LABEL L2765        ; report texts of s3c
+STATIC_DATA L2755
 STATIC_DATA L2756
 STATIC_DATA L2757
 STATIC_DATA L2758
 STATIC_DATA L2759
 STATIC_DATA L2760
-STATIC_DATA L2761
+STATIC_LABEL L2771        ; report texts of s3c
 STATIC_DATA L2762
 STATIC_DATA L2763
 STATIC_DATA L2764
-STATIC_LABEL L2775        ; report texts of s3b
+STATIC_DATA L2765
 STATIC_DATA L2766
 STATIC_DATA L2767
 STATIC_DATA L2768
 STATIC_DATA L2769
 STATIC_DATA L2770
-STATIC_DATA L2771
+STATIC_LABEL L2781        ; report texts of s3b
 STATIC_DATA L2772
 STATIC_DATA L2773
 STATIC_DATA L2774
-STATIC_LABEL L2785        ; report texts of s3p
+STATIC_DATA L2775
 STATIC_DATA L2776
 STATIC_DATA L2777
 STATIC_DATA L2778
 STATIC_DATA L2779
 STATIC_DATA L2780
-STATIC_DATA L2781
+STATIC_LABEL L2791        ; report texts of s3p
 STATIC_DATA L2782
 STATIC_DATA L2783
 STATIC_DATA L2784
-STATIC_LABEL L2795        ; report texts of f0t
+STATIC_DATA L2785
 STATIC_DATA L2786
 STATIC_DATA L2787
 STATIC_DATA L2788
 STATIC_DATA L2789
 STATIC_DATA L2790
-STATIC_DATA L2791
+STATIC_LABEL L2801        ; report texts of f0t
 STATIC_DATA L2792
 STATIC_DATA L2793
 STATIC_DATA L2794
-STATIC_LABEL L2805        ; report texts of f0b
+STATIC_DATA L2795
 STATIC_DATA L2796
 STATIC_DATA L2797
 STATIC_DATA L2798
 STATIC_DATA L2799
 STATIC_DATA L2800
-STATIC_DATA L2801
+STATIC_LABEL L2811        ; report texts of f0b
 STATIC_DATA L2802
 STATIC_DATA L2803
 STATIC_DATA L2804
-STATIC_LABEL L2815        ; report texts of f0p
+STATIC_DATA L2805
 STATIC_DATA L2806
 STATIC_DATA L2807
 STATIC_DATA L2808
 STATIC_DATA L2809
 STATIC_DATA L2810
-STATIC_DATA L2811
+STATIC_LABEL L2821        ; report texts of f0p
 STATIC_DATA L2812
 STATIC_DATA L2813
 STATIC_DATA L2814
-STATIC_LABEL L2825        ; report texts of u0t
+STATIC_DATA L2815
 STATIC_DATA L2816
 STATIC_DATA L2817
 STATIC_DATA L2818
 STATIC_DATA L2819
 STATIC_DATA L2820
-STATIC_DATA L2821
+STATIC_LABEL L2831        ; report texts of u0t
 STATIC_DATA L2822
 STATIC_DATA L2823
 STATIC_DATA L2824
-STATIC_LABEL L2835        ; report texts of u0b
+STATIC_DATA L2825
 STATIC_DATA L2826
 STATIC_DATA L2827
 STATIC_DATA L2828
 STATIC_DATA L2829
 STATIC_DATA L2830
-STATIC_DATA L2831
+STATIC_LABEL L2841        ; report texts of u0b
 STATIC_DATA L2832
 STATIC_DATA L2833
 STATIC_DATA L2834
-STATIC_LABEL L2845        ; report texts of u0p
+STATIC_DATA L2835
 STATIC_DATA L2836
 STATIC_DATA L2837
 STATIC_DATA L2838
 STATIC_DATA L2839
 STATIC_DATA L2840
-STATIC_DATA L2841
+STATIC_LABEL L2851        ; report texts of u0p
 STATIC_DATA L2842
 STATIC_DATA L2843
 STATIC_DATA L2844
-STATIC_LABEL L2855        ; report texts of u1t
+STATIC_DATA L2845
 STATIC_DATA L2846
 STATIC_DATA L2847
 STATIC_DATA L2848
 STATIC_DATA L2849
 STATIC_DATA L2850
-STATIC_DATA L2851
+STATIC_LABEL L2861        ; report texts of u1t
 STATIC_DATA L2852
 STATIC_DATA L2853
 STATIC_DATA L2854
-STATIC_LABEL L2865        ; report texts of u1b
+STATIC_DATA L2855
 STATIC_DATA L2856
 STATIC_DATA L2857
 STATIC_DATA L2858
 STATIC_DATA L2859
 STATIC_DATA L2860
-STATIC_DATA L2861
+STATIC_LABEL L2871        ; report texts of u1b
 STATIC_DATA L2862
 STATIC_DATA L2863
 STATIC_DATA L2864
-STATIC_LABEL L2875        ; report texts of u1p
+STATIC_DATA L2865
 STATIC_DATA L2866
 STATIC_DATA L2867
 STATIC_DATA L2868
 STATIC_DATA L2869
 STATIC_DATA L2870
-STATIC_DATA L2871
+STATIC_LABEL L2881        ; report texts of u1p
 STATIC_DATA L2872
 STATIC_DATA L2873
 STATIC_DATA L2874
-STATIC_LABEL L2885        ; report texts of u2t
+STATIC_DATA L2875
 STATIC_DATA L2876
 STATIC_DATA L2877
 STATIC_DATA L2878
 STATIC_DATA L2879
 STATIC_DATA L2880
-STATIC_DATA L2881
+STATIC_LABEL L2891        ; report texts of u2t
 STATIC_DATA L2882
 STATIC_DATA L2883
 STATIC_DATA L2884
-STATIC_LABEL L2895        ; report texts of u2b
+STATIC_DATA L2885
 STATIC_DATA L2886
 STATIC_DATA L2887
 STATIC_DATA L2888
 STATIC_DATA L2889
 STATIC_DATA L2890
-STATIC_DATA L2891
+STATIC_LABEL L2901        ; report texts of u2b
 STATIC_DATA L2892
 STATIC_DATA L2893
 STATIC_DATA L2894
-STATIC_LABEL L2905        ; report texts of u2p
+STATIC_DATA L2895
 STATIC_DATA L2896
 STATIC_DATA L2897
 STATIC_DATA L2898
 STATIC_DATA L2899
 STATIC_DATA L2900
-STATIC_DATA L2901
+STATIC_LABEL L2911        ; report texts of u2p
 STATIC_DATA L2902
 STATIC_DATA L2903
 STATIC_DATA L2904
-STATIC_LABEL L2915        ; report texts of m0c
+STATIC_DATA L2905
 STATIC_DATA L2906
 STATIC_DATA L2907
 STATIC_DATA L2908
 STATIC_DATA L2909
 STATIC_DATA L2910
-STATIC_DATA L2911
+STATIC_LABEL L2921        ; report texts of m0c
 STATIC_DATA L2912
 STATIC_DATA L2913
 STATIC_DATA L2914
-STATIC_LABEL L2925        ; report texts of m0cy
+STATIC_DATA L2915
 STATIC_DATA L2916
 STATIC_DATA L2917
 STATIC_DATA L2918
 STATIC_DATA L2919
 STATIC_DATA L2920
-STATIC_DATA L2921
+STATIC_LABEL L2931        ; report texts of m0cy
 STATIC_DATA L2922
 STATIC_DATA L2923
 STATIC_DATA L2924
-STATIC_LABEL L2935        ; report texts of m0b
+STATIC_DATA L2925
 STATIC_DATA L2926
 STATIC_DATA L2927
 STATIC_DATA L2928
 STATIC_DATA L2929
 STATIC_DATA L2930
-STATIC_DATA L2931
+STATIC_LABEL L2941        ; report texts of m0b
 STATIC_DATA L2932
 STATIC_DATA L2933
 STATIC_DATA L2934
-STATIC_LABEL L2945        ; report texts of m0by
+STATIC_DATA L2935
 STATIC_DATA L2936
 STATIC_DATA L2937
 STATIC_DATA L2938
 STATIC_DATA L2939
 STATIC_DATA L2940
-STATIC_DATA L2941
+STATIC_LABEL L2951        ; report texts of m0by
 STATIC_DATA L2942
 STATIC_DATA L2943
 STATIC_DATA L2944
-STATIC_LABEL L2955        ; report texts of m0p
+STATIC_DATA L2945
 STATIC_DATA L2946
 STATIC_DATA L2947
 STATIC_DATA L2948
 STATIC_DATA L2949
 STATIC_DATA L2950
-STATIC_DATA L2951
+STATIC_LABEL L2961        ; report texts of m0p
 STATIC_DATA L2952
 STATIC_DATA L2953
 STATIC_DATA L2954
-STATIC_LABEL L2965        ; report texts of m0py
+STATIC_DATA L2955
 STATIC_DATA L2956
 STATIC_DATA L2957
 STATIC_DATA L2958
 STATIC_DATA L2959
 STATIC_DATA L2960
-STATIC_DATA L2961
+STATIC_LABEL L2971        ; report texts of m0py
 STATIC_DATA L2962
 STATIC_DATA L2963
 STATIC_DATA L2964
-STATIC_LABEL L2975        ; report texts of m1c
+STATIC_DATA L2965
 STATIC_DATA L2966
 STATIC_DATA L2967
 STATIC_DATA L2968
 STATIC_DATA L2969
 STATIC_DATA L2970
-STATIC_DATA L2971
+STATIC_LABEL L2981        ; report texts of m1c
 STATIC_DATA L2972
 STATIC_DATA L2973
 STATIC_DATA L2974
-STATIC_LABEL L2985        ; report texts of m1cy
+STATIC_DATA L2975
 STATIC_DATA L2976
 STATIC_DATA L2977
 STATIC_DATA L2978
 STATIC_DATA L2979
 STATIC_DATA L2980
-STATIC_DATA L2981
+STATIC_LABEL L2991        ; report texts of m1cy
 STATIC_DATA L2982
 STATIC_DATA L2983
 STATIC_DATA L2984
-STATIC_LABEL L2995        ; report texts of m1b
+STATIC_DATA L2985
 STATIC_DATA L2986
 STATIC_DATA L2987
 STATIC_DATA L2988
 STATIC_DATA L2989
 STATIC_DATA L2990
-STATIC_DATA L2991
+STATIC_LABEL L3001        ; report texts of m1b
 STATIC_DATA L2992
 STATIC_DATA L2993
 STATIC_DATA L2994
-STATIC_LABEL L3005        ; report texts of m1by
+STATIC_DATA L2995
 STATIC_DATA L2996
 STATIC_DATA L2997
 STATIC_DATA L2998
 STATIC_DATA L2999
 STATIC_DATA L3000
-STATIC_DATA L3001
+STATIC_LABEL L3011        ; report texts of m1by
 STATIC_DATA L3002
 STATIC_DATA L3003
 STATIC_DATA L3004
-STATIC_LABEL L3015        ; report texts of m1p
+STATIC_DATA L3005
 STATIC_DATA L3006
 STATIC_DATA L3007
 STATIC_DATA L3008
 STATIC_DATA L3009
 STATIC_DATA L3010
-STATIC_DATA L3011
+STATIC_LABEL L3021        ; report texts of m1p
 STATIC_DATA L3012
 STATIC_DATA L3013
 STATIC_DATA L3014
-STATIC_LABEL L3025        ; report texts of m1py
+STATIC_DATA L3015
 STATIC_DATA L3016
 STATIC_DATA L3017
 STATIC_DATA L3018
 STATIC_DATA L3019
 STATIC_DATA L3020
-STATIC_DATA L3021
+STATIC_LABEL L3031        ; report texts of m1py
 STATIC_DATA L3022
 STATIC_DATA L3023
 STATIC_DATA L3024
-STATIC_LABEL L3035        ; report texts of m2c
+STATIC_DATA L3025
 STATIC_DATA L3026
 STATIC_DATA L3027
 STATIC_DATA L3028
 STATIC_DATA L3029
 STATIC_DATA L3030
-STATIC_DATA L3031
+STATIC_LABEL L3041        ; report texts of m2c
 STATIC_DATA L3032
 STATIC_DATA L3033
 STATIC_DATA L3034
-STATIC_LABEL L3045        ; report texts of m2cy
+STATIC_DATA L3035
 STATIC_DATA L3036
 STATIC_DATA L3037
 STATIC_DATA L3038
 STATIC_DATA L3039
 STATIC_DATA L3040
-STATIC_DATA L3041
+STATIC_LABEL L3051        ; report texts of m2cy
 STATIC_DATA L3042
 STATIC_DATA L3043
 STATIC_DATA L3044
-STATIC_LABEL L3055        ; report texts of m2b
+STATIC_DATA L3045
 STATIC_DATA L3046
 STATIC_DATA L3047
 STATIC_DATA L3048
 STATIC_DATA L3049
 STATIC_DATA L3050
-STATIC_DATA L3051
+STATIC_LABEL L3061        ; report texts of m2b
 STATIC_DATA L3052
 STATIC_DATA L3053
 STATIC_DATA L3054
-STATIC_LABEL L3065        ; report texts of m2by
+STATIC_DATA L3055
 STATIC_DATA L3056
 STATIC_DATA L3057
 STATIC_DATA L3058
 STATIC_DATA L3059
 STATIC_DATA L3060
-STATIC_DATA L3061
+STATIC_LABEL L3071        ; report texts of m2by
 STATIC_DATA L3062
 STATIC_DATA L3063
 STATIC_DATA L3064
-STATIC_LABEL L3075        ; report texts of m2p
+STATIC_DATA L3065
 STATIC_DATA L3066
 STATIC_DATA L3067
 STATIC_DATA L3068
 STATIC_DATA L3069
 STATIC_DATA L3070
-STATIC_DATA L3071
+STATIC_LABEL L3081        ; report texts of m2p
 STATIC_DATA L3072
 STATIC_DATA L3073
 STATIC_DATA L3074
-STATIC_LABEL L3085        ; report texts of m2py
+STATIC_DATA L3075
 STATIC_DATA L3076
 STATIC_DATA L3077
 STATIC_DATA L3078
 STATIC_DATA L3079
 STATIC_DATA L3080
-STATIC_DATA L3081
+STATIC_LABEL L3091        ; report texts of m2py
 STATIC_DATA L3082
 STATIC_DATA L3083
 STATIC_DATA L3084
-STATIC_LABEL L3095        ; report texts of w0a
+STATIC_DATA L3085
 STATIC_DATA L3086
 STATIC_DATA L3087
 STATIC_DATA L3088
 STATIC_DATA L3089
 STATIC_DATA L3090
-STATIC_DATA L3091
+STATIC_LABEL L3101        ; report texts of w0a
 STATIC_DATA L3092
 STATIC_DATA L3093
 STATIC_DATA L3094
-STATIC_LABEL L3105        ; report texts of w0p
+STATIC_DATA L3095
 STATIC_DATA L3096
 STATIC_DATA L3097
 STATIC_DATA L3098
 STATIC_DATA L3099
 STATIC_DATA L3100
-STATIC_DATA L3101
+STATIC_LABEL L3111        ; report texts of w0p
 STATIC_DATA L3102
 STATIC_DATA L3103
 STATIC_DATA L3104
-STATIC_LABEL L3115        ; report texts of w1a
+STATIC_DATA L3105
 STATIC_DATA L3106
 STATIC_DATA L3107
 STATIC_DATA L3108
 STATIC_DATA L3109
 STATIC_DATA L3110
-STATIC_DATA L3111
+STATIC_LABEL L3121        ; report texts of w1a
 STATIC_DATA L3112
 STATIC_DATA L3113
 STATIC_DATA L3114
-STATIC_LABEL L3125        ; report texts of w1p
+STATIC_DATA L3115
 STATIC_DATA L3116
 STATIC_DATA L3117
 STATIC_DATA L3118
 STATIC_DATA L3119
 STATIC_DATA L3120
-STATIC_DATA L3121
+STATIC_LABEL L3131        ; report texts of w1p
 STATIC_DATA L3122
 STATIC_DATA L3123
 STATIC_DATA L3124
-STATIC_LABEL L3135        ; report texts of w2a
+STATIC_DATA L3125
 STATIC_DATA L3126
 STATIC_DATA L3127
 STATIC_DATA L3128
 STATIC_DATA L3129
 STATIC_DATA L3130
-STATIC_DATA L3131
+STATIC_LABEL L3141        ; report texts of w2a
 STATIC_DATA L3132
 STATIC_DATA L3133
 STATIC_DATA L3134
-STATIC_LABEL L3145        ; report texts of w2p
+STATIC_DATA L3135
 STATIC_DATA L3136
 STATIC_DATA L3137
 STATIC_DATA L3138
 STATIC_DATA L3139
 STATIC_DATA L3140
-STATIC_DATA L3141
+STATIC_LABEL L3151        ; report texts of w2p
 STATIC_DATA L3142
 STATIC_DATA L3143
 STATIC_DATA L3144
-STATIC_LABEL L3155        ; report texts of w3a
+STATIC_DATA L3145
 STATIC_DATA L3146
 STATIC_DATA L3147
 STATIC_DATA L3148
 STATIC_DATA L3149
 STATIC_DATA L3150
-STATIC_DATA L3151
+STATIC_LABEL L3161        ; report texts of w3a
 STATIC_DATA L3152
 STATIC_DATA L3153
 STATIC_DATA L3154
-STATIC_LABEL L3165        ; report texts of w3p
+STATIC_DATA L3155
 STATIC_DATA L3156
 STATIC_DATA L3157
 STATIC_DATA L3158
 STATIC_DATA L3159
 STATIC_DATA L3160
-STATIC_DATA L3161
+STATIC_LABEL L3171        ; report texts of w3p
 STATIC_DATA L3162
 STATIC_DATA L3163
 STATIC_DATA L3164
+STATIC_DATA L3165
+STATIC_DATA L3166
+STATIC_DATA L3167
+STATIC_DATA L3168
+STATIC_DATA L3169
+STATIC_DATA L3170
 
 STATIC_LABEL L1088
 .asciz "a"
@@ -6588,2457 +6552,2439 @@ STATIC_LABEL L1604
 .asciz "c0b.pp:"
 STATIC_LABEL L1606
 .asciz "c0b.rr:"
-STATIC_LABEL L1610
+STATIC_LABEL L1611
 .asciz "c1t.pp:"
-STATIC_LABEL L1612
+STATIC_LABEL L1613
 .asciz "c1t.rr:"
-STATIC_LABEL L1614
+STATIC_LABEL L1616
 .asciz "c1t.sh:"
-STATIC_LABEL L1618
+STATIC_LABEL L1621
 .asciz "c1b.pp:"
-STATIC_LABEL L1620
+STATIC_LABEL L1623
 .asciz "c1b.rr:"
-STATIC_LABEL L1622
-.asciz "c1b.sh:"
 STATIC_LABEL L1626
+.asciz "c1b.sh:"
+STATIC_LABEL L1631
 .asciz "c2t.sh:"
-STATIC_LABEL L1628
-.asciz "c2t.rr:"
-STATIC_LABEL L1630
+STATIC_LABEL L1633
 .asciz "c2t.pp:"
-STATIC_LABEL L1634
-.asciz "c2b.sh:"
-STATIC_LABEL L1636
-.asciz "c2b.rr:"
 STATIC_LABEL L1638
+.asciz "c2b.sh:"
+STATIC_LABEL L1640
 .asciz "c2b.pp:"
-STATIC_LABEL L1642
-.asciz "c3t.rr:"
-STATIC_LABEL L1644
-.asciz "c3t.sh:"
-STATIC_LABEL L1646
+STATIC_LABEL L1645
 .asciz "c3t.pp:"
-STATIC_LABEL L1650
-.asciz "c3b.rr:"
+STATIC_LABEL L1647
+.asciz "c3t.rr:"
 STATIC_LABEL L1652
-.asciz "c3b.sh:"
-STATIC_LABEL L1654
 .asciz "c3b.pp:"
+STATIC_LABEL L1654
+.asciz "c3b.rr:"
 STATIC_LABEL L1658
-.asciz "c4t.rr:"
-STATIC_LABEL L1660
-.asciz "c4t.pp:"
-STATIC_LABEL L1662
 .asciz "c4t.sh:"
+STATIC_LABEL L1660
+.asciz "c4t.rr:"
+STATIC_LABEL L1662
+.asciz "c4t.pp:"
 STATIC_LABEL L1666
-.asciz "c4b.rr:"
-STATIC_LABEL L1668
-.asciz "c4b.pp:"
-STATIC_LABEL L1670
 .asciz "c4b.sh:"
-STATIC_LABEL L1674
-.asciz "c5t.pp:"
-STATIC_LABEL L1676
-.asciz "c5t.sh:"
-STATIC_LABEL L1678
+STATIC_LABEL L1668
+.asciz "c4b.rr:"
+STATIC_LABEL L1670
+.asciz "c4b.pp:"
+STATIC_LABEL L1675
 .asciz "c5t.rr:"
+STATIC_LABEL L1677
+.asciz "c5t.pp:"
 STATIC_LABEL L1682
-.asciz "c5b.pp:"
-STATIC_LABEL L1684
-.asciz "c5b.sh:"
-STATIC_LABEL L1686
 .asciz "c5b.rr:"
-STATIC_LABEL L1690
-.asciz "c6t.pp:"
-STATIC_LABEL L1692
+STATIC_LABEL L1684
+.asciz "c5b.pp:"
+STATIC_LABEL L1688
 .asciz "c6t.sh:"
-STATIC_LABEL L1696
-.asciz "c6b.pp:"
-STATIC_LABEL L1698
+STATIC_LABEL L1691
+.asciz "c6t.rr:"
+STATIC_LABEL L1695
 .asciz "c6b.sh:"
+STATIC_LABEL L1698
+.asciz "c6b.rr:"
 STATIC_LABEL L1702
-.asciz "c7t.pp:"
+.asciz "c7t.rr:"
 STATIC_LABEL L1704
 .asciz "c7t.sh:"
 STATIC_LABEL L1706
-.asciz "c7t.rr:"
+.asciz "c7t.pp:"
 STATIC_LABEL L1710
-.asciz "c7b.pp:"
+.asciz "c7b.rr:"
 STATIC_LABEL L1712
 .asciz "c7b.sh:"
 STATIC_LABEL L1714
-.asciz "c7b.rr:"
+.asciz "c7b.pp:"
 STATIC_LABEL L1718
 .asciz "c8t.pp:"
 STATIC_LABEL L1720
+.asciz "c8t.sh:"
+STATIC_LABEL L1723
 .asciz "c8t.rr:"
-STATIC_LABEL L1724
+STATIC_LABEL L1727
 .asciz "c8b.pp:"
-STATIC_LABEL L1726
-.asciz "c8b.rr:"
-STATIC_LABEL L1730
-.asciz "c9t.pp:"
+STATIC_LABEL L1729
+.asciz "c8b.sh:"
 STATIC_LABEL L1732
+.asciz "c8b.rr:"
+STATIC_LABEL L1736
 .asciz "c9t.rr:"
-STATIC_LABEL L1734
-.asciz "c9t.sh:"
-STATIC_LABEL L1738
-.asciz "c9b.pp:"
-STATIC_LABEL L1740
-.asciz "c9b.rr:"
+STATIC_LABEL L1739
+.asciz "c9t.pp:"
 STATIC_LABEL L1742
-.asciz "c9b.sh:"
+.asciz "c9t.sh:"
 STATIC_LABEL L1746
-.asciz "c10t.rr:"
-STATIC_LABEL L1748
-.asciz "c10t.pp:"
-STATIC_LABEL L1750
-.asciz "c10t.sh:"
-STATIC_LABEL L1754
-.asciz "c10b.rr:"
+.asciz "c9b.rr:"
+STATIC_LABEL L1749
+.asciz "c9b.pp:"
+STATIC_LABEL L1752
+.asciz "c9b.sh:"
 STATIC_LABEL L1756
-.asciz "c10b.pp:"
-STATIC_LABEL L1758
+.asciz "c10t.sh:"
+STATIC_LABEL L1759
+.asciz "c10t.rr:"
+STATIC_LABEL L1761
+.asciz "c10t.pp:"
+STATIC_LABEL L1765
 .asciz "c10b.sh:"
-STATIC_LABEL L1762
-.asciz "c11t.sh:"
-STATIC_LABEL L1764
-.asciz "c11t.pp:"
-STATIC_LABEL L1766
-.asciz "c11t.rr:"
+STATIC_LABEL L1768
+.asciz "c10b.rr:"
 STATIC_LABEL L1770
-.asciz "c11b.sh:"
-STATIC_LABEL L1772
-.asciz "c11b.pp:"
-STATIC_LABEL L1774
+.asciz "c10b.pp:"
+STATIC_LABEL L1775
+.asciz "c11t.rr:"
+STATIC_LABEL L1778
+.asciz "c11t.pp:"
+STATIC_LABEL L1783
 .asciz "c11b.rr:"
-STATIC_LABEL L1825
-.asciz "plain_k0p"
-STATIC_LABEL L1826
-.asciz "plain_k1p"
-STATIC_LABEL L1827
-.asciz "plain_k2p"
-STATIC_LABEL L1828
-.asciz "plain_k3p"
-STATIC_LABEL L1829
-.asciz "plain_k4p"
-STATIC_LABEL L1830
-.asciz "plain_k5p"
-STATIC_LABEL L1831
-.asciz "plain_k6p"
-STATIC_LABEL L1832
-.asciz "plain_k7p"
-STATIC_LABEL L1833
-.asciz "plain_c0p"
-STATIC_LABEL L1834
-.asciz "plain_c1p"
-STATIC_LABEL L1835
-.asciz "plain_c2p"
-STATIC_LABEL L1836
-.asciz "plain_c3p"
+STATIC_LABEL L1786
+.asciz "c11b.pp:"
 STATIC_LABEL L1837
-.asciz "plain_c4p"
+.asciz "plain_k0p"
 STATIC_LABEL L1838
-.asciz "plain_c5p"
+.asciz "plain_k1p"
 STATIC_LABEL L1839
-.asciz "plain_c6p"
+.asciz "plain_k2p"
 STATIC_LABEL L1840
-.asciz "plain_c7p"
+.asciz "plain_k3p"
 STATIC_LABEL L1841
-.asciz "plain_c8p"
+.asciz "plain_k4p"
 STATIC_LABEL L1842
-.asciz "plain_c9p"
+.asciz "plain_k5p"
 STATIC_LABEL L1843
-.asciz "plain_c10p"
+.asciz "plain_k6p"
 STATIC_LABEL L1844
-.asciz "plain_c11p"
+.asciz "plain_k7p"
 STATIC_LABEL L1845
-.asciz "plain_s0p"
+.asciz "plain_c0p"
 STATIC_LABEL L1846
-.asciz "plain_s1p"
+.asciz "plain_c1p"
 STATIC_LABEL L1847
-.asciz "plain_s2p"
+.asciz "plain_c2p"
 STATIC_LABEL L1848
-.asciz "plain_s3p"
+.asciz "plain_c3p"
 STATIC_LABEL L1849
-.asciz "plain_f0p"
+.asciz "plain_c4p"
 STATIC_LABEL L1850
-.asciz "plain_u0p"
+.asciz "plain_c5p"
 STATIC_LABEL L1851
-.asciz "plain_u1p"
+.asciz "plain_c6p"
 STATIC_LABEL L1852
-.asciz "plain_u2p"
+.asciz "plain_c7p"
 STATIC_LABEL L1853
-.asciz "plain_m0p"
+.asciz "plain_c8p"
 STATIC_LABEL L1854
-.asciz "plain_m1p"
+.asciz "plain_c9p"
 STATIC_LABEL L1855
-.asciz "plain_m2p"
+.asciz "plain_c10p"
 STATIC_LABEL L1856
-.asciz "reporter_k0t"
+.asciz "plain_c11p"
 STATIC_LABEL L1857
-.asciz "reporter_k0b"
+.asciz "plain_s0p"
 STATIC_LABEL L1858
-.asciz "reporter_k0p"
+.asciz "plain_s1p"
 STATIC_LABEL L1859
-.asciz "reporter_k1t"
+.asciz "plain_s2p"
 STATIC_LABEL L1860
-.asciz "reporter_k1b"
+.asciz "plain_s3p"
 STATIC_LABEL L1861
-.asciz "reporter_k1p"
+.asciz "plain_f0p"
 STATIC_LABEL L1862
-.asciz "reporter_k2t"
+.asciz "plain_u0p"
 STATIC_LABEL L1863
-.asciz "reporter_k2b"
+.asciz "plain_u1p"
 STATIC_LABEL L1864
-.asciz "reporter_k2p"
+.asciz "plain_u2p"
 STATIC_LABEL L1865
-.asciz "reporter_k3t"
+.asciz "plain_m0p"
 STATIC_LABEL L1866
-.asciz "reporter_k3b"
+.asciz "plain_m1p"
 STATIC_LABEL L1867
-.asciz "reporter_k3p"
+.asciz "plain_m2p"
 STATIC_LABEL L1868
-.asciz "reporter_k4t"
+.asciz "reporter_k0t"
 STATIC_LABEL L1869
-.asciz "reporter_k4b"
+.asciz "reporter_k0b"
 STATIC_LABEL L1870
-.asciz "reporter_k4p"
+.asciz "reporter_k0p"
 STATIC_LABEL L1871
-.asciz "reporter_k5t"
+.asciz "reporter_k1t"
 STATIC_LABEL L1872
-.asciz "reporter_k5b"
+.asciz "reporter_k1b"
 STATIC_LABEL L1873
-.asciz "reporter_k5p"
+.asciz "reporter_k1p"
 STATIC_LABEL L1874
-.asciz "reporter_k6t"
+.asciz "reporter_k2t"
 STATIC_LABEL L1875
-.asciz "reporter_k6b"
+.asciz "reporter_k2b"
 STATIC_LABEL L1876
-.asciz "reporter_k6p"
+.asciz "reporter_k2p"
 STATIC_LABEL L1877
-.asciz "reporter_k7t"
+.asciz "reporter_k3t"
 STATIC_LABEL L1878
-.asciz "reporter_k7b"
+.asciz "reporter_k3b"
 STATIC_LABEL L1879
-.asciz "reporter_k7p"
+.asciz "reporter_k3p"
 STATIC_LABEL L1880
-.asciz "reporter_c0t"
+.asciz "reporter_k4t"
 STATIC_LABEL L1881
-.asciz "reporter_c0b"
+.asciz "reporter_k4b"
 STATIC_LABEL L1882
-.asciz "reporter_c0p"
+.asciz "reporter_k4p"
 STATIC_LABEL L1883
-.asciz "reporter_c1t"
+.asciz "reporter_k5t"
 STATIC_LABEL L1884
-.asciz "reporter_c1b"
+.asciz "reporter_k5b"
 STATIC_LABEL L1885
-.asciz "reporter_c1p"
+.asciz "reporter_k5p"
 STATIC_LABEL L1886
-.asciz "reporter_c2t"
+.asciz "reporter_k6t"
 STATIC_LABEL L1887
-.asciz "reporter_c2b"
+.asciz "reporter_k6b"
 STATIC_LABEL L1888
-.asciz "reporter_c2p"
+.asciz "reporter_k6p"
 STATIC_LABEL L1889
-.asciz "reporter_c3t"
+.asciz "reporter_k7t"
 STATIC_LABEL L1890
-.asciz "reporter_c3b"
+.asciz "reporter_k7b"
 STATIC_LABEL L1891
-.asciz "reporter_c3p"
+.asciz "reporter_k7p"
 STATIC_LABEL L1892
-.asciz "reporter_c4t"
+.asciz "reporter_c0t"
 STATIC_LABEL L1893
-.asciz "reporter_c4b"
+.asciz "reporter_c0b"
 STATIC_LABEL L1894
-.asciz "reporter_c4p"
+.asciz "reporter_c0p"
 STATIC_LABEL L1895
-.asciz "reporter_c5t"
+.asciz "reporter_c1t"
 STATIC_LABEL L1896
-.asciz "reporter_c5b"
+.asciz "reporter_c1b"
 STATIC_LABEL L1897
-.asciz "reporter_c5p"
+.asciz "reporter_c1p"
 STATIC_LABEL L1898
-.asciz "reporter_c6t"
+.asciz "reporter_c2t"
 STATIC_LABEL L1899
-.asciz "reporter_c6b"
+.asciz "reporter_c2b"
 STATIC_LABEL L1900
-.asciz "reporter_c6p"
+.asciz "reporter_c2p"
 STATIC_LABEL L1901
-.asciz "reporter_c7t"
+.asciz "reporter_c3t"
 STATIC_LABEL L1902
-.asciz "reporter_c7b"
+.asciz "reporter_c3b"
 STATIC_LABEL L1903
-.asciz "reporter_c7p"
+.asciz "reporter_c3p"
 STATIC_LABEL L1904
-.asciz "reporter_c8t"
+.asciz "reporter_c4t"
 STATIC_LABEL L1905
-.asciz "reporter_c8b"
+.asciz "reporter_c4b"
 STATIC_LABEL L1906
-.asciz "reporter_c8p"
+.asciz "reporter_c4p"
 STATIC_LABEL L1907
-.asciz "reporter_c9t"
+.asciz "reporter_c5t"
 STATIC_LABEL L1908
-.asciz "reporter_c9b"
+.asciz "reporter_c5b"
 STATIC_LABEL L1909
-.asciz "reporter_c9p"
+.asciz "reporter_c5p"
 STATIC_LABEL L1910
-.asciz "reporter_c10t"
+.asciz "reporter_c6t"
 STATIC_LABEL L1911
-.asciz "reporter_c10b"
+.asciz "reporter_c6b"
 STATIC_LABEL L1912
-.asciz "reporter_c10p"
+.asciz "reporter_c6p"
 STATIC_LABEL L1913
-.asciz "reporter_c11t"
+.asciz "reporter_c7t"
 STATIC_LABEL L1914
-.asciz "reporter_c11b"
+.asciz "reporter_c7b"
 STATIC_LABEL L1915
-.asciz "reporter_c11p"
+.asciz "reporter_c7p"
 STATIC_LABEL L1916
-.asciz "reporter_s0c"
+.asciz "reporter_c8t"
 STATIC_LABEL L1917
-.asciz "reporter_s0b"
+.asciz "reporter_c8b"
 STATIC_LABEL L1918
-.asciz "reporter_s0p"
+.asciz "reporter_c8p"
 STATIC_LABEL L1919
-.asciz "reporter_s1c"
+.asciz "reporter_c9t"
 STATIC_LABEL L1920
-.asciz "reporter_s1b"
+.asciz "reporter_c9b"
 STATIC_LABEL L1921
-.asciz "reporter_s1p"
+.asciz "reporter_c9p"
 STATIC_LABEL L1922
-.asciz "reporter_s2c"
+.asciz "reporter_c10t"
 STATIC_LABEL L1923
-.asciz "reporter_s2b"
+.asciz "reporter_c10b"
 STATIC_LABEL L1924
-.asciz "reporter_s2p"
+.asciz "reporter_c10p"
 STATIC_LABEL L1925
-.asciz "reporter_s3c"
+.asciz "reporter_c11t"
 STATIC_LABEL L1926
-.asciz "reporter_s3b"
+.asciz "reporter_c11b"
 STATIC_LABEL L1927
-.asciz "reporter_s3p"
+.asciz "reporter_c11p"
 STATIC_LABEL L1928
-.asciz "reporter_f0t"
+.asciz "reporter_s0c"
 STATIC_LABEL L1929
-.asciz "reporter_f0b"
+.asciz "reporter_s0b"
 STATIC_LABEL L1930
-.asciz "reporter_f0p"
+.asciz "reporter_s0p"
 STATIC_LABEL L1931
-.asciz "reporter_u0t"
+.asciz "reporter_s1c"
 STATIC_LABEL L1932
-.asciz "reporter_u0b"
+.asciz "reporter_s1b"
 STATIC_LABEL L1933
-.asciz "reporter_u0p"
+.asciz "reporter_s1p"
 STATIC_LABEL L1934
-.asciz "reporter_u1t"
+.asciz "reporter_s2c"
 STATIC_LABEL L1935
-.asciz "reporter_u1b"
+.asciz "reporter_s2b"
 STATIC_LABEL L1936
-.asciz "reporter_u1p"
+.asciz "reporter_s2p"
 STATIC_LABEL L1937
-.asciz "reporter_u2t"
+.asciz "reporter_s3c"
 STATIC_LABEL L1938
-.asciz "reporter_u2b"
+.asciz "reporter_s3b"
 STATIC_LABEL L1939
-.asciz "reporter_u2p"
+.asciz "reporter_s3p"
 STATIC_LABEL L1940
-.asciz "reporter_m0c"
+.asciz "reporter_f0t"
 STATIC_LABEL L1941
-.asciz "reporter_m0cy"
+.asciz "reporter_f0b"
 STATIC_LABEL L1942
-.asciz "reporter_m0b"
+.asciz "reporter_f0p"
 STATIC_LABEL L1943
-.asciz "reporter_m0by"
+.asciz "reporter_u0t"
 STATIC_LABEL L1944
-.asciz "reporter_m0p"
+.asciz "reporter_u0b"
 STATIC_LABEL L1945
-.asciz "reporter_m0py"
+.asciz "reporter_u0p"
 STATIC_LABEL L1946
-.asciz "reporter_m1c"
+.asciz "reporter_u1t"
 STATIC_LABEL L1947
-.asciz "reporter_m1cy"
+.asciz "reporter_u1b"
 STATIC_LABEL L1948
-.asciz "reporter_m1b"
+.asciz "reporter_u1p"
 STATIC_LABEL L1949
-.asciz "reporter_m1by"
+.asciz "reporter_u2t"
 STATIC_LABEL L1950
-.asciz "reporter_m1p"
+.asciz "reporter_u2b"
 STATIC_LABEL L1951
-.asciz "reporter_m1py"
+.asciz "reporter_u2p"
 STATIC_LABEL L1952
-.asciz "reporter_m2c"
+.asciz "reporter_m0c"
 STATIC_LABEL L1953
-.asciz "reporter_m2cy"
+.asciz "reporter_m0cy"
 STATIC_LABEL L1954
-.asciz "reporter_m2b"
+.asciz "reporter_m0b"
 STATIC_LABEL L1955
-.asciz "reporter_m2by"
+.asciz "reporter_m0by"
 STATIC_LABEL L1956
-.asciz "reporter_m2p"
+.asciz "reporter_m0p"
 STATIC_LABEL L1957
-.asciz "reporter_m2py"
+.asciz "reporter_m0py"
 STATIC_LABEL L1958
-.asciz "reporter_w0a"
+.asciz "reporter_m1c"
 STATIC_LABEL L1959
-.asciz "reporter_w0p"
+.asciz "reporter_m1cy"
 STATIC_LABEL L1960
-.asciz "reporter_w1a"
+.asciz "reporter_m1b"
 STATIC_LABEL L1961
-.asciz "reporter_w1p"
+.asciz "reporter_m1by"
 STATIC_LABEL L1962
-.asciz "reporter_w2a"
+.asciz "reporter_m1p"
 STATIC_LABEL L1963
-.asciz "reporter_w2p"
+.asciz "reporter_m1py"
 STATIC_LABEL L1964
-.asciz "reporter_w3a"
+.asciz "reporter_m2c"
 STATIC_LABEL L1965
-.asciz "reporter_w3p"
+.asciz "reporter_m2cy"
+STATIC_LABEL L1966
+.asciz "reporter_m2b"
+STATIC_LABEL L1967
+.asciz "reporter_m2by"
+STATIC_LABEL L1968
+.asciz "reporter_m2p"
+STATIC_LABEL L1969
+.asciz "reporter_m2py"
+STATIC_LABEL L1970
+.asciz "reporter_w0a"
+STATIC_LABEL L1971
+.asciz "reporter_w0p"
+STATIC_LABEL L1972
+.asciz "reporter_w1a"
+STATIC_LABEL L1973
+.asciz "reporter_w1p"
+STATIC_LABEL L1974
+.asciz "reporter_w2a"
+STATIC_LABEL L1975
+.asciz "reporter_w2p"
 STATIC_LABEL L1976
-.asciz "c0p.rr:"
-STATIC_LABEL L1978
-.asciz "c0p.pp:"
-STATIC_LABEL L1981
-.asciz "c1p.sh:"
-STATIC_LABEL L1983
-.asciz "c1p.rr:"
-STATIC_LABEL L1985
-.asciz "c1p.pp:"
+.asciz "reporter_w3a"
+STATIC_LABEL L1977
+.asciz "reporter_w3p"
 STATIC_LABEL L1988
-.asciz "c2p.pp:"
+.asciz "c0p.rr:"
 STATIC_LABEL L1990
-.asciz "c2p.rr:"
-STATIC_LABEL L1992
-.asciz "c2p.sh:"
+.asciz "c0p.pp:"
+STATIC_LABEL L1993
+.asciz "c1p.sh:"
 STATIC_LABEL L1995
-.asciz "c3p.pp:"
+.asciz "c1p.rr:"
 STATIC_LABEL L1997
-.asciz "c3p.sh:"
-STATIC_LABEL L1999
-.asciz "c3p.rr:"
+.asciz "c1p.pp:"
+STATIC_LABEL L2000
+.asciz "c2p.pp:"
 STATIC_LABEL L2002
-.asciz "c4p.sh:"
-STATIC_LABEL L2004
+.asciz "c2p.sh:"
+STATIC_LABEL L2005
+.asciz "c3p.rr:"
+STATIC_LABEL L2007
+.asciz "c3p.pp:"
+STATIC_LABEL L2010
 .asciz "c4p.pp:"
-STATIC_LABEL L2006
+STATIC_LABEL L2012
 .asciz "c4p.rr:"
-STATIC_LABEL L2009
-.asciz "c5p.rr:"
-STATIC_LABEL L2011
-.asciz "c5p.sh:"
-STATIC_LABEL L2013
+STATIC_LABEL L2014
+.asciz "c4p.sh:"
+STATIC_LABEL L2017
 .asciz "c5p.pp:"
-STATIC_LABEL L2016
+STATIC_LABEL L2019
+.asciz "c5p.rr:"
+STATIC_LABEL L2022
+.asciz "c6p.rr:"
+STATIC_LABEL L2024
 .asciz "c6p.sh:"
-STATIC_LABEL L2018
-.asciz "c6p.pp:"
-STATIC_LABEL L2021
-.asciz "c7p.rr:"
-STATIC_LABEL L2023
-.asciz "c7p.sh:"
-STATIC_LABEL L2025
+STATIC_LABEL L2027
 .asciz "c7p.pp:"
-STATIC_LABEL L2028
+STATIC_LABEL L2029
+.asciz "c7p.sh:"
+STATIC_LABEL L2031
+.asciz "c7p.rr:"
+STATIC_LABEL L2034
 .asciz "c8p.rr:"
-STATIC_LABEL L2030
+STATIC_LABEL L2036
+.asciz "c8p.sh:"
+STATIC_LABEL L2038
 .asciz "c8p.pp:"
-STATIC_LABEL L2033
+STATIC_LABEL L2041
 .asciz "c9p.sh:"
-STATIC_LABEL L2035
-.asciz "c9p.rr:"
-STATIC_LABEL L2037
+STATIC_LABEL L2043
 .asciz "c9p.pp:"
-STATIC_LABEL L2040
-.asciz "c10p.sh:"
-STATIC_LABEL L2042
+STATIC_LABEL L2045
+.asciz "c9p.rr:"
+STATIC_LABEL L2048
 .asciz "c10p.pp:"
-STATIC_LABEL L2044
+STATIC_LABEL L2050
 .asciz "c10p.rr:"
-STATIC_LABEL L2047
-.asciz "c11p.rr:"
-STATIC_LABEL L2049
+STATIC_LABEL L2052
+.asciz "c10p.sh:"
+STATIC_LABEL L2055
 .asciz "c11p.pp:"
-STATIC_LABEL L2051
-.asciz "c11p.sh:"
-STATIC_LABEL L2066
-.asciz "k0t=U"
-STATIC_LABEL L2067
-.asciz "k0t=X"
-STATIC_LABEL L2068
-.asciz "k0t=0"
-STATIC_LABEL L2069
-.asciz "k0t=1"
-STATIC_LABEL L2070
-.asciz "k0t=Z"
-STATIC_LABEL L2071
-.asciz "k0t=W"
+STATIC_LABEL L2057
+.asciz "c11p.rr:"
 STATIC_LABEL L2072
-.asciz "k0t=L"
+.asciz "k0t=U"
 STATIC_LABEL L2073
-.asciz "k0t=H"
+.asciz "k0t=X"
 STATIC_LABEL L2074
-.asciz "k0t=-"
+.asciz "k0t=0"
+STATIC_LABEL L2075
+.asciz "k0t=1"
 STATIC_LABEL L2076
-.asciz "k0b=U"
+.asciz "k0t=Z"
 STATIC_LABEL L2077
-.asciz "k0b=X"
+.asciz "k0t=W"
 STATIC_LABEL L2078
-.asciz "k0b=0"
+.asciz "k0t=L"
 STATIC_LABEL L2079
-.asciz "k0b=1"
+.asciz "k0t=H"
 STATIC_LABEL L2080
-.asciz "k0b=Z"
-STATIC_LABEL L2081
-.asciz "k0b=W"
+.asciz "k0t=-"
 STATIC_LABEL L2082
-.asciz "k0b=L"
+.asciz "k0b=U"
 STATIC_LABEL L2083
-.asciz "k0b=H"
+.asciz "k0b=X"
 STATIC_LABEL L2084
-.asciz "k0b=-"
+.asciz "k0b=0"
+STATIC_LABEL L2085
+.asciz "k0b=1"
 STATIC_LABEL L2086
-.asciz "k0p=U"
+.asciz "k0b=Z"
 STATIC_LABEL L2087
-.asciz "k0p=X"
+.asciz "k0b=W"
 STATIC_LABEL L2088
-.asciz "k0p=0"
+.asciz "k0b=L"
 STATIC_LABEL L2089
-.asciz "k0p=1"
+.asciz "k0b=H"
 STATIC_LABEL L2090
-.asciz "k0p=Z"
-STATIC_LABEL L2091
-.asciz "k0p=W"
+.asciz "k0b=-"
 STATIC_LABEL L2092
-.asciz "k0p=L"
+.asciz "k0p=U"
 STATIC_LABEL L2093
-.asciz "k0p=H"
+.asciz "k0p=X"
 STATIC_LABEL L2094
-.asciz "k0p=-"
+.asciz "k0p=0"
+STATIC_LABEL L2095
+.asciz "k0p=1"
 STATIC_LABEL L2096
-.asciz "k1t=U"
+.asciz "k0p=Z"
 STATIC_LABEL L2097
-.asciz "k1t=X"
+.asciz "k0p=W"
 STATIC_LABEL L2098
-.asciz "k1t=0"
+.asciz "k0p=L"
 STATIC_LABEL L2099
-.asciz "k1t=1"
+.asciz "k0p=H"
 STATIC_LABEL L2100
-.asciz "k1t=Z"
-STATIC_LABEL L2101
-.asciz "k1t=W"
+.asciz "k0p=-"
 STATIC_LABEL L2102
-.asciz "k1t=L"
+.asciz "k1t=U"
 STATIC_LABEL L2103
-.asciz "k1t=H"
+.asciz "k1t=X"
 STATIC_LABEL L2104
-.asciz "k1t=-"
+.asciz "k1t=0"
+STATIC_LABEL L2105
+.asciz "k1t=1"
 STATIC_LABEL L2106
-.asciz "k1b=U"
+.asciz "k1t=Z"
 STATIC_LABEL L2107
-.asciz "k1b=X"
+.asciz "k1t=W"
 STATIC_LABEL L2108
-.asciz "k1b=0"
+.asciz "k1t=L"
 STATIC_LABEL L2109
-.asciz "k1b=1"
+.asciz "k1t=H"
 STATIC_LABEL L2110
-.asciz "k1b=Z"
-STATIC_LABEL L2111
-.asciz "k1b=W"
+.asciz "k1t=-"
 STATIC_LABEL L2112
-.asciz "k1b=L"
+.asciz "k1b=U"
 STATIC_LABEL L2113
-.asciz "k1b=H"
+.asciz "k1b=X"
 STATIC_LABEL L2114
-.asciz "k1b=-"
+.asciz "k1b=0"
+STATIC_LABEL L2115
+.asciz "k1b=1"
 STATIC_LABEL L2116
-.asciz "k1p=U"
+.asciz "k1b=Z"
 STATIC_LABEL L2117
-.asciz "k1p=X"
+.asciz "k1b=W"
 STATIC_LABEL L2118
-.asciz "k1p=0"
+.asciz "k1b=L"
 STATIC_LABEL L2119
-.asciz "k1p=1"
+.asciz "k1b=H"
 STATIC_LABEL L2120
-.asciz "k1p=Z"
-STATIC_LABEL L2121
-.asciz "k1p=W"
+.asciz "k1b=-"
 STATIC_LABEL L2122
-.asciz "k1p=L"
+.asciz "k1p=U"
 STATIC_LABEL L2123
-.asciz "k1p=H"
+.asciz "k1p=X"
 STATIC_LABEL L2124
-.asciz "k1p=-"
+.asciz "k1p=0"
+STATIC_LABEL L2125
+.asciz "k1p=1"
 STATIC_LABEL L2126
-.asciz "k2t=U"
+.asciz "k1p=Z"
 STATIC_LABEL L2127
-.asciz "k2t=X"
+.asciz "k1p=W"
 STATIC_LABEL L2128
-.asciz "k2t=0"
+.asciz "k1p=L"
 STATIC_LABEL L2129
-.asciz "k2t=1"
+.asciz "k1p=H"
 STATIC_LABEL L2130
-.asciz "k2t=Z"
-STATIC_LABEL L2131
-.asciz "k2t=W"
+.asciz "k1p=-"
 STATIC_LABEL L2132
-.asciz "k2t=L"
+.asciz "k2t=U"
 STATIC_LABEL L2133
-.asciz "k2t=H"
+.asciz "k2t=X"
 STATIC_LABEL L2134
-.asciz "k2t=-"
+.asciz "k2t=0"
+STATIC_LABEL L2135
+.asciz "k2t=1"
 STATIC_LABEL L2136
-.asciz "k2b=U"
+.asciz "k2t=Z"
 STATIC_LABEL L2137
-.asciz "k2b=X"
+.asciz "k2t=W"
 STATIC_LABEL L2138
-.asciz "k2b=0"
+.asciz "k2t=L"
 STATIC_LABEL L2139
-.asciz "k2b=1"
+.asciz "k2t=H"
 STATIC_LABEL L2140
-.asciz "k2b=Z"
-STATIC_LABEL L2141
-.asciz "k2b=W"
+.asciz "k2t=-"
 STATIC_LABEL L2142
-.asciz "k2b=L"
+.asciz "k2b=U"
 STATIC_LABEL L2143
-.asciz "k2b=H"
+.asciz "k2b=X"
 STATIC_LABEL L2144
-.asciz "k2b=-"
+.asciz "k2b=0"
+STATIC_LABEL L2145
+.asciz "k2b=1"
 STATIC_LABEL L2146
-.asciz "k2p=U"
+.asciz "k2b=Z"
 STATIC_LABEL L2147
-.asciz "k2p=X"
+.asciz "k2b=W"
 STATIC_LABEL L2148
-.asciz "k2p=0"
+.asciz "k2b=L"
 STATIC_LABEL L2149
-.asciz "k2p=1"
+.asciz "k2b=H"
 STATIC_LABEL L2150
-.asciz "k2p=Z"
-STATIC_LABEL L2151
-.asciz "k2p=W"
+.asciz "k2b=-"
 STATIC_LABEL L2152
-.asciz "k2p=L"
+.asciz "k2p=U"
 STATIC_LABEL L2153
-.asciz "k2p=H"
+.asciz "k2p=X"
 STATIC_LABEL L2154
-.asciz "k2p=-"
+.asciz "k2p=0"
+STATIC_LABEL L2155
+.asciz "k2p=1"
 STATIC_LABEL L2156
-.asciz "k3t=U"
+.asciz "k2p=Z"
 STATIC_LABEL L2157
-.asciz "k3t=X"
+.asciz "k2p=W"
 STATIC_LABEL L2158
-.asciz "k3t=0"
+.asciz "k2p=L"
 STATIC_LABEL L2159
-.asciz "k3t=1"
+.asciz "k2p=H"
 STATIC_LABEL L2160
-.asciz "k3t=Z"
-STATIC_LABEL L2161
-.asciz "k3t=W"
+.asciz "k2p=-"
 STATIC_LABEL L2162
-.asciz "k3t=L"
+.asciz "k3t=U"
 STATIC_LABEL L2163
-.asciz "k3t=H"
+.asciz "k3t=X"
 STATIC_LABEL L2164
-.asciz "k3t=-"
+.asciz "k3t=0"
+STATIC_LABEL L2165
+.asciz "k3t=1"
 STATIC_LABEL L2166
-.asciz "k3b=U"
+.asciz "k3t=Z"
 STATIC_LABEL L2167
-.asciz "k3b=X"
+.asciz "k3t=W"
 STATIC_LABEL L2168
-.asciz "k3b=0"
+.asciz "k3t=L"
 STATIC_LABEL L2169
-.asciz "k3b=1"
+.asciz "k3t=H"
 STATIC_LABEL L2170
-.asciz "k3b=Z"
-STATIC_LABEL L2171
-.asciz "k3b=W"
+.asciz "k3t=-"
 STATIC_LABEL L2172
-.asciz "k3b=L"
+.asciz "k3b=U"
 STATIC_LABEL L2173
-.asciz "k3b=H"
+.asciz "k3b=X"
 STATIC_LABEL L2174
-.asciz "k3b=-"
+.asciz "k3b=0"
+STATIC_LABEL L2175
+.asciz "k3b=1"
 STATIC_LABEL L2176
-.asciz "k3p=U"
+.asciz "k3b=Z"
 STATIC_LABEL L2177
-.asciz "k3p=X"
+.asciz "k3b=W"
 STATIC_LABEL L2178
-.asciz "k3p=0"
+.asciz "k3b=L"
 STATIC_LABEL L2179
-.asciz "k3p=1"
+.asciz "k3b=H"
 STATIC_LABEL L2180
-.asciz "k3p=Z"
-STATIC_LABEL L2181
-.asciz "k3p=W"
+.asciz "k3b=-"
 STATIC_LABEL L2182
-.asciz "k3p=L"
+.asciz "k3p=U"
 STATIC_LABEL L2183
-.asciz "k3p=H"
+.asciz "k3p=X"
 STATIC_LABEL L2184
-.asciz "k3p=-"
+.asciz "k3p=0"
+STATIC_LABEL L2185
+.asciz "k3p=1"
 STATIC_LABEL L2186
-.asciz "k4t=U"
+.asciz "k3p=Z"
 STATIC_LABEL L2187
-.asciz "k4t=X"
+.asciz "k3p=W"
 STATIC_LABEL L2188
-.asciz "k4t=0"
+.asciz "k3p=L"
 STATIC_LABEL L2189
-.asciz "k4t=1"
+.asciz "k3p=H"
 STATIC_LABEL L2190
-.asciz "k4t=Z"
-STATIC_LABEL L2191
-.asciz "k4t=W"
+.asciz "k3p=-"
 STATIC_LABEL L2192
-.asciz "k4t=L"
+.asciz "k4t=U"
 STATIC_LABEL L2193
-.asciz "k4t=H"
+.asciz "k4t=X"
 STATIC_LABEL L2194
-.asciz "k4t=-"
+.asciz "k4t=0"
+STATIC_LABEL L2195
+.asciz "k4t=1"
 STATIC_LABEL L2196
-.asciz "k4b=U"
+.asciz "k4t=Z"
 STATIC_LABEL L2197
-.asciz "k4b=X"
+.asciz "k4t=W"
 STATIC_LABEL L2198
-.asciz "k4b=0"
+.asciz "k4t=L"
 STATIC_LABEL L2199
-.asciz "k4b=1"
+.asciz "k4t=H"
 STATIC_LABEL L2200
-.asciz "k4b=Z"
-STATIC_LABEL L2201
-.asciz "k4b=W"
+.asciz "k4t=-"
 STATIC_LABEL L2202
-.asciz "k4b=L"
+.asciz "k4b=U"
 STATIC_LABEL L2203
-.asciz "k4b=H"
+.asciz "k4b=X"
 STATIC_LABEL L2204
-.asciz "k4b=-"
+.asciz "k4b=0"
+STATIC_LABEL L2205
+.asciz "k4b=1"
 STATIC_LABEL L2206
-.asciz "k4p=U"
+.asciz "k4b=Z"
 STATIC_LABEL L2207
-.asciz "k4p=X"
+.asciz "k4b=W"
 STATIC_LABEL L2208
-.asciz "k4p=0"
+.asciz "k4b=L"
 STATIC_LABEL L2209
-.asciz "k4p=1"
+.asciz "k4b=H"
 STATIC_LABEL L2210
-.asciz "k4p=Z"
-STATIC_LABEL L2211
-.asciz "k4p=W"
+.asciz "k4b=-"
 STATIC_LABEL L2212
-.asciz "k4p=L"
+.asciz "k4p=U"
 STATIC_LABEL L2213
-.asciz "k4p=H"
+.asciz "k4p=X"
 STATIC_LABEL L2214
-.asciz "k4p=-"
+.asciz "k4p=0"
+STATIC_LABEL L2215
+.asciz "k4p=1"
 STATIC_LABEL L2216
-.asciz "k5t=U"
+.asciz "k4p=Z"
 STATIC_LABEL L2217
-.asciz "k5t=X"
+.asciz "k4p=W"
 STATIC_LABEL L2218
-.asciz "k5t=0"
+.asciz "k4p=L"
 STATIC_LABEL L2219
-.asciz "k5t=1"
+.asciz "k4p=H"
 STATIC_LABEL L2220
-.asciz "k5t=Z"
-STATIC_LABEL L2221
-.asciz "k5t=W"
+.asciz "k4p=-"
 STATIC_LABEL L2222
-.asciz "k5t=L"
+.asciz "k5t=U"
 STATIC_LABEL L2223
-.asciz "k5t=H"
+.asciz "k5t=X"
 STATIC_LABEL L2224
-.asciz "k5t=-"
+.asciz "k5t=0"
+STATIC_LABEL L2225
+.asciz "k5t=1"
 STATIC_LABEL L2226
-.asciz "k5b=U"
+.asciz "k5t=Z"
 STATIC_LABEL L2227
-.asciz "k5b=X"
+.asciz "k5t=W"
 STATIC_LABEL L2228
-.asciz "k5b=0"
+.asciz "k5t=L"
 STATIC_LABEL L2229
-.asciz "k5b=1"
+.asciz "k5t=H"
 STATIC_LABEL L2230
-.asciz "k5b=Z"
-STATIC_LABEL L2231
-.asciz "k5b=W"
+.asciz "k5t=-"
 STATIC_LABEL L2232
-.asciz "k5b=L"
+.asciz "k5b=U"
 STATIC_LABEL L2233
-.asciz "k5b=H"
+.asciz "k5b=X"
 STATIC_LABEL L2234
-.asciz "k5b=-"
+.asciz "k5b=0"
+STATIC_LABEL L2235
+.asciz "k5b=1"
 STATIC_LABEL L2236
-.asciz "k5p=U"
+.asciz "k5b=Z"
 STATIC_LABEL L2237
-.asciz "k5p=X"
+.asciz "k5b=W"
 STATIC_LABEL L2238
-.asciz "k5p=0"
+.asciz "k5b=L"
 STATIC_LABEL L2239
-.asciz "k5p=1"
+.asciz "k5b=H"
 STATIC_LABEL L2240
-.asciz "k5p=Z"
-STATIC_LABEL L2241
-.asciz "k5p=W"
+.asciz "k5b=-"
 STATIC_LABEL L2242
-.asciz "k5p=L"
+.asciz "k5p=U"
 STATIC_LABEL L2243
-.asciz "k5p=H"
+.asciz "k5p=X"
 STATIC_LABEL L2244
-.asciz "k5p=-"
+.asciz "k5p=0"
+STATIC_LABEL L2245
+.asciz "k5p=1"
 STATIC_LABEL L2246
-.asciz "k6t=U"
+.asciz "k5p=Z"
 STATIC_LABEL L2247
-.asciz "k6t=X"
+.asciz "k5p=W"
 STATIC_LABEL L2248
-.asciz "k6t=0"
+.asciz "k5p=L"
 STATIC_LABEL L2249
-.asciz "k6t=1"
+.asciz "k5p=H"
 STATIC_LABEL L2250
-.asciz "k6t=Z"
-STATIC_LABEL L2251
-.asciz "k6t=W"
+.asciz "k5p=-"
 STATIC_LABEL L2252
-.asciz "k6t=L"
+.asciz "k6t=U"
 STATIC_LABEL L2253
-.asciz "k6t=H"
+.asciz "k6t=X"
 STATIC_LABEL L2254
-.asciz "k6t=-"
+.asciz "k6t=0"
+STATIC_LABEL L2255
+.asciz "k6t=1"
 STATIC_LABEL L2256
-.asciz "k6b=U"
+.asciz "k6t=Z"
 STATIC_LABEL L2257
-.asciz "k6b=X"
+.asciz "k6t=W"
 STATIC_LABEL L2258
-.asciz "k6b=0"
+.asciz "k6t=L"
 STATIC_LABEL L2259
-.asciz "k6b=1"
+.asciz "k6t=H"
 STATIC_LABEL L2260
-.asciz "k6b=Z"
-STATIC_LABEL L2261
-.asciz "k6b=W"
+.asciz "k6t=-"
 STATIC_LABEL L2262
-.asciz "k6b=L"
+.asciz "k6b=U"
 STATIC_LABEL L2263
-.asciz "k6b=H"
+.asciz "k6b=X"
 STATIC_LABEL L2264
-.asciz "k6b=-"
+.asciz "k6b=0"
+STATIC_LABEL L2265
+.asciz "k6b=1"
 STATIC_LABEL L2266
-.asciz "k6p=U"
+.asciz "k6b=Z"
 STATIC_LABEL L2267
-.asciz "k6p=X"
+.asciz "k6b=W"
 STATIC_LABEL L2268
-.asciz "k6p=0"
+.asciz "k6b=L"
 STATIC_LABEL L2269
-.asciz "k6p=1"
+.asciz "k6b=H"
 STATIC_LABEL L2270
-.asciz "k6p=Z"
-STATIC_LABEL L2271
-.asciz "k6p=W"
+.asciz "k6b=-"
 STATIC_LABEL L2272
-.asciz "k6p=L"
+.asciz "k6p=U"
 STATIC_LABEL L2273
-.asciz "k6p=H"
+.asciz "k6p=X"
 STATIC_LABEL L2274
-.asciz "k6p=-"
+.asciz "k6p=0"
+STATIC_LABEL L2275
+.asciz "k6p=1"
 STATIC_LABEL L2276
-.asciz "k7t=U"
+.asciz "k6p=Z"
 STATIC_LABEL L2277
-.asciz "k7t=X"
+.asciz "k6p=W"
 STATIC_LABEL L2278
-.asciz "k7t=0"
+.asciz "k6p=L"
 STATIC_LABEL L2279
-.asciz "k7t=1"
+.asciz "k6p=H"
 STATIC_LABEL L2280
-.asciz "k7t=Z"
-STATIC_LABEL L2281
-.asciz "k7t=W"
+.asciz "k6p=-"
 STATIC_LABEL L2282
-.asciz "k7t=L"
+.asciz "k7t=U"
 STATIC_LABEL L2283
-.asciz "k7t=H"
+.asciz "k7t=X"
 STATIC_LABEL L2284
-.asciz "k7t=-"
+.asciz "k7t=0"
+STATIC_LABEL L2285
+.asciz "k7t=1"
 STATIC_LABEL L2286
-.asciz "k7b=U"
+.asciz "k7t=Z"
 STATIC_LABEL L2287
-.asciz "k7b=X"
+.asciz "k7t=W"
 STATIC_LABEL L2288
-.asciz "k7b=0"
+.asciz "k7t=L"
 STATIC_LABEL L2289
-.asciz "k7b=1"
+.asciz "k7t=H"
 STATIC_LABEL L2290
-.asciz "k7b=Z"
-STATIC_LABEL L2291
-.asciz "k7b=W"
+.asciz "k7t=-"
 STATIC_LABEL L2292
-.asciz "k7b=L"
+.asciz "k7b=U"
 STATIC_LABEL L2293
-.asciz "k7b=H"
+.asciz "k7b=X"
 STATIC_LABEL L2294
-.asciz "k7b=-"
+.asciz "k7b=0"
+STATIC_LABEL L2295
+.asciz "k7b=1"
 STATIC_LABEL L2296
-.asciz "k7p=U"
+.asciz "k7b=Z"
 STATIC_LABEL L2297
-.asciz "k7p=X"
+.asciz "k7b=W"
 STATIC_LABEL L2298
-.asciz "k7p=0"
+.asciz "k7b=L"
 STATIC_LABEL L2299
-.asciz "k7p=1"
+.asciz "k7b=H"
 STATIC_LABEL L2300
-.asciz "k7p=Z"
-STATIC_LABEL L2301
-.asciz "k7p=W"
+.asciz "k7b=-"
 STATIC_LABEL L2302
-.asciz "k7p=L"
+.asciz "k7p=U"
 STATIC_LABEL L2303
-.asciz "k7p=H"
+.asciz "k7p=X"
 STATIC_LABEL L2304
-.asciz "k7p=-"
+.asciz "k7p=0"
+STATIC_LABEL L2305
+.asciz "k7p=1"
 STATIC_LABEL L2306
-.asciz "c0t=U"
+.asciz "k7p=Z"
 STATIC_LABEL L2307
-.asciz "c0t=X"
+.asciz "k7p=W"
 STATIC_LABEL L2308
-.asciz "c0t=0"
+.asciz "k7p=L"
 STATIC_LABEL L2309
-.asciz "c0t=1"
+.asciz "k7p=H"
 STATIC_LABEL L2310
-.asciz "c0t=Z"
-STATIC_LABEL L2311
-.asciz "c0t=W"
+.asciz "k7p=-"
 STATIC_LABEL L2312
-.asciz "c0t=L"
+.asciz "c0t=U"
 STATIC_LABEL L2313
-.asciz "c0t=H"
+.asciz "c0t=X"
 STATIC_LABEL L2314
-.asciz "c0t=-"
+.asciz "c0t=0"
+STATIC_LABEL L2315
+.asciz "c0t=1"
 STATIC_LABEL L2316
-.asciz "c0b=U"
+.asciz "c0t=Z"
 STATIC_LABEL L2317
-.asciz "c0b=X"
+.asciz "c0t=W"
 STATIC_LABEL L2318
-.asciz "c0b=0"
+.asciz "c0t=L"
 STATIC_LABEL L2319
-.asciz "c0b=1"
+.asciz "c0t=H"
 STATIC_LABEL L2320
-.asciz "c0b=Z"
-STATIC_LABEL L2321
-.asciz "c0b=W"
+.asciz "c0t=-"
 STATIC_LABEL L2322
-.asciz "c0b=L"
+.asciz "c0b=U"
 STATIC_LABEL L2323
-.asciz "c0b=H"
+.asciz "c0b=X"
 STATIC_LABEL L2324
-.asciz "c0b=-"
+.asciz "c0b=0"
+STATIC_LABEL L2325
+.asciz "c0b=1"
 STATIC_LABEL L2326
-.asciz "c0p=U"
+.asciz "c0b=Z"
 STATIC_LABEL L2327
-.asciz "c0p=X"
+.asciz "c0b=W"
 STATIC_LABEL L2328
-.asciz "c0p=0"
+.asciz "c0b=L"
 STATIC_LABEL L2329
-.asciz "c0p=1"
+.asciz "c0b=H"
 STATIC_LABEL L2330
-.asciz "c0p=Z"
-STATIC_LABEL L2331
-.asciz "c0p=W"
+.asciz "c0b=-"
 STATIC_LABEL L2332
-.asciz "c0p=L"
+.asciz "c0p=U"
 STATIC_LABEL L2333
-.asciz "c0p=H"
+.asciz "c0p=X"
 STATIC_LABEL L2334
-.asciz "c0p=-"
+.asciz "c0p=0"
+STATIC_LABEL L2335
+.asciz "c0p=1"
 STATIC_LABEL L2336
-.asciz "c1t=U"
+.asciz "c0p=Z"
 STATIC_LABEL L2337
-.asciz "c1t=X"
+.asciz "c0p=W"
 STATIC_LABEL L2338
-.asciz "c1t=0"
+.asciz "c0p=L"
 STATIC_LABEL L2339
-.asciz "c1t=1"
+.asciz "c0p=H"
 STATIC_LABEL L2340
-.asciz "c1t=Z"
-STATIC_LABEL L2341
-.asciz "c1t=W"
+.asciz "c0p=-"
 STATIC_LABEL L2342
-.asciz "c1t=L"
+.asciz "c1t=U"
 STATIC_LABEL L2343
-.asciz "c1t=H"
+.asciz "c1t=X"
 STATIC_LABEL L2344
-.asciz "c1t=-"
+.asciz "c1t=0"
+STATIC_LABEL L2345
+.asciz "c1t=1"
 STATIC_LABEL L2346
-.asciz "c1b=U"
+.asciz "c1t=Z"
 STATIC_LABEL L2347
-.asciz "c1b=X"
+.asciz "c1t=W"
 STATIC_LABEL L2348
-.asciz "c1b=0"
+.asciz "c1t=L"
 STATIC_LABEL L2349
-.asciz "c1b=1"
+.asciz "c1t=H"
 STATIC_LABEL L2350
-.asciz "c1b=Z"
-STATIC_LABEL L2351
-.asciz "c1b=W"
+.asciz "c1t=-"
 STATIC_LABEL L2352
-.asciz "c1b=L"
+.asciz "c1b=U"
 STATIC_LABEL L2353
-.asciz "c1b=H"
+.asciz "c1b=X"
 STATIC_LABEL L2354
-.asciz "c1b=-"
+.asciz "c1b=0"
+STATIC_LABEL L2355
+.asciz "c1b=1"
 STATIC_LABEL L2356
-.asciz "c1p=U"
+.asciz "c1b=Z"
 STATIC_LABEL L2357
-.asciz "c1p=X"
+.asciz "c1b=W"
 STATIC_LABEL L2358
-.asciz "c1p=0"
+.asciz "c1b=L"
 STATIC_LABEL L2359
-.asciz "c1p=1"
+.asciz "c1b=H"
 STATIC_LABEL L2360
-.asciz "c1p=Z"
-STATIC_LABEL L2361
-.asciz "c1p=W"
+.asciz "c1b=-"
 STATIC_LABEL L2362
-.asciz "c1p=L"
+.asciz "c1p=U"
 STATIC_LABEL L2363
-.asciz "c1p=H"
+.asciz "c1p=X"
 STATIC_LABEL L2364
-.asciz "c1p=-"
+.asciz "c1p=0"
+STATIC_LABEL L2365
+.asciz "c1p=1"
 STATIC_LABEL L2366
-.asciz "c2t=U"
+.asciz "c1p=Z"
 STATIC_LABEL L2367
-.asciz "c2t=X"
+.asciz "c1p=W"
 STATIC_LABEL L2368
-.asciz "c2t=0"
+.asciz "c1p=L"
 STATIC_LABEL L2369
-.asciz "c2t=1"
+.asciz "c1p=H"
 STATIC_LABEL L2370
-.asciz "c2t=Z"
-STATIC_LABEL L2371
-.asciz "c2t=W"
+.asciz "c1p=-"
 STATIC_LABEL L2372
-.asciz "c2t=L"
+.asciz "c2t=U"
 STATIC_LABEL L2373
-.asciz "c2t=H"
+.asciz "c2t=X"
 STATIC_LABEL L2374
-.asciz "c2t=-"
+.asciz "c2t=0"
+STATIC_LABEL L2375
+.asciz "c2t=1"
 STATIC_LABEL L2376
-.asciz "c2b=U"
+.asciz "c2t=Z"
 STATIC_LABEL L2377
-.asciz "c2b=X"
+.asciz "c2t=W"
 STATIC_LABEL L2378
-.asciz "c2b=0"
+.asciz "c2t=L"
 STATIC_LABEL L2379
-.asciz "c2b=1"
+.asciz "c2t=H"
 STATIC_LABEL L2380
-.asciz "c2b=Z"
-STATIC_LABEL L2381
-.asciz "c2b=W"
+.asciz "c2t=-"
 STATIC_LABEL L2382
-.asciz "c2b=L"
+.asciz "c2b=U"
 STATIC_LABEL L2383
-.asciz "c2b=H"
+.asciz "c2b=X"
 STATIC_LABEL L2384
-.asciz "c2b=-"
+.asciz "c2b=0"
+STATIC_LABEL L2385
+.asciz "c2b=1"
 STATIC_LABEL L2386
-.asciz "c2p=U"
+.asciz "c2b=Z"
 STATIC_LABEL L2387
-.asciz "c2p=X"
+.asciz "c2b=W"
 STATIC_LABEL L2388
-.asciz "c2p=0"
+.asciz "c2b=L"
 STATIC_LABEL L2389
-.asciz "c2p=1"
+.asciz "c2b=H"
 STATIC_LABEL L2390
-.asciz "c2p=Z"
-STATIC_LABEL L2391
-.asciz "c2p=W"
+.asciz "c2b=-"
 STATIC_LABEL L2392
-.asciz "c2p=L"
+.asciz "c2p=U"
 STATIC_LABEL L2393
-.asciz "c2p=H"
+.asciz "c2p=X"
 STATIC_LABEL L2394
-.asciz "c2p=-"
+.asciz "c2p=0"
+STATIC_LABEL L2395
+.asciz "c2p=1"
 STATIC_LABEL L2396
-.asciz "c3t=U"
+.asciz "c2p=Z"
 STATIC_LABEL L2397
-.asciz "c3t=X"
+.asciz "c2p=W"
 STATIC_LABEL L2398
-.asciz "c3t=0"
+.asciz "c2p=L"
 STATIC_LABEL L2399
-.asciz "c3t=1"
+.asciz "c2p=H"
 STATIC_LABEL L2400
-.asciz "c3t=Z"
-STATIC_LABEL L2401
-.asciz "c3t=W"
+.asciz "c2p=-"
 STATIC_LABEL L2402
-.asciz "c3t=L"
+.asciz "c3t=U"
 STATIC_LABEL L2403
-.asciz "c3t=H"
+.asciz "c3t=X"
 STATIC_LABEL L2404
-.asciz "c3t=-"
+.asciz "c3t=0"
+STATIC_LABEL L2405
+.asciz "c3t=1"
 STATIC_LABEL L2406
-.asciz "c3b=U"
+.asciz "c3t=Z"
 STATIC_LABEL L2407
-.asciz "c3b=X"
+.asciz "c3t=W"
 STATIC_LABEL L2408
-.asciz "c3b=0"
+.asciz "c3t=L"
 STATIC_LABEL L2409
-.asciz "c3b=1"
+.asciz "c3t=H"
 STATIC_LABEL L2410
-.asciz "c3b=Z"
-STATIC_LABEL L2411
-.asciz "c3b=W"
+.asciz "c3t=-"
 STATIC_LABEL L2412
-.asciz "c3b=L"
+.asciz "c3b=U"
 STATIC_LABEL L2413
-.asciz "c3b=H"
+.asciz "c3b=X"
 STATIC_LABEL L2414
-.asciz "c3b=-"
+.asciz "c3b=0"
+STATIC_LABEL L2415
+.asciz "c3b=1"
 STATIC_LABEL L2416
-.asciz "c3p=U"
+.asciz "c3b=Z"
 STATIC_LABEL L2417
-.asciz "c3p=X"
+.asciz "c3b=W"
 STATIC_LABEL L2418
-.asciz "c3p=0"
+.asciz "c3b=L"
 STATIC_LABEL L2419
-.asciz "c3p=1"
+.asciz "c3b=H"
 STATIC_LABEL L2420
-.asciz "c3p=Z"
-STATIC_LABEL L2421
-.asciz "c3p=W"
+.asciz "c3b=-"
 STATIC_LABEL L2422
-.asciz "c3p=L"
+.asciz "c3p=U"
 STATIC_LABEL L2423
-.asciz "c3p=H"
+.asciz "c3p=X"
 STATIC_LABEL L2424
-.asciz "c3p=-"
+.asciz "c3p=0"
+STATIC_LABEL L2425
+.asciz "c3p=1"
 STATIC_LABEL L2426
-.asciz "c4t=U"
+.asciz "c3p=Z"
 STATIC_LABEL L2427
-.asciz "c4t=X"
+.asciz "c3p=W"
 STATIC_LABEL L2428
-.asciz "c4t=0"
+.asciz "c3p=L"
 STATIC_LABEL L2429
-.asciz "c4t=1"
+.asciz "c3p=H"
 STATIC_LABEL L2430
-.asciz "c4t=Z"
-STATIC_LABEL L2431
-.asciz "c4t=W"
+.asciz "c3p=-"
 STATIC_LABEL L2432
-.asciz "c4t=L"
+.asciz "c4t=U"
 STATIC_LABEL L2433
-.asciz "c4t=H"
+.asciz "c4t=X"
 STATIC_LABEL L2434
-.asciz "c4t=-"
+.asciz "c4t=0"
+STATIC_LABEL L2435
+.asciz "c4t=1"
 STATIC_LABEL L2436
-.asciz "c4b=U"
+.asciz "c4t=Z"
 STATIC_LABEL L2437
-.asciz "c4b=X"
+.asciz "c4t=W"
 STATIC_LABEL L2438
-.asciz "c4b=0"
+.asciz "c4t=L"
 STATIC_LABEL L2439
-.asciz "c4b=1"
+.asciz "c4t=H"
 STATIC_LABEL L2440
-.asciz "c4b=Z"
-STATIC_LABEL L2441
-.asciz "c4b=W"
+.asciz "c4t=-"
 STATIC_LABEL L2442
-.asciz "c4b=L"
+.asciz "c4b=U"
 STATIC_LABEL L2443
-.asciz "c4b=H"
+.asciz "c4b=X"
 STATIC_LABEL L2444
-.asciz "c4b=-"
+.asciz "c4b=0"
+STATIC_LABEL L2445
+.asciz "c4b=1"
 STATIC_LABEL L2446
-.asciz "c4p=U"
+.asciz "c4b=Z"
 STATIC_LABEL L2447
-.asciz "c4p=X"
+.asciz "c4b=W"
 STATIC_LABEL L2448
-.asciz "c4p=0"
+.asciz "c4b=L"
 STATIC_LABEL L2449
-.asciz "c4p=1"
+.asciz "c4b=H"
 STATIC_LABEL L2450
-.asciz "c4p=Z"
-STATIC_LABEL L2451
-.asciz "c4p=W"
+.asciz "c4b=-"
 STATIC_LABEL L2452
-.asciz "c4p=L"
+.asciz "c4p=U"
 STATIC_LABEL L2453
-.asciz "c4p=H"
+.asciz "c4p=X"
 STATIC_LABEL L2454
-.asciz "c4p=-"
+.asciz "c4p=0"
+STATIC_LABEL L2455
+.asciz "c4p=1"
 STATIC_LABEL L2456
-.asciz "c5t=U"
+.asciz "c4p=Z"
 STATIC_LABEL L2457
-.asciz "c5t=X"
+.asciz "c4p=W"
 STATIC_LABEL L2458
-.asciz "c5t=0"
+.asciz "c4p=L"
 STATIC_LABEL L2459
-.asciz "c5t=1"
+.asciz "c4p=H"
 STATIC_LABEL L2460
-.asciz "c5t=Z"
-STATIC_LABEL L2461
-.asciz "c5t=W"
+.asciz "c4p=-"
 STATIC_LABEL L2462
-.asciz "c5t=L"
+.asciz "c5t=U"
 STATIC_LABEL L2463
-.asciz "c5t=H"
+.asciz "c5t=X"
 STATIC_LABEL L2464
-.asciz "c5t=-"
+.asciz "c5t=0"
+STATIC_LABEL L2465
+.asciz "c5t=1"
 STATIC_LABEL L2466
-.asciz "c5b=U"
+.asciz "c5t=Z"
 STATIC_LABEL L2467
-.asciz "c5b=X"
+.asciz "c5t=W"
 STATIC_LABEL L2468
-.asciz "c5b=0"
+.asciz "c5t=L"
 STATIC_LABEL L2469
-.asciz "c5b=1"
+.asciz "c5t=H"
 STATIC_LABEL L2470
-.asciz "c5b=Z"
-STATIC_LABEL L2471
-.asciz "c5b=W"
+.asciz "c5t=-"
 STATIC_LABEL L2472
-.asciz "c5b=L"
+.asciz "c5b=U"
 STATIC_LABEL L2473
-.asciz "c5b=H"
+.asciz "c5b=X"
 STATIC_LABEL L2474
-.asciz "c5b=-"
+.asciz "c5b=0"
+STATIC_LABEL L2475
+.asciz "c5b=1"
 STATIC_LABEL L2476
-.asciz "c5p=U"
+.asciz "c5b=Z"
 STATIC_LABEL L2477
-.asciz "c5p=X"
+.asciz "c5b=W"
 STATIC_LABEL L2478
-.asciz "c5p=0"
+.asciz "c5b=L"
 STATIC_LABEL L2479
-.asciz "c5p=1"
+.asciz "c5b=H"
 STATIC_LABEL L2480
-.asciz "c5p=Z"
-STATIC_LABEL L2481
-.asciz "c5p=W"
+.asciz "c5b=-"
 STATIC_LABEL L2482
-.asciz "c5p=L"
+.asciz "c5p=U"
 STATIC_LABEL L2483
-.asciz "c5p=H"
+.asciz "c5p=X"
 STATIC_LABEL L2484
-.asciz "c5p=-"
+.asciz "c5p=0"
+STATIC_LABEL L2485
+.asciz "c5p=1"
 STATIC_LABEL L2486
-.asciz "c6t=U"
+.asciz "c5p=Z"
 STATIC_LABEL L2487
-.asciz "c6t=X"
+.asciz "c5p=W"
 STATIC_LABEL L2488
-.asciz "c6t=0"
+.asciz "c5p=L"
 STATIC_LABEL L2489
-.asciz "c6t=1"
+.asciz "c5p=H"
 STATIC_LABEL L2490
-.asciz "c6t=Z"
-STATIC_LABEL L2491
-.asciz "c6t=W"
+.asciz "c5p=-"
 STATIC_LABEL L2492
-.asciz "c6t=L"
+.asciz "c6t=U"
 STATIC_LABEL L2493
-.asciz "c6t=H"
+.asciz "c6t=X"
 STATIC_LABEL L2494
-.asciz "c6t=-"
+.asciz "c6t=0"
+STATIC_LABEL L2495
+.asciz "c6t=1"
 STATIC_LABEL L2496
-.asciz "c6b=U"
+.asciz "c6t=Z"
 STATIC_LABEL L2497
-.asciz "c6b=X"
+.asciz "c6t=W"
 STATIC_LABEL L2498
-.asciz "c6b=0"
+.asciz "c6t=L"
 STATIC_LABEL L2499
-.asciz "c6b=1"
+.asciz "c6t=H"
 STATIC_LABEL L2500
-.asciz "c6b=Z"
-STATIC_LABEL L2501
-.asciz "c6b=W"
+.asciz "c6t=-"
 STATIC_LABEL L2502
-.asciz "c6b=L"
+.asciz "c6b=U"
 STATIC_LABEL L2503
-.asciz "c6b=H"
+.asciz "c6b=X"
 STATIC_LABEL L2504
-.asciz "c6b=-"
+.asciz "c6b=0"
+STATIC_LABEL L2505
+.asciz "c6b=1"
 STATIC_LABEL L2506
-.asciz "c6p=U"
+.asciz "c6b=Z"
 STATIC_LABEL L2507
-.asciz "c6p=X"
+.asciz "c6b=W"
 STATIC_LABEL L2508
-.asciz "c6p=0"
+.asciz "c6b=L"
 STATIC_LABEL L2509
-.asciz "c6p=1"
+.asciz "c6b=H"
 STATIC_LABEL L2510
-.asciz "c6p=Z"
-STATIC_LABEL L2511
-.asciz "c6p=W"
+.asciz "c6b=-"
 STATIC_LABEL L2512
-.asciz "c6p=L"
+.asciz "c6p=U"
 STATIC_LABEL L2513
-.asciz "c6p=H"
+.asciz "c6p=X"
 STATIC_LABEL L2514
-.asciz "c6p=-"
+.asciz "c6p=0"
+STATIC_LABEL L2515
+.asciz "c6p=1"
 STATIC_LABEL L2516
-.asciz "c7t=U"
+.asciz "c6p=Z"
 STATIC_LABEL L2517
-.asciz "c7t=X"
+.asciz "c6p=W"
 STATIC_LABEL L2518
-.asciz "c7t=0"
+.asciz "c6p=L"
 STATIC_LABEL L2519
-.asciz "c7t=1"
+.asciz "c6p=H"
 STATIC_LABEL L2520
-.asciz "c7t=Z"
-STATIC_LABEL L2521
-.asciz "c7t=W"
+.asciz "c6p=-"
 STATIC_LABEL L2522
-.asciz "c7t=L"
+.asciz "c7t=U"
 STATIC_LABEL L2523
-.asciz "c7t=H"
+.asciz "c7t=X"
 STATIC_LABEL L2524
-.asciz "c7t=-"
+.asciz "c7t=0"
+STATIC_LABEL L2525
+.asciz "c7t=1"
 STATIC_LABEL L2526
-.asciz "c7b=U"
+.asciz "c7t=Z"
 STATIC_LABEL L2527
-.asciz "c7b=X"
+.asciz "c7t=W"
 STATIC_LABEL L2528
-.asciz "c7b=0"
+.asciz "c7t=L"
 STATIC_LABEL L2529
-.asciz "c7b=1"
+.asciz "c7t=H"
 STATIC_LABEL L2530
-.asciz "c7b=Z"
-STATIC_LABEL L2531
-.asciz "c7b=W"
+.asciz "c7t=-"
 STATIC_LABEL L2532
-.asciz "c7b=L"
+.asciz "c7b=U"
 STATIC_LABEL L2533
-.asciz "c7b=H"
+.asciz "c7b=X"
 STATIC_LABEL L2534
-.asciz "c7b=-"
+.asciz "c7b=0"
+STATIC_LABEL L2535
+.asciz "c7b=1"
 STATIC_LABEL L2536
-.asciz "c7p=U"
+.asciz "c7b=Z"
 STATIC_LABEL L2537
-.asciz "c7p=X"
+.asciz "c7b=W"
 STATIC_LABEL L2538
-.asciz "c7p=0"
+.asciz "c7b=L"
 STATIC_LABEL L2539
-.asciz "c7p=1"
+.asciz "c7b=H"
 STATIC_LABEL L2540
-.asciz "c7p=Z"
-STATIC_LABEL L2541
-.asciz "c7p=W"
+.asciz "c7b=-"
 STATIC_LABEL L2542
-.asciz "c7p=L"
+.asciz "c7p=U"
 STATIC_LABEL L2543
-.asciz "c7p=H"
+.asciz "c7p=X"
 STATIC_LABEL L2544
-.asciz "c7p=-"
+.asciz "c7p=0"
+STATIC_LABEL L2545
+.asciz "c7p=1"
 STATIC_LABEL L2546
-.asciz "c8t=U"
+.asciz "c7p=Z"
 STATIC_LABEL L2547
-.asciz "c8t=X"
+.asciz "c7p=W"
 STATIC_LABEL L2548
-.asciz "c8t=0"
+.asciz "c7p=L"
 STATIC_LABEL L2549
-.asciz "c8t=1"
+.asciz "c7p=H"
 STATIC_LABEL L2550
-.asciz "c8t=Z"
-STATIC_LABEL L2551
-.asciz "c8t=W"
+.asciz "c7p=-"
 STATIC_LABEL L2552
-.asciz "c8t=L"
+.asciz "c8t=U"
 STATIC_LABEL L2553
-.asciz "c8t=H"
+.asciz "c8t=X"
 STATIC_LABEL L2554
-.asciz "c8t=-"
+.asciz "c8t=0"
+STATIC_LABEL L2555
+.asciz "c8t=1"
 STATIC_LABEL L2556
-.asciz "c8b=U"
+.asciz "c8t=Z"
 STATIC_LABEL L2557
-.asciz "c8b=X"
+.asciz "c8t=W"
 STATIC_LABEL L2558
-.asciz "c8b=0"
+.asciz "c8t=L"
 STATIC_LABEL L2559
-.asciz "c8b=1"
+.asciz "c8t=H"
 STATIC_LABEL L2560
-.asciz "c8b=Z"
-STATIC_LABEL L2561
-.asciz "c8b=W"
+.asciz "c8t=-"
 STATIC_LABEL L2562
-.asciz "c8b=L"
+.asciz "c8b=U"
 STATIC_LABEL L2563
-.asciz "c8b=H"
+.asciz "c8b=X"
 STATIC_LABEL L2564
-.asciz "c8b=-"
+.asciz "c8b=0"
+STATIC_LABEL L2565
+.asciz "c8b=1"
 STATIC_LABEL L2566
-.asciz "c8p=U"
+.asciz "c8b=Z"
 STATIC_LABEL L2567
-.asciz "c8p=X"
+.asciz "c8b=W"
 STATIC_LABEL L2568
-.asciz "c8p=0"
+.asciz "c8b=L"
 STATIC_LABEL L2569
-.asciz "c8p=1"
+.asciz "c8b=H"
 STATIC_LABEL L2570
-.asciz "c8p=Z"
-STATIC_LABEL L2571
-.asciz "c8p=W"
+.asciz "c8b=-"
 STATIC_LABEL L2572
-.asciz "c8p=L"
+.asciz "c8p=U"
 STATIC_LABEL L2573
-.asciz "c8p=H"
+.asciz "c8p=X"
 STATIC_LABEL L2574
-.asciz "c8p=-"
+.asciz "c8p=0"
+STATIC_LABEL L2575
+.asciz "c8p=1"
 STATIC_LABEL L2576
-.asciz "c9t=U"
+.asciz "c8p=Z"
 STATIC_LABEL L2577
-.asciz "c9t=X"
+.asciz "c8p=W"
 STATIC_LABEL L2578
-.asciz "c9t=0"
+.asciz "c8p=L"
 STATIC_LABEL L2579
-.asciz "c9t=1"
+.asciz "c8p=H"
 STATIC_LABEL L2580
-.asciz "c9t=Z"
-STATIC_LABEL L2581
-.asciz "c9t=W"
+.asciz "c8p=-"
 STATIC_LABEL L2582
-.asciz "c9t=L"
+.asciz "c9t=U"
 STATIC_LABEL L2583
-.asciz "c9t=H"
+.asciz "c9t=X"
 STATIC_LABEL L2584
-.asciz "c9t=-"
+.asciz "c9t=0"
+STATIC_LABEL L2585
+.asciz "c9t=1"
 STATIC_LABEL L2586
-.asciz "c9b=U"
+.asciz "c9t=Z"
 STATIC_LABEL L2587
-.asciz "c9b=X"
+.asciz "c9t=W"
 STATIC_LABEL L2588
-.asciz "c9b=0"
+.asciz "c9t=L"
 STATIC_LABEL L2589
-.asciz "c9b=1"
+.asciz "c9t=H"
 STATIC_LABEL L2590
-.asciz "c9b=Z"
-STATIC_LABEL L2591
-.asciz "c9b=W"
+.asciz "c9t=-"
 STATIC_LABEL L2592
-.asciz "c9b=L"
+.asciz "c9b=U"
 STATIC_LABEL L2593
-.asciz "c9b=H"
+.asciz "c9b=X"
 STATIC_LABEL L2594
-.asciz "c9b=-"
+.asciz "c9b=0"
+STATIC_LABEL L2595
+.asciz "c9b=1"
 STATIC_LABEL L2596
-.asciz "c9p=U"
+.asciz "c9b=Z"
 STATIC_LABEL L2597
-.asciz "c9p=X"
+.asciz "c9b=W"
 STATIC_LABEL L2598
-.asciz "c9p=0"
+.asciz "c9b=L"
 STATIC_LABEL L2599
-.asciz "c9p=1"
+.asciz "c9b=H"
 STATIC_LABEL L2600
-.asciz "c9p=Z"
-STATIC_LABEL L2601
-.asciz "c9p=W"
+.asciz "c9b=-"
 STATIC_LABEL L2602
-.asciz "c9p=L"
+.asciz "c9p=U"
 STATIC_LABEL L2603
-.asciz "c9p=H"
+.asciz "c9p=X"
 STATIC_LABEL L2604
-.asciz "c9p=-"
+.asciz "c9p=0"
+STATIC_LABEL L2605
+.asciz "c9p=1"
 STATIC_LABEL L2606
-.asciz "c10t=U"
+.asciz "c9p=Z"
 STATIC_LABEL L2607
-.asciz "c10t=X"
+.asciz "c9p=W"
 STATIC_LABEL L2608
-.asciz "c10t=0"
+.asciz "c9p=L"
 STATIC_LABEL L2609
-.asciz "c10t=1"
+.asciz "c9p=H"
 STATIC_LABEL L2610
-.asciz "c10t=Z"
-STATIC_LABEL L2611
-.asciz "c10t=W"
+.asciz "c9p=-"
 STATIC_LABEL L2612
-.asciz "c10t=L"
+.asciz "c10t=U"
 STATIC_LABEL L2613
-.asciz "c10t=H"
+.asciz "c10t=X"
 STATIC_LABEL L2614
-.asciz "c10t=-"
+.asciz "c10t=0"
+STATIC_LABEL L2615
+.asciz "c10t=1"
 STATIC_LABEL L2616
-.asciz "c10b=U"
+.asciz "c10t=Z"
 STATIC_LABEL L2617
-.asciz "c10b=X"
+.asciz "c10t=W"
 STATIC_LABEL L2618
-.asciz "c10b=0"
+.asciz "c10t=L"
 STATIC_LABEL L2619
-.asciz "c10b=1"
+.asciz "c10t=H"
 STATIC_LABEL L2620
-.asciz "c10b=Z"
-STATIC_LABEL L2621
-.asciz "c10b=W"
+.asciz "c10t=-"
 STATIC_LABEL L2622
-.asciz "c10b=L"
+.asciz "c10b=U"
 STATIC_LABEL L2623
-.asciz "c10b=H"
+.asciz "c10b=X"
 STATIC_LABEL L2624
-.asciz "c10b=-"
+.asciz "c10b=0"
+STATIC_LABEL L2625
+.asciz "c10b=1"
 STATIC_LABEL L2626
-.asciz "c10p=U"
+.asciz "c10b=Z"
 STATIC_LABEL L2627
-.asciz "c10p=X"
+.asciz "c10b=W"
 STATIC_LABEL L2628
-.asciz "c10p=0"
+.asciz "c10b=L"
 STATIC_LABEL L2629
-.asciz "c10p=1"
+.asciz "c10b=H"
 STATIC_LABEL L2630
-.asciz "c10p=Z"
-STATIC_LABEL L2631
-.asciz "c10p=W"
+.asciz "c10b=-"
 STATIC_LABEL L2632
-.asciz "c10p=L"
+.asciz "c10p=U"
 STATIC_LABEL L2633
-.asciz "c10p=H"
+.asciz "c10p=X"
 STATIC_LABEL L2634
-.asciz "c10p=-"
+.asciz "c10p=0"
+STATIC_LABEL L2635
+.asciz "c10p=1"
 STATIC_LABEL L2636
-.asciz "c11t=U"
+.asciz "c10p=Z"
 STATIC_LABEL L2637
-.asciz "c11t=X"
+.asciz "c10p=W"
 STATIC_LABEL L2638
-.asciz "c11t=0"
+.asciz "c10p=L"
 STATIC_LABEL L2639
-.asciz "c11t=1"
+.asciz "c10p=H"
 STATIC_LABEL L2640
-.asciz "c11t=Z"
-STATIC_LABEL L2641
-.asciz "c11t=W"
+.asciz "c10p=-"
 STATIC_LABEL L2642
-.asciz "c11t=L"
+.asciz "c11t=U"
 STATIC_LABEL L2643
-.asciz "c11t=H"
+.asciz "c11t=X"
 STATIC_LABEL L2644
-.asciz "c11t=-"
+.asciz "c11t=0"
+STATIC_LABEL L2645
+.asciz "c11t=1"
 STATIC_LABEL L2646
-.asciz "c11b=U"
+.asciz "c11t=Z"
 STATIC_LABEL L2647
-.asciz "c11b=X"
+.asciz "c11t=W"
 STATIC_LABEL L2648
-.asciz "c11b=0"
+.asciz "c11t=L"
 STATIC_LABEL L2649
-.asciz "c11b=1"
+.asciz "c11t=H"
 STATIC_LABEL L2650
-.asciz "c11b=Z"
-STATIC_LABEL L2651
-.asciz "c11b=W"
+.asciz "c11t=-"
 STATIC_LABEL L2652
-.asciz "c11b=L"
+.asciz "c11b=U"
 STATIC_LABEL L2653
-.asciz "c11b=H"
+.asciz "c11b=X"
 STATIC_LABEL L2654
-.asciz "c11b=-"
+.asciz "c11b=0"
+STATIC_LABEL L2655
+.asciz "c11b=1"
 STATIC_LABEL L2656
-.asciz "c11p=U"
+.asciz "c11b=Z"
 STATIC_LABEL L2657
-.asciz "c11p=X"
+.asciz "c11b=W"
 STATIC_LABEL L2658
-.asciz "c11p=0"
+.asciz "c11b=L"
 STATIC_LABEL L2659
-.asciz "c11p=1"
+.asciz "c11b=H"
 STATIC_LABEL L2660
-.asciz "c11p=Z"
-STATIC_LABEL L2661
-.asciz "c11p=W"
+.asciz "c11b=-"
 STATIC_LABEL L2662
-.asciz "c11p=L"
+.asciz "c11p=U"
 STATIC_LABEL L2663
-.asciz "c11p=H"
+.asciz "c11p=X"
 STATIC_LABEL L2664
-.asciz "c11p=-"
+.asciz "c11p=0"
+STATIC_LABEL L2665
+.asciz "c11p=1"
 STATIC_LABEL L2666
-.asciz "s0c=U"
+.asciz "c11p=Z"
 STATIC_LABEL L2667
-.asciz "s0c=X"
+.asciz "c11p=W"
 STATIC_LABEL L2668
-.asciz "s0c=0"
+.asciz "c11p=L"
 STATIC_LABEL L2669
-.asciz "s0c=1"
+.asciz "c11p=H"
 STATIC_LABEL L2670
-.asciz "s0c=Z"
-STATIC_LABEL L2671
-.asciz "s0c=W"
+.asciz "c11p=-"
 STATIC_LABEL L2672
-.asciz "s0c=L"
+.asciz "s0c=U"
 STATIC_LABEL L2673
-.asciz "s0c=H"
+.asciz "s0c=X"
 STATIC_LABEL L2674
-.asciz "s0c=-"
+.asciz "s0c=0"
+STATIC_LABEL L2675
+.asciz "s0c=1"
 STATIC_LABEL L2676
-.asciz "s0b=U"
+.asciz "s0c=Z"
 STATIC_LABEL L2677
-.asciz "s0b=X"
+.asciz "s0c=W"
 STATIC_LABEL L2678
-.asciz "s0b=0"
+.asciz "s0c=L"
 STATIC_LABEL L2679
-.asciz "s0b=1"
+.asciz "s0c=H"
 STATIC_LABEL L2680
-.asciz "s0b=Z"
-STATIC_LABEL L2681
-.asciz "s0b=W"
+.asciz "s0c=-"
 STATIC_LABEL L2682
-.asciz "s0b=L"
+.asciz "s0b=U"
 STATIC_LABEL L2683
-.asciz "s0b=H"
+.asciz "s0b=X"
 STATIC_LABEL L2684
-.asciz "s0b=-"
+.asciz "s0b=0"
+STATIC_LABEL L2685
+.asciz "s0b=1"
 STATIC_LABEL L2686
-.asciz "s0p=U"
+.asciz "s0b=Z"
 STATIC_LABEL L2687
-.asciz "s0p=X"
+.asciz "s0b=W"
 STATIC_LABEL L2688
-.asciz "s0p=0"
+.asciz "s0b=L"
 STATIC_LABEL L2689
-.asciz "s0p=1"
+.asciz "s0b=H"
 STATIC_LABEL L2690
-.asciz "s0p=Z"
-STATIC_LABEL L2691
-.asciz "s0p=W"
+.asciz "s0b=-"
 STATIC_LABEL L2692
-.asciz "s0p=L"
+.asciz "s0p=U"
 STATIC_LABEL L2693
-.asciz "s0p=H"
+.asciz "s0p=X"
 STATIC_LABEL L2694
-.asciz "s0p=-"
+.asciz "s0p=0"
+STATIC_LABEL L2695
+.asciz "s0p=1"
 STATIC_LABEL L2696
-.asciz "s1c=U"
+.asciz "s0p=Z"
 STATIC_LABEL L2697
-.asciz "s1c=X"
+.asciz "s0p=W"
 STATIC_LABEL L2698
-.asciz "s1c=0"
+.asciz "s0p=L"
 STATIC_LABEL L2699
-.asciz "s1c=1"
+.asciz "s0p=H"
 STATIC_LABEL L2700
-.asciz "s1c=Z"
-STATIC_LABEL L2701
-.asciz "s1c=W"
+.asciz "s0p=-"
 STATIC_LABEL L2702
-.asciz "s1c=L"
+.asciz "s1c=U"
 STATIC_LABEL L2703
-.asciz "s1c=H"
+.asciz "s1c=X"
 STATIC_LABEL L2704
-.asciz "s1c=-"
+.asciz "s1c=0"
+STATIC_LABEL L2705
+.asciz "s1c=1"
 STATIC_LABEL L2706
-.asciz "s1b=U"
+.asciz "s1c=Z"
 STATIC_LABEL L2707
-.asciz "s1b=X"
+.asciz "s1c=W"
 STATIC_LABEL L2708
-.asciz "s1b=0"
+.asciz "s1c=L"
 STATIC_LABEL L2709
-.asciz "s1b=1"
+.asciz "s1c=H"
 STATIC_LABEL L2710
-.asciz "s1b=Z"
-STATIC_LABEL L2711
-.asciz "s1b=W"
+.asciz "s1c=-"
 STATIC_LABEL L2712
-.asciz "s1b=L"
+.asciz "s1b=U"
 STATIC_LABEL L2713
-.asciz "s1b=H"
+.asciz "s1b=X"
 STATIC_LABEL L2714
-.asciz "s1b=-"
+.asciz "s1b=0"
+STATIC_LABEL L2715
+.asciz "s1b=1"
 STATIC_LABEL L2716
-.asciz "s1p=U"
+.asciz "s1b=Z"
 STATIC_LABEL L2717
-.asciz "s1p=X"
+.asciz "s1b=W"
 STATIC_LABEL L2718
-.asciz "s1p=0"
+.asciz "s1b=L"
 STATIC_LABEL L2719
-.asciz "s1p=1"
+.asciz "s1b=H"
 STATIC_LABEL L2720
-.asciz "s1p=Z"
-STATIC_LABEL L2721
-.asciz "s1p=W"
+.asciz "s1b=-"
 STATIC_LABEL L2722
-.asciz "s1p=L"
+.asciz "s1p=U"
 STATIC_LABEL L2723
-.asciz "s1p=H"
+.asciz "s1p=X"
 STATIC_LABEL L2724
-.asciz "s1p=-"
+.asciz "s1p=0"
+STATIC_LABEL L2725
+.asciz "s1p=1"
 STATIC_LABEL L2726
-.asciz "s2c=U"
+.asciz "s1p=Z"
 STATIC_LABEL L2727
-.asciz "s2c=X"
+.asciz "s1p=W"
 STATIC_LABEL L2728
-.asciz "s2c=0"
+.asciz "s1p=L"
 STATIC_LABEL L2729
-.asciz "s2c=1"
+.asciz "s1p=H"
 STATIC_LABEL L2730
-.asciz "s2c=Z"
-STATIC_LABEL L2731
-.asciz "s2c=W"
+.asciz "s1p=-"
 STATIC_LABEL L2732
-.asciz "s2c=L"
+.asciz "s2c=U"
 STATIC_LABEL L2733
-.asciz "s2c=H"
+.asciz "s2c=X"
 STATIC_LABEL L2734
-.asciz "s2c=-"
+.asciz "s2c=0"
+STATIC_LABEL L2735
+.asciz "s2c=1"
 STATIC_LABEL L2736
-.asciz "s2b=U"
+.asciz "s2c=Z"
 STATIC_LABEL L2737
-.asciz "s2b=X"
+.asciz "s2c=W"
 STATIC_LABEL L2738
-.asciz "s2b=0"
+.asciz "s2c=L"
 STATIC_LABEL L2739
-.asciz "s2b=1"
+.asciz "s2c=H"
 STATIC_LABEL L2740
-.asciz "s2b=Z"
-STATIC_LABEL L2741
-.asciz "s2b=W"
+.asciz "s2c=-"
 STATIC_LABEL L2742
-.asciz "s2b=L"
+.asciz "s2b=U"
 STATIC_LABEL L2743
-.asciz "s2b=H"
+.asciz "s2b=X"
 STATIC_LABEL L2744
-.asciz "s2b=-"
+.asciz "s2b=0"
+STATIC_LABEL L2745
+.asciz "s2b=1"
 STATIC_LABEL L2746
-.asciz "s2p=U"
+.asciz "s2b=Z"
 STATIC_LABEL L2747
-.asciz "s2p=X"
+.asciz "s2b=W"
 STATIC_LABEL L2748
-.asciz "s2p=0"
+.asciz "s2b=L"
 STATIC_LABEL L2749
-.asciz "s2p=1"
+.asciz "s2b=H"
 STATIC_LABEL L2750
-.asciz "s2p=Z"
-STATIC_LABEL L2751
-.asciz "s2p=W"
+.asciz "s2b=-"
 STATIC_LABEL L2752
-.asciz "s2p=L"
+.asciz "s2p=U"
 STATIC_LABEL L2753
-.asciz "s2p=H"
+.asciz "s2p=X"
 STATIC_LABEL L2754
-.asciz "s2p=-"
+.asciz "s2p=0"
+STATIC_LABEL L2755
+.asciz "s2p=1"
 STATIC_LABEL L2756
-.asciz "s3c=U"
+.asciz "s2p=Z"
 STATIC_LABEL L2757
-.asciz "s3c=X"
+.asciz "s2p=W"
 STATIC_LABEL L2758
-.asciz "s3c=0"
+.asciz "s2p=L"
 STATIC_LABEL L2759
-.asciz "s3c=1"
+.asciz "s2p=H"
 STATIC_LABEL L2760
-.asciz "s3c=Z"
-STATIC_LABEL L2761
-.asciz "s3c=W"
+.asciz "s2p=-"
 STATIC_LABEL L2762
-.asciz "s3c=L"
+.asciz "s3c=U"
 STATIC_LABEL L2763
-.asciz "s3c=H"
+.asciz "s3c=X"
 STATIC_LABEL L2764
-.asciz "s3c=-"
+.asciz "s3c=0"
+STATIC_LABEL L2765
+.asciz "s3c=1"
 STATIC_LABEL L2766
-.asciz "s3b=U"
+.asciz "s3c=Z"
 STATIC_LABEL L2767
-.asciz "s3b=X"
+.asciz "s3c=W"
 STATIC_LABEL L2768
-.asciz "s3b=0"
+.asciz "s3c=L"
 STATIC_LABEL L2769
-.asciz "s3b=1"
+.asciz "s3c=H"
 STATIC_LABEL L2770
-.asciz "s3b=Z"
-STATIC_LABEL L2771
-.asciz "s3b=W"
+.asciz "s3c=-"
 STATIC_LABEL L2772
-.asciz "s3b=L"
+.asciz "s3b=U"
 STATIC_LABEL L2773
-.asciz "s3b=H"
+.asciz "s3b=X"
 STATIC_LABEL L2774
-.asciz "s3b=-"
+.asciz "s3b=0"
+STATIC_LABEL L2775
+.asciz "s3b=1"
 STATIC_LABEL L2776
-.asciz "s3p=U"
+.asciz "s3b=Z"
 STATIC_LABEL L2777
-.asciz "s3p=X"
+.asciz "s3b=W"
 STATIC_LABEL L2778
-.asciz "s3p=0"
+.asciz "s3b=L"
 STATIC_LABEL L2779
-.asciz "s3p=1"
+.asciz "s3b=H"
 STATIC_LABEL L2780
-.asciz "s3p=Z"
-STATIC_LABEL L2781
-.asciz "s3p=W"
+.asciz "s3b=-"
 STATIC_LABEL L2782
-.asciz "s3p=L"
+.asciz "s3p=U"
 STATIC_LABEL L2783
-.asciz "s3p=H"
+.asciz "s3p=X"
 STATIC_LABEL L2784
-.asciz "s3p=-"
+.asciz "s3p=0"
+STATIC_LABEL L2785
+.asciz "s3p=1"
 STATIC_LABEL L2786
-.asciz "f0t=U"
+.asciz "s3p=Z"
 STATIC_LABEL L2787
-.asciz "f0t=X"
+.asciz "s3p=W"
 STATIC_LABEL L2788
-.asciz "f0t=0"
+.asciz "s3p=L"
 STATIC_LABEL L2789
-.asciz "f0t=1"
+.asciz "s3p=H"
 STATIC_LABEL L2790
-.asciz "f0t=Z"
-STATIC_LABEL L2791
-.asciz "f0t=W"
+.asciz "s3p=-"
 STATIC_LABEL L2792
-.asciz "f0t=L"
+.asciz "f0t=U"
 STATIC_LABEL L2793
-.asciz "f0t=H"
+.asciz "f0t=X"
 STATIC_LABEL L2794
-.asciz "f0t=-"
+.asciz "f0t=0"
+STATIC_LABEL L2795
+.asciz "f0t=1"
 STATIC_LABEL L2796
-.asciz "f0b=U"
+.asciz "f0t=Z"
 STATIC_LABEL L2797
-.asciz "f0b=X"
+.asciz "f0t=W"
 STATIC_LABEL L2798
-.asciz "f0b=0"
+.asciz "f0t=L"
 STATIC_LABEL L2799
-.asciz "f0b=1"
+.asciz "f0t=H"
 STATIC_LABEL L2800
-.asciz "f0b=Z"
-STATIC_LABEL L2801
-.asciz "f0b=W"
+.asciz "f0t=-"
 STATIC_LABEL L2802
-.asciz "f0b=L"
+.asciz "f0b=U"
 STATIC_LABEL L2803
-.asciz "f0b=H"
+.asciz "f0b=X"
 STATIC_LABEL L2804
-.asciz "f0b=-"
+.asciz "f0b=0"
+STATIC_LABEL L2805
+.asciz "f0b=1"
 STATIC_LABEL L2806
-.asciz "f0p=U"
+.asciz "f0b=Z"
 STATIC_LABEL L2807
-.asciz "f0p=X"
+.asciz "f0b=W"
 STATIC_LABEL L2808
-.asciz "f0p=0"
+.asciz "f0b=L"
 STATIC_LABEL L2809
-.asciz "f0p=1"
+.asciz "f0b=H"
 STATIC_LABEL L2810
-.asciz "f0p=Z"
-STATIC_LABEL L2811
-.asciz "f0p=W"
+.asciz "f0b=-"
 STATIC_LABEL L2812
-.asciz "f0p=L"
+.asciz "f0p=U"
 STATIC_LABEL L2813
-.asciz "f0p=H"
+.asciz "f0p=X"
 STATIC_LABEL L2814
-.asciz "f0p=-"
+.asciz "f0p=0"
+STATIC_LABEL L2815
+.asciz "f0p=1"
 STATIC_LABEL L2816
-.asciz "u0t=U"
+.asciz "f0p=Z"
 STATIC_LABEL L2817
-.asciz "u0t=X"
+.asciz "f0p=W"
 STATIC_LABEL L2818
-.asciz "u0t=0"
+.asciz "f0p=L"
 STATIC_LABEL L2819
-.asciz "u0t=1"
+.asciz "f0p=H"
 STATIC_LABEL L2820
-.asciz "u0t=Z"
-STATIC_LABEL L2821
-.asciz "u0t=W"
+.asciz "f0p=-"
 STATIC_LABEL L2822
-.asciz "u0t=L"
+.asciz "u0t=U"
 STATIC_LABEL L2823
-.asciz "u0t=H"
+.asciz "u0t=X"
 STATIC_LABEL L2824
-.asciz "u0t=-"
+.asciz "u0t=0"
+STATIC_LABEL L2825
+.asciz "u0t=1"
 STATIC_LABEL L2826
-.asciz "u0b=U"
+.asciz "u0t=Z"
 STATIC_LABEL L2827
-.asciz "u0b=X"
+.asciz "u0t=W"
 STATIC_LABEL L2828
-.asciz "u0b=0"
+.asciz "u0t=L"
 STATIC_LABEL L2829
-.asciz "u0b=1"
+.asciz "u0t=H"
 STATIC_LABEL L2830
-.asciz "u0b=Z"
-STATIC_LABEL L2831
-.asciz "u0b=W"
+.asciz "u0t=-"
 STATIC_LABEL L2832
-.asciz "u0b=L"
+.asciz "u0b=U"
 STATIC_LABEL L2833
-.asciz "u0b=H"
+.asciz "u0b=X"
 STATIC_LABEL L2834
-.asciz "u0b=-"
+.asciz "u0b=0"
+STATIC_LABEL L2835
+.asciz "u0b=1"
 STATIC_LABEL L2836
-.asciz "u0p=U"
+.asciz "u0b=Z"
 STATIC_LABEL L2837
-.asciz "u0p=X"
+.asciz "u0b=W"
 STATIC_LABEL L2838
-.asciz "u0p=0"
+.asciz "u0b=L"
 STATIC_LABEL L2839
-.asciz "u0p=1"
+.asciz "u0b=H"
 STATIC_LABEL L2840
-.asciz "u0p=Z"
-STATIC_LABEL L2841
-.asciz "u0p=W"
+.asciz "u0b=-"
 STATIC_LABEL L2842
-.asciz "u0p=L"
+.asciz "u0p=U"
 STATIC_LABEL L2843
-.asciz "u0p=H"
+.asciz "u0p=X"
 STATIC_LABEL L2844
-.asciz "u0p=-"
+.asciz "u0p=0"
+STATIC_LABEL L2845
+.asciz "u0p=1"
 STATIC_LABEL L2846
-.asciz "u1t=U"
+.asciz "u0p=Z"
 STATIC_LABEL L2847
-.asciz "u1t=X"
+.asciz "u0p=W"
 STATIC_LABEL L2848
-.asciz "u1t=0"
+.asciz "u0p=L"
 STATIC_LABEL L2849
-.asciz "u1t=1"
+.asciz "u0p=H"
 STATIC_LABEL L2850
-.asciz "u1t=Z"
-STATIC_LABEL L2851
-.asciz "u1t=W"
+.asciz "u0p=-"
 STATIC_LABEL L2852
-.asciz "u1t=L"
+.asciz "u1t=U"
 STATIC_LABEL L2853
-.asciz "u1t=H"
+.asciz "u1t=X"
 STATIC_LABEL L2854
-.asciz "u1t=-"
+.asciz "u1t=0"
+STATIC_LABEL L2855
+.asciz "u1t=1"
 STATIC_LABEL L2856
-.asciz "u1b=U"
+.asciz "u1t=Z"
 STATIC_LABEL L2857
-.asciz "u1b=X"
+.asciz "u1t=W"
 STATIC_LABEL L2858
-.asciz "u1b=0"
+.asciz "u1t=L"
 STATIC_LABEL L2859
-.asciz "u1b=1"
+.asciz "u1t=H"
 STATIC_LABEL L2860
-.asciz "u1b=Z"
-STATIC_LABEL L2861
-.asciz "u1b=W"
+.asciz "u1t=-"
 STATIC_LABEL L2862
-.asciz "u1b=L"
+.asciz "u1b=U"
 STATIC_LABEL L2863
-.asciz "u1b=H"
+.asciz "u1b=X"
 STATIC_LABEL L2864
-.asciz "u1b=-"
+.asciz "u1b=0"
+STATIC_LABEL L2865
+.asciz "u1b=1"
 STATIC_LABEL L2866
-.asciz "u1p=U"
+.asciz "u1b=Z"
 STATIC_LABEL L2867
-.asciz "u1p=X"
+.asciz "u1b=W"
 STATIC_LABEL L2868
-.asciz "u1p=0"
+.asciz "u1b=L"
 STATIC_LABEL L2869
-.asciz "u1p=1"
+.asciz "u1b=H"
 STATIC_LABEL L2870
-.asciz "u1p=Z"
-STATIC_LABEL L2871
-.asciz "u1p=W"
+.asciz "u1b=-"
 STATIC_LABEL L2872
-.asciz "u1p=L"
+.asciz "u1p=U"
 STATIC_LABEL L2873
-.asciz "u1p=H"
+.asciz "u1p=X"
 STATIC_LABEL L2874
-.asciz "u1p=-"
+.asciz "u1p=0"
+STATIC_LABEL L2875
+.asciz "u1p=1"
 STATIC_LABEL L2876
-.asciz "u2t=U"
+.asciz "u1p=Z"
 STATIC_LABEL L2877
-.asciz "u2t=X"
+.asciz "u1p=W"
 STATIC_LABEL L2878
-.asciz "u2t=0"
+.asciz "u1p=L"
 STATIC_LABEL L2879
-.asciz "u2t=1"
+.asciz "u1p=H"
 STATIC_LABEL L2880
-.asciz "u2t=Z"
-STATIC_LABEL L2881
-.asciz "u2t=W"
+.asciz "u1p=-"
 STATIC_LABEL L2882
-.asciz "u2t=L"
+.asciz "u2t=U"
 STATIC_LABEL L2883
-.asciz "u2t=H"
+.asciz "u2t=X"
 STATIC_LABEL L2884
-.asciz "u2t=-"
+.asciz "u2t=0"
+STATIC_LABEL L2885
+.asciz "u2t=1"
 STATIC_LABEL L2886
-.asciz "u2b=U"
+.asciz "u2t=Z"
 STATIC_LABEL L2887
-.asciz "u2b=X"
+.asciz "u2t=W"
 STATIC_LABEL L2888
-.asciz "u2b=0"
+.asciz "u2t=L"
 STATIC_LABEL L2889
-.asciz "u2b=1"
+.asciz "u2t=H"
 STATIC_LABEL L2890
-.asciz "u2b=Z"
-STATIC_LABEL L2891
-.asciz "u2b=W"
+.asciz "u2t=-"
 STATIC_LABEL L2892
-.asciz "u2b=L"
+.asciz "u2b=U"
 STATIC_LABEL L2893
-.asciz "u2b=H"
+.asciz "u2b=X"
 STATIC_LABEL L2894
-.asciz "u2b=-"
+.asciz "u2b=0"
+STATIC_LABEL L2895
+.asciz "u2b=1"
 STATIC_LABEL L2896
-.asciz "u2p=U"
+.asciz "u2b=Z"
 STATIC_LABEL L2897
-.asciz "u2p=X"
+.asciz "u2b=W"
 STATIC_LABEL L2898
-.asciz "u2p=0"
+.asciz "u2b=L"
 STATIC_LABEL L2899
-.asciz "u2p=1"
+.asciz "u2b=H"
 STATIC_LABEL L2900
-.asciz "u2p=Z"
-STATIC_LABEL L2901
-.asciz "u2p=W"
+.asciz "u2b=-"
 STATIC_LABEL L2902
-.asciz "u2p=L"
+.asciz "u2p=U"
 STATIC_LABEL L2903
-.asciz "u2p=H"
+.asciz "u2p=X"
 STATIC_LABEL L2904
-.asciz "u2p=-"
+.asciz "u2p=0"
+STATIC_LABEL L2905
+.asciz "u2p=1"
 STATIC_LABEL L2906
-.asciz "m0c=U"
+.asciz "u2p=Z"
 STATIC_LABEL L2907
-.asciz "m0c=X"
+.asciz "u2p=W"
 STATIC_LABEL L2908
-.asciz "m0c=0"
+.asciz "u2p=L"
 STATIC_LABEL L2909
-.asciz "m0c=1"
+.asciz "u2p=H"
 STATIC_LABEL L2910
-.asciz "m0c=Z"
-STATIC_LABEL L2911
-.asciz "m0c=W"
+.asciz "u2p=-"
 STATIC_LABEL L2912
-.asciz "m0c=L"
+.asciz "m0c=U"
 STATIC_LABEL L2913
-.asciz "m0c=H"
+.asciz "m0c=X"
 STATIC_LABEL L2914
-.asciz "m0c=-"
+.asciz "m0c=0"
+STATIC_LABEL L2915
+.asciz "m0c=1"
 STATIC_LABEL L2916
-.asciz "m0cy=U"
+.asciz "m0c=Z"
 STATIC_LABEL L2917
-.asciz "m0cy=X"
+.asciz "m0c=W"
 STATIC_LABEL L2918
-.asciz "m0cy=0"
+.asciz "m0c=L"
 STATIC_LABEL L2919
-.asciz "m0cy=1"
+.asciz "m0c=H"
 STATIC_LABEL L2920
-.asciz "m0cy=Z"
-STATIC_LABEL L2921
-.asciz "m0cy=W"
+.asciz "m0c=-"
 STATIC_LABEL L2922
-.asciz "m0cy=L"
+.asciz "m0cy=U"
 STATIC_LABEL L2923
-.asciz "m0cy=H"
+.asciz "m0cy=X"
 STATIC_LABEL L2924
-.asciz "m0cy=-"
+.asciz "m0cy=0"
+STATIC_LABEL L2925
+.asciz "m0cy=1"
 STATIC_LABEL L2926
-.asciz "m0b=U"
+.asciz "m0cy=Z"
 STATIC_LABEL L2927
-.asciz "m0b=X"
+.asciz "m0cy=W"
 STATIC_LABEL L2928
-.asciz "m0b=0"
+.asciz "m0cy=L"
 STATIC_LABEL L2929
-.asciz "m0b=1"
+.asciz "m0cy=H"
 STATIC_LABEL L2930
-.asciz "m0b=Z"
-STATIC_LABEL L2931
-.asciz "m0b=W"
+.asciz "m0cy=-"
 STATIC_LABEL L2932
-.asciz "m0b=L"
+.asciz "m0b=U"
 STATIC_LABEL L2933
-.asciz "m0b=H"
+.asciz "m0b=X"
 STATIC_LABEL L2934
-.asciz "m0b=-"
+.asciz "m0b=0"
+STATIC_LABEL L2935
+.asciz "m0b=1"
 STATIC_LABEL L2936
-.asciz "m0by=U"
+.asciz "m0b=Z"
 STATIC_LABEL L2937
-.asciz "m0by=X"
+.asciz "m0b=W"
 STATIC_LABEL L2938
-.asciz "m0by=0"
+.asciz "m0b=L"
 STATIC_LABEL L2939
-.asciz "m0by=1"
+.asciz "m0b=H"
 STATIC_LABEL L2940
-.asciz "m0by=Z"
-STATIC_LABEL L2941
-.asciz "m0by=W"
+.asciz "m0b=-"
 STATIC_LABEL L2942
-.asciz "m0by=L"
+.asciz "m0by=U"
 STATIC_LABEL L2943
-.asciz "m0by=H"
+.asciz "m0by=X"
 STATIC_LABEL L2944
-.asciz "m0by=-"
+.asciz "m0by=0"
+STATIC_LABEL L2945
+.asciz "m0by=1"
 STATIC_LABEL L2946
-.asciz "m0p=U"
+.asciz "m0by=Z"
 STATIC_LABEL L2947
-.asciz "m0p=X"
+.asciz "m0by=W"
 STATIC_LABEL L2948
-.asciz "m0p=0"
+.asciz "m0by=L"
 STATIC_LABEL L2949
-.asciz "m0p=1"
+.asciz "m0by=H"
 STATIC_LABEL L2950
-.asciz "m0p=Z"
-STATIC_LABEL L2951
-.asciz "m0p=W"
+.asciz "m0by=-"
 STATIC_LABEL L2952
-.asciz "m0p=L"
+.asciz "m0p=U"
 STATIC_LABEL L2953
-.asciz "m0p=H"
+.asciz "m0p=X"
 STATIC_LABEL L2954
-.asciz "m0p=-"
+.asciz "m0p=0"
+STATIC_LABEL L2955
+.asciz "m0p=1"
 STATIC_LABEL L2956
-.asciz "m0py=U"
+.asciz "m0p=Z"
 STATIC_LABEL L2957
-.asciz "m0py=X"
+.asciz "m0p=W"
 STATIC_LABEL L2958
-.asciz "m0py=0"
+.asciz "m0p=L"
 STATIC_LABEL L2959
-.asciz "m0py=1"
+.asciz "m0p=H"
 STATIC_LABEL L2960
-.asciz "m0py=Z"
-STATIC_LABEL L2961
-.asciz "m0py=W"
+.asciz "m0p=-"
 STATIC_LABEL L2962
-.asciz "m0py=L"
+.asciz "m0py=U"
 STATIC_LABEL L2963
-.asciz "m0py=H"
+.asciz "m0py=X"
 STATIC_LABEL L2964
-.asciz "m0py=-"
+.asciz "m0py=0"
+STATIC_LABEL L2965
+.asciz "m0py=1"
 STATIC_LABEL L2966
-.asciz "m1c=U"
+.asciz "m0py=Z"
 STATIC_LABEL L2967
-.asciz "m1c=X"
+.asciz "m0py=W"
 STATIC_LABEL L2968
-.asciz "m1c=0"
+.asciz "m0py=L"
 STATIC_LABEL L2969
-.asciz "m1c=1"
+.asciz "m0py=H"
 STATIC_LABEL L2970
-.asciz "m1c=Z"
-STATIC_LABEL L2971
-.asciz "m1c=W"
+.asciz "m0py=-"
 STATIC_LABEL L2972
-.asciz "m1c=L"
+.asciz "m1c=U"
 STATIC_LABEL L2973
-.asciz "m1c=H"
+.asciz "m1c=X"
 STATIC_LABEL L2974
-.asciz "m1c=-"
+.asciz "m1c=0"
+STATIC_LABEL L2975
+.asciz "m1c=1"
 STATIC_LABEL L2976
-.asciz "m1cy=U"
+.asciz "m1c=Z"
 STATIC_LABEL L2977
-.asciz "m1cy=X"
+.asciz "m1c=W"
 STATIC_LABEL L2978
-.asciz "m1cy=0"
+.asciz "m1c=L"
 STATIC_LABEL L2979
-.asciz "m1cy=1"
+.asciz "m1c=H"
 STATIC_LABEL L2980
-.asciz "m1cy=Z"
-STATIC_LABEL L2981
-.asciz "m1cy=W"
+.asciz "m1c=-"
 STATIC_LABEL L2982
-.asciz "m1cy=L"
+.asciz "m1cy=U"
 STATIC_LABEL L2983
-.asciz "m1cy=H"
+.asciz "m1cy=X"
 STATIC_LABEL L2984
-.asciz "m1cy=-"
+.asciz "m1cy=0"
+STATIC_LABEL L2985
+.asciz "m1cy=1"
 STATIC_LABEL L2986
-.asciz "m1b=U"
+.asciz "m1cy=Z"
 STATIC_LABEL L2987
-.asciz "m1b=X"
+.asciz "m1cy=W"
 STATIC_LABEL L2988
-.asciz "m1b=0"
+.asciz "m1cy=L"
 STATIC_LABEL L2989
-.asciz "m1b=1"
+.asciz "m1cy=H"
 STATIC_LABEL L2990
-.asciz "m1b=Z"
-STATIC_LABEL L2991
-.asciz "m1b=W"
+.asciz "m1cy=-"
 STATIC_LABEL L2992
-.asciz "m1b=L"
+.asciz "m1b=U"
 STATIC_LABEL L2993
-.asciz "m1b=H"
+.asciz "m1b=X"
 STATIC_LABEL L2994
-.asciz "m1b=-"
+.asciz "m1b=0"
+STATIC_LABEL L2995
+.asciz "m1b=1"
 STATIC_LABEL L2996
-.asciz "m1by=U"
+.asciz "m1b=Z"
 STATIC_LABEL L2997
-.asciz "m1by=X"
+.asciz "m1b=W"
 STATIC_LABEL L2998
-.asciz "m1by=0"
+.asciz "m1b=L"
 STATIC_LABEL L2999
-.asciz "m1by=1"
+.asciz "m1b=H"
 STATIC_LABEL L3000
-.asciz "m1by=Z"
-STATIC_LABEL L3001
-.asciz "m1by=W"
+.asciz "m1b=-"
 STATIC_LABEL L3002
-.asciz "m1by=L"
+.asciz "m1by=U"
 STATIC_LABEL L3003
-.asciz "m1by=H"
+.asciz "m1by=X"
 STATIC_LABEL L3004
-.asciz "m1by=-"
+.asciz "m1by=0"
+STATIC_LABEL L3005
+.asciz "m1by=1"
 STATIC_LABEL L3006
-.asciz "m1p=U"
+.asciz "m1by=Z"
 STATIC_LABEL L3007
-.asciz "m1p=X"
+.asciz "m1by=W"
 STATIC_LABEL L3008
-.asciz "m1p=0"
+.asciz "m1by=L"
 STATIC_LABEL L3009
-.asciz "m1p=1"
+.asciz "m1by=H"
 STATIC_LABEL L3010
-.asciz "m1p=Z"
-STATIC_LABEL L3011
-.asciz "m1p=W"
+.asciz "m1by=-"
 STATIC_LABEL L3012
-.asciz "m1p=L"
+.asciz "m1p=U"
 STATIC_LABEL L3013
-.asciz "m1p=H"
+.asciz "m1p=X"
 STATIC_LABEL L3014
-.asciz "m1p=-"
+.asciz "m1p=0"
+STATIC_LABEL L3015
+.asciz "m1p=1"
 STATIC_LABEL L3016
-.asciz "m1py=U"
+.asciz "m1p=Z"
 STATIC_LABEL L3017
-.asciz "m1py=X"
+.asciz "m1p=W"
 STATIC_LABEL L3018
-.asciz "m1py=0"
+.asciz "m1p=L"
 STATIC_LABEL L3019
-.asciz "m1py=1"
+.asciz "m1p=H"
 STATIC_LABEL L3020
-.asciz "m1py=Z"
-STATIC_LABEL L3021
-.asciz "m1py=W"
+.asciz "m1p=-"
 STATIC_LABEL L3022
-.asciz "m1py=L"
+.asciz "m1py=U"
 STATIC_LABEL L3023
-.asciz "m1py=H"
+.asciz "m1py=X"
 STATIC_LABEL L3024
-.asciz "m1py=-"
+.asciz "m1py=0"
+STATIC_LABEL L3025
+.asciz "m1py=1"
 STATIC_LABEL L3026
-.asciz "m2c=U"
+.asciz "m1py=Z"
 STATIC_LABEL L3027
-.asciz "m2c=X"
+.asciz "m1py=W"
 STATIC_LABEL L3028
-.asciz "m2c=0"
+.asciz "m1py=L"
 STATIC_LABEL L3029
-.asciz "m2c=1"
+.asciz "m1py=H"
 STATIC_LABEL L3030
-.asciz "m2c=Z"
-STATIC_LABEL L3031
-.asciz "m2c=W"
+.asciz "m1py=-"
 STATIC_LABEL L3032
-.asciz "m2c=L"
+.asciz "m2c=U"
 STATIC_LABEL L3033
-.asciz "m2c=H"
+.asciz "m2c=X"
 STATIC_LABEL L3034
-.asciz "m2c=-"
+.asciz "m2c=0"
+STATIC_LABEL L3035
+.asciz "m2c=1"
 STATIC_LABEL L3036
-.asciz "m2cy=U"
+.asciz "m2c=Z"
 STATIC_LABEL L3037
-.asciz "m2cy=X"
+.asciz "m2c=W"
 STATIC_LABEL L3038
-.asciz "m2cy=0"
+.asciz "m2c=L"
 STATIC_LABEL L3039
-.asciz "m2cy=1"
+.asciz "m2c=H"
 STATIC_LABEL L3040
-.asciz "m2cy=Z"
-STATIC_LABEL L3041
-.asciz "m2cy=W"
+.asciz "m2c=-"
 STATIC_LABEL L3042
-.asciz "m2cy=L"
+.asciz "m2cy=U"
 STATIC_LABEL L3043
-.asciz "m2cy=H"
+.asciz "m2cy=X"
 STATIC_LABEL L3044
-.asciz "m2cy=-"
+.asciz "m2cy=0"
+STATIC_LABEL L3045
+.asciz "m2cy=1"
 STATIC_LABEL L3046
-.asciz "m2b=U"
+.asciz "m2cy=Z"
 STATIC_LABEL L3047
-.asciz "m2b=X"
+.asciz "m2cy=W"
 STATIC_LABEL L3048
-.asciz "m2b=0"
+.asciz "m2cy=L"
 STATIC_LABEL L3049
-.asciz "m2b=1"
+.asciz "m2cy=H"
 STATIC_LABEL L3050
-.asciz "m2b=Z"
-STATIC_LABEL L3051
-.asciz "m2b=W"
+.asciz "m2cy=-"
 STATIC_LABEL L3052
-.asciz "m2b=L"
+.asciz "m2b=U"
 STATIC_LABEL L3053
-.asciz "m2b=H"
+.asciz "m2b=X"
 STATIC_LABEL L3054
-.asciz "m2b=-"
+.asciz "m2b=0"
+STATIC_LABEL L3055
+.asciz "m2b=1"
 STATIC_LABEL L3056
-.asciz "m2by=U"
+.asciz "m2b=Z"
 STATIC_LABEL L3057
-.asciz "m2by=X"
+.asciz "m2b=W"
 STATIC_LABEL L3058
-.asciz "m2by=0"
+.asciz "m2b=L"
 STATIC_LABEL L3059
-.asciz "m2by=1"
+.asciz "m2b=H"
 STATIC_LABEL L3060
-.asciz "m2by=Z"
-STATIC_LABEL L3061
-.asciz "m2by=W"
+.asciz "m2b=-"
 STATIC_LABEL L3062
-.asciz "m2by=L"
+.asciz "m2by=U"
 STATIC_LABEL L3063
-.asciz "m2by=H"
+.asciz "m2by=X"
 STATIC_LABEL L3064
-.asciz "m2by=-"
+.asciz "m2by=0"
+STATIC_LABEL L3065
+.asciz "m2by=1"
 STATIC_LABEL L3066
-.asciz "m2p=U"
+.asciz "m2by=Z"
 STATIC_LABEL L3067
-.asciz "m2p=X"
+.asciz "m2by=W"
 STATIC_LABEL L3068
-.asciz "m2p=0"
+.asciz "m2by=L"
 STATIC_LABEL L3069
-.asciz "m2p=1"
+.asciz "m2by=H"
 STATIC_LABEL L3070
-.asciz "m2p=Z"
-STATIC_LABEL L3071
-.asciz "m2p=W"
+.asciz "m2by=-"
 STATIC_LABEL L3072
-.asciz "m2p=L"
+.asciz "m2p=U"
 STATIC_LABEL L3073
-.asciz "m2p=H"
+.asciz "m2p=X"
 STATIC_LABEL L3074
-.asciz "m2p=-"
+.asciz "m2p=0"
+STATIC_LABEL L3075
+.asciz "m2p=1"
 STATIC_LABEL L3076
-.asciz "m2py=U"
+.asciz "m2p=Z"
 STATIC_LABEL L3077
-.asciz "m2py=X"
+.asciz "m2p=W"
 STATIC_LABEL L3078
-.asciz "m2py=0"
+.asciz "m2p=L"
 STATIC_LABEL L3079
-.asciz "m2py=1"
+.asciz "m2p=H"
 STATIC_LABEL L3080
-.asciz "m2py=Z"
-STATIC_LABEL L3081
-.asciz "m2py=W"
+.asciz "m2p=-"
 STATIC_LABEL L3082
-.asciz "m2py=L"
+.asciz "m2py=U"
 STATIC_LABEL L3083
-.asciz "m2py=H"
+.asciz "m2py=X"
 STATIC_LABEL L3084
-.asciz "m2py=-"
+.asciz "m2py=0"
+STATIC_LABEL L3085
+.asciz "m2py=1"
 STATIC_LABEL L3086
-.asciz "w0a=U"
+.asciz "m2py=Z"
 STATIC_LABEL L3087
-.asciz "w0a=X"
+.asciz "m2py=W"
 STATIC_LABEL L3088
-.asciz "w0a=0"
+.asciz "m2py=L"
 STATIC_LABEL L3089
-.asciz "w0a=1"
+.asciz "m2py=H"
 STATIC_LABEL L3090
-.asciz "w0a=Z"
-STATIC_LABEL L3091
-.asciz "w0a=W"
+.asciz "m2py=-"
 STATIC_LABEL L3092
-.asciz "w0a=L"
+.asciz "w0a=U"
 STATIC_LABEL L3093
-.asciz "w0a=H"
+.asciz "w0a=X"
 STATIC_LABEL L3094
-.asciz "w0a=-"
+.asciz "w0a=0"
+STATIC_LABEL L3095
+.asciz "w0a=1"
 STATIC_LABEL L3096
-.asciz "w0p=U"
+.asciz "w0a=Z"
 STATIC_LABEL L3097
-.asciz "w0p=X"
+.asciz "w0a=W"
 STATIC_LABEL L3098
-.asciz "w0p=0"
+.asciz "w0a=L"
 STATIC_LABEL L3099
-.asciz "w0p=1"
+.asciz "w0a=H"
 STATIC_LABEL L3100
-.asciz "w0p=Z"
-STATIC_LABEL L3101
-.asciz "w0p=W"
+.asciz "w0a=-"
 STATIC_LABEL L3102
-.asciz "w0p=L"
+.asciz "w0p=U"
 STATIC_LABEL L3103
-.asciz "w0p=H"
+.asciz "w0p=X"
 STATIC_LABEL L3104
-.asciz "w0p=-"
+.asciz "w0p=0"
+STATIC_LABEL L3105
+.asciz "w0p=1"
 STATIC_LABEL L3106
-.asciz "w1a=U"
+.asciz "w0p=Z"
 STATIC_LABEL L3107
-.asciz "w1a=X"
+.asciz "w0p=W"
 STATIC_LABEL L3108
-.asciz "w1a=0"
+.asciz "w0p=L"
 STATIC_LABEL L3109
-.asciz "w1a=1"
+.asciz "w0p=H"
 STATIC_LABEL L3110
-.asciz "w1a=Z"
-STATIC_LABEL L3111
-.asciz "w1a=W"
+.asciz "w0p=-"
 STATIC_LABEL L3112
-.asciz "w1a=L"
+.asciz "w1a=U"
 STATIC_LABEL L3113
-.asciz "w1a=H"
+.asciz "w1a=X"
 STATIC_LABEL L3114
-.asciz "w1a=-"
+.asciz "w1a=0"
+STATIC_LABEL L3115
+.asciz "w1a=1"
 STATIC_LABEL L3116
-.asciz "w1p=U"
+.asciz "w1a=Z"
 STATIC_LABEL L3117
-.asciz "w1p=X"
+.asciz "w1a=W"
 STATIC_LABEL L3118
-.asciz "w1p=0"
+.asciz "w1a=L"
 STATIC_LABEL L3119
-.asciz "w1p=1"
+.asciz "w1a=H"
 STATIC_LABEL L3120
-.asciz "w1p=Z"
-STATIC_LABEL L3121
-.asciz "w1p=W"
+.asciz "w1a=-"
 STATIC_LABEL L3122
-.asciz "w1p=L"
+.asciz "w1p=U"
 STATIC_LABEL L3123
-.asciz "w1p=H"
+.asciz "w1p=X"
 STATIC_LABEL L3124
-.asciz "w1p=-"
+.asciz "w1p=0"
+STATIC_LABEL L3125
+.asciz "w1p=1"
 STATIC_LABEL L3126
-.asciz "w2a=U"
+.asciz "w1p=Z"
 STATIC_LABEL L3127
-.asciz "w2a=X"
+.asciz "w1p=W"
 STATIC_LABEL L3128
-.asciz "w2a=0"
+.asciz "w1p=L"
 STATIC_LABEL L3129
-.asciz "w2a=1"
+.asciz "w1p=H"
 STATIC_LABEL L3130
-.asciz "w2a=Z"
-STATIC_LABEL L3131
-.asciz "w2a=W"
+.asciz "w1p=-"
 STATIC_LABEL L3132
-.asciz "w2a=L"
+.asciz "w2a=U"
 STATIC_LABEL L3133
-.asciz "w2a=H"
+.asciz "w2a=X"
 STATIC_LABEL L3134
-.asciz "w2a=-"
+.asciz "w2a=0"
+STATIC_LABEL L3135
+.asciz "w2a=1"
 STATIC_LABEL L3136
-.asciz "w2p=U"
+.asciz "w2a=Z"
 STATIC_LABEL L3137
-.asciz "w2p=X"
+.asciz "w2a=W"
 STATIC_LABEL L3138
-.asciz "w2p=0"
+.asciz "w2a=L"
 STATIC_LABEL L3139
-.asciz "w2p=1"
+.asciz "w2a=H"
 STATIC_LABEL L3140
-.asciz "w2p=Z"
-STATIC_LABEL L3141
-.asciz "w2p=W"
+.asciz "w2a=-"
 STATIC_LABEL L3142
-.asciz "w2p=L"
+.asciz "w2p=U"
 STATIC_LABEL L3143
-.asciz "w2p=H"
+.asciz "w2p=X"
 STATIC_LABEL L3144
-.asciz "w2p=-"
+.asciz "w2p=0"
+STATIC_LABEL L3145
+.asciz "w2p=1"
 STATIC_LABEL L3146
-.asciz "w3a=U"
+.asciz "w2p=Z"
 STATIC_LABEL L3147
-.asciz "w3a=X"
+.asciz "w2p=W"
 STATIC_LABEL L3148
-.asciz "w3a=0"
+.asciz "w2p=L"
 STATIC_LABEL L3149
-.asciz "w3a=1"
+.asciz "w2p=H"
 STATIC_LABEL L3150
-.asciz "w3a=Z"
-STATIC_LABEL L3151
-.asciz "w3a=W"
+.asciz "w2p=-"
 STATIC_LABEL L3152
-.asciz "w3a=L"
+.asciz "w3a=U"
 STATIC_LABEL L3153
-.asciz "w3a=H"
+.asciz "w3a=X"
 STATIC_LABEL L3154
-.asciz "w3a=-"
+.asciz "w3a=0"
+STATIC_LABEL L3155
+.asciz "w3a=1"
 STATIC_LABEL L3156
-.asciz "w3p=U"
+.asciz "w3a=Z"
 STATIC_LABEL L3157
-.asciz "w3p=X"
+.asciz "w3a=W"
 STATIC_LABEL L3158
-.asciz "w3p=0"
+.asciz "w3a=L"
 STATIC_LABEL L3159
-.asciz "w3p=1"
+.asciz "w3a=H"
 STATIC_LABEL L3160
-.asciz "w3p=Z"
-STATIC_LABEL L3161
-.asciz "w3p=W"
+.asciz "w3a=-"
 STATIC_LABEL L3162
-.asciz "w3p=L"
+.asciz "w3p=U"
 STATIC_LABEL L3163
-.asciz "w3p=H"
+.asciz "w3p=X"
 STATIC_LABEL L3164
+.asciz "w3p=0"
+STATIC_LABEL L3165
+.asciz "w3p=1"
+STATIC_LABEL L3166
+.asciz "w3p=Z"
+STATIC_LABEL L3167
+.asciz "w3p=W"
+STATIC_LABEL L3168
+.asciz "w3p=L"
+STATIC_LABEL L3169
+.asciz "w3p=H"
+STATIC_LABEL L3170
 .asciz "w3p=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
@@ -10884,11 +10830,11 @@ L3:
         LINE #122
         C_PARAM #0
         C_PARAM #0
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM &[esi+2160]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
-        C_PARAM 1ns
+        C_PARAM 4ns
         C_PARAM L1540
         C_PARAM L1542
         C_PARAM @unit2#1
@@ -10907,7 +10853,7 @@ L3:
         LINE #124
         C_PARAM #0
         C_PARAM #0
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+40]
         C_PARAM &[esi+2200]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
@@ -10932,7 +10878,7 @@ L3:
         LINE #126
         C_PARAM #0
         C_PARAM #0
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+0]
         C_PARAM &[esi+2240]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
@@ -10957,11 +10903,11 @@ L3:
         LINE #128
         C_PARAM #0
         C_PARAM #0
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+40]
         C_PARAM &[esi+2280]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
-        C_PARAM 4ns
+        C_PARAM 1ns
         C_PARAM L1556
         C_PARAM L1558
         C_PARAM @unit2#1
@@ -10981,28 +10927,28 @@ L3:
         LINE #123
         C_PARAM #0
         C_PARAM m4[esi+2180]
-        C_PARAM m4[esi+20]
-        C_PARAM 1ns
+        C_PARAM m4[esi+0]
+        C_PARAM 4ns
         C_CALL_PROC @VitalWireDelay_init
         LINE #125
         C_PARAM #0
         C_PARAM m4[esi+2220]
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+40]
         C_PARAM L1548
         C_PARAM L1559
         C_CALL_PROC @VitalWireDelay01Z_init
         LINE #127
         C_PARAM #0
         C_PARAM m4[esi+2260]
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+0]
         C_PARAM L1554
         C_PARAM L1560
         C_CALL_PROC @VitalWireDelay01Z_init
         LINE #129
         C_PARAM #0
         C_PARAM m4[esi+2300]
-        C_PARAM m4[esi+60]
-        C_PARAM 4ns
+        C_PARAM m4[esi+40]
+        C_PARAM 1ns
         C_CALL_PROC @VitalSignalDelay_init
         LINE #20
         C_PARAM #0
@@ -12197,7 +12143,7 @@ L3:
         C_PARAM L1104
         C_PARAM 3ns
         C_PARAM 9ns
-        C_PARAM 9ns
+        C_PARAM 7ns
         C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
@@ -12216,11 +12162,11 @@ L3:
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 0ns
-        C_PARAM 5ns
+        C_PARAM 3ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
+        C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
         C_PARAM L1599
         C_PARAM L1600
@@ -12311,7 +12257,7 @@ L3:
         C_PARAM L1104
         C_PARAM 3ns
         C_PARAM 9ns
-        C_PARAM 9ns
+        C_PARAM 7ns
         C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
@@ -12330,11 +12276,11 @@ L3:
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 0ns
-        C_PARAM 5ns
+        C_PARAM 3ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
+        C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
         C_PARAM L1605
         C_PARAM L1606
@@ -12365,10 +12311,10 @@ L3:
         C_PARAM #0
         C_PARAM L1607
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #11
+        C_PARAM #12
         C_PARAM #1
         C_PARAM #3
         C_PARAM #3
@@ -12379,8 +12325,8 @@ L3:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #6
-        C_PARAM #10
+        C_PARAM #7
+        C_PARAM #11
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
@@ -12388,8 +12334,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
-        C_PARAM #5
         C_PARAM #6
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
@@ -12397,7 +12343,7 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #2
-        C_PARAM #5
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+0]
@@ -12415,44 +12361,48 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM #5
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 1ns
         C_PARAM 9ns
-        C_PARAM 5ns
-        C_PARAM 9ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1609
+        C_PARAM 6ns
+        C_PARAM 8ns
+        C_PARAM L1609 ; condition
+        C_PARAM #0
         C_PARAM L1610
+        C_PARAM L1611
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
         C_PARAM 0ns
-        C_PARAM 3ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1611
         C_PARAM L1612
+        C_PARAM L1613
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #8 ; the check's result
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
@@ -12461,15 +12411,15 @@ L3:
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 2ns
+        C_PARAM 5ns
         C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM L1614 ; condition
+        C_PARAM #0
         C_PARAM #1 ; '\'
-        C_PARAM L1613
-        C_PARAM L1614
+        C_PARAM L1615
+        C_PARAM L1616
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12495,12 +12445,12 @@ L3:
         LINE #48
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1615
+        C_PARAM L1617
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #11
+        C_PARAM #12
         C_PARAM #1
         C_PARAM #3
         C_PARAM #3
@@ -12511,8 +12461,8 @@ L3:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #6
-        C_PARAM #10
+        C_PARAM #7
+        C_PARAM #11
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
@@ -12520,8 +12470,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
-        C_PARAM #5
         C_PARAM #6
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
@@ -12529,7 +12479,7 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #2
-        C_PARAM #5
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+0]
@@ -12547,44 +12497,48 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM #5
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 1ns
         C_PARAM 9ns
-        C_PARAM 5ns
-        C_PARAM 9ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1617
-        C_PARAM L1618
+        C_PARAM 6ns
+        C_PARAM 8ns
+        C_PARAM L1619 ; condition
+        C_PARAM #0
+        C_PARAM L1620
+        C_PARAM L1621
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
         C_PARAM 0ns
-        C_PARAM 3ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1619
-        C_PARAM L1620
+        C_PARAM L1622
+        C_PARAM L1623
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #8 ; the check's result
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
@@ -12593,15 +12547,15 @@ L3:
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 2ns
+        C_PARAM 5ns
         C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM L1624 ; condition
+        C_PARAM #0
         C_PARAM #1 ; '\'
-        C_PARAM L1621
-        C_PARAM L1622
+        C_PARAM L1625
+        C_PARAM L1626
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12609,7 +12563,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+680]
         C_PARAM #0 ; U
-        C_PARAM L1616
+        C_PARAM L1618
         C_PARAM L1224
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12627,24 +12581,24 @@ L3:
         LINE #50
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1623
+        C_PARAM L1627
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #13
+        C_PARAM #12
         C_PARAM #1
         C_PARAM #4
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #10
+        C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #8
-        C_PARAM #10
+        C_PARAM #11
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #12
@@ -12684,35 +12638,13 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #12 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1625
-        C_PARAM L1626
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
@@ -12723,29 +12655,30 @@ L3:
         C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 5ns
+        C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; '\'
-        C_PARAM L1627
-        C_PARAM L1628
+        C_PARAM 3ns
+        C_PARAM L1629 ; condition
+        C_PARAM #0
+        C_PARAM #0 ; '/'
+        C_PARAM L1630
+        C_PARAM L1631
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 3ns
         C_PARAM 12ns
-        C_PARAM 8ns
-        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 7ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1629
-        C_PARAM L1630
+        C_PARAM L1632
+        C_PARAM L1633
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12753,7 +12686,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+720]
         C_PARAM #0 ; U
-        C_PARAM L1624
+        C_PARAM L1628
         C_PARAM L1232
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12771,24 +12704,24 @@ L3:
         LINE #51
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1631
+        C_PARAM L1634
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #13
+        C_PARAM #12
         C_PARAM #1
         C_PARAM #4
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #10
+        C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #8
-        C_PARAM #10
+        C_PARAM #11
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #12
@@ -12828,35 +12761,13 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #12 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1633
-        C_PARAM L1634
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
@@ -12867,29 +12778,30 @@ L3:
         C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 5ns
+        C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; '\'
-        C_PARAM L1635
-        C_PARAM L1636
+        C_PARAM 3ns
+        C_PARAM L1636 ; condition
+        C_PARAM #0
+        C_PARAM #0 ; '/'
+        C_PARAM L1637
+        C_PARAM L1638
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 3ns
         C_PARAM 12ns
-        C_PARAM 8ns
-        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 7ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1637
-        C_PARAM L1638
+        C_PARAM L1639
+        C_PARAM L1640
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12897,7 +12809,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+740]
         C_PARAM #0 ; U
-        C_PARAM L1632
+        C_PARAM L1635
         C_PARAM L1236
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -12915,24 +12827,24 @@ L3:
         LINE #53
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1639
+        C_PARAM L1641
         C_PARAM #1
-        C_PARAM #3
+        C_PARAM #4
         C_PARAM #0
         C_PARAM #0
         C_PARAM #9
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #9
+        C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #4
-        C_PARAM #8
+        C_PARAM #5
+        C_PARAM #7
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #12
@@ -12941,7 +12853,7 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #5
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+40]
@@ -12955,27 +12867,26 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 2ns
-        C_PARAM 2ns
         C_PARAM 1ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; '\'
-        C_PARAM L1641
-        C_PARAM L1642
+        C_PARAM 13ns
+        C_PARAM 5ns
+        C_PARAM 9ns
+        C_PARAM L1643 ; condition
+        C_PARAM #0
+        C_PARAM L1644
+        C_PARAM L1645
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
@@ -12985,39 +12896,22 @@ L3:
         C_PARAM L1595
         C_PARAM L1104
         C_PARAM 2ns
-        C_PARAM 5ns
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; '\'
-        C_PARAM L1643
-        C_PARAM L1644
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #6 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
         C_PARAM 3ns
-        C_PARAM 6ns
-        C_PARAM 7ns
-        C_PARAM 6ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1645
+        C_PARAM #0 ; active high
+        C_PARAM #0 ; '/'
         C_PARAM L1646
+        C_PARAM L1647
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+780]
         C_PARAM #0 ; U
-        C_PARAM L1640
+        C_PARAM L1642
         C_PARAM L1244
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -13035,24 +12929,24 @@ L3:
         LINE #54
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1647
+        C_PARAM L1648
         C_PARAM #1
-        C_PARAM #3
+        C_PARAM #4
         C_PARAM #0
         C_PARAM #0
         C_PARAM #9
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #9
+        C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #4
-        C_PARAM #8
+        C_PARAM #5
+        C_PARAM #7
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #12
@@ -13061,7 +12955,7 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #5
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+40]
@@ -13075,27 +12969,26 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 2ns
-        C_PARAM 2ns
         C_PARAM 1ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; '\'
-        C_PARAM L1649
-        C_PARAM L1650
+        C_PARAM 13ns
+        C_PARAM 5ns
+        C_PARAM 9ns
+        C_PARAM L1650 ; condition
+        C_PARAM #0
+        C_PARAM L1651
+        C_PARAM L1652
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
@@ -13105,39 +12998,22 @@ L3:
         C_PARAM L1595
         C_PARAM L1104
         C_PARAM 2ns
-        C_PARAM 5ns
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; '\'
-        C_PARAM L1651
-        C_PARAM L1652
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #6 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
         C_PARAM 3ns
-        C_PARAM 6ns
-        C_PARAM 7ns
-        C_PARAM 6ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; active high
+        C_PARAM #0 ; '/'
         C_PARAM L1653
         C_PARAM L1654
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+800]
         C_PARAM #0 ; U
-        C_PARAM L1648
+        C_PARAM L1649
         C_PARAM L1248
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -13167,7 +13043,7 @@ L3:
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #7
+        C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
@@ -13215,40 +13091,25 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
         C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM 5ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
+        C_PARAM #1 ; '\'
         C_PARAM L1657
         C_PARAM L1658
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 3ns
-        C_PARAM 14ns
-        C_PARAM 7ns
-        C_PARAM 6ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1659
-        C_PARAM L1660
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
@@ -13258,18 +13119,33 @@ L3:
         C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 4ns
-        C_PARAM 4ns
         C_PARAM 5ns
-        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
+        C_PARAM L1659
+        C_PARAM L1660
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 3ns
+        C_PARAM 14ns
+        C_PARAM 9ns
+        C_PARAM 2ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
         C_PARAM L1661
         C_PARAM L1662
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+840]
         C_PARAM #0 ; U
@@ -13303,7 +13179,7 @@ L3:
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #7
+        C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
@@ -13351,40 +13227,25 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
         C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM 5ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
+        C_PARAM #1 ; '\'
         C_PARAM L1665
         C_PARAM L1666
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 3ns
-        C_PARAM 14ns
-        C_PARAM 7ns
-        C_PARAM 6ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1667
-        C_PARAM L1668
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
@@ -13394,18 +13255,33 @@ L3:
         C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 4ns
-        C_PARAM 4ns
         C_PARAM 5ns
-        C_PARAM 4ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
+        C_PARAM L1667
+        C_PARAM L1668
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 3ns
+        C_PARAM 14ns
+        C_PARAM 9ns
+        C_PARAM 2ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
         C_PARAM L1669
         C_PARAM L1670
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+860]
         C_PARAM #0 ; U
@@ -13432,19 +13308,19 @@ L3:
         C_PARAM #3
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #9
+        C_PARAM #8
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #7
+        C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #4
-        C_PARAM #7
+        C_PARAM #6
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
@@ -13460,72 +13336,50 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 3ns
-        C_PARAM 10ns
-        C_PARAM 7ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1673
-        C_PARAM L1674
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
         C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
+        C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1675
-        C_PARAM L1676
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #6 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM L1673 ; condition
+        C_PARAM #0
         C_PARAM #1 ; active low
-        C_PARAM #1 ; '\'
-        C_PARAM L1677
-        C_PARAM L1678
+        C_PARAM #0 ; '/'
+        C_PARAM L1674
+        C_PARAM L1675
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #6 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 5ns
+        C_PARAM 9ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1676
+        C_PARAM L1677
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+900]
         C_PARAM #0 ; U
@@ -13547,24 +13401,24 @@ L3:
         LINE #60
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1679
+        C_PARAM L1678
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #9
+        C_PARAM #8
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #7
+        C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #4
-        C_PARAM #7
+        C_PARAM #6
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
@@ -13580,76 +13434,54 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+80]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #3
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
+        C_PARAM #3
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #7 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
+        C_PARAM 0ns
+        C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM 10ns
-        C_PARAM 7ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM L1680 ; condition
+        C_PARAM #0
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
         C_PARAM L1681
         C_PARAM L1682
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #7 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #6 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM 3ns
         C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 5ns
+        C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; '/'
         C_PARAM L1683
         C_PARAM L1684
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #6 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #1 ; '\'
-        C_PARAM L1685
-        C_PARAM L1686
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+920]
         C_PARAM #0 ; U
-        C_PARAM L1680
+        C_PARAM L1679
         C_PARAM L1272
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -13667,12 +13499,12 @@ L3:
         LINE #62
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1687
+        C_PARAM L1685
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #9
+        C_PARAM #10
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -13683,8 +13515,8 @@ L3:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #5
-        C_PARAM #7
+        C_PARAM #6
+        C_PARAM #9
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
@@ -13693,7 +13525,7 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #5
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+40]
@@ -13711,23 +13543,33 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
+        C_PARAM #5
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 8ns
-        C_PARAM 9ns
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 0ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1689
-        C_PARAM L1690
+        C_PARAM #0 ; '/'
+        C_PARAM L1687
+        C_PARAM L1688
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #7 ; the check's result
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
@@ -13735,24 +13577,23 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
+        C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 2ns
-        C_PARAM 3ns
-        C_PARAM 1ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM L1689 ; condition
+        C_PARAM #0
+        C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
+        C_PARAM L1690
         C_PARAM L1691
-        C_PARAM L1692
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+960]
         C_PARAM #0 ; U
-        C_PARAM L1688
+        C_PARAM L1686
         C_PARAM L1280
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -13770,12 +13611,12 @@ L3:
         LINE #63
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1693
+        C_PARAM L1692
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #9
+        C_PARAM #10
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -13786,8 +13627,8 @@ L3:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #5
-        C_PARAM #7
+        C_PARAM #6
+        C_PARAM #9
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
@@ -13796,7 +13637,7 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #5
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+40]
@@ -13814,23 +13655,33 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #8 ; the check's result
+        C_PARAM #5
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 8ns
-        C_PARAM 9ns
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 0ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1694
         C_PARAM L1695
-        C_PARAM L1696
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #7 ; the check's result
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
@@ -13838,24 +13689,23 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
+        C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 2ns
-        C_PARAM 3ns
-        C_PARAM 1ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM L1696 ; condition
+        C_PARAM #0
+        C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
         C_PARAM L1697
         C_PARAM L1698
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+980]
         C_PARAM #0 ; U
-        C_PARAM L1694
+        C_PARAM L1693
         C_PARAM L1284
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -13885,7 +13735,7 @@ L3:
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #8
+        C_PARAM #11
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
@@ -13937,31 +13787,36 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
-        C_PARAM 9ns
-        C_PARAM 7ns
-        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; active high
+        C_PARAM #0 ; '/'
         C_PARAM L1701
         C_PARAM L1702
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
@@ -13975,23 +13830,18 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
         C_PARAM 3ns
-        C_PARAM 4ns
+        C_PARAM 16ns
+        C_PARAM 6ns
+        C_PARAM 8ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
         C_PARAM L1705
         C_PARAM L1706
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1020]
         C_PARAM #0 ; U
@@ -14025,7 +13875,7 @@ L3:
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #8
+        C_PARAM #11
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
@@ -14077,31 +13927,36 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
-        C_PARAM 9ns
-        C_PARAM 7ns
-        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; active high
+        C_PARAM #0 ; '/'
         C_PARAM L1709
         C_PARAM L1710
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
@@ -14115,23 +13970,18 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
         C_PARAM 3ns
-        C_PARAM 4ns
+        C_PARAM 16ns
+        C_PARAM 6ns
+        C_PARAM 8ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
         C_PARAM L1713
         C_PARAM L1714
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1040]
         C_PARAM #0 ; U
@@ -14158,19 +14008,19 @@ L3:
         C_PARAM #4
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #10
+        C_PARAM #11
         C_PARAM #1
         C_PARAM #3
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #11
+        C_PARAM #10
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #6
-        C_PARAM #8
+        C_PARAM #10
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #9
@@ -14198,21 +14048,21 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 3ns
-        C_PARAM 14ns
         C_PARAM 2ns
-        C_PARAM 5ns
+        C_PARAM 6ns
+        C_PARAM 7ns
+        C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM L1717
@@ -14221,7 +14071,7 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #8 ; the check's result
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
@@ -14231,13 +14081,35 @@ L3:
         C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 3ns
+        C_PARAM 4ns
         C_PARAM 3ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #1 ; '\'
+        C_PARAM #0 ; '/'
         C_PARAM L1719
         C_PARAM L1720
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM L1721 ; condition
+        C_PARAM #0
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1722
+        C_PARAM L1723
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14263,24 +14135,24 @@ L3:
         LINE #69
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1721
+        C_PARAM L1724
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #10
+        C_PARAM #11
         C_PARAM #1
         C_PARAM #3
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #11
+        C_PARAM #10
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #6
-        C_PARAM #8
+        C_PARAM #10
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #9
@@ -14308,30 +14180,30 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #9 ; the check's result
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 3ns
-        C_PARAM 14ns
         C_PARAM 2ns
-        C_PARAM 5ns
+        C_PARAM 6ns
+        C_PARAM 7ns
+        C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1723
-        C_PARAM L1724
+        C_PARAM L1726
+        C_PARAM L1727
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #8 ; the check's result
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
@@ -14341,13 +14213,35 @@ L3:
         C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 3ns
+        C_PARAM 4ns
         C_PARAM 3ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1728
+        C_PARAM L1729
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM L1730 ; condition
+        C_PARAM #0
         C_PARAM #1 ; active low
-        C_PARAM #1 ; '\'
-        C_PARAM L1725
-        C_PARAM L1726
+        C_PARAM #0 ; '/'
+        C_PARAM L1731
+        C_PARAM L1732
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14355,7 +14249,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1100]
         C_PARAM #0 ; U
-        C_PARAM L1722
+        C_PARAM L1725
         C_PARAM L1308
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -14373,24 +14267,24 @@ L3:
         LINE #71
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1727
+        C_PARAM L1733
         C_PARAM #1
-        C_PARAM #5
+        C_PARAM #6
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #13
         C_PARAM #1
         C_PARAM #3
         C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #12
+        C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #7
-        C_PARAM #9
+        C_PARAM #8
+        C_PARAM #12
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
@@ -14398,8 +14292,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
-        C_PARAM #6
         C_PARAM #7
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
         C_PARAM #0
@@ -14407,7 +14301,7 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #3
-        C_PARAM #6
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+60]
@@ -14422,25 +14316,50 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+80]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #5
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #11 ; the check's result
+        C_PARAM #5
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #6
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 0ns
-        C_PARAM 7ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
         C_PARAM 5ns
-        C_PARAM 4ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1729
-        C_PARAM L1730
+        C_PARAM #0 ; active high
+        C_PARAM #1 ; '\'
+        C_PARAM L1735
+        C_PARAM L1736
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 2ns
+        C_PARAM 10ns
+        C_PARAM 9ns
+        C_PARAM 7ns
+        C_PARAM L1737 ; condition
+        C_PARAM #0
+        C_PARAM L1738
+        C_PARAM L1739
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14449,41 +14368,20 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
-        C_PARAM L1731
-        C_PARAM L1732
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1733
-        C_PARAM L1734
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 1ns
+        C_PARAM L1740 ; condition
+        C_PARAM #0
+        C_PARAM #1 ; '\'
+        C_PARAM L1741
+        C_PARAM L1742
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14491,7 +14389,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1140]
         C_PARAM #0 ; U
-        C_PARAM L1728
+        C_PARAM L1734
         C_PARAM L1316
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -14509,24 +14407,24 @@ L3:
         LINE #72
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1735
+        C_PARAM L1743
         C_PARAM #1
-        C_PARAM #5
+        C_PARAM #6
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #13
         C_PARAM #1
         C_PARAM #3
         C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #12
+        C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #7
-        C_PARAM #9
+        C_PARAM #8
+        C_PARAM #12
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
@@ -14534,8 +14432,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
-        C_PARAM #6
         C_PARAM #7
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
         C_PARAM #0
@@ -14543,7 +14441,7 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #3
-        C_PARAM #6
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+60]
@@ -14558,25 +14456,50 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+80]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #5
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #11 ; the check's result
+        C_PARAM #5
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #6
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 0ns
-        C_PARAM 7ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
         C_PARAM 5ns
-        C_PARAM 4ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1737
-        C_PARAM L1738
+        C_PARAM #0 ; active high
+        C_PARAM #1 ; '\'
+        C_PARAM L1745
+        C_PARAM L1746
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 2ns
+        C_PARAM 10ns
+        C_PARAM 9ns
+        C_PARAM 7ns
+        C_PARAM L1747 ; condition
+        C_PARAM #0
+        C_PARAM L1748
+        C_PARAM L1749
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14585,41 +14508,20 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
-        C_PARAM L1739
-        C_PARAM L1740
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1741
-        C_PARAM L1742
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 1ns
+        C_PARAM L1750 ; condition
+        C_PARAM #0
+        C_PARAM #1 ; '\'
+        C_PARAM L1751
+        C_PARAM L1752
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14627,7 +14529,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1160]
         C_PARAM #0 ; U
-        C_PARAM L1736
+        C_PARAM L1744
         C_PARAM L1320
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -14645,33 +14547,33 @@ L3:
         LINE #74
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1743
+        C_PARAM L1753
         C_PARAM #1
-        C_PARAM #5
+        C_PARAM #6
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #13
+        C_PARAM #14
         C_PARAM #1
         C_PARAM #4
         C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #11
+        C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #8
-        C_PARAM #11
+        C_PARAM #9
+        C_PARAM #12
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #6
         C_PARAM #7
         C_PARAM #8
+        C_PARAM #9
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
@@ -14679,7 +14581,7 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #3
-        C_PARAM #7
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
         C_PARAM #0
@@ -14687,7 +14589,7 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #6
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+0]
@@ -14709,69 +14611,73 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #12 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
+        C_PARAM #6
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #13 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 0ns
-        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
+        C_PARAM 5ns
         C_PARAM 4ns
+        C_PARAM 1ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1755
+        C_PARAM L1756
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #12 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 4ns
+        C_PARAM L1757 ; condition
+        C_PARAM #0
         C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
-        C_PARAM L1745
-        C_PARAM L1746
+        C_PARAM #1 ; '\'
+        C_PARAM L1758
+        C_PARAM L1759
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 8ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1747
-        C_PARAM L1748
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 2ns
-        C_PARAM 1ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 1ns
+        C_PARAM 13ns
+        C_PARAM 6ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; '\'
-        C_PARAM L1749
-        C_PARAM L1750
+        C_PARAM L1760
+        C_PARAM L1761
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1200]
         C_PARAM #0 ; U
-        C_PARAM L1744
+        C_PARAM L1754
         C_PARAM L1328
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -14789,33 +14695,33 @@ L3:
         LINE #75
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1751
+        C_PARAM L1762
         C_PARAM #1
-        C_PARAM #5
+        C_PARAM #6
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #13
+        C_PARAM #14
         C_PARAM #1
         C_PARAM #4
         C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #11
+        C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #8
-        C_PARAM #11
+        C_PARAM #9
+        C_PARAM #12
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #6
         C_PARAM #7
         C_PARAM #8
+        C_PARAM #9
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
         C_PARAM #0
@@ -14823,7 +14729,7 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #3
-        C_PARAM #7
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
         C_PARAM #0
@@ -14831,7 +14737,7 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #6
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+0]
@@ -14853,69 +14759,73 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #12 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
+        C_PARAM #6
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #13 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 0ns
-        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
+        C_PARAM 5ns
         C_PARAM 4ns
+        C_PARAM 1ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1764
+        C_PARAM L1765
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #12 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 4ns
+        C_PARAM L1766 ; condition
+        C_PARAM #0
         C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
-        C_PARAM L1753
-        C_PARAM L1754
+        C_PARAM #1 ; '\'
+        C_PARAM L1767
+        C_PARAM L1768
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 8ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1755
-        C_PARAM L1756
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 2ns
-        C_PARAM 1ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 1ns
+        C_PARAM 13ns
+        C_PARAM 6ns
+        C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; '\'
-        C_PARAM L1757
-        C_PARAM L1758
+        C_PARAM L1769
+        C_PARAM L1770
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1220]
         C_PARAM #0 ; U
-        C_PARAM L1752
+        C_PARAM L1763
         C_PARAM L1332
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -14933,15 +14843,15 @@ L3:
         LINE #77
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1759
+        C_PARAM L1771
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #13
+        C_PARAM #12
         C_PARAM #1
         C_PARAM #4
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
@@ -14997,69 +14907,47 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #12 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 2ns
-        C_PARAM 1ns
-        C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1761
-        C_PARAM L1762
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM 9ns
-        C_PARAM 9ns
-        C_PARAM 4ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1763
-        C_PARAM L1764
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM 4ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM 1ns
+        C_PARAM L1773 ; condition
+        C_PARAM #0
         C_PARAM #0 ; active high
-        C_PARAM #0 ; '/'
-        C_PARAM L1765
-        C_PARAM L1766
+        C_PARAM #1 ; '\'
+        C_PARAM L1774
+        C_PARAM L1775
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
+        C_PARAM 8ns
+        C_PARAM 8ns
+        C_PARAM 7ns
+        C_PARAM L1776 ; condition
+        C_PARAM #0
+        C_PARAM L1777
+        C_PARAM L1778
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1260]
         C_PARAM #0 ; U
-        C_PARAM L1760
+        C_PARAM L1772
         C_PARAM L1340
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15077,15 +14965,15 @@ L3:
         LINE #78
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1767
+        C_PARAM L1779
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #13
+        C_PARAM #12
         C_PARAM #1
         C_PARAM #4
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
@@ -15141,69 +15029,47 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #12 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 2ns
-        C_PARAM 1ns
-        C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1769
-        C_PARAM L1770
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM 9ns
-        C_PARAM 9ns
-        C_PARAM 4ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1771
-        C_PARAM L1772
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM 4ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM 1ns
+        C_PARAM L1781 ; condition
+        C_PARAM #0
         C_PARAM #0 ; active high
-        C_PARAM #0 ; '/'
-        C_PARAM L1773
-        C_PARAM L1774
+        C_PARAM #1 ; '\'
+        C_PARAM L1782
+        C_PARAM L1783
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
+        C_PARAM 8ns
+        C_PARAM 8ns
+        C_PARAM 7ns
+        C_PARAM L1784 ; condition
+        C_PARAM #0
+        C_PARAM L1785
+        C_PARAM L1786
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1280]
         C_PARAM #0 ; U
-        C_PARAM L1768
+        C_PARAM L1780
         C_PARAM L1344
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15221,7 +15087,7 @@ L3:
         LINE #80
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1775
+        C_PARAM L1787
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -15244,17 +15110,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1320]
         C_PARAM #0 ; U
-        C_PARAM L1776
+        C_PARAM L1788
         C_PARAM L1352
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15272,7 +15138,7 @@ L3:
         LINE #81
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1777
+        C_PARAM L1789
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -15295,17 +15161,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1340]
         C_PARAM #0 ; U
-        C_PARAM L1778
+        C_PARAM L1790
         C_PARAM L1356
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15323,7 +15189,7 @@ L3:
         LINE #83
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1779
+        C_PARAM L1791
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -15350,13 +15216,13 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1380]
         C_PARAM #0 ; U
-        C_PARAM L1780
+        C_PARAM L1792
         C_PARAM L1364
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15374,7 +15240,7 @@ L3:
         LINE #84
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1781
+        C_PARAM L1793
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -15401,13 +15267,13 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1400]
         C_PARAM #0 ; U
-        C_PARAM L1782
+        C_PARAM L1794
         C_PARAM L1368
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15425,12 +15291,12 @@ L3:
         LINE #86
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1783
+        C_PARAM L1795
         C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
-        C_PARAM #0
         C_PARAM #3
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #4
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -15439,26 +15305,31 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #1
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #0 ; state columns
         C_PARAM L1049
         C_PARAM L1050
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
         C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1440]
         C_PARAM #0 ; U
-        C_PARAM L1784
+        C_PARAM L1796
         C_PARAM L1376
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15476,12 +15347,12 @@ L3:
         LINE #87
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1785
+        C_PARAM L1797
         C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
-        C_PARAM #0
         C_PARAM #3
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #4
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -15490,26 +15361,31 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #1
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #0 ; state columns
         C_PARAM L1049
         C_PARAM L1050
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
         C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1460]
         C_PARAM #0 ; U
-        C_PARAM L1786
+        C_PARAM L1798
         C_PARAM L1380
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15527,12 +15403,12 @@ L3:
         LINE #89
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1787
+        C_PARAM L1799
         C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
-        C_PARAM #0
         C_PARAM #3
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #4
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -15541,26 +15417,31 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #1
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #0 ; state columns
         C_PARAM L1054
         C_PARAM L1055
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
         C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1500]
         C_PARAM #0 ; U
-        C_PARAM L1788
+        C_PARAM L1800
         C_PARAM L1388
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15578,12 +15459,12 @@ L3:
         LINE #90
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1789
+        C_PARAM L1801
         C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
-        C_PARAM #0
         C_PARAM #3
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #4
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -15592,26 +15473,31 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #1
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #0 ; state columns
         C_PARAM L1054
         C_PARAM L1055
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
         C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1520]
         C_PARAM #0 ; U
-        C_PARAM L1790
+        C_PARAM L1802
         C_PARAM L1392
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15629,7 +15515,7 @@ L3:
         LINE #92
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1791
+        C_PARAM L1803
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -15684,7 +15570,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1560]
         C_PARAM #0 ; U
-        C_PARAM L1792
+        C_PARAM L1804
         C_PARAM L1400
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15702,7 +15588,7 @@ L3:
         LINE #93
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1793
+        C_PARAM L1805
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -15757,7 +15643,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1580]
         C_PARAM #0 ; U
-        C_PARAM L1794
+        C_PARAM L1806
         C_PARAM L1404
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15775,12 +15661,12 @@ L3:
         LINE #95
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1795
+        C_PARAM L1807
         C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
         C_PARAM #3
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM #4
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -15789,31 +15675,26 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #0 ; truth table
         C_PARAM #1
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #0 ; state columns
         C_PARAM L1059
         C_PARAM L1060
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+20]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #2
         C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #3
-        C_PARAM m4[esi+0]
+        C_PARAM #2
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1620]
         C_PARAM #0 ; U
-        C_PARAM L1796
+        C_PARAM L1808
         C_PARAM L1412
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15831,12 +15712,12 @@ L3:
         LINE #96
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1797
+        C_PARAM L1809
         C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
         C_PARAM #3
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM #4
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -15845,31 +15726,26 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #0 ; truth table
         C_PARAM #1
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #0 ; state columns
         C_PARAM L1059
         C_PARAM L1060
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+20]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #2
         C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #3
-        C_PARAM m4[esi+0]
+        C_PARAM #2
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1640]
         C_PARAM #0 ; U
-        C_PARAM L1798
+        C_PARAM L1810
         C_PARAM L1416
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15887,12 +15763,12 @@ L3:
         LINE #98
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1799
+        C_PARAM L1811
         C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
         C_PARAM #3
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM #4
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -15901,31 +15777,26 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #0 ; truth table
         C_PARAM #1
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #0 ; state columns
         C_PARAM L1064
         C_PARAM L1065
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+40]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #3
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1680]
         C_PARAM #0 ; U
-        C_PARAM L1800
+        C_PARAM L1812
         C_PARAM L1424
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15943,12 +15814,12 @@ L3:
         LINE #99
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1801
+        C_PARAM L1813
         C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
         C_PARAM #3
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM #4
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -15957,31 +15828,26 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #0 ; truth table
         C_PARAM #1
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #0 ; state columns
         C_PARAM L1064
         C_PARAM L1065
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+40]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #3
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1700]
         C_PARAM #0 ; U
-        C_PARAM L1802
+        C_PARAM L1814
         C_PARAM L1428
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15999,7 +15865,7 @@ L3:
         LINE #101
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1803
+        C_PARAM L1815
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -16022,17 +15888,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1740]
         C_PARAM #0 ; U
-        C_PARAM L1804
+        C_PARAM L1816
         C_PARAM L1436
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16050,7 +15916,7 @@ L3:
         LINE #102
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1805
+        C_PARAM L1817
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -16073,17 +15939,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1760]
         C_PARAM #0 ; U
-        C_PARAM L1806
+        C_PARAM L1818
         C_PARAM L1440
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16101,12 +15967,12 @@ L3:
         LINE #104
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1807
+        C_PARAM L1819
         C_PARAM #2
-        C_PARAM #3
-        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #2
         C_PARAM #0
-        C_PARAM #5
+        C_PARAM #4
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16115,32 +15981,27 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #2
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #0 ; state columns
         C_PARAM L1074
         C_PARAM L1075
         C_PARAM #2
         C_PARAM #3
-        C_PARAM #4
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @initVitalTable
         C_PARAM #2
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+0]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #4
         C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1820]
         C_PARAM #0 ; U
-        C_PARAM L1809
+        C_PARAM L1821
         C_PARAM L1452
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
@@ -16157,7 +16018,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1800]
         C_PARAM #0 ; U
-        C_PARAM L1808
+        C_PARAM L1820
         C_PARAM L1448
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16175,12 +16036,12 @@ L3:
         LINE #106
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1810
+        C_PARAM L1822
         C_PARAM #2
-        C_PARAM #3
-        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #2
         C_PARAM #0
-        C_PARAM #5
+        C_PARAM #4
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16189,32 +16050,27 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #2
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #0 ; state columns
         C_PARAM L1074
         C_PARAM L1075
         C_PARAM #2
         C_PARAM #3
-        C_PARAM #4
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @initVitalTable
         C_PARAM #2
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+0]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #4
         C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1860]
         C_PARAM #0 ; U
-        C_PARAM L1812
+        C_PARAM L1824
         C_PARAM L1460
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
@@ -16231,7 +16087,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1840]
         C_PARAM #0 ; U
-        C_PARAM L1811
+        C_PARAM L1823
         C_PARAM L1456
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16249,7 +16105,7 @@ L3:
         LINE #110
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1813
+        C_PARAM L1825
         C_PARAM #2
         C_PARAM #2
         C_PARAM #2
@@ -16277,13 +16133,13 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1940]
         C_PARAM #0 ; U
-        C_PARAM L1815
+        C_PARAM L1827
         C_PARAM L1476
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
@@ -16300,7 +16156,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1920]
         C_PARAM #0 ; U
-        C_PARAM L1814
+        C_PARAM L1826
         C_PARAM L1472
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16318,7 +16174,7 @@ L3:
         LINE #112
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1816
+        C_PARAM L1828
         C_PARAM #2
         C_PARAM #2
         C_PARAM #2
@@ -16346,13 +16202,13 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1980]
         C_PARAM #0 ; U
-        C_PARAM L1818
+        C_PARAM L1830
         C_PARAM L1484
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
@@ -16369,7 +16225,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1960]
         C_PARAM #0 ; U
-        C_PARAM L1817
+        C_PARAM L1829
         C_PARAM L1480
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16387,12 +16243,12 @@ L3:
         LINE #116
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1819
+        C_PARAM L1831
         C_PARAM #2
-        C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
         C_PARAM #0
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16401,27 +16257,32 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #2 ; state columns
         C_PARAM L1084
         C_PARAM L1085
         C_PARAM #2
         C_PARAM #3
+        C_PARAM #4
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @initVitalTable
         C_PARAM #2
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+2060]
         C_PARAM #0 ; U
-        C_PARAM L1821
+        C_PARAM L1833
         C_PARAM L1500
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
@@ -16438,7 +16299,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+2040]
         C_PARAM #0 ; U
-        C_PARAM L1820
+        C_PARAM L1832
         C_PARAM L1496
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16456,12 +16317,12 @@ L3:
         LINE #118
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1822
+        C_PARAM L1834
         C_PARAM #2
-        C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
         C_PARAM #0
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16470,27 +16331,32 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #2 ; state columns
         C_PARAM L1084
         C_PARAM L1085
         C_PARAM #2
         C_PARAM #3
+        C_PARAM #4
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @initVitalTable
         C_PARAM #2
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+2100]
         C_PARAM #0 ; U
-        C_PARAM L1824
+        C_PARAM L1836
         C_PARAM L1508
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
@@ -16507,7 +16373,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+2080]
         C_PARAM #0 ; U
-        C_PARAM L1823
+        C_PARAM L1835
         C_PARAM L1504
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16525,7 +16391,7 @@ L3:
         LINE #22
         C_PARAM L200
         C_PARAM #66
-        C_PARAM L1825
+        C_PARAM L1837
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16544,7 +16410,7 @@ L3:
         LINE #25
         C_PARAM L204
         C_PARAM #64
-        C_PARAM L1826
+        C_PARAM L1838
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16563,7 +16429,7 @@ L3:
         LINE #28
         C_PARAM L208
         C_PARAM #66
-        C_PARAM L1827
+        C_PARAM L1839
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16582,7 +16448,7 @@ L3:
         LINE #31
         C_PARAM L212
         C_PARAM #64
-        C_PARAM L1828
+        C_PARAM L1840
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16601,7 +16467,7 @@ L3:
         LINE #34
         C_PARAM L216
         C_PARAM #64
-        C_PARAM L1829
+        C_PARAM L1841
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16626,7 +16492,7 @@ L3:
         LINE #37
         C_PARAM L220
         C_PARAM #64
-        C_PARAM L1830
+        C_PARAM L1842
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16648,7 +16514,7 @@ L3:
         LINE #40
         C_PARAM L224
         C_PARAM #64
-        C_PARAM L1831
+        C_PARAM L1843
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16670,7 +16536,7 @@ L3:
         LINE #43
         C_PARAM L228
         C_PARAM #66
-        C_PARAM L1832
+        C_PARAM L1844
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16692,7 +16558,7 @@ L3:
         LINE #46
         C_PARAM L232
         C_PARAM #132
-        C_PARAM L1833
+        C_PARAM L1845
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16720,7 +16586,7 @@ L3:
         LINE #49
         C_PARAM L236
         C_PARAM #176
-        C_PARAM L1834
+        C_PARAM L1846
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16735,6 +16601,9 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+60]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -16744,8 +16613,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #52
         C_PARAM L240
-        C_PARAM #176
-        C_PARAM L1835
+        C_PARAM #132
+        C_PARAM L1847
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16759,10 +16628,10 @@ L3:
         C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -16772,8 +16641,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #55
         C_PARAM L244
-        C_PARAM #172
-        C_PARAM L1836
+        C_PARAM #128
+        C_PARAM L1848
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16785,6 +16654,9 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -16795,7 +16667,7 @@ L3:
         LINE #58
         C_PARAM L248
         C_PARAM #176
-        C_PARAM L1837
+        C_PARAM L1849
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16822,8 +16694,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #61
         C_PARAM L252
-        C_PARAM #172
-        C_PARAM L1838
+        C_PARAM #128
+        C_PARAM L1850
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16831,10 +16703,10 @@ L3:
         C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -16844,8 +16716,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #64
         C_PARAM L256
-        C_PARAM #128
-        C_PARAM L1839
+        C_PARAM #152
+        C_PARAM L1851
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16862,6 +16734,9 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
         C_PARAM m4[esi+1000]
         C_PARAM @unit2#1
@@ -16870,7 +16745,7 @@ L3:
         LINE #67
         C_PARAM L260
         C_PARAM #176
-        C_PARAM L1840
+        C_PARAM L1852
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16894,8 +16769,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #70
         C_PARAM L264
-        C_PARAM #132
-        C_PARAM L1841
+        C_PARAM #176
+        C_PARAM L1853
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16906,10 +16781,10 @@ L3:
         C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -16920,7 +16795,7 @@ L3:
         LINE #73
         C_PARAM L268
         C_PARAM #176
-        C_PARAM L1842
+        C_PARAM L1854
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16934,10 +16809,13 @@ L3:
         C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
         C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -16948,7 +16826,7 @@ L3:
         LINE #76
         C_PARAM L272
         C_PARAM #176
-        C_PARAM L1843
+        C_PARAM L1855
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16968,6 +16846,9 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
         C_PARAM m4[esi+1240]
         C_PARAM @unit2#1
@@ -16975,8 +16856,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #79
         C_PARAM L276
-        C_PARAM #176
-        C_PARAM L1844
+        C_PARAM #132
+        C_PARAM L1856
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17004,17 +16885,17 @@ L3:
         LINE #82
         C_PARAM L280
         C_PARAM #63
-        C_PARAM L1845
+        C_PARAM L1857
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
         STORE1 m1[edi+59], #1
         STORE1 m1[edi+60], #1
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -17025,7 +16906,7 @@ L3:
         LINE #85
         C_PARAM L284
         C_PARAM #63
-        C_PARAM L1846
+        C_PARAM L1858
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17035,7 +16916,7 @@ L3:
         C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+60]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -17045,18 +16926,22 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #88
         C_PARAM L288
-        C_PARAM #63
-        C_PARAM L1847
+        C_PARAM #65
+        C_PARAM L1859
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        STORE1 m1[edi+59], #1
         STORE1 m1[edi+60], #1
-        C_PARAM m4[esi+40]
+        STORE1 m1[edi+61], #1
+        STORE1 m1[edi+62], #1
+        C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -17066,14 +16951,18 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #91
         C_PARAM L292
-        C_PARAM #63
-        C_PARAM L1848
+        C_PARAM #65
+        C_PARAM L1860
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        STORE1 m1[edi+59], #1
         STORE1 m1[edi+60], #1
+        STORE1 m1[edi+61], #1
+        STORE1 m1[edi+62], #1
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
         C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
@@ -17088,7 +16977,7 @@ L3:
         LINE #94
         C_PARAM L296
         C_PARAM #64
-        C_PARAM L1849
+        C_PARAM L1861
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17112,19 +17001,16 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #97
         C_PARAM L300
-        C_PARAM #65
-        C_PARAM L1850
+        C_PARAM #63
+        C_PARAM L1862
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        C_PARAM m4[esi+20]
-        C_PARAM @unit2#1
-        C_CALL_PROC @trigger_process
         C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -17134,19 +17020,16 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #100
         C_PARAM L304
-        C_PARAM #65
-        C_PARAM L1851
+        C_PARAM #63
+        C_PARAM L1863
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        C_PARAM m4[esi+60]
-        C_PARAM @unit2#1
-        C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+40]
-        C_PARAM @unit2#1
-        C_CALL_PROC @trigger_process
         C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+60]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -17157,15 +17040,15 @@ L3:
         LINE #103
         C_PARAM L308
         C_PARAM #63
-        C_PARAM L1852
+        C_PARAM L1864
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -17176,18 +17059,14 @@ L3:
         LINE #108
         C_PARAM L312
         C_PARAM #122
-        C_PARAM L1853
+        C_PARAM L1865
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
+        STORE1 m1[edi+60], #1
         STORE1 m1[edi+61], #1
-        STORE1 m1[edi+62], #1
-        STORE1 m1[edi+63], #1
-        C_PARAM m4[esi+60]
-        C_PARAM @unit2#1
-        C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM m4[esi+40]
@@ -17206,7 +17085,7 @@ L3:
         LINE #114
         C_PARAM L316
         C_PARAM #122
-        C_PARAM L1854
+        C_PARAM L1866
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17216,7 +17095,7 @@ L3:
         C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -17232,17 +17111,21 @@ L3:
         LINE #120
         C_PARAM L320
         C_PARAM #122
-        C_PARAM L1855
+        C_PARAM L1867
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        STORE1 m1[edi+60], #1
         STORE1 m1[edi+61], #1
-        C_PARAM m4[esi+40]
+        STORE1 m1[edi+62], #1
+        STORE1 m1[edi+63], #1
+        C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+60]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -17258,7 +17141,7 @@ L3:
         LINE #100
         C_PARAM L400
         C_PARAM #16
-        C_PARAM L1856
+        C_PARAM L1868
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17266,7 +17149,7 @@ L3:
         LINE #101
         C_PARAM L404
         C_PARAM #16
-        C_PARAM L1857
+        C_PARAM L1869
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17274,7 +17157,7 @@ L3:
         LINE #102
         C_PARAM L408
         C_PARAM #16
-        C_PARAM L1858
+        C_PARAM L1870
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17282,7 +17165,7 @@ L3:
         LINE #103
         C_PARAM L412
         C_PARAM #16
-        C_PARAM L1859
+        C_PARAM L1871
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17290,7 +17173,7 @@ L3:
         LINE #104
         C_PARAM L416
         C_PARAM #16
-        C_PARAM L1860
+        C_PARAM L1872
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17298,7 +17181,7 @@ L3:
         LINE #105
         C_PARAM L420
         C_PARAM #16
-        C_PARAM L1861
+        C_PARAM L1873
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17306,7 +17189,7 @@ L3:
         LINE #106
         C_PARAM L424
         C_PARAM #16
-        C_PARAM L1862
+        C_PARAM L1874
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17314,7 +17197,7 @@ L3:
         LINE #107
         C_PARAM L428
         C_PARAM #16
-        C_PARAM L1863
+        C_PARAM L1875
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17322,7 +17205,7 @@ L3:
         LINE #108
         C_PARAM L432
         C_PARAM #16
-        C_PARAM L1864
+        C_PARAM L1876
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17330,7 +17213,7 @@ L3:
         LINE #109
         C_PARAM L436
         C_PARAM #16
-        C_PARAM L1865
+        C_PARAM L1877
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17338,7 +17221,7 @@ L3:
         LINE #110
         C_PARAM L440
         C_PARAM #16
-        C_PARAM L1866
+        C_PARAM L1878
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17346,7 +17229,7 @@ L3:
         LINE #111
         C_PARAM L444
         C_PARAM #16
-        C_PARAM L1867
+        C_PARAM L1879
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17354,7 +17237,7 @@ L3:
         LINE #112
         C_PARAM L448
         C_PARAM #16
-        C_PARAM L1868
+        C_PARAM L1880
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17362,7 +17245,7 @@ L3:
         LINE #113
         C_PARAM L452
         C_PARAM #16
-        C_PARAM L1869
+        C_PARAM L1881
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17370,7 +17253,7 @@ L3:
         LINE #114
         C_PARAM L456
         C_PARAM #16
-        C_PARAM L1870
+        C_PARAM L1882
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17378,7 +17261,7 @@ L3:
         LINE #115
         C_PARAM L460
         C_PARAM #16
-        C_PARAM L1871
+        C_PARAM L1883
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17386,7 +17269,7 @@ L3:
         LINE #116
         C_PARAM L464
         C_PARAM #16
-        C_PARAM L1872
+        C_PARAM L1884
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17394,7 +17277,7 @@ L3:
         LINE #117
         C_PARAM L468
         C_PARAM #16
-        C_PARAM L1873
+        C_PARAM L1885
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17402,7 +17285,7 @@ L3:
         LINE #118
         C_PARAM L472
         C_PARAM #16
-        C_PARAM L1874
+        C_PARAM L1886
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17410,7 +17293,7 @@ L3:
         LINE #119
         C_PARAM L476
         C_PARAM #16
-        C_PARAM L1875
+        C_PARAM L1887
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17418,7 +17301,7 @@ L3:
         LINE #120
         C_PARAM L480
         C_PARAM #16
-        C_PARAM L1876
+        C_PARAM L1888
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17426,7 +17309,7 @@ L3:
         LINE #121
         C_PARAM L484
         C_PARAM #16
-        C_PARAM L1877
+        C_PARAM L1889
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17434,7 +17317,7 @@ L3:
         LINE #122
         C_PARAM L488
         C_PARAM #16
-        C_PARAM L1878
+        C_PARAM L1890
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17442,7 +17325,7 @@ L3:
         LINE #123
         C_PARAM L492
         C_PARAM #16
-        C_PARAM L1879
+        C_PARAM L1891
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17450,7 +17333,7 @@ L3:
         LINE #124
         C_PARAM L496
         C_PARAM #16
-        C_PARAM L1880
+        C_PARAM L1892
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17458,7 +17341,7 @@ L3:
         LINE #125
         C_PARAM L500
         C_PARAM #16
-        C_PARAM L1881
+        C_PARAM L1893
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17466,7 +17349,7 @@ L3:
         LINE #126
         C_PARAM L504
         C_PARAM #16
-        C_PARAM L1882
+        C_PARAM L1894
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17474,7 +17357,7 @@ L3:
         LINE #127
         C_PARAM L508
         C_PARAM #16
-        C_PARAM L1883
+        C_PARAM L1895
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17482,7 +17365,7 @@ L3:
         LINE #128
         C_PARAM L512
         C_PARAM #16
-        C_PARAM L1884
+        C_PARAM L1896
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17490,7 +17373,7 @@ L3:
         LINE #129
         C_PARAM L516
         C_PARAM #16
-        C_PARAM L1885
+        C_PARAM L1897
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17498,7 +17381,7 @@ L3:
         LINE #130
         C_PARAM L520
         C_PARAM #16
-        C_PARAM L1886
+        C_PARAM L1898
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17506,7 +17389,7 @@ L3:
         LINE #131
         C_PARAM L524
         C_PARAM #16
-        C_PARAM L1887
+        C_PARAM L1899
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17514,7 +17397,7 @@ L3:
         LINE #132
         C_PARAM L528
         C_PARAM #16
-        C_PARAM L1888
+        C_PARAM L1900
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17522,7 +17405,7 @@ L3:
         LINE #133
         C_PARAM L532
         C_PARAM #16
-        C_PARAM L1889
+        C_PARAM L1901
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17530,7 +17413,7 @@ L3:
         LINE #134
         C_PARAM L536
         C_PARAM #16
-        C_PARAM L1890
+        C_PARAM L1902
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17538,7 +17421,7 @@ L3:
         LINE #135
         C_PARAM L540
         C_PARAM #16
-        C_PARAM L1891
+        C_PARAM L1903
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17546,7 +17429,7 @@ L3:
         LINE #136
         C_PARAM L544
         C_PARAM #16
-        C_PARAM L1892
+        C_PARAM L1904
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17554,7 +17437,7 @@ L3:
         LINE #137
         C_PARAM L548
         C_PARAM #16
-        C_PARAM L1893
+        C_PARAM L1905
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17562,7 +17445,7 @@ L3:
         LINE #138
         C_PARAM L552
         C_PARAM #16
-        C_PARAM L1894
+        C_PARAM L1906
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17570,7 +17453,7 @@ L3:
         LINE #139
         C_PARAM L556
         C_PARAM #16
-        C_PARAM L1895
+        C_PARAM L1907
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17578,7 +17461,7 @@ L3:
         LINE #140
         C_PARAM L560
         C_PARAM #16
-        C_PARAM L1896
+        C_PARAM L1908
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17586,7 +17469,7 @@ L3:
         LINE #141
         C_PARAM L564
         C_PARAM #16
-        C_PARAM L1897
+        C_PARAM L1909
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17594,7 +17477,7 @@ L3:
         LINE #142
         C_PARAM L568
         C_PARAM #16
-        C_PARAM L1898
+        C_PARAM L1910
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17602,7 +17485,7 @@ L3:
         LINE #143
         C_PARAM L572
         C_PARAM #16
-        C_PARAM L1899
+        C_PARAM L1911
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17610,7 +17493,7 @@ L3:
         LINE #144
         C_PARAM L576
         C_PARAM #16
-        C_PARAM L1900
+        C_PARAM L1912
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17618,7 +17501,7 @@ L3:
         LINE #145
         C_PARAM L580
         C_PARAM #16
-        C_PARAM L1901
+        C_PARAM L1913
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17626,7 +17509,7 @@ L3:
         LINE #146
         C_PARAM L584
         C_PARAM #16
-        C_PARAM L1902
+        C_PARAM L1914
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17634,7 +17517,7 @@ L3:
         LINE #147
         C_PARAM L588
         C_PARAM #16
-        C_PARAM L1903
+        C_PARAM L1915
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17642,7 +17525,7 @@ L3:
         LINE #148
         C_PARAM L592
         C_PARAM #16
-        C_PARAM L1904
+        C_PARAM L1916
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17650,7 +17533,7 @@ L3:
         LINE #149
         C_PARAM L596
         C_PARAM #16
-        C_PARAM L1905
+        C_PARAM L1917
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17658,7 +17541,7 @@ L3:
         LINE #150
         C_PARAM L600
         C_PARAM #16
-        C_PARAM L1906
+        C_PARAM L1918
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17666,7 +17549,7 @@ L3:
         LINE #151
         C_PARAM L604
         C_PARAM #16
-        C_PARAM L1907
+        C_PARAM L1919
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17674,7 +17557,7 @@ L3:
         LINE #152
         C_PARAM L608
         C_PARAM #16
-        C_PARAM L1908
+        C_PARAM L1920
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17682,7 +17565,7 @@ L3:
         LINE #153
         C_PARAM L612
         C_PARAM #16
-        C_PARAM L1909
+        C_PARAM L1921
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17690,7 +17573,7 @@ L3:
         LINE #154
         C_PARAM L616
         C_PARAM #16
-        C_PARAM L1910
+        C_PARAM L1922
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17698,7 +17581,7 @@ L3:
         LINE #155
         C_PARAM L620
         C_PARAM #16
-        C_PARAM L1911
+        C_PARAM L1923
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17706,7 +17589,7 @@ L3:
         LINE #156
         C_PARAM L624
         C_PARAM #16
-        C_PARAM L1912
+        C_PARAM L1924
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17714,7 +17597,7 @@ L3:
         LINE #157
         C_PARAM L628
         C_PARAM #16
-        C_PARAM L1913
+        C_PARAM L1925
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17722,7 +17605,7 @@ L3:
         LINE #158
         C_PARAM L632
         C_PARAM #16
-        C_PARAM L1914
+        C_PARAM L1926
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17730,7 +17613,7 @@ L3:
         LINE #159
         C_PARAM L636
         C_PARAM #16
-        C_PARAM L1915
+        C_PARAM L1927
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17738,7 +17621,7 @@ L3:
         LINE #160
         C_PARAM L640
         C_PARAM #16
-        C_PARAM L1916
+        C_PARAM L1928
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17746,7 +17629,7 @@ L3:
         LINE #161
         C_PARAM L644
         C_PARAM #16
-        C_PARAM L1917
+        C_PARAM L1929
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17754,7 +17637,7 @@ L3:
         LINE #162
         C_PARAM L648
         C_PARAM #16
-        C_PARAM L1918
+        C_PARAM L1930
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17762,7 +17645,7 @@ L3:
         LINE #163
         C_PARAM L652
         C_PARAM #16
-        C_PARAM L1919
+        C_PARAM L1931
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17770,7 +17653,7 @@ L3:
         LINE #164
         C_PARAM L656
         C_PARAM #16
-        C_PARAM L1920
+        C_PARAM L1932
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17778,7 +17661,7 @@ L3:
         LINE #165
         C_PARAM L660
         C_PARAM #16
-        C_PARAM L1921
+        C_PARAM L1933
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17786,7 +17669,7 @@ L3:
         LINE #166
         C_PARAM L664
         C_PARAM #16
-        C_PARAM L1922
+        C_PARAM L1934
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17794,7 +17677,7 @@ L3:
         LINE #167
         C_PARAM L668
         C_PARAM #16
-        C_PARAM L1923
+        C_PARAM L1935
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17802,7 +17685,7 @@ L3:
         LINE #168
         C_PARAM L672
         C_PARAM #16
-        C_PARAM L1924
+        C_PARAM L1936
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17810,7 +17693,7 @@ L3:
         LINE #169
         C_PARAM L676
         C_PARAM #16
-        C_PARAM L1925
+        C_PARAM L1937
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17818,7 +17701,7 @@ L3:
         LINE #170
         C_PARAM L680
         C_PARAM #16
-        C_PARAM L1926
+        C_PARAM L1938
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17826,7 +17709,7 @@ L3:
         LINE #171
         C_PARAM L684
         C_PARAM #16
-        C_PARAM L1927
+        C_PARAM L1939
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17834,7 +17717,7 @@ L3:
         LINE #172
         C_PARAM L688
         C_PARAM #16
-        C_PARAM L1928
+        C_PARAM L1940
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17842,7 +17725,7 @@ L3:
         LINE #173
         C_PARAM L692
         C_PARAM #16
-        C_PARAM L1929
+        C_PARAM L1941
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17850,7 +17733,7 @@ L3:
         LINE #174
         C_PARAM L696
         C_PARAM #16
-        C_PARAM L1930
+        C_PARAM L1942
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17858,7 +17741,7 @@ L3:
         LINE #175
         C_PARAM L700
         C_PARAM #16
-        C_PARAM L1931
+        C_PARAM L1943
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17866,7 +17749,7 @@ L3:
         LINE #176
         C_PARAM L704
         C_PARAM #16
-        C_PARAM L1932
+        C_PARAM L1944
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17874,7 +17757,7 @@ L3:
         LINE #177
         C_PARAM L708
         C_PARAM #16
-        C_PARAM L1933
+        C_PARAM L1945
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17882,7 +17765,7 @@ L3:
         LINE #178
         C_PARAM L712
         C_PARAM #16
-        C_PARAM L1934
+        C_PARAM L1946
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17890,7 +17773,7 @@ L3:
         LINE #179
         C_PARAM L716
         C_PARAM #16
-        C_PARAM L1935
+        C_PARAM L1947
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17898,7 +17781,7 @@ L3:
         LINE #180
         C_PARAM L720
         C_PARAM #16
-        C_PARAM L1936
+        C_PARAM L1948
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17906,7 +17789,7 @@ L3:
         LINE #181
         C_PARAM L724
         C_PARAM #16
-        C_PARAM L1937
+        C_PARAM L1949
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17914,7 +17797,7 @@ L3:
         LINE #182
         C_PARAM L728
         C_PARAM #16
-        C_PARAM L1938
+        C_PARAM L1950
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17922,7 +17805,7 @@ L3:
         LINE #183
         C_PARAM L732
         C_PARAM #16
-        C_PARAM L1939
+        C_PARAM L1951
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17930,7 +17813,7 @@ L3:
         LINE #184
         C_PARAM L736
         C_PARAM #16
-        C_PARAM L1940
+        C_PARAM L1952
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17938,7 +17821,7 @@ L3:
         LINE #185
         C_PARAM L740
         C_PARAM #16
-        C_PARAM L1941
+        C_PARAM L1953
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17946,7 +17829,7 @@ L3:
         LINE #186
         C_PARAM L744
         C_PARAM #16
-        C_PARAM L1942
+        C_PARAM L1954
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17954,7 +17837,7 @@ L3:
         LINE #187
         C_PARAM L748
         C_PARAM #16
-        C_PARAM L1943
+        C_PARAM L1955
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17962,7 +17845,7 @@ L3:
         LINE #188
         C_PARAM L752
         C_PARAM #16
-        C_PARAM L1944
+        C_PARAM L1956
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17970,7 +17853,7 @@ L3:
         LINE #189
         C_PARAM L756
         C_PARAM #16
-        C_PARAM L1945
+        C_PARAM L1957
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17978,7 +17861,7 @@ L3:
         LINE #190
         C_PARAM L760
         C_PARAM #16
-        C_PARAM L1946
+        C_PARAM L1958
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17986,7 +17869,7 @@ L3:
         LINE #191
         C_PARAM L764
         C_PARAM #16
-        C_PARAM L1947
+        C_PARAM L1959
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17994,7 +17877,7 @@ L3:
         LINE #192
         C_PARAM L768
         C_PARAM #16
-        C_PARAM L1948
+        C_PARAM L1960
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18002,7 +17885,7 @@ L3:
         LINE #193
         C_PARAM L772
         C_PARAM #16
-        C_PARAM L1949
+        C_PARAM L1961
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18010,7 +17893,7 @@ L3:
         LINE #194
         C_PARAM L776
         C_PARAM #16
-        C_PARAM L1950
+        C_PARAM L1962
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18018,7 +17901,7 @@ L3:
         LINE #195
         C_PARAM L780
         C_PARAM #16
-        C_PARAM L1951
+        C_PARAM L1963
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18026,7 +17909,7 @@ L3:
         LINE #196
         C_PARAM L784
         C_PARAM #16
-        C_PARAM L1952
+        C_PARAM L1964
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18034,7 +17917,7 @@ L3:
         LINE #197
         C_PARAM L788
         C_PARAM #16
-        C_PARAM L1953
+        C_PARAM L1965
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18042,7 +17925,7 @@ L3:
         LINE #198
         C_PARAM L792
         C_PARAM #16
-        C_PARAM L1954
+        C_PARAM L1966
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18050,7 +17933,7 @@ L3:
         LINE #199
         C_PARAM L796
         C_PARAM #16
-        C_PARAM L1955
+        C_PARAM L1967
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18058,7 +17941,7 @@ L3:
         LINE #200
         C_PARAM L800
         C_PARAM #16
-        C_PARAM L1956
+        C_PARAM L1968
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18066,7 +17949,7 @@ L3:
         LINE #201
         C_PARAM L804
         C_PARAM #16
-        C_PARAM L1957
+        C_PARAM L1969
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18074,7 +17957,7 @@ L3:
         LINE #202
         C_PARAM L808
         C_PARAM #16
-        C_PARAM L1958
+        C_PARAM L1970
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18082,7 +17965,7 @@ L3:
         LINE #203
         C_PARAM L812
         C_PARAM #16
-        C_PARAM L1959
+        C_PARAM L1971
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18090,7 +17973,7 @@ L3:
         LINE #204
         C_PARAM L816
         C_PARAM #16
-        C_PARAM L1960
+        C_PARAM L1972
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18098,7 +17981,7 @@ L3:
         LINE #205
         C_PARAM L820
         C_PARAM #16
-        C_PARAM L1961
+        C_PARAM L1973
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18106,7 +17989,7 @@ L3:
         LINE #206
         C_PARAM L824
         C_PARAM #16
-        C_PARAM L1962
+        C_PARAM L1974
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18114,7 +17997,7 @@ L3:
         LINE #207
         C_PARAM L828
         C_PARAM #16
-        C_PARAM L1963
+        C_PARAM L1975
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18122,7 +18005,7 @@ L3:
         LINE #208
         C_PARAM L832
         C_PARAM #16
-        C_PARAM L1964
+        C_PARAM L1976
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18130,7 +18013,7 @@ L3:
         LINE #209
         C_PARAM L836
         C_PARAM #16
-        C_PARAM L1965
+        C_PARAM L1977
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19463,7 +19346,7 @@ L202:
         C_CALL @VitalOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1966
+        C_PARAM L1978
         C_PARAM L1120
         C_PARAM t9/l
         C_PARAM L1006
@@ -19518,7 +19401,7 @@ L206:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1967
+        C_PARAM L1979
         C_PARAM L1132
         C_PARAM t7/l
         C_PARAM L1006
@@ -19581,7 +19464,7 @@ L210:
         C_CALL @VitalXNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1968
+        C_PARAM L1980
         C_PARAM L1144
         C_PARAM t9/l
         C_PARAM L1006
@@ -19636,7 +19519,7 @@ L214:
         C_CALL @VitalOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1969
+        C_PARAM L1981
         C_PARAM L1156
         C_PARAM t7/l
         C_PARAM L1006
@@ -19691,7 +19574,7 @@ L218:
         C_CALL @VitalNAND, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1970
+        C_PARAM L1982
         C_PARAM L1168
         C_PARAM t7/l
         C_PARAM L1006
@@ -19746,7 +19629,7 @@ L222:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1971
+        C_PARAM L1983
         C_PARAM L1180
         C_PARAM t7/l
         C_PARAM L1006
@@ -19801,7 +19684,7 @@ L226:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1972
+        C_PARAM L1984
         C_PARAM L1192
         C_PARAM t7/l
         C_PARAM L1006
@@ -19864,7 +19747,7 @@ L230:
         C_CALL @VitalXOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1973
+        C_PARAM L1985
         C_PARAM L1204
         C_PARAM t9/l
         C_PARAM L1006
@@ -19898,13 +19781,13 @@ L234:
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 0ns
-        C_PARAM 5ns
         C_PARAM 3ns
-        C_PARAM #1 ; active low
+        C_PARAM 3ns
+        C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1975
-        C_PARAM L1976
+        C_PARAM L1987
+        C_PARAM L1988
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -19917,10 +19800,10 @@ L234:
         C_PARAM 3ns
         C_PARAM 9ns
         C_PARAM 2ns
-        C_PARAM 9ns
+        C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L1977
-        C_PARAM L1978
+        C_PARAM L1989
+        C_PARAM L1990
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -19956,7 +19839,7 @@ L234:
         C_CALL @VitalXNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1974
+        C_PARAM L1986
         C_PARAM L1216
         C_PARAM t7/l
         C_PARAM L1006
@@ -19980,6 +19863,8 @@ L236:
         SIM_ENTRY
 L238:
         LINE #49
+        LOADVAL1 t20, m4[esi+24]
+        NEQ t21, t20/l, #2
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
@@ -19990,51 +19875,56 @@ L238:
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 2ns
+        C_PARAM 5ns
         C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM #1 ; enabled
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM t21/l ; enabled: b /= '0'
         C_PARAM #1 ; '\'
-        C_PARAM L1980
-        C_PARAM L1981
+        C_PARAM L1992
+        C_PARAM L1993
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalSetupHoldCheck_95
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
         C_PARAM 0ns
-        C_PARAM 3ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 5ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1982
-        C_PARAM L1983
+        C_PARAM L1994
+        C_PARAM L1995
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        LOADVAL1 t36, m4[esi+64]
+        EQ t37, t36/l, #2
+        LOADVAL1 t38, m4[esi+24]
+        EQ t39, t38/l, #2
+        OR t40, t37/l, t39/l
         C_PARAM &[edi+174]
         C_PARAM &[edi+152]
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 1ns
         C_PARAM 9ns
-        C_PARAM 9ns
-        C_PARAM 5ns
-        C_PARAM #1 ; enabled
-        C_PARAM L1984
-        C_PARAM L1985
+        C_PARAM 8ns
+        C_PARAM 6ns
+        C_PARAM t40/l ; enabled: d = '0' or b = '0'
+        C_PARAM L1996
+        C_PARAM L1997
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20070,7 +19960,7 @@ L238:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1979
+        C_PARAM L1991
         C_PARAM L1228
         C_PARAM t7/l
         C_PARAM L1006
@@ -20089,28 +19979,30 @@ L237:
         JUMP L238
         RETURN
 
-; plain_c2p: VitalPathDelay01(c2p, nand(xnor(and(c, a), nor(b, a)), %0))
+; plain_c2p: VitalPathDelay01(c2p, xnor(xnor(and(c, a), nor(b, a)), %1))
 L240:
         SIM_ENTRY
 L242:
         LINE #52
-        C_PARAM &[edi+172]
+        C_PARAM &[edi+128]
         C_PARAM &[edi+64]
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 3ns
         C_PARAM 12ns
-        C_PARAM 5ns
-        C_PARAM 8ns
+        C_PARAM 7ns
+        C_PARAM 3ns
         C_PARAM #1 ; enabled
-        C_PARAM L1987
-        C_PARAM L1988
+        C_PARAM L1999
+        C_PARAM L2000
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
-        C_PARAM &[edi+173]
+        LOADVAL1 t28, m4[esi+44]
+        EQ t29, t28/l, #3
+        C_PARAM &[edi+129]
         C_PARAM &[edi+84]
         C_PARAM m4[esi+100]
         C_PARAM L1598
@@ -20121,42 +20013,21 @@ L242:
         C_PARAM L1104
         C_PARAM 0ns
         C_PARAM 5ns
-        C_PARAM 5ns
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; enabled
-        C_PARAM #1 ; '\'
-        C_PARAM L1989
-        C_PARAM L1990
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+174]
-        C_PARAM &[edi+128]
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
         C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 0ns
+        C_PARAM 5ns
         C_PARAM 3ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM #1 ; enabled
+        C_PARAM t29/l ; enabled: c = '1'
         C_PARAM #0 ; '/'
-        C_PARAM L1991
-        C_PARAM L1992
+        C_PARAM L2001
+        C_PARAM L2002
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalSetupHoldCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 1ns
-        STORE8 m8[edi+48], 2ns
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 4ns
         LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
@@ -20183,16 +20054,16 @@ L242:
         C_PARAM #0
         C_CALL @VitalXNOR, t7
         STORE1 m1[edi+62], t7/l
-        ADD t8, m1[edi+172], #0
+        ADD t8, m1[edi+129], #0
         STORE1 m1[edi+63], t8/l
         C_PARAM L1004
         C_PARAM &[edi+62]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalNAND, t9
+        C_CALL @VitalXNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1986
+        C_PARAM L1998
         C_PARAM L1240
         C_PARAM t9/l
         C_PARAM L1006
@@ -20211,74 +20082,54 @@ L241:
         JUMP L242
         RETURN
 
-; plain_c3p: VitalPathDelay01(c3p, xor(xnor(c, c), %2))
+; plain_c3p: VitalPathDelay01(c3p, or(xnor(c, c), %0))
 L244:
         SIM_ENTRY
 L246:
         LINE #55
-        C_PARAM &[edi+168]
+        C_PARAM &[edi+124]
         C_PARAM &[edi+60]
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 2ns
         C_PARAM 3ns
-        C_PARAM 6ns
-        C_PARAM 6ns
-        C_PARAM 7ns
-        C_PARAM #1 ; enabled
-        C_PARAM L1994
-        C_PARAM L1995
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalPeriodPulseCheck_95
-        C_PARAM &[edi+169]
-        C_PARAM &[edi+80]
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM #1 ; enabled
-        C_PARAM #1 ; '\'
-        C_PARAM L1996
-        C_PARAM L1997
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
-        C_PARAM &[edi+170]
-        C_PARAM &[edi+124]
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM 1ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
-        C_PARAM #1 ; '\'
-        C_PARAM L1998
-        C_PARAM L1999
+        C_PARAM #0 ; '/'
+        C_PARAM L2004
+        C_PARAM L2005
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        LOADVAL1 t28, m4[esi+4]
+        EQ t29, t28/l, #2
+        C_PARAM &[edi+125]
+        C_PARAM &[edi+104]
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 1ns
+        C_PARAM 13ns
+        C_PARAM 9ns
+        C_PARAM 5ns
+        C_PARAM t29/l ; enabled: a = '0'
+        C_PARAM L2006
+        C_PARAM L2007
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 2ns
-        STORE8 m8[edi+48], 2ns
+        STORE8 m8[edi+48], 4ns
         LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
@@ -20289,16 +20140,16 @@ L246:
         C_PARAM #0
         C_CALL @VitalXNOR, t3
         STORE1 m1[edi+58], t3/l
-        ADD t4, m1[edi+170], #0
+        ADD t4, m1[edi+124], #0
         STORE1 m1[edi+59], t4/l
         C_PARAM L1004
         C_PARAM &[edi+58]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalXOR, t5
+        C_CALL @VitalOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1993
+        C_PARAM L2003
         C_PARAM L1252
         C_PARAM t5/l
         C_PARAM L1006
@@ -20317,7 +20168,7 @@ L245:
         JUMP L246
         RETURN
 
-; plain_c4p: VitalPathDelay01(c4p, and(or(d, nor(b, c)), %0))
+; plain_c4p: VitalPathDelay01(c4p, xnor(or(d, nor(b, c)), %0))
 L248:
         SIM_ENTRY
 L250:
@@ -20327,64 +20178,64 @@ L250:
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
+        C_PARAM 3ns
+        C_PARAM 14ns
+        C_PARAM 2ns
+        C_PARAM 9ns
+        C_PARAM #1 ; enabled
+        C_PARAM L2009
+        C_PARAM L2010
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_PARAM &[edi+173]
+        C_PARAM &[edi+84]
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 4ns
-        C_PARAM 4ns
         C_PARAM 5ns
-        C_PARAM 4ns
+        C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L2001
-        C_PARAM L2002
+        C_PARAM L2011
+        C_PARAM L2012
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
-        C_PARAM &[edi+173]
-        C_PARAM &[edi+108]
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 3ns
-        C_PARAM 14ns
-        C_PARAM 6ns
-        C_PARAM 7ns
-        C_PARAM #1 ; enabled
-        C_PARAM L2003
-        C_PARAM L2004
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
         C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM 5ns
-        C_PARAM #1 ; active low
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L2005
-        C_PARAM L2006
+        C_PARAM #1 ; '\'
+        C_PARAM L2013
+        C_PARAM L2014
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_CALL_PROC @VitalSetupHoldCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 4ns
-        STORE8 m8[edi+48], 4ns
+        STORE8 m8[edi+40], 3ns
+        STORE8 m8[edi+48], 3ns
         LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
@@ -20409,10 +20260,10 @@ L250:
         C_PARAM &[edi+60]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalAND, t7
+        C_CALL @VitalXNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2000
+        C_PARAM L2008
         C_PARAM L1264
         C_PARAM t7/l
         C_PARAM L1006
@@ -20431,73 +20282,53 @@ L249:
         JUMP L250
         RETURN
 
-; plain_c5p: VitalPathDelay01(c5p, and(or(a, a), %1))
+; plain_c5p: VitalPathDelay01(c5p, xnor(or(a, a), %0))
 L252:
         SIM_ENTRY
 L254:
         LINE #61
-        C_PARAM &[edi+168]
+        C_PARAM &[edi+124]
         C_PARAM &[edi+60]
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 0ns
-        C_PARAM 1ns
         C_PARAM 5ns
-        C_PARAM #1 ; active low
+        C_PARAM 9ns
+        C_PARAM 5ns
         C_PARAM #1 ; enabled
-        C_PARAM #1 ; '\'
-        C_PARAM L2008
-        C_PARAM L2009
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+169]
-        C_PARAM &[edi+104]
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM 3ns
-        C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L2010
-        C_PARAM L2011
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
-        C_PARAM &[edi+170]
-        C_PARAM &[edi+148]
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 3ns
-        C_PARAM 10ns
-        C_PARAM 3ns
-        C_PARAM 7ns
-        C_PARAM #1 ; enabled
-        C_PARAM L2012
-        C_PARAM L2013
+        C_PARAM L2016
+        C_PARAM L2017
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
+        LOADVAL1 t28, m4[esi+4]
+        EQ t29, t28/l, #2
+        C_PARAM &[edi+125]
+        C_PARAM &[edi+80]
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM #1 ; active low
+        C_PARAM t29/l ; enabled: a = '0'
+        C_PARAM #0 ; '/'
+        C_PARAM L2018
+        C_PARAM L2019
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+40], 4ns
         STORE8 m8[edi+48], 4ns
         LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
@@ -20509,16 +20340,16 @@ L254:
         C_PARAM #0
         C_CALL @VitalOR, t3
         STORE1 m1[edi+58], t3/l
-        ADD t4, m1[edi+169], #0
+        ADD t4, m1[edi+124], #0
         STORE1 m1[edi+59], t4/l
         C_PARAM L1004
         C_PARAM &[edi+58]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalAND, t5
+        C_CALL @VitalXNOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2007
+        C_PARAM L2015
         C_PARAM L1276
         C_PARAM t5/l
         C_PARAM L1006
@@ -20537,12 +20368,17 @@ L253:
         JUMP L254
         RETURN
 
-; plain_c6p: VitalPathDelay01(c6p, or(or(c, a), %0))
+; plain_c6p: VitalPathDelay01(c6p, or(or(c, a), %1))
 L256:
         SIM_ENTRY
 L258:
         LINE #64
-        C_PARAM &[edi+124]
+        LOADVAL1 t20, m4[esi+4]
+        EQ t21, t20/l, #2
+        LOADVAL1 t22, m4[esi+24]
+        NEQ t23, t22/l, #3
+        AND t24, t21/l, t23/l
+        C_PARAM &[edi+148]
         C_PARAM &[edi+60]
         C_PARAM m4[esi+80]
         C_PARAM L1595
@@ -20551,39 +20387,44 @@ L258:
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
+        C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 2ns
-        C_PARAM 3ns
-        C_PARAM 1ns
-        C_PARAM 3ns
-        C_PARAM #1 ; enabled
+        C_PARAM #0 ; active high
+        C_PARAM t24/l ; enabled: a = '0' and b /= '1'
         C_PARAM #0 ; '/'
-        C_PARAM L2015
-        C_PARAM L2016
+        C_PARAM L2021
+        C_PARAM L2022
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
-        C_PARAM &[edi+125]
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+149]
         C_PARAM &[edi+104]
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 9ns
-        C_PARAM 8ns
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 0ns
         C_PARAM #1 ; enabled
-        C_PARAM L2017
-        C_PARAM L2018
+        C_PARAM #0 ; '/'
+        C_PARAM L2023
+        C_PARAM L2024
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_CALL_PROC @VitalSetupHoldCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 1ns
-        STORE8 m8[edi+48], 2ns
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 3ns
         LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
@@ -20594,7 +20435,7 @@ L258:
         C_PARAM #0
         C_CALL @VitalOR, t3
         STORE1 m1[edi+58], t3/l
-        ADD t4, m1[edi+124], #0
+        ADD t4, m1[edi+149], #0
         STORE1 m1[edi+59], t4/l
         C_PARAM L1004
         C_PARAM &[edi+58]
@@ -20603,7 +20444,7 @@ L258:
         C_CALL @VitalOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2014
+        C_PARAM L2020
         C_PARAM L1288
         C_PARAM t5/l
         C_PARAM L1006
@@ -20622,7 +20463,7 @@ L257:
         JUMP L258
         RETURN
 
-; plain_c7p: VitalPathDelay01(c7p, or(nand(or(d, a), and(a, d)), %0))
+; plain_c7p: VitalPathDelay01(c7p, nor(nand(or(d, a), and(a, d)), %0))
 L260:
         SIM_ENTRY
 L262:
@@ -20632,64 +20473,64 @@ L262:
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
         C_PARAM 3ns
-        C_PARAM 4ns
-        C_PARAM #1 ; active low
+        C_PARAM 16ns
+        C_PARAM 8ns
+        C_PARAM 6ns
         C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L2020
-        C_PARAM L2021
+        C_PARAM L2026
+        C_PARAM L2027
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_CALL_PROC @VitalPeriodPulseCheck_95
         C_PARAM &[edi+173]
-        C_PARAM &[edi+108]
+        C_PARAM &[edi+84]
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM 5ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L2022
-        C_PARAM L2023
+        C_PARAM L2028
+        C_PARAM L2029
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalSetupHoldCheck_95
         C_PARAM &[edi+174]
-        C_PARAM &[edi+152]
+        C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
+        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 0ns
-        C_PARAM 9ns
-        C_PARAM 3ns
-        C_PARAM 7ns
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
-        C_PARAM L2024
-        C_PARAM L2025
+        C_PARAM #0 ; '/'
+        C_PARAM L2030
+        C_PARAM L2031
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 4ns
-        STORE8 m8[edi+48], 4ns
+        STORE8 m8[edi+40], 3ns
+        STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+64]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
@@ -20722,10 +20563,10 @@ L262:
         C_PARAM &[edi+62]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalOR, t9
+        C_CALL @VitalNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2019
+        C_PARAM L2025
         C_PARAM L1300
         C_PARAM t9/l
         C_PARAM L1006
@@ -20744,13 +20585,39 @@ L261:
         JUMP L262
         RETURN
 
-; plain_c8p: VitalPathDelay01(c8p, nor(xor(and(a, a), b), %0))
+; plain_c8p: VitalPathDelay01(c8p, nand(xor(and(a, a), b), %2))
 L264:
         SIM_ENTRY
 L266:
         LINE #70
-        C_PARAM &[edi+128]
+        LOADVAL1 t20, m4[esi+4]
+        NEQ t21, t20/l, #2
+        LOADVAL1 t22, m4[esi+24]
+        EQ t23, t22/l, #2
+        AND t24, t21/l, t23/l
+        C_PARAM &[edi+172]
         C_PARAM &[edi+64]
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM #1 ; active low
+        C_PARAM t24/l ; enabled: a /= '0' and b = '0'
+        C_PARAM #0 ; '/'
+        C_PARAM L2033
+        C_PARAM L2034
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+173]
+        C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
@@ -20760,35 +20627,36 @@ L266:
         C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 3ns
+        C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM #1 ; active low
+        C_PARAM 1ns
         C_PARAM #1 ; enabled
-        C_PARAM #1 ; '\'
-        C_PARAM L2027
-        C_PARAM L2028
+        C_PARAM #0 ; '/'
+        C_PARAM L2035
+        C_PARAM L2036
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+129]
-        C_PARAM &[edi+108]
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+152]
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 3ns
-        C_PARAM 14ns
-        C_PARAM 5ns
         C_PARAM 2ns
+        C_PARAM 6ns
+        C_PARAM 6ns
+        C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L2029
-        C_PARAM L2030
+        C_PARAM L2037
+        C_PARAM L2038
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+40], 1ns
         STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
@@ -20808,16 +20676,16 @@ L266:
         C_PARAM #0
         C_CALL @VitalXOR, t5
         STORE1 m1[edi+60], t5/l
-        ADD t6, m1[edi+128], #0
+        ADD t6, m1[edi+174], #0
         STORE1 m1[edi+61], t6/l
         C_PARAM L1004
         C_PARAM &[edi+60]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalNOR, t7
+        C_CALL @VitalNAND, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2026
+        C_PARAM L2032
         C_PARAM L1312
         C_PARAM t7/l
         C_PARAM L1006
@@ -20836,35 +20704,55 @@ L265:
         JUMP L266
         RETURN
 
-; plain_c9p: VitalPathDelay01(c9p, xnor(nand(d, or(b, c)), %0))
+; plain_c9p: VitalPathDelay01(c9p, or(nand(d, or(b, c)), %2))
 L268:
         SIM_ENTRY
 L270:
         LINE #73
+        LOADVAL1 t20, m4[esi+4]
+        EQ t21, t20/l, #2
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 2ns
-        C_PARAM 2ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
         C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L2032
-        C_PARAM L2033
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 1ns
+        C_PARAM t21/l ; enabled: a = '0'
+        C_PARAM #1 ; '\'
+        C_PARAM L2040
+        C_PARAM L2041
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalSetupHoldCheck_95
+        LOADVAL1 t28, m4[esi+44]
+        EQ t29, t28/l, #2
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 2ns
+        C_PARAM 10ns
+        C_PARAM 7ns
+        C_PARAM 9ns
+        C_PARAM t29/l ; enabled: c = '0'
+        C_PARAM L2042
+        C_PARAM L2043
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
@@ -20873,37 +20761,21 @@ L270:
         C_PARAM L1595
         C_PARAM L1104
         C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM #1 ; active low
+        C_PARAM 5ns
+        C_PARAM 1ns
+        C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L2034
-        C_PARAM L2035
+        C_PARAM #1 ; '\'
+        C_PARAM L2044
+        C_PARAM L2045
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+174]
-        C_PARAM &[edi+152]
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 0ns
-        C_PARAM 7ns
-        C_PARAM 4ns
-        C_PARAM 5ns
-        C_PARAM #1 ; enabled
-        C_PARAM L2036
-        C_PARAM L2037
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 2ns
-        STORE8 m8[edi+48], 1ns
+        STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
@@ -20922,16 +20794,16 @@ L270:
         C_PARAM #0
         C_CALL @VitalNAND, t5
         STORE1 m1[edi+60], t5/l
-        ADD t6, m1[edi+172], #0
+        ADD t6, m1[edi+174], #0
         STORE1 m1[edi+61], t6/l
         C_PARAM L1004
         C_PARAM &[edi+60]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalXNOR, t7
+        C_CALL @VitalOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2031
+        C_PARAM L2039
         C_PARAM L1324
         C_PARAM t7/l
         C_PARAM L1006
@@ -20950,7 +20822,7 @@ L269:
         JUMP L270
         RETURN
 
-; plain_c10p: VitalPathDelay01(c10p, nor(nor(or(a, a), nor(b, d)), %1))
+; plain_c10p: VitalPathDelay01(c10p, xnor(nor(or(a, a), nor(b, d)), %1))
 L272:
         SIM_ENTRY
 L274:
@@ -20961,62 +20833,67 @@ L274:
         C_PARAM L1598
         C_PARAM L1108
         C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 2ns
-        C_PARAM 1ns
-        C_PARAM 4ns
-        C_PARAM 4ns
-        C_PARAM 1ns
+        C_PARAM 13ns
+        C_PARAM 3ns
+        C_PARAM 6ns
         C_PARAM #1 ; enabled
-        C_PARAM #1 ; '\'
-        C_PARAM L2039
-        C_PARAM L2040
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
-        C_PARAM &[edi+173]
-        C_PARAM &[edi+108]
-        C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
-        C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 8ns
-        C_PARAM 4ns
-        C_PARAM #1 ; enabled
-        C_PARAM L2041
-        C_PARAM L2042
+        C_PARAM L2047
+        C_PARAM L2048
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
-        C_PARAM &[edi+174]
-        C_PARAM &[edi+128]
+        LOADVAL1 t28, m4[esi+64]
+        EQ t29, t28/l, #2
+        LOADVAL1 t30, m4[esi+44]
+        EQ t31, t30/l, #2
+        AND t32, t29/l, t31/l
+        C_PARAM &[edi+173]
+        C_PARAM &[edi+84]
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1598
         C_PARAM L1108
-        C_PARAM 0ns
         C_PARAM 2ns
+        C_PARAM 1ns
         C_PARAM 4ns
         C_PARAM #1 ; active low
-        C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L2043
-        C_PARAM L2044
+        C_PARAM t32/l ; enabled: d = '0' and c = '0'
+        C_PARAM #1 ; '\'
+        C_PARAM L2049
+        C_PARAM L2050
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+128]
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1595
+        C_PARAM L1104
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 4ns
+        C_PARAM 1ns
+        C_PARAM 3ns
+        C_PARAM #1 ; enabled
+        C_PARAM #1 ; '\'
+        C_PARAM L2051
+        C_PARAM L2052
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+40], 3ns
         STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
@@ -21050,10 +20927,10 @@ L274:
         C_PARAM &[edi+62]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalNOR, t9
+        C_CALL @VitalXNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2038
+        C_PARAM L2046
         C_PARAM L1336
         C_PARAM t9/l
         C_PARAM L1006
@@ -21077,69 +20954,54 @@ L276:
         SIM_ENTRY
 L278:
         LINE #79
-        C_PARAM &[edi+172]
+        LOADVAL1 t20, m4[esi+4]
+        NEQ t21, t20/l, #3
+        LOADVAL1 t22, m4[esi+44]
+        NEQ t23, t22/l, #2
+        OR t24, t21/l, t23/l
+        C_PARAM &[edi+128]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM 5ns
-        C_PARAM 4ns
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L2046
-        C_PARAM L2047
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+173]
-        C_PARAM &[edi+108]
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
-        C_PARAM 9ns
-        C_PARAM 4ns
-        C_PARAM 9ns
-        C_PARAM #1 ; enabled
-        C_PARAM L2048
-        C_PARAM L2049
+        C_PARAM 0ns
+        C_PARAM 8ns
+        C_PARAM 7ns
+        C_PARAM 8ns
+        C_PARAM t24/l ; enabled: a /= '1' or c /= '0'
+        C_PARAM L2054
+        C_PARAM L2055
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
-        C_PARAM &[edi+174]
-        C_PARAM &[edi+128]
-        C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
-        C_PARAM 2ns
+        LOADVAL1 t28, m4[esi+4]
+        EQ t29, t28/l, #2
+        C_PARAM &[edi+129]
+        C_PARAM &[edi+84]
         C_PARAM m4[esi+80]
         C_PARAM L1595
         C_PARAM L1104
         C_PARAM 0ns
-        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1598
+        C_PARAM L1108
         C_PARAM 2ns
-        C_PARAM 1ns
         C_PARAM 5ns
-        C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L2050
-        C_PARAM L2051
+        C_PARAM 1ns
+        C_PARAM #0 ; active high
+        C_PARAM t29/l ; enabled: a = '0'
+        C_PARAM #1 ; '\'
+        C_PARAM L2056
+        C_PARAM L2057
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
-        STORE8 m8[edi+48], 1ns
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
@@ -21166,7 +21028,7 @@ L278:
         C_PARAM #0
         C_CALL @VitalNOR, t7
         STORE1 m1[edi+62], t7/l
-        ADD t8, m1[edi+173], #0
+        ADD t8, m1[edi+129], #0
         STORE1 m1[edi+63], t8/l
         C_PARAM L1004
         C_PARAM &[edi+62]
@@ -21175,7 +21037,7 @@ L278:
         C_CALL @VitalAND, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2045
+        C_PARAM L2053
         C_PARAM L1348
         C_PARAM t9/l
         C_PARAM L1006
@@ -21194,18 +21056,18 @@ L277:
         JUMP L278
         RETURN
 
-; plain_s0p: VitalPathDelay01(s0p, VitalStateTable over d, c)
+; plain_s0p: VitalPathDelay01(s0p, VitalStateTable over b, a)
 L280:
         SIM_ENTRY
 L282:
         LINE #82
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+40], 4ns
         STORE8 m8[edi+48], 2ns
-        LOADVAL1 t1, m4[esi+64]
+        LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+44]
+        LOADVAL1 t2, m4[esi+4]
         STORE1 m1[edi+57], t2/l
         C_PARAM L1039
         C_PARAM L1040
@@ -21219,7 +21081,7 @@ L282:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2052
+        C_PARAM L2058
         C_PARAM L1360
         C_PARAM t3/l
         C_PARAM L1006
@@ -21238,18 +21100,18 @@ L281:
         JUMP L282
         RETURN
 
-; plain_s1p: VitalPathDelay01(s1p, VitalStateTable over a, b)
+; plain_s1p: VitalPathDelay01(s1p, VitalStateTable over a, d)
 L284:
         SIM_ENTRY
 L286:
         LINE #85
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 3ns
-        STORE8 m8[edi+48], 1ns
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+24]
+        LOADVAL1 t2, m4[esi+64]
         STORE1 m1[edi+57], t2/l
         C_PARAM L1044
         C_PARAM L1045
@@ -21263,7 +21125,7 @@ L286:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2053
+        C_PARAM L2059
         C_PARAM L1372
         C_PARAM t3/l
         C_PARAM L1006
@@ -21282,7 +21144,7 @@ L285:
         JUMP L286
         RETURN
 
-; plain_s2p: VitalPathDelay01(s2p, VitalStateTable over c, b)
+; plain_s2p: VitalPathDelay01(s2p, VitalStateTable over a, b, c)
 L288:
         SIM_ENTRY
 L290:
@@ -21290,28 +21152,30 @@ L290:
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 1ns
-        STORE8 m8[edi+48], 3ns
-        LOADVAL1 t1, m4[esi+44]
+        STORE8 m8[edi+48], 1ns
+        LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
+        LOADVAL1 t3, m4[esi+44]
+        STORE1 m1[edi+58], t3/l
         C_PARAM L1049
         C_PARAM L1050
         C_PARAM L1051
         C_PARAM &[edi+56]
         C_PARAM #0 ; state columns
         C_PARAM L1052
-        C_PARAM &[edi+58]
-        C_PARAM L1051
         C_PARAM &[edi+59]
+        C_PARAM L1051
+        C_PARAM &[edi+60]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
-        ADD t3, m1[edi+58], #0
+        ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2054
+        C_PARAM L2060
         C_PARAM L1384
-        C_PARAM t3/l
+        C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -21328,36 +21192,38 @@ L289:
         JUMP L290
         RETURN
 
-; plain_s3p: VitalPathDelay01(s3p, VitalStateTable over b, a)
+; plain_s3p: VitalPathDelay01(s3p, VitalStateTable over d, b, a)
 L292:
         SIM_ENTRY
 L294:
         LINE #91
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 3ns
-        STORE8 m8[edi+48], 3ns
-        LOADVAL1 t1, m4[esi+24]
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 2ns
+        LOADVAL1 t1, m4[esi+64]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+4]
+        LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
+        LOADVAL1 t3, m4[esi+4]
+        STORE1 m1[edi+58], t3/l
         C_PARAM L1054
         C_PARAM L1055
         C_PARAM L1056
         C_PARAM &[edi+56]
         C_PARAM #0 ; state columns
         C_PARAM L1057
-        C_PARAM &[edi+58]
-        C_PARAM L1056
         C_PARAM &[edi+59]
+        C_PARAM L1056
+        C_PARAM &[edi+60]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
-        ADD t3, m1[edi+58], #0
+        ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2055
+        C_PARAM L2061
         C_PARAM L1396
-        C_PARAM t3/l
+        C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -21410,7 +21276,7 @@ L298:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2056
+        C_PARAM L2062
         C_PARAM L1408
         C_PARAM t7/l
         C_PARAM L1006
@@ -21429,7 +21295,7 @@ L297:
         JUMP L298
         RETURN
 
-; plain_u0p: VitalPathDelay01(u0p, VitalTruthTable over b, c, a)
+; plain_u0p: VitalPathDelay01(u0p, VitalTruthTable over c, b)
 L300:
         SIM_ENTRY
 L302:
@@ -21437,26 +21303,24 @@ L302:
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 1ns
-        STORE8 m8[edi+48], 4ns
-        LOADVAL1 t1, m4[esi+24]
+        STORE8 m8[edi+48], 1ns
+        LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+44]
+        LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
-        LOADVAL1 t3, m4[esi+4]
-        STORE1 m1[edi+58], t3/l
         C_PARAM L1059
         C_PARAM L1060
         C_PARAM L1061
         C_PARAM &[edi+56]
         C_PARAM #0
         C_CALL @VitalTruthTable_scalar, t40
-        STORE1 m1[edi+59], t40/l
-        ADD t4, m1[edi+59], #0
+        STORE1 m1[edi+58], t40/l
+        ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2057
+        C_PARAM L2063
         C_PARAM L1420
-        C_PARAM t4/l
+        C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -21473,34 +21337,32 @@ L301:
         JUMP L302
         RETURN
 
-; plain_u1p: VitalPathDelay01(u1p, VitalTruthTable over d, c, b)
+; plain_u1p: VitalPathDelay01(u1p, VitalTruthTable over b, d)
 L304:
         SIM_ENTRY
 L306:
         LINE #100
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+40], 1ns
         STORE8 m8[edi+48], 3ns
-        LOADVAL1 t1, m4[esi+64]
+        LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+44]
+        LOADVAL1 t2, m4[esi+64]
         STORE1 m1[edi+57], t2/l
-        LOADVAL1 t3, m4[esi+24]
-        STORE1 m1[edi+58], t3/l
         C_PARAM L1064
         C_PARAM L1065
         C_PARAM L1066
         C_PARAM &[edi+56]
         C_PARAM #0
         C_CALL @VitalTruthTable_scalar, t40
-        STORE1 m1[edi+59], t40/l
-        ADD t4, m1[edi+59], #0
+        STORE1 m1[edi+58], t40/l
+        ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2058
+        C_PARAM L2064
         C_PARAM L1432
-        C_PARAM t4/l
+        C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -21517,7 +21379,7 @@ L305:
         JUMP L306
         RETURN
 
-; plain_u2p: VitalPathDelay01(u2p, VitalTruthTable over d, a)
+; plain_u2p: VitalPathDelay01(u2p, VitalTruthTable over a, c)
 L308:
         SIM_ENTRY
 L310:
@@ -21525,10 +21387,10 @@ L310:
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 3ns
-        STORE8 m8[edi+48], 1ns
-        LOADVAL1 t1, m4[esi+64]
+        STORE8 m8[edi+48], 4ns
+        LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+4]
+        LOADVAL1 t2, m4[esi+44]
         STORE1 m1[edi+57], t2/l
         C_PARAM L1069
         C_PARAM L1070
@@ -21540,7 +21402,7 @@ L310:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2059
+        C_PARAM L2065
         C_PARAM L1444
         C_PARAM t3/l
         C_PARAM L1006
@@ -21559,38 +21421,36 @@ L309:
         JUMP L310
         RETURN
 
-; plain_m0p: VitalPathDelay01(m0p, VitalStateTable over d, a, c)
+; plain_m0p: VitalPathDelay01(m0p, VitalStateTable over b, c)
 L312:
         SIM_ENTRY
 L314:
         LINE #108
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 1ns
-        STORE8 m8[edi+48], 1ns
-        LOADVAL1 t1, m4[esi+64]
+        STORE8 m8[edi+40], 3ns
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+4]
+        LOADVAL1 t2, m4[esi+44]
         STORE1 m1[edi+57], t2/l
-        LOADVAL1 t3, m4[esi+44]
-        STORE1 m1[edi+58], t3/l
         C_PARAM L1074
         C_PARAM L1075
         C_PARAM L1076
         C_PARAM &[edi+56]
         C_PARAM #0 ; state columns
         C_PARAM L1077
-        C_PARAM &[edi+59]
+        C_PARAM &[edi+58]
         C_PARAM L1076
-        C_PARAM &[edi+61]
+        C_PARAM &[edi+60]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
-        ADD t4, m1[edi+59], #0
+        ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2060
+        C_PARAM L2066
         C_PARAM L1464
-        C_PARAM t4/l
+        C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -21603,14 +21463,14 @@ L314:
         C_CALL_PROC @VitalPathDelay01
         STORE8 m8[edi+88], 0ns
         STORE1 m1[edi+96], #1
-        STORE8 m8[edi+104], 1ns
-        STORE8 m8[edi+112], 1ns
-        ADD t5, m1[edi+60], #0
+        STORE8 m8[edi+104], 3ns
+        STORE8 m8[edi+112], 3ns
+        ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+64]
         C_PARAM &[edi+68]
-        C_PARAM L2061
+        C_PARAM L2067
         C_PARAM L1468
-        C_PARAM t5/l
+        C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+88]
         C_PARAM L1003
@@ -21627,18 +21487,18 @@ L313:
         JUMP L314
         RETURN
 
-; plain_m1p: VitalPathDelay01(m1p, VitalStateTable over b, d)
+; plain_m1p: VitalPathDelay01(m1p, VitalStateTable over b, c)
 L316:
         SIM_ENTRY
 L318:
         LINE #114
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
-        STORE8 m8[edi+48], 4ns
+        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+64]
+        LOADVAL1 t2, m4[esi+44]
         STORE1 m1[edi+57], t2/l
         C_PARAM L1079
         C_PARAM L1080
@@ -21654,7 +21514,7 @@ L318:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2062
+        C_PARAM L2068
         C_PARAM L1488
         C_PARAM t3/l
         C_PARAM L1006
@@ -21669,12 +21529,12 @@ L318:
         C_CALL_PROC @VitalPathDelay01
         STORE8 m8[edi+88], 0ns
         STORE1 m1[edi+96], #1
-        STORE8 m8[edi+104], 2ns
-        STORE8 m8[edi+112], 4ns
+        STORE8 m8[edi+104], 4ns
+        STORE8 m8[edi+112], 2ns
         ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+64]
         C_PARAM &[edi+68]
-        C_PARAM L2063
+        C_PARAM L2069
         C_PARAM L1492
         C_PARAM t4/l
         C_PARAM L1006
@@ -21693,36 +21553,38 @@ L317:
         JUMP L318
         RETURN
 
-; plain_m2p: VitalPathDelay01(m2p, VitalStateTable over c, a)
+; plain_m2p: VitalPathDelay01(m2p, VitalStateTable over a, b, d)
 L320:
         SIM_ENTRY
 L322:
         LINE #120
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 4ns
-        STORE8 m8[edi+48], 1ns
-        LOADVAL1 t1, m4[esi+44]
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 4ns
+        LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+4]
+        LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
+        LOADVAL1 t3, m4[esi+64]
+        STORE1 m1[edi+58], t3/l
         C_PARAM L1084
         C_PARAM L1085
         C_PARAM L1086
         C_PARAM &[edi+56]
         C_PARAM #2 ; state columns
         C_PARAM L1087
-        C_PARAM &[edi+58]
+        C_PARAM &[edi+59]
         C_PARAM L1086
-        C_PARAM &[edi+60]
+        C_PARAM &[edi+61]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
-        ADD t3, m1[edi+58], #0
+        ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2064
+        C_PARAM L2070
         C_PARAM L1512
-        C_PARAM t3/l
+        C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -21735,14 +21597,14 @@ L322:
         C_CALL_PROC @VitalPathDelay01
         STORE8 m8[edi+88], 0ns
         STORE1 m1[edi+96], #1
-        STORE8 m8[edi+104], 4ns
-        STORE8 m8[edi+112], 1ns
-        ADD t4, m1[edi+59], #0
+        STORE8 m8[edi+104], 1ns
+        STORE8 m8[edi+112], 4ns
+        ADD t5, m1[edi+60], #0
         C_PARAM m4[edi+64]
         C_PARAM &[edi+68]
-        C_PARAM L2065
+        C_PARAM L2071
         C_PARAM L1516
-        C_PARAM t4/l
+        C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+88]
         C_PARAM L1003
@@ -21774,7 +21636,7 @@ L401:
         LOADVAL1 t1, m4[esi+124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2075, t40/l
+        LOADINDX_4 t41, L2081, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21796,7 +21658,7 @@ L405:
         LOADVAL1 t1, m4[esi+144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2085, t40/l
+        LOADINDX_4 t41, L2091, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21818,7 +21680,7 @@ L409:
         LOADVAL1 t1, m4[esi+164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2095, t40/l
+        LOADINDX_4 t41, L2101, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21840,7 +21702,7 @@ L413:
         LOADVAL1 t1, m4[esi+184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2105, t40/l
+        LOADINDX_4 t41, L2111, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21862,7 +21724,7 @@ L417:
         LOADVAL1 t1, m4[esi+204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2115, t40/l
+        LOADINDX_4 t41, L2121, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21884,7 +21746,7 @@ L421:
         LOADVAL1 t1, m4[esi+224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2125, t40/l
+        LOADINDX_4 t41, L2131, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21906,7 +21768,7 @@ L425:
         LOADVAL1 t1, m4[esi+244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2135, t40/l
+        LOADINDX_4 t41, L2141, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21928,7 +21790,7 @@ L429:
         LOADVAL1 t1, m4[esi+264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2145, t40/l
+        LOADINDX_4 t41, L2151, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21950,7 +21812,7 @@ L433:
         LOADVAL1 t1, m4[esi+284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2155, t40/l
+        LOADINDX_4 t41, L2161, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21972,7 +21834,7 @@ L437:
         LOADVAL1 t1, m4[esi+304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2165, t40/l
+        LOADINDX_4 t41, L2171, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21994,7 +21856,7 @@ L441:
         LOADVAL1 t1, m4[esi+324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2175, t40/l
+        LOADINDX_4 t41, L2181, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22016,7 +21878,7 @@ L445:
         LOADVAL1 t1, m4[esi+344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2185, t40/l
+        LOADINDX_4 t41, L2191, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22038,7 +21900,7 @@ L449:
         LOADVAL1 t1, m4[esi+364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2195, t40/l
+        LOADINDX_4 t41, L2201, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22060,7 +21922,7 @@ L453:
         LOADVAL1 t1, m4[esi+384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2205, t40/l
+        LOADINDX_4 t41, L2211, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22082,7 +21944,7 @@ L457:
         LOADVAL1 t1, m4[esi+404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2215, t40/l
+        LOADINDX_4 t41, L2221, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22104,7 +21966,7 @@ L461:
         LOADVAL1 t1, m4[esi+424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2225, t40/l
+        LOADINDX_4 t41, L2231, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22126,7 +21988,7 @@ L465:
         LOADVAL1 t1, m4[esi+444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2235, t40/l
+        LOADINDX_4 t41, L2241, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22148,7 +22010,7 @@ L469:
         LOADVAL1 t1, m4[esi+464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2245, t40/l
+        LOADINDX_4 t41, L2251, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22170,7 +22032,7 @@ L473:
         LOADVAL1 t1, m4[esi+484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2255, t40/l
+        LOADINDX_4 t41, L2261, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22192,7 +22054,7 @@ L477:
         LOADVAL1 t1, m4[esi+504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2265, t40/l
+        LOADINDX_4 t41, L2271, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22214,7 +22076,7 @@ L481:
         LOADVAL1 t1, m4[esi+524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2275, t40/l
+        LOADINDX_4 t41, L2281, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22236,7 +22098,7 @@ L485:
         LOADVAL1 t1, m4[esi+544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2285, t40/l
+        LOADINDX_4 t41, L2291, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22258,7 +22120,7 @@ L489:
         LOADVAL1 t1, m4[esi+564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2295, t40/l
+        LOADINDX_4 t41, L2301, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22280,7 +22142,7 @@ L493:
         LOADVAL1 t1, m4[esi+584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2305, t40/l
+        LOADINDX_4 t41, L2311, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22302,7 +22164,7 @@ L497:
         LOADVAL1 t1, m4[esi+604]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2315, t40/l
+        LOADINDX_4 t41, L2321, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22324,7 +22186,7 @@ L501:
         LOADVAL1 t1, m4[esi+624]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2325, t40/l
+        LOADINDX_4 t41, L2331, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22346,7 +22208,7 @@ L505:
         LOADVAL1 t1, m4[esi+644]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2335, t40/l
+        LOADINDX_4 t41, L2341, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22368,7 +22230,7 @@ L509:
         LOADVAL1 t1, m4[esi+664]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2345, t40/l
+        LOADINDX_4 t41, L2351, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22390,7 +22252,7 @@ L513:
         LOADVAL1 t1, m4[esi+684]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2355, t40/l
+        LOADINDX_4 t41, L2361, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22412,7 +22274,7 @@ L517:
         LOADVAL1 t1, m4[esi+704]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2365, t40/l
+        LOADINDX_4 t41, L2371, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22434,7 +22296,7 @@ L521:
         LOADVAL1 t1, m4[esi+724]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2375, t40/l
+        LOADINDX_4 t41, L2381, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22456,7 +22318,7 @@ L525:
         LOADVAL1 t1, m4[esi+744]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2385, t40/l
+        LOADINDX_4 t41, L2391, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22478,7 +22340,7 @@ L529:
         LOADVAL1 t1, m4[esi+764]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2395, t40/l
+        LOADINDX_4 t41, L2401, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22500,7 +22362,7 @@ L533:
         LOADVAL1 t1, m4[esi+784]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2405, t40/l
+        LOADINDX_4 t41, L2411, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22522,7 +22384,7 @@ L537:
         LOADVAL1 t1, m4[esi+804]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2415, t40/l
+        LOADINDX_4 t41, L2421, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22544,7 +22406,7 @@ L541:
         LOADVAL1 t1, m4[esi+824]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2425, t40/l
+        LOADINDX_4 t41, L2431, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22566,7 +22428,7 @@ L545:
         LOADVAL1 t1, m4[esi+844]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2435, t40/l
+        LOADINDX_4 t41, L2441, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22588,7 +22450,7 @@ L549:
         LOADVAL1 t1, m4[esi+864]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2445, t40/l
+        LOADINDX_4 t41, L2451, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22610,7 +22472,7 @@ L553:
         LOADVAL1 t1, m4[esi+884]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2455, t40/l
+        LOADINDX_4 t41, L2461, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22632,7 +22494,7 @@ L557:
         LOADVAL1 t1, m4[esi+904]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2465, t40/l
+        LOADINDX_4 t41, L2471, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22654,7 +22516,7 @@ L561:
         LOADVAL1 t1, m4[esi+924]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2475, t40/l
+        LOADINDX_4 t41, L2481, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22676,7 +22538,7 @@ L565:
         LOADVAL1 t1, m4[esi+944]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2485, t40/l
+        LOADINDX_4 t41, L2491, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22698,7 +22560,7 @@ L569:
         LOADVAL1 t1, m4[esi+964]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2495, t40/l
+        LOADINDX_4 t41, L2501, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22720,7 +22582,7 @@ L573:
         LOADVAL1 t1, m4[esi+984]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2505, t40/l
+        LOADINDX_4 t41, L2511, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22742,7 +22604,7 @@ L577:
         LOADVAL1 t1, m4[esi+1004]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2515, t40/l
+        LOADINDX_4 t41, L2521, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22764,7 +22626,7 @@ L581:
         LOADVAL1 t1, m4[esi+1024]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2525, t40/l
+        LOADINDX_4 t41, L2531, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22786,7 +22648,7 @@ L585:
         LOADVAL1 t1, m4[esi+1044]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2535, t40/l
+        LOADINDX_4 t41, L2541, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22808,7 +22670,7 @@ L589:
         LOADVAL1 t1, m4[esi+1064]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2545, t40/l
+        LOADINDX_4 t41, L2551, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22830,7 +22692,7 @@ L593:
         LOADVAL1 t1, m4[esi+1084]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2555, t40/l
+        LOADINDX_4 t41, L2561, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22852,7 +22714,7 @@ L597:
         LOADVAL1 t1, m4[esi+1104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2565, t40/l
+        LOADINDX_4 t41, L2571, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22874,7 +22736,7 @@ L601:
         LOADVAL1 t1, m4[esi+1124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2575, t40/l
+        LOADINDX_4 t41, L2581, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22896,7 +22758,7 @@ L605:
         LOADVAL1 t1, m4[esi+1144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2585, t40/l
+        LOADINDX_4 t41, L2591, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22918,7 +22780,7 @@ L609:
         LOADVAL1 t1, m4[esi+1164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2595, t40/l
+        LOADINDX_4 t41, L2601, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22940,7 +22802,7 @@ L613:
         LOADVAL1 t1, m4[esi+1184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2605, t40/l
+        LOADINDX_4 t41, L2611, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22962,7 +22824,7 @@ L617:
         LOADVAL1 t1, m4[esi+1204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2615, t40/l
+        LOADINDX_4 t41, L2621, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22984,7 +22846,7 @@ L621:
         LOADVAL1 t1, m4[esi+1224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2625, t40/l
+        LOADINDX_4 t41, L2631, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23006,7 +22868,7 @@ L625:
         LOADVAL1 t1, m4[esi+1244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2635, t40/l
+        LOADINDX_4 t41, L2641, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23028,7 +22890,7 @@ L629:
         LOADVAL1 t1, m4[esi+1264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2645, t40/l
+        LOADINDX_4 t41, L2651, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23050,7 +22912,7 @@ L633:
         LOADVAL1 t1, m4[esi+1284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2655, t40/l
+        LOADINDX_4 t41, L2661, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23072,7 +22934,7 @@ L637:
         LOADVAL1 t1, m4[esi+1304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2665, t40/l
+        LOADINDX_4 t41, L2671, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23094,7 +22956,7 @@ L641:
         LOADVAL1 t1, m4[esi+1324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2675, t40/l
+        LOADINDX_4 t41, L2681, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23116,7 +22978,7 @@ L645:
         LOADVAL1 t1, m4[esi+1344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2685, t40/l
+        LOADINDX_4 t41, L2691, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23138,7 +23000,7 @@ L649:
         LOADVAL1 t1, m4[esi+1364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2695, t40/l
+        LOADINDX_4 t41, L2701, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23160,7 +23022,7 @@ L653:
         LOADVAL1 t1, m4[esi+1384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2705, t40/l
+        LOADINDX_4 t41, L2711, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23182,7 +23044,7 @@ L657:
         LOADVAL1 t1, m4[esi+1404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2715, t40/l
+        LOADINDX_4 t41, L2721, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23204,7 +23066,7 @@ L661:
         LOADVAL1 t1, m4[esi+1424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2725, t40/l
+        LOADINDX_4 t41, L2731, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23226,7 +23088,7 @@ L665:
         LOADVAL1 t1, m4[esi+1444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2735, t40/l
+        LOADINDX_4 t41, L2741, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23248,7 +23110,7 @@ L669:
         LOADVAL1 t1, m4[esi+1464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2745, t40/l
+        LOADINDX_4 t41, L2751, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23270,7 +23132,7 @@ L673:
         LOADVAL1 t1, m4[esi+1484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2755, t40/l
+        LOADINDX_4 t41, L2761, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23292,7 +23154,7 @@ L677:
         LOADVAL1 t1, m4[esi+1504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2765, t40/l
+        LOADINDX_4 t41, L2771, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23314,7 +23176,7 @@ L681:
         LOADVAL1 t1, m4[esi+1524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2775, t40/l
+        LOADINDX_4 t41, L2781, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23336,7 +23198,7 @@ L685:
         LOADVAL1 t1, m4[esi+1544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2785, t40/l
+        LOADINDX_4 t41, L2791, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23358,7 +23220,7 @@ L689:
         LOADVAL1 t1, m4[esi+1564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2795, t40/l
+        LOADINDX_4 t41, L2801, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23380,7 +23242,7 @@ L693:
         LOADVAL1 t1, m4[esi+1584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2805, t40/l
+        LOADINDX_4 t41, L2811, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23402,7 +23264,7 @@ L697:
         LOADVAL1 t1, m4[esi+1604]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2815, t40/l
+        LOADINDX_4 t41, L2821, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23424,7 +23286,7 @@ L701:
         LOADVAL1 t1, m4[esi+1624]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2825, t40/l
+        LOADINDX_4 t41, L2831, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23446,7 +23308,7 @@ L705:
         LOADVAL1 t1, m4[esi+1644]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2835, t40/l
+        LOADINDX_4 t41, L2841, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23468,7 +23330,7 @@ L709:
         LOADVAL1 t1, m4[esi+1664]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2845, t40/l
+        LOADINDX_4 t41, L2851, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23490,7 +23352,7 @@ L713:
         LOADVAL1 t1, m4[esi+1684]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2855, t40/l
+        LOADINDX_4 t41, L2861, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23512,7 +23374,7 @@ L717:
         LOADVAL1 t1, m4[esi+1704]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2865, t40/l
+        LOADINDX_4 t41, L2871, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23534,7 +23396,7 @@ L721:
         LOADVAL1 t1, m4[esi+1724]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2875, t40/l
+        LOADINDX_4 t41, L2881, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23556,7 +23418,7 @@ L725:
         LOADVAL1 t1, m4[esi+1744]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2885, t40/l
+        LOADINDX_4 t41, L2891, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23578,7 +23440,7 @@ L729:
         LOADVAL1 t1, m4[esi+1764]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2895, t40/l
+        LOADINDX_4 t41, L2901, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23600,7 +23462,7 @@ L733:
         LOADVAL1 t1, m4[esi+1784]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2905, t40/l
+        LOADINDX_4 t41, L2911, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23622,7 +23484,7 @@ L737:
         LOADVAL1 t1, m4[esi+1804]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2915, t40/l
+        LOADINDX_4 t41, L2921, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23644,7 +23506,7 @@ L741:
         LOADVAL1 t1, m4[esi+1824]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2925, t40/l
+        LOADINDX_4 t41, L2931, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23666,7 +23528,7 @@ L745:
         LOADVAL1 t1, m4[esi+1844]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2935, t40/l
+        LOADINDX_4 t41, L2941, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23688,7 +23550,7 @@ L749:
         LOADVAL1 t1, m4[esi+1864]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2945, t40/l
+        LOADINDX_4 t41, L2951, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23710,7 +23572,7 @@ L753:
         LOADVAL1 t1, m4[esi+1884]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2955, t40/l
+        LOADINDX_4 t41, L2961, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23732,7 +23594,7 @@ L757:
         LOADVAL1 t1, m4[esi+1904]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2965, t40/l
+        LOADINDX_4 t41, L2971, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23754,7 +23616,7 @@ L761:
         LOADVAL1 t1, m4[esi+1924]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2975, t40/l
+        LOADINDX_4 t41, L2981, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23776,7 +23638,7 @@ L765:
         LOADVAL1 t1, m4[esi+1944]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2985, t40/l
+        LOADINDX_4 t41, L2991, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23798,7 +23660,7 @@ L769:
         LOADVAL1 t1, m4[esi+1964]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2995, t40/l
+        LOADINDX_4 t41, L3001, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23820,7 +23682,7 @@ L773:
         LOADVAL1 t1, m4[esi+1984]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3005, t40/l
+        LOADINDX_4 t41, L3011, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23842,7 +23704,7 @@ L777:
         LOADVAL1 t1, m4[esi+2004]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3015, t40/l
+        LOADINDX_4 t41, L3021, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23864,7 +23726,7 @@ L781:
         LOADVAL1 t1, m4[esi+2024]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3025, t40/l
+        LOADINDX_4 t41, L3031, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23886,7 +23748,7 @@ L785:
         LOADVAL1 t1, m4[esi+2044]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3035, t40/l
+        LOADINDX_4 t41, L3041, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23908,7 +23770,7 @@ L789:
         LOADVAL1 t1, m4[esi+2064]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3045, t40/l
+        LOADINDX_4 t41, L3051, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23930,7 +23792,7 @@ L793:
         LOADVAL1 t1, m4[esi+2084]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3055, t40/l
+        LOADINDX_4 t41, L3061, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23952,7 +23814,7 @@ L797:
         LOADVAL1 t1, m4[esi+2104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3065, t40/l
+        LOADINDX_4 t41, L3071, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23974,7 +23836,7 @@ L801:
         LOADVAL1 t1, m4[esi+2124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3075, t40/l
+        LOADINDX_4 t41, L3081, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23996,7 +23858,7 @@ L805:
         LOADVAL1 t1, m4[esi+2144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3085, t40/l
+        LOADINDX_4 t41, L3091, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24018,7 +23880,7 @@ L809:
         LOADVAL1 t1, m4[esi+2164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3095, t40/l
+        LOADINDX_4 t41, L3101, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24040,7 +23902,7 @@ L813:
         LOADVAL1 t1, m4[esi+2184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3105, t40/l
+        LOADINDX_4 t41, L3111, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24062,7 +23924,7 @@ L817:
         LOADVAL1 t1, m4[esi+2204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3115, t40/l
+        LOADINDX_4 t41, L3121, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24084,7 +23946,7 @@ L821:
         LOADVAL1 t1, m4[esi+2224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3125, t40/l
+        LOADINDX_4 t41, L3131, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24106,7 +23968,7 @@ L825:
         LOADVAL1 t1, m4[esi+2244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3135, t40/l
+        LOADINDX_4 t41, L3141, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24128,7 +23990,7 @@ L829:
         LOADVAL1 t1, m4[esi+2264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3145, t40/l
+        LOADINDX_4 t41, L3151, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24150,7 +24012,7 @@ L833:
         LOADVAL1 t1, m4[esi+2284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3155, t40/l
+        LOADINDX_4 t41, L3161, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24172,7 +24034,7 @@ L837:
         LOADVAL1 t1, m4[esi+2304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3165, t40/l
+        LOADINDX_4 t41, L3171, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
