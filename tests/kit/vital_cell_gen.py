@@ -226,8 +226,9 @@ def accelerated(u, cell, output, sig, slot, superopt, name_words, d2, delays, li
                                      "pp": "initVitalPeriodPulseCheck"}[c.kind])
     for k in reversed(range(o)):
         td, chars = name_words if k == 0 else strings(outs[k])
-        for word in ("#1 ; two delays", sig[outs[k]].rec, "#0 ; U", td, chars, "#%d ; position" % k, "#0 ; OnEvent",
-                     "#1", "#1", "#1 ; warning", "#0 ; paths", "#0", "#0", d2, delays, "#0"):
+        form = ("#0 ; one delay", "#1 ; two delays", "#2 ; six delays")[delay_form(cell)]
+        for word in [form, sig[outs[k]].rec, "#0 ; U", td, chars, "#%d ; position" % k, "#0 ; OnEvent",
+                     "#1", "#1", "#1 ; warning", "#0 ; paths", "#0", "#0"] + delay_words(cell, d2, delays):
             e("        C_PARAM " + word)
         e("        C_CALL_PROC @initVitalPathDelay")
     e("        C_CALL_PROC @initVitalDone")
@@ -266,6 +267,63 @@ def table_data(u, cell, enum):
     return cell.labels
 
 
+def delay_form(cell):
+    """The output's delay form by its delays: one (VitalPathDelay), two
+    (VitalPathDelay01) or six (VitalPathDelay01Z)."""
+    return {1: 0, 2: 1, 6: 2}[len(cell.delays)]
+
+
+def path_end(cell):
+    """The end of the plain frame's path record at 24 (VitalPathType 24
+    bytes, VitalPathType01 32, VitalPathType01Z 64)."""
+    return 24 + (24, 32, 64)[delay_form(cell)]
+
+
+def path_record(u, at, form, delays):
+    """Stores the one path record's words at frame offset at: input change
+    time 0, condition TRUE, the delays."""
+    u.emit("        STORE8 m8[edi+%d], 0ns" % at)
+    if form == 0:
+        u.emit("        STORE8 m8[edi+%d], %dns" % (at + 8, delays[0]))
+        u.emit("        STORE1 m1[edi+%d], #1" % (at + 16))
+        return
+    u.emit("        STORE1 m1[edi+%d], #1" % (at + 8))
+    for k, ns in enumerate(delays):
+        u.emit("        STORE8 m8[edi+%d], %dns" % (at + 16 + 8 * k, ns))
+
+
+def delay_words(cell, d2, delays):
+    """An accelerated output's default delay words: one delay, or the
+    delays' descriptor (d2 for two, else d2(6)) and data; the in-place
+    flag; for six, no output map."""
+    form = delay_form(cell)
+    if form == 0:
+        return ["%dns" % cell.delays[0], "#0"]
+    if form == 1:
+        return [d2 if isinstance(d2, str) else d2(2), delays, "#0"]
+    return [d2(6), delays, "#0", "#0 ; no output map", "#0"]
+
+
+def plain_path_call(u, cell, driver, glitch, name_words, value, paths_td, record, d2, delays):
+    """The plain output call of the cell's delay form."""
+    form = delay_form(cell)
+    td, chars = name_words
+    words = ["m4[edi+%d]" % driver, "&[edi+%d]" % glitch, td, chars, value,
+             paths_td if isinstance(paths_td, str) else paths_td(form), "&[edi+%d]" % record]
+    if form == 0:
+        words += ["%dns" % cell.delays[0]]
+    else:
+        words += [d2 if isinstance(d2, str) else d2(2 if form == 1 else 6), delays]
+    words += ["#0                       ; OnEvent", "#1", "#1", "#1                       ; warning"]
+    if form == 1:
+        words.append("#0")
+    elif form == 2:
+        words += ["#0 ; no output map", "#0"]
+    for word in words:
+        u.emit("        C_PARAM " + word)
+    u.emit("        C_CALL_PROC @" + ("VitalPathDelay", "VitalPathDelay01", "VitalPathDelay01Z")[form])
+
+
 def plain_layout(cell):
     """Byte offsets in the plain process's frame: the driver (0), the glitch
     data (4, 20 bytes), the path record (24, 32 bytes), then a pair per
@@ -274,14 +332,15 @@ def plain_layout(cell):
     lay = {}
     if cell.table:
         n, o = len(cell.table_inputs), cell.outputs
-        lay.update(data=56, result=56 + n, previous=56 + n + o)
-        end = 56 + 2 * n + o
+        top = path_end(cell)
+        lay.update(data=top, result=top + n, previous=top + n + o)
+        end = top + 2 * n + o
         if o == 2:
             # The second output's driver, glitch data and path record.
             lay["second"] = (end + 3) // 4 * 4
-            end = lay["second"] + 56
+            end = lay["second"] + path_end(cell)
     else:
-        end = 56 + 2 * len(cell.ops)
+        end = path_end(cell) + 2 * len(cell.ops)
     if not cell.checks:
         lay["frame"] = end + 2
         return lay
@@ -353,10 +412,7 @@ def plain_body(u, cell, sig, name_words, pair, paths_td, d2, delays, line, strin
         e("        C_PARAM #2 ; error")
         e("        C_CALL_PROC @" + {"sh": "VitalSetupHoldCheck_95", "rr": "VitalRecoveryRemovalCheck_95",
                                      "pp": "VitalPeriodPulseCheck_95"}[c.kind])
-    e("        STORE8 m8[edi+24], 0ns")
-    e("        STORE1 m1[edi+32], #1")
-    for k, ns in enumerate(cell.delays):
-        e("        STORE8 m8[edi+%d], %dns" % (40 + 8 * k, ns))
+    path_record(u, 24, delay_form(cell), cell.delays)
     reg = {}
     next_reg = [1]
 
@@ -388,7 +444,7 @@ def plain_body(u, cell, sig, name_words, pair, paths_td, d2, delays, line, strin
         root = fresh()
         e("        ADD %s, m1[edi+%d], #0" % (root, lay["result"]))
     for k, node in enumerate(cell.ops):
-        base = 56 + 2 * k
+        base = path_end(cell) + 2 * k
         for i, operand in enumerate(node[1:]):
             if isinstance(operand, tuple):
                 r = reg[id(operand)]
@@ -406,27 +462,15 @@ def plain_body(u, cell, sig, name_words, pair, paths_td, d2, delays, line, strin
         r = fresh()
         e("        C_CALL @%s, %s" % (PLAIN[node[0]], r))
         reg[id(node)] = r
-    td, chars = name_words
     if not cell.table:
         root = reg[id(cell.ops[-1])]
-    for word in ("m4[edi+0]", "&[edi+4]", td, chars, root + "/l", paths_td, "&[edi+24]", d2, delays,
-                 "#0                       ; OnEvent", "#1", "#1", "#1                       ; warning", "#0"):
-        e("        C_PARAM " + word)
-    e("        C_CALL_PROC @VitalPathDelay01")
+    plain_path_call(u, cell, 0, 4, name_words, root + "/l", paths_td, 24, d2, delays)
     if "second" in lay:
         b = lay["second"]
-        e("        STORE8 m8[edi+%d], 0ns" % (b + 24))
-        e("        STORE1 m1[edi+%d], #1" % (b + 32))
-        for k, ns in enumerate(cell.delays):
-            e("        STORE8 m8[edi+%d], %dns" % (b + 40 + 8 * k, ns))
+        path_record(u, b + 24, delay_form(cell), cell.delays)
         r = fresh()
         e("        ADD %s, m1[edi+%d], #0" % (r, lay["result"] + 1))
-        td, chars = strings(output + "y")
-        for word in ("m4[edi+%d]" % b, "&[edi+%d]" % (b + 4), td, chars, r + "/l", paths_td, "&[edi+%d]" % (b + 24),
-                     d2, delays, "#0                       ; OnEvent", "#1", "#1",
-                     "#1                       ; warning", "#0"):
-            e("        C_PARAM " + word)
-        e("        C_CALL_PROC @VitalPathDelay01")
+        plain_path_call(u, cell, b, b + 4, strings(output + "y"), r + "/l", paths_td, b + 24, d2, delays)
 
 
 def wire_delays(u, w, delay_td):
@@ -530,6 +574,9 @@ def ieee_process(cell, output, names=None):
     signal the twin reads."""
     names = names or {}
     d = tuple(cell.delays)
+    form = delay_form(cell)
+    proc = ("VitalPathDelay", "VitalPathDelay01", "VitalPathDelay01Z")[form]
+    delay = "%d ns" % d[0] if form == 0 else "(%s)" % ", ".join("%d ns" % x for x in d)
     check, variables = [], []
     for j, c in enumerate(cell.checks):
         check += ieee_check(c, j, output)
@@ -563,10 +610,10 @@ def ieee_process(cell, output, names=None):
         variables.append("    variable gd2 : VitalGlitchDataType;")
     return ["  p_%s : process (%s)" % (output, ", ".join(names.get(x, x) for x in cell.inputs)),
             "    variable gd : VitalGlitchDataType;"] + variables + ["  begin"] + check + body + [
-            "    VitalPathDelay01(%s, gd, \"%s\", %s," % (output, output, value),
-            "                     (0 => (0 ns, (%d ns, %d ns), TRUE)), (%d ns, %d ns)," % (d + d),
+            "    %s(%s, gd, \"%s\", %s," % (proc, output, output, value),
+            "                     (0 => (0 ns, %s, TRUE)), %s," % (delay, delay),
             "                     OnEvent, TRUE, TRUE, WARNING);"] + ([
-            "    VitalPathDelay01(%sy, gd2, \"%sy\", rv(1)," % (output, output),
-            "                     (0 => (0 ns, (%d ns, %d ns), TRUE)), (%d ns, %d ns)," % (d + d),
+            "    %s(%sy, gd2, \"%sy\", rv(1)," % (proc, output, output),
+            "                     (0 => (0 ns, %s, TRUE)), %s," % (delay, delay),
             "                     OnEvent, TRUE, TRUE, WARNING);"] if getattr(cell, "outputs", 1) == 2 else []) + [
             "  end process;"]

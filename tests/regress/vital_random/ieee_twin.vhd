@@ -7,7 +7,7 @@ use ieee.vital_primitives.all;
 entity vital_random is end;
 architecture tb of vital_random is
   signal a, b, c, d, e, f : std_logic := '0';
-  signal k0t, k0b, k0p, k1t, k1b, k1p, k2t, k2b, k2p, k3t, k3b, k3p, k4t, k4b, k4p, k5t, k5b, k5p, k6t, k6b, k6p, k7t, k7b, k7p, c0t, c0b, c0p, c1t, c1b, c1p, c2t, c2b, c2p, c3t, c3b, c3p, c4t, c4b, c4p, c5t, c5b, c5p, c6t, c6b, c6p, c7t, c7b, c7p, c8t, c8b, c8p, c9t, c9b, c9p, c10t, c10b, c10p, c11t, c11b, c11p, s0c, s0b, s0p, s1c, s1b, s1p, s2c, s2b, s2p, s3c, s3b, s3p, f0t, f0b, f0p, u0t, u0b, u0p, u1t, u1b, u1p, u2t, u2b, u2p, m0c, m0cy, m0b, m0by, m0p, m0py, m1c, m1cy, m1b, m1by, m1p, m1py, m2c, m2cy, m2b, m2by, m2p, m2py : std_logic := 'U';
+  signal k0t, k0b, k0p, k1t, k1b, k1p, k2t, k2b, k2p, k3t, k3b, k3p, k4t, k4b, k4p, k5t, k5b, k5p, k6t, k6b, k6p, k7t, k7b, k7p, c0t, c0b, c0p, c1t, c1b, c1p, c2t, c2b, c2p, c3t, c3b, c3p, c4t, c4b, c4p, c5t, c5b, c5p, c6t, c6b, c6p, c7t, c7b, c7p, c8t, c8b, c8p, c9t, c9b, c9p, c10t, c10b, c10p, c11t, c11b, c11p, s0c, s0b, s0p, s1c, s1b, s1p, s2c, s2b, s2p, s3c, s3b, s3p, f0t, f0b, f0p, u0t, u0b, u0p, u1t, u1b, u1p, u2t, u2b, u2p, m0c, m0cy, m0b, m0by, m0p, m0py, m1c, m1cy, m1b, m1by, m1p, m1py, m2c, m2cy, m2b, m2by, m2p, m2py, d0t, d0b, d0p, d1t, d1b, d1p, d2t, d2b, d2p, d3t, d3b, d3p, d4t, d4b, d4p, d5t, d5b, d5p : std_logic := 'U';
   signal w0a, w0p, w1a, w1p, w2a, w2p, w3a, w3p : std_logic := '0';
 begin
   a <= transport '0' after 5 ns, 'W' after 8 ns, 'L' after 10 ns, 'H' after 15 ns, '1' after 18 ns, '1' after 25 ns, 'W' after 27 ns, '1' after 34 ns, '1' after 36 ns, '1' after 37 ns, '1' after 40 ns, '1' after 42 ns, 'Z' after 45 ns, '0' after 52 ns, '1' after 63 ns, 'L' after 64 ns, '1' after 71 ns, 'W' after 82 ns, '0' after 87 ns, '1' after 89 ns, 'H' after 92 ns, 'L' after 97 ns, '1' after 98 ns, '0' after 103 ns, 'Z' after 114 ns, '0' after 119 ns, 'Z' after 122 ns, 'X' after 124 ns, '1' after 131 ns, 'W' after 136 ns, 'L' after 143 ns, 'W' after 144 ns, '1' after 151 ns, 'X' after 156 ns, 'W' after 163 ns, '1' after 165 ns, 'X' after 172 ns, '1' after 175 ns, 'H' after 178 ns;
@@ -1185,6 +1185,150 @@ begin
                      (0 => (0 ns, (1 ns, 4 ns), TRUE)), (1 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
+  p_d0t : process (d, b, c)
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalPathDelay(d0t, gd, "d0t", VitalNOR2(VitalAND2(d, d), VitalOR2(b, c)),
+                     (0 => (0 ns, 2 ns, TRUE)), 2 ns,
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d0b : process (d, b, c)
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalPathDelay(d0b, gd, "d0b", VitalNOR2(VitalAND2(d, d), VitalOR2(b, c)),
+                     (0 => (0 ns, 2 ns, TRUE)), 2 ns,
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d0p : process (d, b, c)
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalPathDelay(d0p, gd, "d0p", VitalNOR2(VitalAND2(d, d), VitalOR2(b, c)),
+                     (0 => (0 ns, 2 ns, TRUE)), 2 ns,
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d1t : process (d, c)
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalPathDelay(d1t, gd, "d1t", VitalXOR2(VitalNAND2(d, d), VitalNAND2(c, d)),
+                     (0 => (0 ns, 3 ns, TRUE)), 3 ns,
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d1b : process (d, c)
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalPathDelay(d1b, gd, "d1b", VitalXOR2(VitalNAND2(d, d), VitalNAND2(c, d)),
+                     (0 => (0 ns, 3 ns, TRUE)), 3 ns,
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d1p : process (d, c)
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalPathDelay(d1p, gd, "d1p", VitalXOR2(VitalNAND2(d, d), VitalNAND2(c, d)),
+                     (0 => (0 ns, 3 ns, TRUE)), 3 ns,
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d2t : process (d, c)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('1', '0', '1'), ('1', 'B', '1'), ('1', '1', '0'), ('0', '0', '0'));
+  begin
+    qv := VitalTruthTable(tbl, (d, c));
+    VitalPathDelay(d2t, gd, "d2t", qv,
+                     (0 => (0 ns, 2 ns, TRUE)), 2 ns,
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d2b : process (d, c)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('1', '0', '1'), ('1', 'B', '1'), ('1', '1', '0'), ('0', '0', '0'));
+  begin
+    qv := VitalTruthTable(tbl, (d, c));
+    VitalPathDelay(d2b, gd, "d2b", qv,
+                     (0 => (0 ns, 2 ns, TRUE)), 2 ns,
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d2p : process (d, c)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('1', '0', '1'), ('1', 'B', '1'), ('1', '1', '0'), ('0', '0', '0'));
+  begin
+    qv := VitalTruthTable(tbl, (d, c));
+    VitalPathDelay(d2p, gd, "d2p", qv,
+                     (0 => (0 ns, 2 ns, TRUE)), 2 ns,
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d3t : process (b, a, c)
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalPathDelay01Z(d3t, gd, "d3t", VitalXNOR2(VitalOR2(b, a), c),
+                     (0 => (0 ns, (5 ns, 6 ns, 6 ns, 1 ns, 3 ns, 6 ns), TRUE)), (5 ns, 6 ns, 6 ns, 1 ns, 3 ns, 6 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d3b : process (b, a, c)
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalPathDelay01Z(d3b, gd, "d3b", VitalXNOR2(VitalOR2(b, a), c),
+                     (0 => (0 ns, (5 ns, 6 ns, 6 ns, 1 ns, 3 ns, 6 ns), TRUE)), (5 ns, 6 ns, 6 ns, 1 ns, 3 ns, 6 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d3p : process (b, a, c)
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalPathDelay01Z(d3p, gd, "d3p", VitalXNOR2(VitalOR2(b, a), c),
+                     (0 => (0 ns, (5 ns, 6 ns, 6 ns, 1 ns, 3 ns, 6 ns), TRUE)), (5 ns, 6 ns, 6 ns, 1 ns, 3 ns, 6 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d4t : process (d, a)
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalPathDelay01Z(d4t, gd, "d4t", VitalXNOR2(VitalXOR2(d, d), VitalNAND2(a, a)),
+                     (0 => (0 ns, (3 ns, 6 ns, 1 ns, 4 ns, 5 ns, 5 ns), TRUE)), (3 ns, 6 ns, 1 ns, 4 ns, 5 ns, 5 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d4b : process (d, a)
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalPathDelay01Z(d4b, gd, "d4b", VitalXNOR2(VitalXOR2(d, d), VitalNAND2(a, a)),
+                     (0 => (0 ns, (3 ns, 6 ns, 1 ns, 4 ns, 5 ns, 5 ns), TRUE)), (3 ns, 6 ns, 1 ns, 4 ns, 5 ns, 5 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d4p : process (d, a)
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalPathDelay01Z(d4p, gd, "d4p", VitalXNOR2(VitalXOR2(d, d), VitalNAND2(a, a)),
+                     (0 => (0 ns, (3 ns, 6 ns, 1 ns, 4 ns, 5 ns, 5 ns), TRUE)), (3 ns, 6 ns, 1 ns, 4 ns, 5 ns, 5 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d5t : process (b, a)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('-', '0', '1'), ('-', '1', 'Z'), ('B', '-', 'X'), ('B', 'X', '0'), ('X', '1', 'Z'), ('B', '-', 'X'));
+  begin
+    qv := VitalTruthTable(tbl, (b, a));
+    VitalPathDelay01Z(d5t, gd, "d5t", qv,
+                     (0 => (0 ns, (3 ns, 5 ns, 1 ns, 4 ns, 3 ns, 4 ns), TRUE)), (3 ns, 5 ns, 1 ns, 4 ns, 3 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d5b : process (b, a)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('-', '0', '1'), ('-', '1', 'Z'), ('B', '-', 'X'), ('B', 'X', '0'), ('X', '1', 'Z'), ('B', '-', 'X'));
+  begin
+    qv := VitalTruthTable(tbl, (b, a));
+    VitalPathDelay01Z(d5b, gd, "d5b", qv,
+                     (0 => (0 ns, (3 ns, 5 ns, 1 ns, 4 ns, 3 ns, 4 ns), TRUE)), (3 ns, 5 ns, 1 ns, 4 ns, 3 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_d5p : process (b, a)
+    variable gd : VitalGlitchDataType;
+    variable qv : std_ulogic;
+    constant tbl : VitalTruthTableType := (('-', '0', '1'), ('-', '1', 'Z'), ('B', '-', 'X'), ('B', 'X', '0'), ('X', '1', 'Z'), ('B', '-', 'X'));
+  begin
+    qv := VitalTruthTable(tbl, (b, a));
+    VitalPathDelay01Z(d5p, gd, "d5p", qv,
+                     (0 => (0 ns, (3 ns, 5 ns, 1 ns, 4 ns, 3 ns, 4 ns), TRUE)), (3 ns, 5 ns, 1 ns, 4 ns, 3 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
   r_k0t : process (k0t) begin if now > 0 ns then report "k0t=" & std_logic'image(k0t)(2); end if; end process;
   r_k0b : process (k0b) begin if now > 0 ns then report "k0b=" & std_logic'image(k0b)(2); end if; end process;
   r_k0p : process (k0p) begin if now > 0 ns then report "k0p=" & std_logic'image(k0p)(2); end if; end process;
@@ -1287,6 +1431,24 @@ begin
   r_m2by : process (m2by) begin if now > 0 ns then report "m2by=" & std_logic'image(m2by)(2); end if; end process;
   r_m2p : process (m2p) begin if now > 0 ns then report "m2p=" & std_logic'image(m2p)(2); end if; end process;
   r_m2py : process (m2py) begin if now > 0 ns then report "m2py=" & std_logic'image(m2py)(2); end if; end process;
+  r_d0t : process (d0t) begin if now > 0 ns then report "d0t=" & std_logic'image(d0t)(2); end if; end process;
+  r_d0b : process (d0b) begin if now > 0 ns then report "d0b=" & std_logic'image(d0b)(2); end if; end process;
+  r_d0p : process (d0p) begin if now > 0 ns then report "d0p=" & std_logic'image(d0p)(2); end if; end process;
+  r_d1t : process (d1t) begin if now > 0 ns then report "d1t=" & std_logic'image(d1t)(2); end if; end process;
+  r_d1b : process (d1b) begin if now > 0 ns then report "d1b=" & std_logic'image(d1b)(2); end if; end process;
+  r_d1p : process (d1p) begin if now > 0 ns then report "d1p=" & std_logic'image(d1p)(2); end if; end process;
+  r_d2t : process (d2t) begin if now > 0 ns then report "d2t=" & std_logic'image(d2t)(2); end if; end process;
+  r_d2b : process (d2b) begin if now > 0 ns then report "d2b=" & std_logic'image(d2b)(2); end if; end process;
+  r_d2p : process (d2p) begin if now > 0 ns then report "d2p=" & std_logic'image(d2p)(2); end if; end process;
+  r_d3t : process (d3t) begin if now > 0 ns then report "d3t=" & std_logic'image(d3t)(2); end if; end process;
+  r_d3b : process (d3b) begin if now > 0 ns then report "d3b=" & std_logic'image(d3b)(2); end if; end process;
+  r_d3p : process (d3p) begin if now > 0 ns then report "d3p=" & std_logic'image(d3p)(2); end if; end process;
+  r_d4t : process (d4t) begin if now > 0 ns then report "d4t=" & std_logic'image(d4t)(2); end if; end process;
+  r_d4b : process (d4b) begin if now > 0 ns then report "d4b=" & std_logic'image(d4b)(2); end if; end process;
+  r_d4p : process (d4p) begin if now > 0 ns then report "d4p=" & std_logic'image(d4p)(2); end if; end process;
+  r_d5t : process (d5t) begin if now > 0 ns then report "d5t=" & std_logic'image(d5t)(2); end if; end process;
+  r_d5b : process (d5b) begin if now > 0 ns then report "d5b=" & std_logic'image(d5b)(2); end if; end process;
+  r_d5p : process (d5p) begin if now > 0 ns then report "d5p=" & std_logic'image(d5p)(2); end if; end process;
   r_w0a : process (w0a) begin if now > 0 ns then report "w0a=" & std_logic'image(w0a)(2); end if; end process;
   r_w0p : process (w0p) begin if now > 0 ns then report "w0p=" & std_logic'image(w0p)(2); end if; end process;
   r_w1a : process (w1a) begin if now > 0 ns then report "w1a=" & std_logic'image(w1a)(2); end if; end process;

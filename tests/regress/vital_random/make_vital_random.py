@@ -22,8 +22,11 @@
 #                     accelerated wires, p the plain); three random truth
 #                     tables (u0 ... u2, forms t, b, p: VitalTruthTable);
 #                     three random state tables of two outputs with no, one
-#                     and two state columns (m0 ... m2, forms c, b, p); a
-#                     reporter of every output
+#                     and two state columns (m0 ... m2, forms c, b, p);
+#                     cells of one delay and of six (d0 ... d5, forms t, b,
+#                     p: VitalPathDelay and VitalPathDelay01Z; d2 and d5
+#                     truth tables with Z outputs); a reporter of every
+#                     output
 #   ieee_twin.vhd     the twin over the IEEE VITAL packages: each cell's
 #                     outputs through VitalAND2 ... VitalXNOR2, the checks,
 #                     VitalStateTable and VitalPathDelay01, the wires
@@ -183,6 +186,21 @@ for k, states in enumerate((0, 1, 2)):
     rows.append("-" * (len(ins) + states) + "".join(rng2.choice("SX") for _ in range(2)))
     MULTI_CELLS.append(vg.TableCell("m%d" % k, ins, rows, states, (rng2.randint(1, 4), rng2.randint(1, 4)),
                                     outputs=2))
+# Cells of the other delay forms: one delay (VitalPathDelay) and six
+# (VitalPathDelay01Z: tr01, tr10, tr0z, trz1, tr1z, trz0), two trees and a
+# truth table with Z outputs of each.
+DELAY_CELLS = []
+for k, count in enumerate((1, 1, 1, 6, 6, 6)):
+    ds = tuple(rng2.randint(1, 6) for _ in range(count))
+    if k % 3 == 2:
+        ins = rng2.sample(INPUT_NAMES, 2)
+        rows = ["".join(rng2.choice("01-01-XB") for _ in ins) + rng2.choice("01XZZ") for _ in range(rng2.randint(3, 6))]
+        DELAY_CELLS.append(vg.TableCell("d%d" % k, ins, rows, 0, ds, truth=True))
+    else:
+        t = tree(2)
+        while not isinstance(t, tuple):
+            t = tree(2)
+        DELAY_CELLS.append(vg.Cell("d%d" % k, t, ds))
 # A cell over the wires: w0 ... w3 read as the form's own wires.
 WIRE_CELL = vg.Cell("f0", ("xor", ("and", "w0", "w1"), ("or", "w2", "w3")), (2, 1))
 
@@ -190,7 +208,8 @@ WIRE_CELL = vg.Cell("f0", ("xor", ("and", "w0", "w1"), ("or", "w2", "w3")), (2, 
 def form_cells():
     """(cell, forms) of every cell."""
     return ([(c, FORMS) for c in CELLS + CHECK_CELLS] + [(c, TABLE_FORMS) for c in TABLE_CELLS]
-            + [(WIRE_CELL, FORMS)] + [(c, FORMS) for c in TRUTH_CELLS] + [(c, TABLE_FORMS) for c in MULTI_CELLS])
+            + [(WIRE_CELL, FORMS)] + [(c, FORMS) for c in TRUTH_CELLS] + [(c, TABLE_FORMS) for c in MULTI_CELLS]
+            + [(c, FORMS) for c in DELAY_CELLS])
 
 
 def outputs():
@@ -207,7 +226,7 @@ def vital_random():
     lines = ["; Written by make_vital_random.py: do not edit by hand.",
              "; Architecture tb of vital_random: random cells accelerated in table",
              "; and byte-code form and through the plain routines."]
-    for c in CELLS + CHECK_CELLS + [WIRE_CELL]:
+    for c in CELLS + CHECK_CELLS + [WIRE_CELL] + [c for c in DELAY_CELLS if not c.table]:
         lines.append(";   %s: %s, delays %s" % (c.name, vg.text(c.tree), c.delays))
     for c in CHECK_CELLS:
         for k in c.checks:
@@ -220,7 +239,7 @@ def vital_random():
     for c in MULTI_CELLS:
         lines.append(";   %s: state table of two outputs over %s, %d state column(s): %s, delays %s"
                      % (c.name, ", ".join(c.table_inputs), c.states, " ".join(c.rows), c.delays))
-    for c in TRUTH_CELLS:
+    for c in TRUTH_CELLS + [c for c in DELAY_CELLS if c.table]:
         lines.append(";   %s: truth table over %s: %s, delays %s" % (c.name, ", ".join(c.table_inputs),
                                                                    " ".join(c.rows), c.delays))
     for w in WIRES:
@@ -236,11 +255,22 @@ def vital_random():
     pair = u.data("std_logic_vector(0 to 1) descriptor", [0x00010001, 2, 0, 0, 1, 0, 1, 0, 0, 0, 0, enum])
     rec32 = u.data("VitalPathType01 element", [0x00010002, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
     paths_td = u.data("descriptor of one path", [0x00010001, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, rec32])
-    delays = {c.name: u.data("delays of %s (tr01 %d, tr10 %d)" % ((c.name,) + c.delays),
-                             time_words(c.delays[0]) + time_words(c.delays[1])) for c, _ in form_cells()}
-    for c in TABLE_CELLS + TRUTH_CELLS + MULTI_CELLS:
+    delays = {c.name: u.data("delays of %s (tr01 %d, tr10 %d)" % ((c.name,) + c.delays) if len(c.delays) == 2
+                             else "delays of %s %s" % (c.name, c.delays), sum((time_words(x) for x in c.delays), []))
+              for c, _ in form_cells()}
+    # The other delay forms' path arrays of one path and delay arrays.
+    path_tds = {1: paths_td}
+    for form, size in ((0, 24), (2, 64)):
+        element = u.data("VitalPathType%s element" % ("", "", "01Z")[form],
+                         [0x00010002, size, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
+        path_tds[form] = u.data("descriptor of one path of %d bytes" % size,
+                                [0x00010001, size, 0, 0, 0, 0, 0, 0, 0, 0, 0, element])
+    for c in TABLE_CELLS + TRUTH_CELLS + MULTI_CELLS + [c for c in DELAY_CELLS if c.table]:
         vg.table_data(u, c, enum)
     delay_tds = {}
+
+    def delay_tds_of(k):
+        return d2 if k == 2 else delay_td(k)
 
     def delay_td(k):
         if k not in delay_tds:
@@ -298,7 +328,7 @@ def vital_random():
                 plain.append((c, out))
                 continue
             slot = u.data("descriptor slot of " + out, [0])
-            vg.accelerated(u, c, out, sigs_of(c, f), slot, superopt, string(out), d2, delays[c.name],
+            vg.accelerated(u, c, out, sigs_of(c, f), slot, superopt, string(out), delay_tds_of, delays[c.name],
                            line_of[out], string)
     # The plain processes at labels 200, 204, ...; the reporters at 400, ...
     for k, (c, out) in enumerate(plain):
@@ -324,8 +354,8 @@ def vital_random():
         what = vg.text(c.tree) if c.tree else "%s over %s" % ("VitalTruthTable" if c.truth else "VitalStateTable",
                                                                 ", ".join(c.table_inputs))
         pm.concurrent(u, 200 + 4 * k, "plain_%s: VitalPathDelay01(%s, %s)" % (out, out, what),
-                      lambda c=c, out=out: vg.plain_body(u, c, sigs_of(c, "p"), string(out), pair, paths_td,
-                                                         d2, delays[c.name], line_of[out], string, out))
+                      lambda c=c, out=out: vg.plain_body(u, c, sigs_of(c, "p"), string(out), pair, path_tds.get,
+                                                         delay_tds_of, delays[c.name], line_of[out], string, out))
     for i, n in enumerate(outputs()):
         pm.reporter(u, 400 + 4 * i, sig[n], n, 100 + i)
     return lines + u.lines()

@@ -22,6 +22,10 @@
 ;   c10: xnor(nor(or(a, a), nor(b, d)), %1), delays (3, 2)
 ;   c11: and(nor(xor(c, a), nand(b, a)), %1), delays (1, 2)
 ;   f0: xor(and(w0, w1), or(w2, w3)), delays (2, 1)
+;   d0: nor(and(d, d), or(b, c)), delays (2,)
+;   d1: xor(nand(d, d), nand(c, d)), delays (3,)
+;   d3: xnor(or(b, a), c), delays (5, 6, 6, 1, 3, 6)
+;   d4: xnor(xor(d, d), nand(a, a)), delays (3, 6, 1, 4, 5, 5)
 ;     rr check of e by f '\', limits (3, 3), delays (2, 0)
 ;     pp check of e, limits (9, 2, 7), delays (3,)
 ;     sh check of e by f '\', limits (5, 0, 2, 5), delays (0, 2), while b /= '0'
@@ -62,6 +66,8 @@
 ;   u0: truth table over c, b: 00X 0-X 0-0 10X --Z -10 1-Z, delays (1, 1)
 ;   u1: truth table over b, d: 0XX 101 11Z --1, delays (1, 3)
 ;   u2: truth table over a, c: -0X -X1 000, delays (3, 4)
+;   d2: truth table over d, c: 101 1B1 110 000, delays (2,)
+;   d5: truth table over b, a: -01 -1Z B-X BX0 X1Z B-X, delays (3, 5, 1, 4, 3, 4)
 ;   w0: wire of a, delays [4]
 ;   w1: wire of c, delays [2, 2]
 ;   w2: wire of a, delays [5, 3, 6, 5, 1, 4]
@@ -311,55 +317,96 @@ STATIC_LABEL L1037        ; delays of m2 (tr01 1, tr10 4)
 .word 0
 .word 4
 .word 0
-STATIC_LABEL L1038        ; s0 table row descriptor
-.word 65537
+STATIC_LABEL L1038        ; delays of d0 (2,)
+.word 2
+.word 0
+STATIC_LABEL L1039        ; delays of d1 (3,)
+.word 3
+.word 0
+STATIC_LABEL L1040        ; delays of d2 (2,)
+.word 2
+.word 0
+STATIC_LABEL L1041        ; delays of d3 (5, 6, 6, 1, 3, 6)
+.word 5
+.word 0
+.word 6
+.word 0
+.word 6
+.word 0
+.word 1
+.word 0
+.word 3
+.word 0
+.word 6
+.word 0
+STATIC_LABEL L1042        ; delays of d4 (3, 6, 1, 4, 5, 5)
+.word 3
+.word 0
+.word 6
+.word 0
+.word 1
+.word 0
 .word 4
 .word 0
+.word 5
+.word 0
+.word 5
+.word 0
+STATIC_LABEL L1043        ; delays of d5 (3, 5, 1, 4, 3, 4)
+.word 3
+.word 0
+.word 5
+.word 0
+.word 1
+.word 0
+.word 4
 .word 0
 .word 3
 .word 0
-.word 3
+.word 4
+.word 0
+STATIC_LABEL L1044        ; VitalPathType element
+.word 65538
+.word 24
 .word 0
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1001
-STATIC_LABEL L1039        ; s0 table descriptor
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1045        ; descriptor of one path of 24 bytes
 .word 65537
 .word 24
 .word 0
 .word 0
-.word 5
-.word 0
-.word 5
 .word 0
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1038
-STATIC_LABEL L1040        ; s0 table: f--0 0110 EX11 Xp-X 01-1 ---X
-.word 286462725
-.word 286396945
-.word 303173644
-.word 269682192
-.word 303239697
-.word 269685523
-STATIC_LABEL L1041        ; std_logic_vector(0 to 1) descriptor
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1044
+STATIC_LABEL L1046        ; VitalPathType01Z element
+.word 65538
+.word 64
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1047        ; descriptor of one path of 64 bytes
 .word 65537
-.word 2
-.word 0
-.word 0
-.word 1
-.word 0
-.word 1
-.word 0
-.word 0
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1042        ; std_logic_vector(0 to 0) descriptor
-.word 65537
-.word 1
+.word 64
 .word 0
 .word 0
 .word 0
@@ -369,8 +416,8 @@ STATIC_LABEL L1042        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1001
-STATIC_LABEL L1043        ; s1 table row descriptor
+STATIC_DATA L1046
+STATIC_LABEL L1048        ; s0 table row descriptor
 .word 65537
 .word 4
 .word 0
@@ -383,64 +430,7 @@ STATIC_LABEL L1043        ; s1 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1044        ; s1 table descriptor
-.word 65537
-.word 16
-.word 0
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 0
-.word 0
-.word 0
-STATIC_DATA L1043
-STATIC_LABEL L1045        ; s1 table: r-B0 0pBS BA-X ---S
-.word 286528260
-.word 370411025
-.word 269683988
-.word 370348819
-STATIC_LABEL L1046        ; std_logic_vector(0 to 1) descriptor
-.word 65537
-.word 2
-.word 0
-.word 0
-.word 1
-.word 0
-.word 1
-.word 0
-.word 0
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1047        ; std_logic_vector(0 to 0) descriptor
-.word 65537
-.word 1
-.word 0
-.word 0
-.word 0
-.word 0
-.word 0
-.word 0
-.word 0
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1048        ; s2 table row descriptor
-.word 65537
-.word 4
-.word 0
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 0
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1049        ; s2 table descriptor
+STATIC_LABEL L1049        ; s0 table descriptor
 .word 65537
 .word 24
 .word 0
@@ -453,21 +443,21 @@ STATIC_LABEL L1049        ; s2 table descriptor
 .word 0
 .word 0
 STATIC_DATA L1048
-STATIC_LABEL L1050        ; s2 table: X0B0 1N01 BE10 B1B1 BNXS ---X
-.word 286527760
-.word 303104786
-.word 286395412
-.word 303305236
-.word 370148116
+STATIC_LABEL L1050        ; s0 table: f--0 0110 EX11 Xp-X 01-1 ---X
+.word 286462725
+.word 286396945
+.word 303173644
+.word 269682192
+.word 303239697
 .word 269685523
-STATIC_LABEL L1051        ; std_logic_vector(0 to 2) descriptor
+STATIC_LABEL L1051        ; std_logic_vector(0 to 1) descriptor
 .word 65537
-.word 3
-.word 0
-.word 0
 .word 2
 .word 0
-.word 2
+.word 0
+.word 1
+.word 0
+.word 1
 .word 0
 .word 0
 .word 0
@@ -486,7 +476,7 @@ STATIC_LABEL L1052        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1053        ; s3 table row descriptor
+STATIC_LABEL L1053        ; s1 table row descriptor
 .word 65537
 .word 4
 .word 0
@@ -499,33 +489,32 @@ STATIC_LABEL L1053        ; s3 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1054        ; s3 table descriptor
+STATIC_LABEL L1054        ; s1 table descriptor
 .word 65537
-.word 20
+.word 16
 .word 0
 .word 0
-.word 4
+.word 3
 .word 0
-.word 4
+.word 3
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1053
-STATIC_LABEL L1055        ; s3 table: 1pX1 B\10 0B\1 ^--X ---X
-.word 303040018
-.word 286392596
-.word 302060561
-.word 269685514
-.word 269685523
-STATIC_LABEL L1056        ; std_logic_vector(0 to 2) descriptor
+STATIC_LABEL L1055        ; s1 table: r-B0 0pBS BA-X ---S
+.word 286528260
+.word 370411025
+.word 269683988
+.word 370348819
+STATIC_LABEL L1056        ; std_logic_vector(0 to 1) descriptor
 .word 65537
-.word 3
-.word 0
-.word 0
 .word 2
 .word 0
-.word 2
+.word 0
+.word 1
+.word 0
+.word 1
 .word 0
 .word 0
 .word 0
@@ -544,7 +533,40 @@ STATIC_LABEL L1057        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1058        ; u0 table row descriptor
+STATIC_LABEL L1058        ; s2 table row descriptor
+.word 65537
+.word 4
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1059        ; s2 table descriptor
+.word 65537
+.word 24
+.word 0
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1058
+STATIC_LABEL L1060        ; s2 table: X0B0 1N01 BE10 B1B1 BNXS ---X
+.word 286527760
+.word 303104786
+.word 286395412
+.word 303305236
+.word 370148116
+.word 269685523
+STATIC_LABEL L1061        ; std_logic_vector(0 to 2) descriptor
 .word 65537
 .word 3
 .word 0
@@ -552,39 +574,6 @@ STATIC_LABEL L1058        ; u0 table row descriptor
 .word 2
 .word 0
 .word 2
-.word 0
-.word 0
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1059        ; u0 table descriptor
-.word 65537
-.word 21
-.word 0
-.word 0
-.word 6
-.word 0
-.word 6
-.word 0
-.word 0
-.word 0
-.word 0
-STATIC_DATA L1058
-STATIC_LABEL L1060        ; u0 table: 00X 0-X 0-0 10X --Z -10 1-Z
-.word 286265617
-.word 319885331
-.word 269554193
-.word 320148243
-.word 319951122
-.word 21
-STATIC_LABEL L1061        ; std_logic_vector(0 to 1) descriptor
-.word 65537
-.word 2
-.word 0
-.word 0
-.word 1
-.word 0
-.word 1
 .word 0
 .word 0
 .word 0
@@ -603,44 +592,46 @@ STATIC_LABEL L1062        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1063        ; u1 table row descriptor
+STATIC_LABEL L1063        ; s3 table row descriptor
 .word 65537
+.word 4
+.word 0
+.word 0
 .word 3
 .word 0
-.word 0
-.word 2
-.word 0
-.word 2
+.word 3
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1064        ; u1 table descriptor
+STATIC_LABEL L1064        ; s3 table descriptor
 .word 65537
-.word 12
+.word 20
 .word 0
 .word 0
-.word 3
+.word 4
 .word 0
-.word 3
+.word 4
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1063
-STATIC_LABEL L1065        ; u1 table: 0XX 101 11Z --1
-.word 303042577
-.word 303174161
-.word 303239957
-STATIC_LABEL L1066        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1065        ; s3 table: 1pX1 B\10 0B\1 ^--X ---X
+.word 303040018
+.word 286392596
+.word 302060561
+.word 269685514
+.word 269685523
+STATIC_LABEL L1066        ; std_logic_vector(0 to 2) descriptor
 .word 65537
+.word 3
+.word 0
+.word 0
 .word 2
 .word 0
-.word 0
-.word 1
-.word 0
-.word 1
+.word 2
 .word 0
 .word 0
 .word 0
@@ -659,7 +650,7 @@ STATIC_LABEL L1067        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1068        ; u2 table row descriptor
+STATIC_LABEL L1068        ; u0 table row descriptor
 .word 65537
 .word 3
 .word 0
@@ -672,23 +663,26 @@ STATIC_LABEL L1068        ; u2 table row descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1069        ; u2 table descriptor
+STATIC_LABEL L1069        ; u0 table descriptor
 .word 65537
-.word 9
+.word 21
 .word 0
 .word 0
-.word 2
+.word 6
 .word 0
-.word 2
+.word 6
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1068
-STATIC_LABEL L1070        ; u2 table: -0X -X1 000
-.word 319820051
-.word 286331408
-.word 17
+STATIC_LABEL L1070        ; u0 table: 00X 0-X 0-0 10X --Z -10 1-Z
+.word 286265617
+.word 319885331
+.word 269554193
+.word 320148243
+.word 319951122
+.word 21
 STATIC_LABEL L1071        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
@@ -715,39 +709,36 @@ STATIC_LABEL L1072        ; std_logic_vector(0 to 0) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1073        ; m0 table row descriptor
+STATIC_LABEL L1073        ; u1 table row descriptor
 .word 65537
-.word 4
-.word 0
-.word 0
 .word 3
 .word 0
-.word 3
+.word 0
+.word 2
+.word 0
+.word 2
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1074        ; m0 table descriptor
+STATIC_LABEL L1074        ; u1 table descriptor
 .word 65537
-.word 24
+.word 12
 .word 0
 .word 0
-.word 5
+.word 3
 .word 0
-.word 5
+.word 3
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1073
-STATIC_LABEL L1075        ; m0 table: 1-10 0-0X 1NSS B-1S 1000 --XS
-.word 286397202
-.word 269554449
-.word 370541330
-.word 370283284
-.word 286331154
-.word 370152211
+STATIC_LABEL L1075        ; u1 table: 0XX 101 11Z --1
+.word 303042577
+.word 303174161
+.word 303239957
 STATIC_LABEL L1076        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
@@ -761,56 +752,49 @@ STATIC_LABEL L1076        ; std_logic_vector(0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1077        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1077        ; std_logic_vector(0 to 0) descriptor
 .word 65537
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1078        ; u2 table row descriptor
+.word 65537
+.word 3
+.word 0
+.word 0
+.word 2
+.word 0
 .word 2
 .word 0
 .word 0
-.word 1
-.word 0
-.word 1
-.word 0
-.word 0
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1078        ; m1 table row descriptor
+STATIC_LABEL L1079        ; u2 table descriptor
 .word 65537
-.word 5
+.word 9
 .word 0
 .word 0
-.word 4
+.word 2
 .word 0
-.word 4
-.word 0
-.word 0
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1079        ; m1 table descriptor
-.word 65537
-.word 40
-.word 0
-.word 0
-.word 7
-.word 0
-.word 7
+.word 2
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1078
-STATIC_LABEL L1080        ; m1 table: 0--10 RX00X -1-0X B1-10 -*-S0 Xf1S0 X*BS1 ---SX
-.word 303239953
-.word 286263313
-.word 303239185
-.word 336597267
-.word 286397202
-.word 370347795
-.word 302321681
-.word 252711190
-.word 319952404
-.word 269882131
+STATIC_LABEL L1080        ; u2 table: -0X -X1 000
+.word 319820051
+.word 286331408
+.word 17
 STATIC_LABEL L1081        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
@@ -824,35 +808,35 @@ STATIC_LABEL L1081        ; std_logic_vector(0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1082        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1082        ; std_logic_vector(0 to 0) descriptor
 .word 65537
-.word 2
-.word 0
-.word 0
-.word 1
-.word 0
 .word 1
 .word 0
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1001
-STATIC_LABEL L1083        ; m2 table row descriptor
-.word 65537
-.word 7
 .word 0
-.word 0
-.word 6
-.word 0
-.word 6
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1084        ; m2 table descriptor
+STATIC_LABEL L1083        ; m0 table row descriptor
 .word 65537
-.word 42
+.word 4
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1084        ; m0 table descriptor
+.word 65537
+.word 24
 .word 0
 .word 0
 .word 5
@@ -863,26 +847,21 @@ STATIC_LABEL L1084        ; m2 table descriptor
 .word 0
 .word 0
 STATIC_DATA L1083
-STATIC_LABEL L1085        ; m2 table: -0---10 XBP1-1S F-0--1S X0fB-1X 1A10-SS -----XS
-.word 320016659
-.word 269554195
-.word 319947284
-.word 319362578
-.word 303239953
-.word 85004310
-.word 269619988
-.word 286395666
-.word 320214547
-.word 320017171
-.word 5648
-STATIC_LABEL L1086        ; std_logic_vector(0 to 2) descriptor
+STATIC_LABEL L1085        ; m0 table: 1-10 0-0X 1NSS B-1S 1000 --XS
+.word 286397202
+.word 269554449
+.word 370541330
+.word 370283284
+.word 286331154
+.word 370152211
+STATIC_LABEL L1086        ; std_logic_vector(0 to 1) descriptor
 .word 65537
-.word 3
-.word 0
-.word 0
 .word 2
 .word 0
-.word 2
+.word 0
+.word 1
+.word 0
+.word 1
 .word 0
 .word 0
 .word 0
@@ -901,1502 +880,1977 @@ STATIC_LABEL L1087        ; std_logic_vector(0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1089        ; object descriptor of a
+STATIC_LABEL L1088        ; m1 table row descriptor
+.word 65537
+.word 5
+.word 0
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1089        ; m1 table descriptor
+.word 65537
+.word 40
+.word 0
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1088
+STATIC_LABEL L1090        ; m1 table: 0--10 RX00X -1-0X B1-10 -*-S0 Xf1S0 X*BS1 ---SX
+.word 303239953
+.word 286263313
+.word 303239185
+.word 336597267
+.word 286397202
+.word 370347795
+.word 302321681
+.word 252711190
+.word 319952404
+.word 269882131
+STATIC_LABEL L1091        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1092        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1093        ; m2 table row descriptor
+.word 65537
+.word 7
+.word 0
+.word 0
+.word 6
+.word 0
+.word 6
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1094        ; m2 table descriptor
+.word 65537
+.word 42
+.word 0
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1093
+STATIC_LABEL L1095        ; m2 table: -0---10 XBP1-1S F-0--1S X0fB-1X 1A10-SS -----XS
+.word 320016659
+.word 269554195
+.word 319947284
+.word 319362578
+.word 303239953
+.word 85004310
+.word 269619988
+.word 286395666
+.word 320214547
+.word 320017171
+.word 5648
+STATIC_LABEL L1096        ; std_logic_vector(0 to 2) descriptor
+.word 65537
+.word 3
+.word 0
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1097        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1098        ; d2 table row descriptor
+.word 65537
+.word 3
+.word 0
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1099        ; d2 table descriptor
+.word 65537
+.word 12
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1098
+STATIC_LABEL L1100        ; d2 table: 101 1B1 110 000
+.word 303173906
+.word 303174164
+.word 286331153
+STATIC_LABEL L1101        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1102        ; std_logic_vector(0 to 0) descriptor
+.word 65537
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1103        ; d5 table row descriptor
+.word 65537
+.word 3
+.word 0
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1104        ; d5 table descriptor
+.word 65537
+.word 18
+.word 0
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1103
+STATIC_LABEL L1105        ; d5 table: -01 -1Z B-X BX0 X1Z B-X
+.word 319951123
+.word 320083218
+.word 286266384
+.word 336925200
+.word 4115
+STATIC_LABEL L1106        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1107        ; std_logic_vector(0 to 0) descriptor
+.word 65537
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1109        ; object descriptor of a
 .word 1100
 .word 0
 .word 10
-STATIC_DATA L1088
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1090        ; initial value of a
-.word 2
-STATIC_LABEL L1091        ; value record of a
-.word 0
-STATIC_DATA L1090
-STATIC_LABEL L1093        ; object descriptor of b
-.word 1100
-.word 0
-.word 11
-STATIC_DATA L1092
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1094        ; initial value of b
-.word 2
-STATIC_LABEL L1095        ; value record of b
-.word 0
-STATIC_DATA L1094
-STATIC_LABEL L1097        ; object descriptor of c
-.word 1100
-.word 0
-.word 12
-STATIC_DATA L1096
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1098        ; initial value of c
-.word 2
-STATIC_LABEL L1099        ; value record of c
-.word 0
-STATIC_DATA L1098
-STATIC_LABEL L1101        ; object descriptor of d
-.word 1100
-.word 0
-.word 13
-STATIC_DATA L1100
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1102        ; initial value of d
-.word 2
-STATIC_LABEL L1103        ; value record of d
-.word 0
-STATIC_DATA L1102
-STATIC_LABEL L1105        ; object descriptor of e
-.word 1100
-.word 0
-.word 14
-STATIC_DATA L1104
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1106        ; initial value of e
-.word 2
-STATIC_LABEL L1107        ; value record of e
-.word 0
-STATIC_DATA L1106
-STATIC_LABEL L1109        ; object descriptor of f
-.word 1100
-.word 0
-.word 15
 STATIC_DATA L1108
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1110        ; initial value of f
+STATIC_LABEL L1110        ; initial value of a
 .word 2
-STATIC_LABEL L1111        ; value record of f
+STATIC_LABEL L1111        ; value record of a
 .word 0
 STATIC_DATA L1110
-STATIC_LABEL L1113        ; object descriptor of k0t
+STATIC_LABEL L1113        ; object descriptor of b
 .word 1100
 .word 0
-.word 20
+.word 11
 STATIC_DATA L1112
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1114        ; initial value of k0t
-.word 0
-STATIC_LABEL L1115        ; value record of k0t
+STATIC_LABEL L1114        ; initial value of b
+.word 2
+STATIC_LABEL L1115        ; value record of b
 .word 0
 STATIC_DATA L1114
-STATIC_LABEL L1117        ; object descriptor of k0b
+STATIC_LABEL L1117        ; object descriptor of c
 .word 1100
 .word 0
-.word 21
+.word 12
 STATIC_DATA L1116
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1118        ; initial value of k0b
-.word 0
-STATIC_LABEL L1119        ; value record of k0b
+STATIC_LABEL L1118        ; initial value of c
+.word 2
+STATIC_LABEL L1119        ; value record of c
 .word 0
 STATIC_DATA L1118
-STATIC_LABEL L1121        ; object descriptor of k0p
+STATIC_LABEL L1121        ; object descriptor of d
 .word 1100
 .word 0
-.word 22
+.word 13
 STATIC_DATA L1120
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1122        ; initial value of k0p
-.word 0
-STATIC_LABEL L1123        ; value record of k0p
+STATIC_LABEL L1122        ; initial value of d
+.word 2
+STATIC_LABEL L1123        ; value record of d
 .word 0
 STATIC_DATA L1122
-STATIC_LABEL L1125        ; object descriptor of k1t
+STATIC_LABEL L1125        ; object descriptor of e
 .word 1100
 .word 0
-.word 23
+.word 14
 STATIC_DATA L1124
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1126        ; initial value of k1t
-.word 0
-STATIC_LABEL L1127        ; value record of k1t
+STATIC_LABEL L1126        ; initial value of e
+.word 2
+STATIC_LABEL L1127        ; value record of e
 .word 0
 STATIC_DATA L1126
-STATIC_LABEL L1129        ; object descriptor of k1b
+STATIC_LABEL L1129        ; object descriptor of f
 .word 1100
 .word 0
-.word 24
+.word 15
 STATIC_DATA L1128
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1130        ; initial value of k1b
-.word 0
-STATIC_LABEL L1131        ; value record of k1b
+STATIC_LABEL L1130        ; initial value of f
+.word 2
+STATIC_LABEL L1131        ; value record of f
 .word 0
 STATIC_DATA L1130
-STATIC_LABEL L1133        ; object descriptor of k1p
+STATIC_LABEL L1133        ; object descriptor of k0t
 .word 1100
 .word 0
-.word 25
+.word 20
 STATIC_DATA L1132
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1134        ; initial value of k1p
+STATIC_LABEL L1134        ; initial value of k0t
 .word 0
-STATIC_LABEL L1135        ; value record of k1p
+STATIC_LABEL L1135        ; value record of k0t
 .word 0
 STATIC_DATA L1134
-STATIC_LABEL L1137        ; object descriptor of k2t
+STATIC_LABEL L1137        ; object descriptor of k0b
 .word 1100
 .word 0
-.word 26
+.word 21
 STATIC_DATA L1136
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1138        ; initial value of k2t
+STATIC_LABEL L1138        ; initial value of k0b
 .word 0
-STATIC_LABEL L1139        ; value record of k2t
+STATIC_LABEL L1139        ; value record of k0b
 .word 0
 STATIC_DATA L1138
-STATIC_LABEL L1141        ; object descriptor of k2b
+STATIC_LABEL L1141        ; object descriptor of k0p
 .word 1100
 .word 0
-.word 27
+.word 22
 STATIC_DATA L1140
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1142        ; initial value of k2b
+STATIC_LABEL L1142        ; initial value of k0p
 .word 0
-STATIC_LABEL L1143        ; value record of k2b
+STATIC_LABEL L1143        ; value record of k0p
 .word 0
 STATIC_DATA L1142
-STATIC_LABEL L1145        ; object descriptor of k2p
+STATIC_LABEL L1145        ; object descriptor of k1t
 .word 1100
 .word 0
-.word 28
+.word 23
 STATIC_DATA L1144
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1146        ; initial value of k2p
+STATIC_LABEL L1146        ; initial value of k1t
 .word 0
-STATIC_LABEL L1147        ; value record of k2p
+STATIC_LABEL L1147        ; value record of k1t
 .word 0
 STATIC_DATA L1146
-STATIC_LABEL L1149        ; object descriptor of k3t
+STATIC_LABEL L1149        ; object descriptor of k1b
 .word 1100
 .word 0
-.word 29
+.word 24
 STATIC_DATA L1148
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1150        ; initial value of k3t
+STATIC_LABEL L1150        ; initial value of k1b
 .word 0
-STATIC_LABEL L1151        ; value record of k3t
+STATIC_LABEL L1151        ; value record of k1b
 .word 0
 STATIC_DATA L1150
-STATIC_LABEL L1153        ; object descriptor of k3b
+STATIC_LABEL L1153        ; object descriptor of k1p
 .word 1100
 .word 0
-.word 30
+.word 25
 STATIC_DATA L1152
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1154        ; initial value of k3b
+STATIC_LABEL L1154        ; initial value of k1p
 .word 0
-STATIC_LABEL L1155        ; value record of k3b
+STATIC_LABEL L1155        ; value record of k1p
 .word 0
 STATIC_DATA L1154
-STATIC_LABEL L1157        ; object descriptor of k3p
+STATIC_LABEL L1157        ; object descriptor of k2t
 .word 1100
 .word 0
-.word 31
+.word 26
 STATIC_DATA L1156
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1158        ; initial value of k3p
+STATIC_LABEL L1158        ; initial value of k2t
 .word 0
-STATIC_LABEL L1159        ; value record of k3p
+STATIC_LABEL L1159        ; value record of k2t
 .word 0
 STATIC_DATA L1158
-STATIC_LABEL L1161        ; object descriptor of k4t
+STATIC_LABEL L1161        ; object descriptor of k2b
 .word 1100
 .word 0
-.word 32
+.word 27
 STATIC_DATA L1160
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1162        ; initial value of k4t
+STATIC_LABEL L1162        ; initial value of k2b
 .word 0
-STATIC_LABEL L1163        ; value record of k4t
+STATIC_LABEL L1163        ; value record of k2b
 .word 0
 STATIC_DATA L1162
-STATIC_LABEL L1165        ; object descriptor of k4b
+STATIC_LABEL L1165        ; object descriptor of k2p
 .word 1100
 .word 0
-.word 33
+.word 28
 STATIC_DATA L1164
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1166        ; initial value of k4b
+STATIC_LABEL L1166        ; initial value of k2p
 .word 0
-STATIC_LABEL L1167        ; value record of k4b
+STATIC_LABEL L1167        ; value record of k2p
 .word 0
 STATIC_DATA L1166
-STATIC_LABEL L1169        ; object descriptor of k4p
+STATIC_LABEL L1169        ; object descriptor of k3t
 .word 1100
 .word 0
-.word 34
+.word 29
 STATIC_DATA L1168
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1170        ; initial value of k4p
+STATIC_LABEL L1170        ; initial value of k3t
 .word 0
-STATIC_LABEL L1171        ; value record of k4p
+STATIC_LABEL L1171        ; value record of k3t
 .word 0
 STATIC_DATA L1170
-STATIC_LABEL L1173        ; object descriptor of k5t
+STATIC_LABEL L1173        ; object descriptor of k3b
 .word 1100
 .word 0
-.word 35
+.word 30
 STATIC_DATA L1172
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1174        ; initial value of k5t
+STATIC_LABEL L1174        ; initial value of k3b
 .word 0
-STATIC_LABEL L1175        ; value record of k5t
+STATIC_LABEL L1175        ; value record of k3b
 .word 0
 STATIC_DATA L1174
-STATIC_LABEL L1177        ; object descriptor of k5b
+STATIC_LABEL L1177        ; object descriptor of k3p
 .word 1100
 .word 0
-.word 36
+.word 31
 STATIC_DATA L1176
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1178        ; initial value of k5b
+STATIC_LABEL L1178        ; initial value of k3p
 .word 0
-STATIC_LABEL L1179        ; value record of k5b
+STATIC_LABEL L1179        ; value record of k3p
 .word 0
 STATIC_DATA L1178
-STATIC_LABEL L1181        ; object descriptor of k5p
+STATIC_LABEL L1181        ; object descriptor of k4t
 .word 1100
 .word 0
-.word 37
+.word 32
 STATIC_DATA L1180
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1182        ; initial value of k5p
+STATIC_LABEL L1182        ; initial value of k4t
 .word 0
-STATIC_LABEL L1183        ; value record of k5p
+STATIC_LABEL L1183        ; value record of k4t
 .word 0
 STATIC_DATA L1182
-STATIC_LABEL L1185        ; object descriptor of k6t
+STATIC_LABEL L1185        ; object descriptor of k4b
 .word 1100
 .word 0
-.word 38
+.word 33
 STATIC_DATA L1184
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1186        ; initial value of k6t
+STATIC_LABEL L1186        ; initial value of k4b
 .word 0
-STATIC_LABEL L1187        ; value record of k6t
+STATIC_LABEL L1187        ; value record of k4b
 .word 0
 STATIC_DATA L1186
-STATIC_LABEL L1189        ; object descriptor of k6b
+STATIC_LABEL L1189        ; object descriptor of k4p
 .word 1100
 .word 0
-.word 39
+.word 34
 STATIC_DATA L1188
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1190        ; initial value of k6b
+STATIC_LABEL L1190        ; initial value of k4p
 .word 0
-STATIC_LABEL L1191        ; value record of k6b
+STATIC_LABEL L1191        ; value record of k4p
 .word 0
 STATIC_DATA L1190
-STATIC_LABEL L1193        ; object descriptor of k6p
+STATIC_LABEL L1193        ; object descriptor of k5t
 .word 1100
 .word 0
-.word 40
+.word 35
 STATIC_DATA L1192
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1194        ; initial value of k6p
+STATIC_LABEL L1194        ; initial value of k5t
 .word 0
-STATIC_LABEL L1195        ; value record of k6p
+STATIC_LABEL L1195        ; value record of k5t
 .word 0
 STATIC_DATA L1194
-STATIC_LABEL L1197        ; object descriptor of k7t
+STATIC_LABEL L1197        ; object descriptor of k5b
 .word 1100
 .word 0
-.word 41
+.word 36
 STATIC_DATA L1196
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1198        ; initial value of k7t
+STATIC_LABEL L1198        ; initial value of k5b
 .word 0
-STATIC_LABEL L1199        ; value record of k7t
+STATIC_LABEL L1199        ; value record of k5b
 .word 0
 STATIC_DATA L1198
-STATIC_LABEL L1201        ; object descriptor of k7b
+STATIC_LABEL L1201        ; object descriptor of k5p
 .word 1100
 .word 0
-.word 42
+.word 37
 STATIC_DATA L1200
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1202        ; initial value of k7b
+STATIC_LABEL L1202        ; initial value of k5p
 .word 0
-STATIC_LABEL L1203        ; value record of k7b
+STATIC_LABEL L1203        ; value record of k5p
 .word 0
 STATIC_DATA L1202
-STATIC_LABEL L1205        ; object descriptor of k7p
+STATIC_LABEL L1205        ; object descriptor of k6t
 .word 1100
 .word 0
-.word 43
+.word 38
 STATIC_DATA L1204
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1206        ; initial value of k7p
+STATIC_LABEL L1206        ; initial value of k6t
 .word 0
-STATIC_LABEL L1207        ; value record of k7p
+STATIC_LABEL L1207        ; value record of k6t
 .word 0
 STATIC_DATA L1206
-STATIC_LABEL L1209        ; object descriptor of c0t
+STATIC_LABEL L1209        ; object descriptor of k6b
 .word 1100
 .word 0
-.word 44
+.word 39
 STATIC_DATA L1208
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1210        ; initial value of c0t
+STATIC_LABEL L1210        ; initial value of k6b
 .word 0
-STATIC_LABEL L1211        ; value record of c0t
+STATIC_LABEL L1211        ; value record of k6b
 .word 0
 STATIC_DATA L1210
-STATIC_LABEL L1213        ; object descriptor of c0b
+STATIC_LABEL L1213        ; object descriptor of k6p
 .word 1100
 .word 0
-.word 45
+.word 40
 STATIC_DATA L1212
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1214        ; initial value of c0b
+STATIC_LABEL L1214        ; initial value of k6p
 .word 0
-STATIC_LABEL L1215        ; value record of c0b
+STATIC_LABEL L1215        ; value record of k6p
 .word 0
 STATIC_DATA L1214
-STATIC_LABEL L1217        ; object descriptor of c0p
+STATIC_LABEL L1217        ; object descriptor of k7t
 .word 1100
 .word 0
-.word 46
+.word 41
 STATIC_DATA L1216
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1218        ; initial value of c0p
+STATIC_LABEL L1218        ; initial value of k7t
 .word 0
-STATIC_LABEL L1219        ; value record of c0p
+STATIC_LABEL L1219        ; value record of k7t
 .word 0
 STATIC_DATA L1218
-STATIC_LABEL L1221        ; object descriptor of c1t
+STATIC_LABEL L1221        ; object descriptor of k7b
 .word 1100
 .word 0
-.word 47
+.word 42
 STATIC_DATA L1220
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1222        ; initial value of c1t
+STATIC_LABEL L1222        ; initial value of k7b
 .word 0
-STATIC_LABEL L1223        ; value record of c1t
+STATIC_LABEL L1223        ; value record of k7b
 .word 0
 STATIC_DATA L1222
-STATIC_LABEL L1225        ; object descriptor of c1b
+STATIC_LABEL L1225        ; object descriptor of k7p
 .word 1100
 .word 0
-.word 48
+.word 43
 STATIC_DATA L1224
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1226        ; initial value of c1b
+STATIC_LABEL L1226        ; initial value of k7p
 .word 0
-STATIC_LABEL L1227        ; value record of c1b
+STATIC_LABEL L1227        ; value record of k7p
 .word 0
 STATIC_DATA L1226
-STATIC_LABEL L1229        ; object descriptor of c1p
+STATIC_LABEL L1229        ; object descriptor of c0t
 .word 1100
 .word 0
-.word 49
+.word 44
 STATIC_DATA L1228
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1230        ; initial value of c1p
+STATIC_LABEL L1230        ; initial value of c0t
 .word 0
-STATIC_LABEL L1231        ; value record of c1p
+STATIC_LABEL L1231        ; value record of c0t
 .word 0
 STATIC_DATA L1230
-STATIC_LABEL L1233        ; object descriptor of c2t
+STATIC_LABEL L1233        ; object descriptor of c0b
 .word 1100
 .word 0
-.word 50
+.word 45
 STATIC_DATA L1232
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1234        ; initial value of c2t
+STATIC_LABEL L1234        ; initial value of c0b
 .word 0
-STATIC_LABEL L1235        ; value record of c2t
+STATIC_LABEL L1235        ; value record of c0b
 .word 0
 STATIC_DATA L1234
-STATIC_LABEL L1237        ; object descriptor of c2b
+STATIC_LABEL L1237        ; object descriptor of c0p
 .word 1100
 .word 0
-.word 51
+.word 46
 STATIC_DATA L1236
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1238        ; initial value of c2b
+STATIC_LABEL L1238        ; initial value of c0p
 .word 0
-STATIC_LABEL L1239        ; value record of c2b
+STATIC_LABEL L1239        ; value record of c0p
 .word 0
 STATIC_DATA L1238
-STATIC_LABEL L1241        ; object descriptor of c2p
+STATIC_LABEL L1241        ; object descriptor of c1t
 .word 1100
 .word 0
-.word 52
+.word 47
 STATIC_DATA L1240
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1242        ; initial value of c2p
+STATIC_LABEL L1242        ; initial value of c1t
 .word 0
-STATIC_LABEL L1243        ; value record of c2p
+STATIC_LABEL L1243        ; value record of c1t
 .word 0
 STATIC_DATA L1242
-STATIC_LABEL L1245        ; object descriptor of c3t
+STATIC_LABEL L1245        ; object descriptor of c1b
 .word 1100
 .word 0
-.word 53
+.word 48
 STATIC_DATA L1244
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1246        ; initial value of c3t
+STATIC_LABEL L1246        ; initial value of c1b
 .word 0
-STATIC_LABEL L1247        ; value record of c3t
+STATIC_LABEL L1247        ; value record of c1b
 .word 0
 STATIC_DATA L1246
-STATIC_LABEL L1249        ; object descriptor of c3b
+STATIC_LABEL L1249        ; object descriptor of c1p
 .word 1100
 .word 0
-.word 54
+.word 49
 STATIC_DATA L1248
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1250        ; initial value of c3b
+STATIC_LABEL L1250        ; initial value of c1p
 .word 0
-STATIC_LABEL L1251        ; value record of c3b
+STATIC_LABEL L1251        ; value record of c1p
 .word 0
 STATIC_DATA L1250
-STATIC_LABEL L1253        ; object descriptor of c3p
+STATIC_LABEL L1253        ; object descriptor of c2t
 .word 1100
 .word 0
-.word 55
+.word 50
 STATIC_DATA L1252
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1254        ; initial value of c3p
+STATIC_LABEL L1254        ; initial value of c2t
 .word 0
-STATIC_LABEL L1255        ; value record of c3p
+STATIC_LABEL L1255        ; value record of c2t
 .word 0
 STATIC_DATA L1254
-STATIC_LABEL L1257        ; object descriptor of c4t
+STATIC_LABEL L1257        ; object descriptor of c2b
 .word 1100
 .word 0
-.word 56
+.word 51
 STATIC_DATA L1256
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1258        ; initial value of c4t
+STATIC_LABEL L1258        ; initial value of c2b
 .word 0
-STATIC_LABEL L1259        ; value record of c4t
+STATIC_LABEL L1259        ; value record of c2b
 .word 0
 STATIC_DATA L1258
-STATIC_LABEL L1261        ; object descriptor of c4b
+STATIC_LABEL L1261        ; object descriptor of c2p
 .word 1100
 .word 0
-.word 57
+.word 52
 STATIC_DATA L1260
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1262        ; initial value of c4b
+STATIC_LABEL L1262        ; initial value of c2p
 .word 0
-STATIC_LABEL L1263        ; value record of c4b
+STATIC_LABEL L1263        ; value record of c2p
 .word 0
 STATIC_DATA L1262
-STATIC_LABEL L1265        ; object descriptor of c4p
+STATIC_LABEL L1265        ; object descriptor of c3t
 .word 1100
 .word 0
-.word 58
+.word 53
 STATIC_DATA L1264
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1266        ; initial value of c4p
+STATIC_LABEL L1266        ; initial value of c3t
 .word 0
-STATIC_LABEL L1267        ; value record of c4p
+STATIC_LABEL L1267        ; value record of c3t
 .word 0
 STATIC_DATA L1266
-STATIC_LABEL L1269        ; object descriptor of c5t
+STATIC_LABEL L1269        ; object descriptor of c3b
 .word 1100
 .word 0
-.word 59
+.word 54
 STATIC_DATA L1268
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1270        ; initial value of c5t
+STATIC_LABEL L1270        ; initial value of c3b
 .word 0
-STATIC_LABEL L1271        ; value record of c5t
+STATIC_LABEL L1271        ; value record of c3b
 .word 0
 STATIC_DATA L1270
-STATIC_LABEL L1273        ; object descriptor of c5b
+STATIC_LABEL L1273        ; object descriptor of c3p
 .word 1100
 .word 0
-.word 60
+.word 55
 STATIC_DATA L1272
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1274        ; initial value of c5b
+STATIC_LABEL L1274        ; initial value of c3p
 .word 0
-STATIC_LABEL L1275        ; value record of c5b
+STATIC_LABEL L1275        ; value record of c3p
 .word 0
 STATIC_DATA L1274
-STATIC_LABEL L1277        ; object descriptor of c5p
+STATIC_LABEL L1277        ; object descriptor of c4t
 .word 1100
 .word 0
-.word 61
+.word 56
 STATIC_DATA L1276
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1278        ; initial value of c5p
+STATIC_LABEL L1278        ; initial value of c4t
 .word 0
-STATIC_LABEL L1279        ; value record of c5p
+STATIC_LABEL L1279        ; value record of c4t
 .word 0
 STATIC_DATA L1278
-STATIC_LABEL L1281        ; object descriptor of c6t
+STATIC_LABEL L1281        ; object descriptor of c4b
 .word 1100
 .word 0
-.word 62
+.word 57
 STATIC_DATA L1280
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1282        ; initial value of c6t
+STATIC_LABEL L1282        ; initial value of c4b
 .word 0
-STATIC_LABEL L1283        ; value record of c6t
+STATIC_LABEL L1283        ; value record of c4b
 .word 0
 STATIC_DATA L1282
-STATIC_LABEL L1285        ; object descriptor of c6b
+STATIC_LABEL L1285        ; object descriptor of c4p
 .word 1100
 .word 0
-.word 63
+.word 58
 STATIC_DATA L1284
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1286        ; initial value of c6b
+STATIC_LABEL L1286        ; initial value of c4p
 .word 0
-STATIC_LABEL L1287        ; value record of c6b
+STATIC_LABEL L1287        ; value record of c4p
 .word 0
 STATIC_DATA L1286
-STATIC_LABEL L1289        ; object descriptor of c6p
+STATIC_LABEL L1289        ; object descriptor of c5t
 .word 1100
 .word 0
-.word 64
+.word 59
 STATIC_DATA L1288
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1290        ; initial value of c6p
+STATIC_LABEL L1290        ; initial value of c5t
 .word 0
-STATIC_LABEL L1291        ; value record of c6p
+STATIC_LABEL L1291        ; value record of c5t
 .word 0
 STATIC_DATA L1290
-STATIC_LABEL L1293        ; object descriptor of c7t
+STATIC_LABEL L1293        ; object descriptor of c5b
 .word 1100
 .word 0
-.word 65
+.word 60
 STATIC_DATA L1292
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1294        ; initial value of c7t
+STATIC_LABEL L1294        ; initial value of c5b
 .word 0
-STATIC_LABEL L1295        ; value record of c7t
+STATIC_LABEL L1295        ; value record of c5b
 .word 0
 STATIC_DATA L1294
-STATIC_LABEL L1297        ; object descriptor of c7b
+STATIC_LABEL L1297        ; object descriptor of c5p
 .word 1100
 .word 0
-.word 66
+.word 61
 STATIC_DATA L1296
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1298        ; initial value of c7b
+STATIC_LABEL L1298        ; initial value of c5p
 .word 0
-STATIC_LABEL L1299        ; value record of c7b
+STATIC_LABEL L1299        ; value record of c5p
 .word 0
 STATIC_DATA L1298
-STATIC_LABEL L1301        ; object descriptor of c7p
+STATIC_LABEL L1301        ; object descriptor of c6t
 .word 1100
 .word 0
-.word 67
+.word 62
 STATIC_DATA L1300
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1302        ; initial value of c7p
+STATIC_LABEL L1302        ; initial value of c6t
 .word 0
-STATIC_LABEL L1303        ; value record of c7p
+STATIC_LABEL L1303        ; value record of c6t
 .word 0
 STATIC_DATA L1302
-STATIC_LABEL L1305        ; object descriptor of c8t
+STATIC_LABEL L1305        ; object descriptor of c6b
 .word 1100
 .word 0
-.word 68
+.word 63
 STATIC_DATA L1304
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1306        ; initial value of c8t
+STATIC_LABEL L1306        ; initial value of c6b
 .word 0
-STATIC_LABEL L1307        ; value record of c8t
+STATIC_LABEL L1307        ; value record of c6b
 .word 0
 STATIC_DATA L1306
-STATIC_LABEL L1309        ; object descriptor of c8b
+STATIC_LABEL L1309        ; object descriptor of c6p
 .word 1100
 .word 0
-.word 69
+.word 64
 STATIC_DATA L1308
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1310        ; initial value of c8b
+STATIC_LABEL L1310        ; initial value of c6p
 .word 0
-STATIC_LABEL L1311        ; value record of c8b
+STATIC_LABEL L1311        ; value record of c6p
 .word 0
 STATIC_DATA L1310
-STATIC_LABEL L1313        ; object descriptor of c8p
+STATIC_LABEL L1313        ; object descriptor of c7t
 .word 1100
 .word 0
-.word 70
+.word 65
 STATIC_DATA L1312
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1314        ; initial value of c8p
+STATIC_LABEL L1314        ; initial value of c7t
 .word 0
-STATIC_LABEL L1315        ; value record of c8p
+STATIC_LABEL L1315        ; value record of c7t
 .word 0
 STATIC_DATA L1314
-STATIC_LABEL L1317        ; object descriptor of c9t
+STATIC_LABEL L1317        ; object descriptor of c7b
 .word 1100
 .word 0
-.word 71
+.word 66
 STATIC_DATA L1316
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1318        ; initial value of c9t
+STATIC_LABEL L1318        ; initial value of c7b
 .word 0
-STATIC_LABEL L1319        ; value record of c9t
+STATIC_LABEL L1319        ; value record of c7b
 .word 0
 STATIC_DATA L1318
-STATIC_LABEL L1321        ; object descriptor of c9b
+STATIC_LABEL L1321        ; object descriptor of c7p
 .word 1100
 .word 0
-.word 72
+.word 67
 STATIC_DATA L1320
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1322        ; initial value of c9b
+STATIC_LABEL L1322        ; initial value of c7p
 .word 0
-STATIC_LABEL L1323        ; value record of c9b
+STATIC_LABEL L1323        ; value record of c7p
 .word 0
 STATIC_DATA L1322
-STATIC_LABEL L1325        ; object descriptor of c9p
+STATIC_LABEL L1325        ; object descriptor of c8t
 .word 1100
 .word 0
-.word 73
+.word 68
 STATIC_DATA L1324
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1326        ; initial value of c9p
+STATIC_LABEL L1326        ; initial value of c8t
 .word 0
-STATIC_LABEL L1327        ; value record of c9p
+STATIC_LABEL L1327        ; value record of c8t
 .word 0
 STATIC_DATA L1326
-STATIC_LABEL L1329        ; object descriptor of c10t
+STATIC_LABEL L1329        ; object descriptor of c8b
 .word 1100
 .word 0
-.word 74
+.word 69
 STATIC_DATA L1328
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1330        ; initial value of c10t
+STATIC_LABEL L1330        ; initial value of c8b
 .word 0
-STATIC_LABEL L1331        ; value record of c10t
+STATIC_LABEL L1331        ; value record of c8b
 .word 0
 STATIC_DATA L1330
-STATIC_LABEL L1333        ; object descriptor of c10b
+STATIC_LABEL L1333        ; object descriptor of c8p
 .word 1100
 .word 0
-.word 75
+.word 70
 STATIC_DATA L1332
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1334        ; initial value of c10b
+STATIC_LABEL L1334        ; initial value of c8p
 .word 0
-STATIC_LABEL L1335        ; value record of c10b
+STATIC_LABEL L1335        ; value record of c8p
 .word 0
 STATIC_DATA L1334
-STATIC_LABEL L1337        ; object descriptor of c10p
+STATIC_LABEL L1337        ; object descriptor of c9t
 .word 1100
 .word 0
-.word 76
+.word 71
 STATIC_DATA L1336
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1338        ; initial value of c10p
+STATIC_LABEL L1338        ; initial value of c9t
 .word 0
-STATIC_LABEL L1339        ; value record of c10p
+STATIC_LABEL L1339        ; value record of c9t
 .word 0
 STATIC_DATA L1338
-STATIC_LABEL L1341        ; object descriptor of c11t
+STATIC_LABEL L1341        ; object descriptor of c9b
 .word 1100
 .word 0
-.word 77
+.word 72
 STATIC_DATA L1340
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1342        ; initial value of c11t
+STATIC_LABEL L1342        ; initial value of c9b
 .word 0
-STATIC_LABEL L1343        ; value record of c11t
+STATIC_LABEL L1343        ; value record of c9b
 .word 0
 STATIC_DATA L1342
-STATIC_LABEL L1345        ; object descriptor of c11b
+STATIC_LABEL L1345        ; object descriptor of c9p
 .word 1100
 .word 0
-.word 78
+.word 73
 STATIC_DATA L1344
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1346        ; initial value of c11b
+STATIC_LABEL L1346        ; initial value of c9p
 .word 0
-STATIC_LABEL L1347        ; value record of c11b
+STATIC_LABEL L1347        ; value record of c9p
 .word 0
 STATIC_DATA L1346
-STATIC_LABEL L1349        ; object descriptor of c11p
+STATIC_LABEL L1349        ; object descriptor of c10t
 .word 1100
 .word 0
-.word 79
+.word 74
 STATIC_DATA L1348
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1350        ; initial value of c11p
+STATIC_LABEL L1350        ; initial value of c10t
 .word 0
-STATIC_LABEL L1351        ; value record of c11p
+STATIC_LABEL L1351        ; value record of c10t
 .word 0
 STATIC_DATA L1350
-STATIC_LABEL L1353        ; object descriptor of s0c
+STATIC_LABEL L1353        ; object descriptor of c10b
 .word 1100
 .word 0
-.word 80
+.word 75
 STATIC_DATA L1352
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1354        ; initial value of s0c
+STATIC_LABEL L1354        ; initial value of c10b
 .word 0
-STATIC_LABEL L1355        ; value record of s0c
+STATIC_LABEL L1355        ; value record of c10b
 .word 0
 STATIC_DATA L1354
-STATIC_LABEL L1357        ; object descriptor of s0b
+STATIC_LABEL L1357        ; object descriptor of c10p
 .word 1100
 .word 0
-.word 81
+.word 76
 STATIC_DATA L1356
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1358        ; initial value of s0b
+STATIC_LABEL L1358        ; initial value of c10p
 .word 0
-STATIC_LABEL L1359        ; value record of s0b
+STATIC_LABEL L1359        ; value record of c10p
 .word 0
 STATIC_DATA L1358
-STATIC_LABEL L1361        ; object descriptor of s0p
+STATIC_LABEL L1361        ; object descriptor of c11t
 .word 1100
 .word 0
-.word 82
+.word 77
 STATIC_DATA L1360
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1362        ; initial value of s0p
+STATIC_LABEL L1362        ; initial value of c11t
 .word 0
-STATIC_LABEL L1363        ; value record of s0p
+STATIC_LABEL L1363        ; value record of c11t
 .word 0
 STATIC_DATA L1362
-STATIC_LABEL L1365        ; object descriptor of s1c
+STATIC_LABEL L1365        ; object descriptor of c11b
 .word 1100
 .word 0
-.word 83
+.word 78
 STATIC_DATA L1364
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1366        ; initial value of s1c
+STATIC_LABEL L1366        ; initial value of c11b
 .word 0
-STATIC_LABEL L1367        ; value record of s1c
+STATIC_LABEL L1367        ; value record of c11b
 .word 0
 STATIC_DATA L1366
-STATIC_LABEL L1369        ; object descriptor of s1b
+STATIC_LABEL L1369        ; object descriptor of c11p
 .word 1100
 .word 0
-.word 84
+.word 79
 STATIC_DATA L1368
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1370        ; initial value of s1b
+STATIC_LABEL L1370        ; initial value of c11p
 .word 0
-STATIC_LABEL L1371        ; value record of s1b
+STATIC_LABEL L1371        ; value record of c11p
 .word 0
 STATIC_DATA L1370
-STATIC_LABEL L1373        ; object descriptor of s1p
+STATIC_LABEL L1373        ; object descriptor of s0c
 .word 1100
 .word 0
-.word 85
+.word 80
 STATIC_DATA L1372
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1374        ; initial value of s1p
+STATIC_LABEL L1374        ; initial value of s0c
 .word 0
-STATIC_LABEL L1375        ; value record of s1p
+STATIC_LABEL L1375        ; value record of s0c
 .word 0
 STATIC_DATA L1374
-STATIC_LABEL L1377        ; object descriptor of s2c
+STATIC_LABEL L1377        ; object descriptor of s0b
 .word 1100
 .word 0
-.word 86
+.word 81
 STATIC_DATA L1376
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1378        ; initial value of s2c
+STATIC_LABEL L1378        ; initial value of s0b
 .word 0
-STATIC_LABEL L1379        ; value record of s2c
+STATIC_LABEL L1379        ; value record of s0b
 .word 0
 STATIC_DATA L1378
-STATIC_LABEL L1381        ; object descriptor of s2b
+STATIC_LABEL L1381        ; object descriptor of s0p
 .word 1100
 .word 0
-.word 87
+.word 82
 STATIC_DATA L1380
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1382        ; initial value of s2b
+STATIC_LABEL L1382        ; initial value of s0p
 .word 0
-STATIC_LABEL L1383        ; value record of s2b
+STATIC_LABEL L1383        ; value record of s0p
 .word 0
 STATIC_DATA L1382
-STATIC_LABEL L1385        ; object descriptor of s2p
+STATIC_LABEL L1385        ; object descriptor of s1c
 .word 1100
 .word 0
-.word 88
+.word 83
 STATIC_DATA L1384
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1386        ; initial value of s2p
+STATIC_LABEL L1386        ; initial value of s1c
 .word 0
-STATIC_LABEL L1387        ; value record of s2p
+STATIC_LABEL L1387        ; value record of s1c
 .word 0
 STATIC_DATA L1386
-STATIC_LABEL L1389        ; object descriptor of s3c
+STATIC_LABEL L1389        ; object descriptor of s1b
 .word 1100
 .word 0
-.word 89
+.word 84
 STATIC_DATA L1388
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1390        ; initial value of s3c
+STATIC_LABEL L1390        ; initial value of s1b
 .word 0
-STATIC_LABEL L1391        ; value record of s3c
+STATIC_LABEL L1391        ; value record of s1b
 .word 0
 STATIC_DATA L1390
-STATIC_LABEL L1393        ; object descriptor of s3b
+STATIC_LABEL L1393        ; object descriptor of s1p
 .word 1100
 .word 0
-.word 90
+.word 85
 STATIC_DATA L1392
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1394        ; initial value of s3b
+STATIC_LABEL L1394        ; initial value of s1p
 .word 0
-STATIC_LABEL L1395        ; value record of s3b
+STATIC_LABEL L1395        ; value record of s1p
 .word 0
 STATIC_DATA L1394
-STATIC_LABEL L1397        ; object descriptor of s3p
+STATIC_LABEL L1397        ; object descriptor of s2c
 .word 1100
 .word 0
-.word 91
+.word 86
 STATIC_DATA L1396
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1398        ; initial value of s3p
+STATIC_LABEL L1398        ; initial value of s2c
 .word 0
-STATIC_LABEL L1399        ; value record of s3p
+STATIC_LABEL L1399        ; value record of s2c
 .word 0
 STATIC_DATA L1398
-STATIC_LABEL L1401        ; object descriptor of f0t
+STATIC_LABEL L1401        ; object descriptor of s2b
 .word 1100
 .word 0
-.word 92
+.word 87
 STATIC_DATA L1400
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1402        ; initial value of f0t
+STATIC_LABEL L1402        ; initial value of s2b
 .word 0
-STATIC_LABEL L1403        ; value record of f0t
+STATIC_LABEL L1403        ; value record of s2b
 .word 0
 STATIC_DATA L1402
-STATIC_LABEL L1405        ; object descriptor of f0b
+STATIC_LABEL L1405        ; object descriptor of s2p
 .word 1100
 .word 0
-.word 93
+.word 88
 STATIC_DATA L1404
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1406        ; initial value of f0b
+STATIC_LABEL L1406        ; initial value of s2p
 .word 0
-STATIC_LABEL L1407        ; value record of f0b
+STATIC_LABEL L1407        ; value record of s2p
 .word 0
 STATIC_DATA L1406
-STATIC_LABEL L1409        ; object descriptor of f0p
+STATIC_LABEL L1409        ; object descriptor of s3c
 .word 1100
 .word 0
-.word 94
+.word 89
 STATIC_DATA L1408
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1410        ; initial value of f0p
+STATIC_LABEL L1410        ; initial value of s3c
 .word 0
-STATIC_LABEL L1411        ; value record of f0p
+STATIC_LABEL L1411        ; value record of s3c
 .word 0
 STATIC_DATA L1410
-STATIC_LABEL L1413        ; object descriptor of u0t
+STATIC_LABEL L1413        ; object descriptor of s3b
 .word 1100
 .word 0
-.word 95
+.word 90
 STATIC_DATA L1412
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1414        ; initial value of u0t
+STATIC_LABEL L1414        ; initial value of s3b
 .word 0
-STATIC_LABEL L1415        ; value record of u0t
+STATIC_LABEL L1415        ; value record of s3b
 .word 0
 STATIC_DATA L1414
-STATIC_LABEL L1417        ; object descriptor of u0b
+STATIC_LABEL L1417        ; object descriptor of s3p
 .word 1100
 .word 0
-.word 96
+.word 91
 STATIC_DATA L1416
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1418        ; initial value of u0b
+STATIC_LABEL L1418        ; initial value of s3p
 .word 0
-STATIC_LABEL L1419        ; value record of u0b
+STATIC_LABEL L1419        ; value record of s3p
 .word 0
 STATIC_DATA L1418
-STATIC_LABEL L1421        ; object descriptor of u0p
+STATIC_LABEL L1421        ; object descriptor of f0t
 .word 1100
 .word 0
-.word 97
+.word 92
 STATIC_DATA L1420
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1422        ; initial value of u0p
+STATIC_LABEL L1422        ; initial value of f0t
 .word 0
-STATIC_LABEL L1423        ; value record of u0p
+STATIC_LABEL L1423        ; value record of f0t
 .word 0
 STATIC_DATA L1422
-STATIC_LABEL L1425        ; object descriptor of u1t
+STATIC_LABEL L1425        ; object descriptor of f0b
 .word 1100
 .word 0
-.word 98
+.word 93
 STATIC_DATA L1424
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1426        ; initial value of u1t
+STATIC_LABEL L1426        ; initial value of f0b
 .word 0
-STATIC_LABEL L1427        ; value record of u1t
+STATIC_LABEL L1427        ; value record of f0b
 .word 0
 STATIC_DATA L1426
-STATIC_LABEL L1429        ; object descriptor of u1b
+STATIC_LABEL L1429        ; object descriptor of f0p
 .word 1100
 .word 0
-.word 99
+.word 94
 STATIC_DATA L1428
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1430        ; initial value of u1b
+STATIC_LABEL L1430        ; initial value of f0p
 .word 0
-STATIC_LABEL L1431        ; value record of u1b
+STATIC_LABEL L1431        ; value record of f0p
 .word 0
 STATIC_DATA L1430
-STATIC_LABEL L1433        ; object descriptor of u1p
+STATIC_LABEL L1433        ; object descriptor of u0t
 .word 1100
 .word 0
-.word 100
+.word 95
 STATIC_DATA L1432
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1434        ; initial value of u1p
+STATIC_LABEL L1434        ; initial value of u0t
 .word 0
-STATIC_LABEL L1435        ; value record of u1p
+STATIC_LABEL L1435        ; value record of u0t
 .word 0
 STATIC_DATA L1434
-STATIC_LABEL L1437        ; object descriptor of u2t
+STATIC_LABEL L1437        ; object descriptor of u0b
 .word 1100
 .word 0
-.word 101
+.word 96
 STATIC_DATA L1436
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1438        ; initial value of u2t
+STATIC_LABEL L1438        ; initial value of u0b
 .word 0
-STATIC_LABEL L1439        ; value record of u2t
+STATIC_LABEL L1439        ; value record of u0b
 .word 0
 STATIC_DATA L1438
-STATIC_LABEL L1441        ; object descriptor of u2b
+STATIC_LABEL L1441        ; object descriptor of u0p
 .word 1100
 .word 0
-.word 102
+.word 97
 STATIC_DATA L1440
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1442        ; initial value of u2b
+STATIC_LABEL L1442        ; initial value of u0p
 .word 0
-STATIC_LABEL L1443        ; value record of u2b
+STATIC_LABEL L1443        ; value record of u0p
 .word 0
 STATIC_DATA L1442
-STATIC_LABEL L1445        ; object descriptor of u2p
+STATIC_LABEL L1445        ; object descriptor of u1t
 .word 1100
 .word 0
-.word 103
+.word 98
 STATIC_DATA L1444
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1446        ; initial value of u2p
+STATIC_LABEL L1446        ; initial value of u1t
 .word 0
-STATIC_LABEL L1447        ; value record of u2p
+STATIC_LABEL L1447        ; value record of u1t
 .word 0
 STATIC_DATA L1446
-STATIC_LABEL L1449        ; object descriptor of m0c
+STATIC_LABEL L1449        ; object descriptor of u1b
 .word 1100
 .word 0
-.word 104
+.word 99
 STATIC_DATA L1448
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1450        ; initial value of m0c
+STATIC_LABEL L1450        ; initial value of u1b
 .word 0
-STATIC_LABEL L1451        ; value record of m0c
+STATIC_LABEL L1451        ; value record of u1b
 .word 0
 STATIC_DATA L1450
-STATIC_LABEL L1453        ; object descriptor of m0cy
+STATIC_LABEL L1453        ; object descriptor of u1p
 .word 1100
 .word 0
-.word 105
+.word 100
 STATIC_DATA L1452
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1454        ; initial value of m0cy
+STATIC_LABEL L1454        ; initial value of u1p
 .word 0
-STATIC_LABEL L1455        ; value record of m0cy
+STATIC_LABEL L1455        ; value record of u1p
 .word 0
 STATIC_DATA L1454
-STATIC_LABEL L1457        ; object descriptor of m0b
+STATIC_LABEL L1457        ; object descriptor of u2t
 .word 1100
 .word 0
-.word 106
+.word 101
 STATIC_DATA L1456
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1458        ; initial value of m0b
+STATIC_LABEL L1458        ; initial value of u2t
 .word 0
-STATIC_LABEL L1459        ; value record of m0b
+STATIC_LABEL L1459        ; value record of u2t
 .word 0
 STATIC_DATA L1458
-STATIC_LABEL L1461        ; object descriptor of m0by
+STATIC_LABEL L1461        ; object descriptor of u2b
 .word 1100
 .word 0
-.word 107
+.word 102
 STATIC_DATA L1460
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1462        ; initial value of m0by
+STATIC_LABEL L1462        ; initial value of u2b
 .word 0
-STATIC_LABEL L1463        ; value record of m0by
+STATIC_LABEL L1463        ; value record of u2b
 .word 0
 STATIC_DATA L1462
-STATIC_LABEL L1465        ; object descriptor of m0p
+STATIC_LABEL L1465        ; object descriptor of u2p
 .word 1100
 .word 0
-.word 108
+.word 103
 STATIC_DATA L1464
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1466        ; initial value of m0p
+STATIC_LABEL L1466        ; initial value of u2p
 .word 0
-STATIC_LABEL L1467        ; value record of m0p
+STATIC_LABEL L1467        ; value record of u2p
 .word 0
 STATIC_DATA L1466
-STATIC_LABEL L1469        ; object descriptor of m0py
+STATIC_LABEL L1469        ; object descriptor of m0c
 .word 1100
 .word 0
-.word 109
+.word 104
 STATIC_DATA L1468
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1470        ; initial value of m0py
+STATIC_LABEL L1470        ; initial value of m0c
 .word 0
-STATIC_LABEL L1471        ; value record of m0py
+STATIC_LABEL L1471        ; value record of m0c
 .word 0
 STATIC_DATA L1470
-STATIC_LABEL L1473        ; object descriptor of m1c
+STATIC_LABEL L1473        ; object descriptor of m0cy
 .word 1100
 .word 0
-.word 110
+.word 105
 STATIC_DATA L1472
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1474        ; initial value of m1c
+STATIC_LABEL L1474        ; initial value of m0cy
 .word 0
-STATIC_LABEL L1475        ; value record of m1c
+STATIC_LABEL L1475        ; value record of m0cy
 .word 0
 STATIC_DATA L1474
-STATIC_LABEL L1477        ; object descriptor of m1cy
+STATIC_LABEL L1477        ; object descriptor of m0b
 .word 1100
 .word 0
-.word 111
+.word 106
 STATIC_DATA L1476
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1478        ; initial value of m1cy
+STATIC_LABEL L1478        ; initial value of m0b
 .word 0
-STATIC_LABEL L1479        ; value record of m1cy
+STATIC_LABEL L1479        ; value record of m0b
 .word 0
 STATIC_DATA L1478
-STATIC_LABEL L1481        ; object descriptor of m1b
+STATIC_LABEL L1481        ; object descriptor of m0by
 .word 1100
 .word 0
-.word 112
+.word 107
 STATIC_DATA L1480
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1482        ; initial value of m1b
+STATIC_LABEL L1482        ; initial value of m0by
 .word 0
-STATIC_LABEL L1483        ; value record of m1b
+STATIC_LABEL L1483        ; value record of m0by
 .word 0
 STATIC_DATA L1482
-STATIC_LABEL L1485        ; object descriptor of m1by
+STATIC_LABEL L1485        ; object descriptor of m0p
 .word 1100
 .word 0
-.word 113
+.word 108
 STATIC_DATA L1484
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1486        ; initial value of m1by
+STATIC_LABEL L1486        ; initial value of m0p
 .word 0
-STATIC_LABEL L1487        ; value record of m1by
+STATIC_LABEL L1487        ; value record of m0p
 .word 0
 STATIC_DATA L1486
-STATIC_LABEL L1489        ; object descriptor of m1p
+STATIC_LABEL L1489        ; object descriptor of m0py
 .word 1100
 .word 0
-.word 114
+.word 109
 STATIC_DATA L1488
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1490        ; initial value of m1p
+STATIC_LABEL L1490        ; initial value of m0py
 .word 0
-STATIC_LABEL L1491        ; value record of m1p
+STATIC_LABEL L1491        ; value record of m0py
 .word 0
 STATIC_DATA L1490
-STATIC_LABEL L1493        ; object descriptor of m1py
+STATIC_LABEL L1493        ; object descriptor of m1c
 .word 1100
 .word 0
-.word 115
+.word 110
 STATIC_DATA L1492
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1494        ; initial value of m1py
+STATIC_LABEL L1494        ; initial value of m1c
 .word 0
-STATIC_LABEL L1495        ; value record of m1py
+STATIC_LABEL L1495        ; value record of m1c
 .word 0
 STATIC_DATA L1494
-STATIC_LABEL L1497        ; object descriptor of m2c
+STATIC_LABEL L1497        ; object descriptor of m1cy
 .word 1100
 .word 0
-.word 116
+.word 111
 STATIC_DATA L1496
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1498        ; initial value of m2c
+STATIC_LABEL L1498        ; initial value of m1cy
 .word 0
-STATIC_LABEL L1499        ; value record of m2c
+STATIC_LABEL L1499        ; value record of m1cy
 .word 0
 STATIC_DATA L1498
-STATIC_LABEL L1501        ; object descriptor of m2cy
+STATIC_LABEL L1501        ; object descriptor of m1b
 .word 1100
 .word 0
-.word 117
+.word 112
 STATIC_DATA L1500
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1502        ; initial value of m2cy
+STATIC_LABEL L1502        ; initial value of m1b
 .word 0
-STATIC_LABEL L1503        ; value record of m2cy
+STATIC_LABEL L1503        ; value record of m1b
 .word 0
 STATIC_DATA L1502
-STATIC_LABEL L1505        ; object descriptor of m2b
+STATIC_LABEL L1505        ; object descriptor of m1by
 .word 1100
 .word 0
-.word 118
+.word 113
 STATIC_DATA L1504
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1506        ; initial value of m2b
+STATIC_LABEL L1506        ; initial value of m1by
 .word 0
-STATIC_LABEL L1507        ; value record of m2b
+STATIC_LABEL L1507        ; value record of m1by
 .word 0
 STATIC_DATA L1506
-STATIC_LABEL L1509        ; object descriptor of m2by
+STATIC_LABEL L1509        ; object descriptor of m1p
 .word 1100
 .word 0
-.word 119
+.word 114
 STATIC_DATA L1508
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1510        ; initial value of m2by
+STATIC_LABEL L1510        ; initial value of m1p
 .word 0
-STATIC_LABEL L1511        ; value record of m2by
+STATIC_LABEL L1511        ; value record of m1p
 .word 0
 STATIC_DATA L1510
-STATIC_LABEL L1513        ; object descriptor of m2p
+STATIC_LABEL L1513        ; object descriptor of m1py
 .word 1100
 .word 0
-.word 120
+.word 115
 STATIC_DATA L1512
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1514        ; initial value of m2p
+STATIC_LABEL L1514        ; initial value of m1py
 .word 0
-STATIC_LABEL L1515        ; value record of m2p
+STATIC_LABEL L1515        ; value record of m1py
 .word 0
 STATIC_DATA L1514
-STATIC_LABEL L1517        ; object descriptor of m2py
+STATIC_LABEL L1517        ; object descriptor of m2c
 .word 1100
 .word 0
-.word 121
+.word 116
 STATIC_DATA L1516
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1518        ; initial value of m2py
+STATIC_LABEL L1518        ; initial value of m2c
 .word 0
-STATIC_LABEL L1519        ; value record of m2py
+STATIC_LABEL L1519        ; value record of m2c
 .word 0
 STATIC_DATA L1518
-STATIC_LABEL L1521        ; object descriptor of w0p
+STATIC_LABEL L1521        ; object descriptor of m2cy
 .word 1100
 .word 0
-.word 123
+.word 117
 STATIC_DATA L1520
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1522        ; initial value of w0p
-.word 2
-STATIC_LABEL L1523        ; value record of w0p
+STATIC_LABEL L1522        ; initial value of m2cy
+.word 0
+STATIC_LABEL L1523        ; value record of m2cy
 .word 0
 STATIC_DATA L1522
-STATIC_LABEL L1525        ; object descriptor of w1p
+STATIC_LABEL L1525        ; object descriptor of m2b
 .word 1100
 .word 0
-.word 125
+.word 118
 STATIC_DATA L1524
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1526        ; initial value of w1p
-.word 2
-STATIC_LABEL L1527        ; value record of w1p
+STATIC_LABEL L1526        ; initial value of m2b
+.word 0
+STATIC_LABEL L1527        ; value record of m2b
 .word 0
 STATIC_DATA L1526
-STATIC_LABEL L1529        ; object descriptor of w2p
+STATIC_LABEL L1529        ; object descriptor of m2by
 .word 1100
 .word 0
-.word 127
+.word 119
 STATIC_DATA L1528
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1530        ; initial value of w2p
-.word 2
-STATIC_LABEL L1531        ; value record of w2p
+STATIC_LABEL L1530        ; initial value of m2by
+.word 0
+STATIC_LABEL L1531        ; value record of m2by
 .word 0
 STATIC_DATA L1530
-STATIC_LABEL L1533        ; object descriptor of w3p
+STATIC_LABEL L1533        ; object descriptor of m2p
 .word 1100
 .word 0
-.word 129
+.word 120
 STATIC_DATA L1532
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1534        ; initial value of w3p
-.word 2
-STATIC_LABEL L1535        ; value record of w3p
+STATIC_LABEL L1534        ; initial value of m2p
+.word 0
+STATIC_LABEL L1535        ; value record of m2p
 .word 0
 STATIC_DATA L1534
-STATIC_LABEL L1538        ; descriptor of the block wire_delay
-.word 66847740
+STATIC_LABEL L1537        ; object descriptor of m2py
+.word 1100
 .word 0
-.word 19
-STATIC_DATA L1537
+.word 121
+STATIC_DATA L1536
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1540        ; object descriptor of w0a
+STATIC_LABEL L1538        ; initial value of m2py
+.word 0
+STATIC_LABEL L1539        ; value record of m2py
+.word 0
+STATIC_DATA L1538
+STATIC_LABEL L1541        ; object descriptor of d0t
 .word 1100
 .word 0
 .word 122
-STATIC_DATA L1539
+STATIC_DATA L1540
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1541        ; initial value of w0a
+STATIC_LABEL L1542        ; initial value of d0t
 .word 0
-STATIC_LABEL L1542        ; value record of w0a
+STATIC_LABEL L1543        ; value record of d0t
 .word 0
-STATIC_DATA L1541
-STATIC_LABEL L1544        ; object descriptor of w1a
+STATIC_DATA L1542
+STATIC_LABEL L1545        ; object descriptor of d0b
+.word 1100
+.word 0
+.word 123
+STATIC_DATA L1544
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1546        ; initial value of d0b
+.word 0
+STATIC_LABEL L1547        ; value record of d0b
+.word 0
+STATIC_DATA L1546
+STATIC_LABEL L1549        ; object descriptor of d0p
 .word 1100
 .word 0
 .word 124
-STATIC_DATA L1543
+STATIC_DATA L1548
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1545        ; initial value of w1a
+STATIC_LABEL L1550        ; initial value of d0p
 .word 0
-STATIC_LABEL L1546        ; value record of w1a
+STATIC_LABEL L1551        ; value record of d0p
 .word 0
-STATIC_DATA L1545
-STATIC_LABEL L1547        ; delays of w1a [2, 2]
+STATIC_DATA L1550
+STATIC_LABEL L1553        ; object descriptor of d1t
+.word 1100
+.word 0
+.word 125
+STATIC_DATA L1552
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1554        ; initial value of d1t
+.word 0
+STATIC_LABEL L1555        ; value record of d1t
+.word 0
+STATIC_DATA L1554
+STATIC_LABEL L1557        ; object descriptor of d1b
+.word 1100
+.word 0
+.word 126
+STATIC_DATA L1556
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1558        ; initial value of d1b
+.word 0
+STATIC_LABEL L1559        ; value record of d1b
+.word 0
+STATIC_DATA L1558
+STATIC_LABEL L1561        ; object descriptor of d1p
+.word 1100
+.word 0
+.word 127
+STATIC_DATA L1560
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1562        ; initial value of d1p
+.word 0
+STATIC_LABEL L1563        ; value record of d1p
+.word 0
+STATIC_DATA L1562
+STATIC_LABEL L1565        ; object descriptor of d2t
+.word 1100
+.word 0
+.word 128
+STATIC_DATA L1564
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1566        ; initial value of d2t
+.word 0
+STATIC_LABEL L1567        ; value record of d2t
+.word 0
+STATIC_DATA L1566
+STATIC_LABEL L1569        ; object descriptor of d2b
+.word 1100
+.word 0
+.word 129
+STATIC_DATA L1568
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1570        ; initial value of d2b
+.word 0
+STATIC_LABEL L1571        ; value record of d2b
+.word 0
+STATIC_DATA L1570
+STATIC_LABEL L1573        ; object descriptor of d2p
+.word 1100
+.word 0
+.word 130
+STATIC_DATA L1572
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1574        ; initial value of d2p
+.word 0
+STATIC_LABEL L1575        ; value record of d2p
+.word 0
+STATIC_DATA L1574
+STATIC_LABEL L1577        ; object descriptor of d3t
+.word 1100
+.word 0
+.word 131
+STATIC_DATA L1576
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1578        ; initial value of d3t
+.word 0
+STATIC_LABEL L1579        ; value record of d3t
+.word 0
+STATIC_DATA L1578
+STATIC_LABEL L1581        ; object descriptor of d3b
+.word 1100
+.word 0
+.word 132
+STATIC_DATA L1580
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1582        ; initial value of d3b
+.word 0
+STATIC_LABEL L1583        ; value record of d3b
+.word 0
+STATIC_DATA L1582
+STATIC_LABEL L1585        ; object descriptor of d3p
+.word 1100
+.word 0
+.word 133
+STATIC_DATA L1584
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1586        ; initial value of d3p
+.word 0
+STATIC_LABEL L1587        ; value record of d3p
+.word 0
+STATIC_DATA L1586
+STATIC_LABEL L1589        ; object descriptor of d4t
+.word 1100
+.word 0
+.word 134
+STATIC_DATA L1588
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1590        ; initial value of d4t
+.word 0
+STATIC_LABEL L1591        ; value record of d4t
+.word 0
+STATIC_DATA L1590
+STATIC_LABEL L1593        ; object descriptor of d4b
+.word 1100
+.word 0
+.word 135
+STATIC_DATA L1592
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1594        ; initial value of d4b
+.word 0
+STATIC_LABEL L1595        ; value record of d4b
+.word 0
+STATIC_DATA L1594
+STATIC_LABEL L1597        ; object descriptor of d4p
+.word 1100
+.word 0
+.word 136
+STATIC_DATA L1596
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1598        ; initial value of d4p
+.word 0
+STATIC_LABEL L1599        ; value record of d4p
+.word 0
+STATIC_DATA L1598
+STATIC_LABEL L1601        ; object descriptor of d5t
+.word 1100
+.word 0
+.word 137
+STATIC_DATA L1600
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1602        ; initial value of d5t
+.word 0
+STATIC_LABEL L1603        ; value record of d5t
+.word 0
+STATIC_DATA L1602
+STATIC_LABEL L1605        ; object descriptor of d5b
+.word 1100
+.word 0
+.word 138
+STATIC_DATA L1604
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1606        ; initial value of d5b
+.word 0
+STATIC_LABEL L1607        ; value record of d5b
+.word 0
+STATIC_DATA L1606
+STATIC_LABEL L1609        ; object descriptor of d5p
+.word 1100
+.word 0
+.word 139
+STATIC_DATA L1608
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1610        ; initial value of d5p
+.word 0
+STATIC_LABEL L1611        ; value record of d5p
+.word 0
+STATIC_DATA L1610
+STATIC_LABEL L1613        ; object descriptor of w0p
+.word 1100
+.word 0
+.word 141
+STATIC_DATA L1612
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1614        ; initial value of w0p
+.word 2
+STATIC_LABEL L1615        ; value record of w0p
+.word 0
+STATIC_DATA L1614
+STATIC_LABEL L1617        ; object descriptor of w1p
+.word 1100
+.word 0
+.word 143
+STATIC_DATA L1616
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1618        ; initial value of w1p
+.word 2
+STATIC_LABEL L1619        ; value record of w1p
+.word 0
+STATIC_DATA L1618
+STATIC_LABEL L1621        ; object descriptor of w2p
+.word 1100
+.word 0
+.word 145
+STATIC_DATA L1620
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1622        ; initial value of w2p
+.word 2
+STATIC_LABEL L1623        ; value record of w2p
+.word 0
+STATIC_DATA L1622
+STATIC_LABEL L1625        ; object descriptor of w3p
+.word 1100
+.word 0
+.word 147
+STATIC_DATA L1624
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1626        ; initial value of w3p
+.word 2
+STATIC_LABEL L1627        ; value record of w3p
+.word 0
+STATIC_DATA L1626
+STATIC_LABEL L1630        ; descriptor of the block wire_delay
+.word 66847740
+.word 0
+.word 19
+STATIC_DATA L1629
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1632        ; object descriptor of w0a
+.word 1100
+.word 0
+.word 140
+STATIC_DATA L1631
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1633        ; initial value of w0a
+.word 0
+STATIC_LABEL L1634        ; value record of w0a
+.word 0
+STATIC_DATA L1633
+STATIC_LABEL L1636        ; object descriptor of w1a
+.word 1100
+.word 0
+.word 142
+STATIC_DATA L1635
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1637        ; initial value of w1a
+.word 0
+STATIC_LABEL L1638        ; value record of w1a
+.word 0
+STATIC_DATA L1637
+STATIC_LABEL L1639        ; delays of w1a [2, 2]
 .word 2
 .word 0
 .word 2
 .word 0
-STATIC_LABEL L1548        ; delay array (0 to 1) descriptor
+STATIC_LABEL L1640        ; delay array (0 to 1) descriptor
 .word 65537
 .word 16
 .word 0
@@ -2409,20 +2863,20 @@ STATIC_LABEL L1548        ; delay array (0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1002
-STATIC_LABEL L1550        ; object descriptor of w2a
+STATIC_LABEL L1642        ; object descriptor of w2a
 .word 1100
 .word 0
-.word 126
-STATIC_DATA L1549
+.word 144
+STATIC_DATA L1641
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1551        ; initial value of w2a
+STATIC_LABEL L1643        ; initial value of w2a
 .word 0
-STATIC_LABEL L1552        ; value record of w2a
+STATIC_LABEL L1644        ; value record of w2a
 .word 0
-STATIC_DATA L1551
-STATIC_LABEL L1553        ; delays of w2a [5, 3, 6, 5, 1, 4]
+STATIC_DATA L1643
+STATIC_LABEL L1645        ; delays of w2a [5, 3, 6, 5, 1, 4]
 .word 5
 .word 0
 .word 3
@@ -2435,7 +2889,7 @@ STATIC_LABEL L1553        ; delays of w2a [5, 3, 6, 5, 1, 4]
 .word 0
 .word 4
 .word 0
-STATIC_LABEL L1554        ; delay array (0 to 5) descriptor
+STATIC_LABEL L1646        ; delay array (0 to 5) descriptor
 .word 65537
 .word 48
 .word 0
@@ -2448,25 +2902,25 @@ STATIC_LABEL L1554        ; delay array (0 to 5) descriptor
 .word 0
 .word 0
 STATIC_DATA L1002
-STATIC_LABEL L1556        ; object descriptor of w3a
+STATIC_LABEL L1648        ; object descriptor of w3a
 .word 1100
 .word 0
-.word 128
-STATIC_DATA L1555
+.word 146
+STATIC_DATA L1647
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1557        ; initial value of w3a
+STATIC_LABEL L1649        ; initial value of w3a
 .word 0
-STATIC_LABEL L1558        ; value record of w3a
+STATIC_LABEL L1650        ; value record of w3a
 .word 0
-STATIC_DATA L1557
-STATIC_LABEL L1559        ; delays of w1p [2, 2]
+STATIC_DATA L1649
+STATIC_LABEL L1651        ; delays of w1p [2, 2]
 .word 2
 .word 0
 .word 2
 .word 0
-STATIC_LABEL L1560        ; delays of w2p [5, 3, 6, 5, 1, 4]
+STATIC_LABEL L1652        ; delays of w2p [5, 3, 6, 5, 1, 4]
 .word 5
 .word 0
 .word 3
@@ -2479,9 +2933,9 @@ STATIC_LABEL L1560        ; delays of w2p [5, 3, 6, 5, 1, 4]
 .word 0
 .word 4
 .word 0
-STATIC_LABEL L1561        ; descriptor slot of k0t
+STATIC_LABEL L1653        ; descriptor slot of k0t
 .word 0
-STATIC_LABEL L1562        ; STRING descriptor of "k0t"
+STATIC_LABEL L1654        ; STRING descriptor of "k0t"
 .word 65537
 .word 3
 .word 1
@@ -2494,9 +2948,9 @@ STATIC_LABEL L1562        ; STRING descriptor of "k0t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1563        ; descriptor slot of k0b
+STATIC_LABEL L1655        ; descriptor slot of k0b
 .word 0
-STATIC_LABEL L1564        ; STRING descriptor of "k0b"
+STATIC_LABEL L1656        ; STRING descriptor of "k0b"
 .word 65537
 .word 3
 .word 1
@@ -2509,9 +2963,9 @@ STATIC_LABEL L1564        ; STRING descriptor of "k0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1565        ; descriptor slot of k1t
+STATIC_LABEL L1657        ; descriptor slot of k1t
 .word 0
-STATIC_LABEL L1566        ; STRING descriptor of "k1t"
+STATIC_LABEL L1658        ; STRING descriptor of "k1t"
 .word 65537
 .word 3
 .word 1
@@ -2524,9 +2978,9 @@ STATIC_LABEL L1566        ; STRING descriptor of "k1t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1567        ; descriptor slot of k1b
+STATIC_LABEL L1659        ; descriptor slot of k1b
 .word 0
-STATIC_LABEL L1568        ; STRING descriptor of "k1b"
+STATIC_LABEL L1660        ; STRING descriptor of "k1b"
 .word 65537
 .word 3
 .word 1
@@ -2539,9 +2993,9 @@ STATIC_LABEL L1568        ; STRING descriptor of "k1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1569        ; descriptor slot of k2t
+STATIC_LABEL L1661        ; descriptor slot of k2t
 .word 0
-STATIC_LABEL L1570        ; STRING descriptor of "k2t"
+STATIC_LABEL L1662        ; STRING descriptor of "k2t"
 .word 65537
 .word 3
 .word 1
@@ -2554,9 +3008,9 @@ STATIC_LABEL L1570        ; STRING descriptor of "k2t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1571        ; descriptor slot of k2b
+STATIC_LABEL L1663        ; descriptor slot of k2b
 .word 0
-STATIC_LABEL L1572        ; STRING descriptor of "k2b"
+STATIC_LABEL L1664        ; STRING descriptor of "k2b"
 .word 65537
 .word 3
 .word 1
@@ -2569,9 +3023,9 @@ STATIC_LABEL L1572        ; STRING descriptor of "k2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1573        ; descriptor slot of k3t
+STATIC_LABEL L1665        ; descriptor slot of k3t
 .word 0
-STATIC_LABEL L1574        ; STRING descriptor of "k3t"
+STATIC_LABEL L1666        ; STRING descriptor of "k3t"
 .word 65537
 .word 3
 .word 1
@@ -2584,9 +3038,9 @@ STATIC_LABEL L1574        ; STRING descriptor of "k3t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1575        ; descriptor slot of k3b
+STATIC_LABEL L1667        ; descriptor slot of k3b
 .word 0
-STATIC_LABEL L1576        ; STRING descriptor of "k3b"
+STATIC_LABEL L1668        ; STRING descriptor of "k3b"
 .word 65537
 .word 3
 .word 1
@@ -2599,9 +3053,9 @@ STATIC_LABEL L1576        ; STRING descriptor of "k3b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1577        ; descriptor slot of k4t
+STATIC_LABEL L1669        ; descriptor slot of k4t
 .word 0
-STATIC_LABEL L1578        ; STRING descriptor of "k4t"
+STATIC_LABEL L1670        ; STRING descriptor of "k4t"
 .word 65537
 .word 3
 .word 1
@@ -2614,9 +3068,9 @@ STATIC_LABEL L1578        ; STRING descriptor of "k4t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1579        ; descriptor slot of k4b
+STATIC_LABEL L1671        ; descriptor slot of k4b
 .word 0
-STATIC_LABEL L1580        ; STRING descriptor of "k4b"
+STATIC_LABEL L1672        ; STRING descriptor of "k4b"
 .word 65537
 .word 3
 .word 1
@@ -2629,9 +3083,9 @@ STATIC_LABEL L1580        ; STRING descriptor of "k4b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1581        ; descriptor slot of k5t
+STATIC_LABEL L1673        ; descriptor slot of k5t
 .word 0
-STATIC_LABEL L1582        ; STRING descriptor of "k5t"
+STATIC_LABEL L1674        ; STRING descriptor of "k5t"
 .word 65537
 .word 3
 .word 1
@@ -2644,9 +3098,9 @@ STATIC_LABEL L1582        ; STRING descriptor of "k5t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1583        ; descriptor slot of k5b
+STATIC_LABEL L1675        ; descriptor slot of k5b
 .word 0
-STATIC_LABEL L1584        ; STRING descriptor of "k5b"
+STATIC_LABEL L1676        ; STRING descriptor of "k5b"
 .word 65537
 .word 3
 .word 1
@@ -2659,9 +3113,9 @@ STATIC_LABEL L1584        ; STRING descriptor of "k5b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1585        ; descriptor slot of k6t
+STATIC_LABEL L1677        ; descriptor slot of k6t
 .word 0
-STATIC_LABEL L1586        ; STRING descriptor of "k6t"
+STATIC_LABEL L1678        ; STRING descriptor of "k6t"
 .word 65537
 .word 3
 .word 1
@@ -2674,9 +3128,9 @@ STATIC_LABEL L1586        ; STRING descriptor of "k6t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1587        ; descriptor slot of k6b
+STATIC_LABEL L1679        ; descriptor slot of k6b
 .word 0
-STATIC_LABEL L1588        ; STRING descriptor of "k6b"
+STATIC_LABEL L1680        ; STRING descriptor of "k6b"
 .word 65537
 .word 3
 .word 1
@@ -2689,9 +3143,9 @@ STATIC_LABEL L1588        ; STRING descriptor of "k6b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1589        ; descriptor slot of k7t
+STATIC_LABEL L1681        ; descriptor slot of k7t
 .word 0
-STATIC_LABEL L1590        ; STRING descriptor of "k7t"
+STATIC_LABEL L1682        ; STRING descriptor of "k7t"
 .word 65537
 .word 3
 .word 1
@@ -2704,9 +3158,9 @@ STATIC_LABEL L1590        ; STRING descriptor of "k7t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1591        ; descriptor slot of k7b
+STATIC_LABEL L1683        ; descriptor slot of k7b
 .word 0
-STATIC_LABEL L1592        ; STRING descriptor of "k7b"
+STATIC_LABEL L1684        ; STRING descriptor of "k7b"
 .word 65537
 .word 3
 .word 1
@@ -2719,9 +3173,9 @@ STATIC_LABEL L1592        ; STRING descriptor of "k7b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1593        ; descriptor slot of c0t
+STATIC_LABEL L1685        ; descriptor slot of c0t
 .word 0
-STATIC_LABEL L1594        ; STRING descriptor of "c0t"
+STATIC_LABEL L1686        ; STRING descriptor of "c0t"
 .word 65537
 .word 3
 .word 1
@@ -2734,7 +3188,7 @@ STATIC_LABEL L1594        ; STRING descriptor of "c0t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1595        ; STRING descriptor of "e"
+STATIC_LABEL L1687        ; STRING descriptor of "e"
 .word 65537
 .word 1
 .word 1
@@ -2747,33 +3201,7 @@ STATIC_LABEL L1595        ; STRING descriptor of "e"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1596        ; STRING descriptor of "c0t.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1598        ; STRING descriptor of "f"
-.word 65537
-.word 1
-.word 1
-.word 0
-.word 1
-.word 0
-.word 1
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1599        ; STRING descriptor of "c0t.rr:"
+STATIC_LABEL L1688        ; STRING descriptor of "c0t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2786,22 +3214,20 @@ STATIC_LABEL L1599        ; STRING descriptor of "c0t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1601        ; descriptor slot of c0b
-.word 0
-STATIC_LABEL L1602        ; STRING descriptor of "c0b"
+STATIC_LABEL L1690        ; STRING descriptor of "f"
 .word 65537
-.word 3
+.word 1
 .word 1
 .word 0
-.word 3
+.word 1
 .word 0
-.word 3
+.word 1
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1603        ; STRING descriptor of "c0b.pp:"
+STATIC_LABEL L1691        ; STRING descriptor of "c0t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2814,22 +3240,9 @@ STATIC_LABEL L1603        ; STRING descriptor of "c0b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1605        ; STRING descriptor of "c0b.rr:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1693        ; descriptor slot of c0b
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1607        ; descriptor slot of c1t
-.word 0
-STATIC_LABEL L1608        ; STRING descriptor of "c1t"
+STATIC_LABEL L1694        ; STRING descriptor of "c0b"
 .word 65537
 .word 3
 .word 1
@@ -2842,11 +3255,52 @@ STATIC_LABEL L1608        ; STRING descriptor of "c1t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1609        ; expression: s5 '0' = s2 '0' = lor return
+STATIC_LABEL L1695        ; STRING descriptor of "c0b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1697        ; STRING descriptor of "c0b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1699        ; descriptor slot of c1t
+.word 0
+STATIC_LABEL L1700        ; STRING descriptor of "c1t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1701        ; expression: s5 '0' = s2 '0' = lor return
 .word 33621248
 .word 16908296
 .word 370083842
-STATIC_LABEL L1610        ; STRING descriptor of "c1t.pp:"
+STATIC_LABEL L1702        ; STRING descriptor of "c1t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2859,7 +3313,7 @@ STATIC_LABEL L1610        ; STRING descriptor of "c1t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1612        ; STRING descriptor of "c1t.rr:"
+STATIC_LABEL L1704        ; STRING descriptor of "c1t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2872,10 +3326,10 @@ STATIC_LABEL L1612        ; STRING descriptor of "c1t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1614        ; expression: s2 '0' /= return
+STATIC_LABEL L1706        ; expression: s2 '0' /= return
 .word 33620480
 .word 5641
-STATIC_LABEL L1615        ; STRING descriptor of "c1t.sh:"
+STATIC_LABEL L1707        ; STRING descriptor of "c1t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2888,9 +3342,9 @@ STATIC_LABEL L1615        ; STRING descriptor of "c1t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1617        ; descriptor slot of c1b
+STATIC_LABEL L1709        ; descriptor slot of c1b
 .word 0
-STATIC_LABEL L1618        ; STRING descriptor of "c1b"
+STATIC_LABEL L1710        ; STRING descriptor of "c1b"
 .word 65537
 .word 3
 .word 1
@@ -2903,11 +3357,11 @@ STATIC_LABEL L1618        ; STRING descriptor of "c1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1619        ; expression: s5 '0' = s2 '0' = lor return
+STATIC_LABEL L1711        ; expression: s5 '0' = s2 '0' = lor return
 .word 33621248
 .word 16908296
 .word 370083842
-STATIC_LABEL L1620        ; STRING descriptor of "c1b.pp:"
+STATIC_LABEL L1712        ; STRING descriptor of "c1b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2920,7 +3374,7 @@ STATIC_LABEL L1620        ; STRING descriptor of "c1b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1622        ; STRING descriptor of "c1b.rr:"
+STATIC_LABEL L1714        ; STRING descriptor of "c1b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -2933,10 +3387,10 @@ STATIC_LABEL L1622        ; STRING descriptor of "c1b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1624        ; expression: s2 '0' /= return
+STATIC_LABEL L1716        ; expression: s2 '0' /= return
 .word 33620480
 .word 5641
-STATIC_LABEL L1625        ; STRING descriptor of "c1b.sh:"
+STATIC_LABEL L1717        ; STRING descriptor of "c1b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2949,9 +3403,9 @@ STATIC_LABEL L1625        ; STRING descriptor of "c1b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1627        ; descriptor slot of c2t
+STATIC_LABEL L1719        ; descriptor slot of c2t
 .word 0
-STATIC_LABEL L1628        ; STRING descriptor of "c2t"
+STATIC_LABEL L1720        ; STRING descriptor of "c2t"
 .word 65537
 .word 3
 .word 1
@@ -2964,10 +3418,10 @@ STATIC_LABEL L1628        ; STRING descriptor of "c2t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1629        ; expression: s1 '1' = return
+STATIC_LABEL L1721        ; expression: s1 '1' = return
 .word 50397440
 .word 5640
-STATIC_LABEL L1630        ; STRING descriptor of "c2t.sh:"
+STATIC_LABEL L1722        ; STRING descriptor of "c2t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -2980,7 +3434,7 @@ STATIC_LABEL L1630        ; STRING descriptor of "c2t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1632        ; STRING descriptor of "c2t.pp:"
+STATIC_LABEL L1724        ; STRING descriptor of "c2t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -2993,9 +3447,9 @@ STATIC_LABEL L1632        ; STRING descriptor of "c2t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1634        ; descriptor slot of c2b
+STATIC_LABEL L1726        ; descriptor slot of c2b
 .word 0
-STATIC_LABEL L1635        ; STRING descriptor of "c2b"
+STATIC_LABEL L1727        ; STRING descriptor of "c2b"
 .word 65537
 .word 3
 .word 1
@@ -3008,10 +3462,10 @@ STATIC_LABEL L1635        ; STRING descriptor of "c2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1636        ; expression: s1 '1' = return
+STATIC_LABEL L1728        ; expression: s1 '1' = return
 .word 50397440
 .word 5640
-STATIC_LABEL L1637        ; STRING descriptor of "c2b.sh:"
+STATIC_LABEL L1729        ; STRING descriptor of "c2b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3024,7 +3478,7 @@ STATIC_LABEL L1637        ; STRING descriptor of "c2b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1639        ; STRING descriptor of "c2b.pp:"
+STATIC_LABEL L1731        ; STRING descriptor of "c2b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3037,9 +3491,9 @@ STATIC_LABEL L1639        ; STRING descriptor of "c2b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1641        ; descriptor slot of c3t
+STATIC_LABEL L1733        ; descriptor slot of c3t
 .word 0
-STATIC_LABEL L1642        ; STRING descriptor of "c3t"
+STATIC_LABEL L1734        ; STRING descriptor of "c3t"
 .word 65537
 .word 3
 .word 1
@@ -3052,10 +3506,10 @@ STATIC_LABEL L1642        ; STRING descriptor of "c3t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1643        ; expression: s4 '0' = return
+STATIC_LABEL L1735        ; expression: s4 '0' = return
 .word 33620992
 .word 5640
-STATIC_LABEL L1644        ; STRING descriptor of "c3t.pp:"
+STATIC_LABEL L1736        ; STRING descriptor of "c3t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3068,7 +3522,7 @@ STATIC_LABEL L1644        ; STRING descriptor of "c3t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1646        ; STRING descriptor of "c3t.rr:"
+STATIC_LABEL L1738        ; STRING descriptor of "c3t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3081,9 +3535,9 @@ STATIC_LABEL L1646        ; STRING descriptor of "c3t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1648        ; descriptor slot of c3b
+STATIC_LABEL L1740        ; descriptor slot of c3b
 .word 0
-STATIC_LABEL L1649        ; STRING descriptor of "c3b"
+STATIC_LABEL L1741        ; STRING descriptor of "c3b"
 .word 65537
 .word 3
 .word 1
@@ -3096,10 +3550,10 @@ STATIC_LABEL L1649        ; STRING descriptor of "c3b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1650        ; expression: s4 '0' = return
+STATIC_LABEL L1742        ; expression: s4 '0' = return
 .word 33620992
 .word 5640
-STATIC_LABEL L1651        ; STRING descriptor of "c3b.pp:"
+STATIC_LABEL L1743        ; STRING descriptor of "c3b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3112,7 +3566,7 @@ STATIC_LABEL L1651        ; STRING descriptor of "c3b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1653        ; STRING descriptor of "c3b.rr:"
+STATIC_LABEL L1745        ; STRING descriptor of "c3b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3125,63 +3579,9 @@ STATIC_LABEL L1653        ; STRING descriptor of "c3b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1655        ; descriptor slot of c4t
+STATIC_LABEL L1747        ; descriptor slot of c4t
 .word 0
-STATIC_LABEL L1656        ; STRING descriptor of "c4t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1657        ; STRING descriptor of "c4t.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1659        ; STRING descriptor of "c4t.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1661        ; STRING descriptor of "c4t.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1663        ; descriptor slot of c4b
-.word 0
-STATIC_LABEL L1664        ; STRING descriptor of "c4b"
+STATIC_LABEL L1748        ; STRING descriptor of "c4t"
 .word 65537
 .word 3
 .word 1
@@ -3194,7 +3594,7 @@ STATIC_LABEL L1664        ; STRING descriptor of "c4b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1665        ; STRING descriptor of "c4b.sh:"
+STATIC_LABEL L1749        ; STRING descriptor of "c4t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3207,7 +3607,7 @@ STATIC_LABEL L1665        ; STRING descriptor of "c4b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1667        ; STRING descriptor of "c4b.rr:"
+STATIC_LABEL L1751        ; STRING descriptor of "c4t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3220,7 +3620,7 @@ STATIC_LABEL L1667        ; STRING descriptor of "c4b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1669        ; STRING descriptor of "c4b.pp:"
+STATIC_LABEL L1753        ; STRING descriptor of "c4t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3233,9 +3633,9 @@ STATIC_LABEL L1669        ; STRING descriptor of "c4b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1671        ; descriptor slot of c5t
+STATIC_LABEL L1755        ; descriptor slot of c4b
 .word 0
-STATIC_LABEL L1672        ; STRING descriptor of "c5t"
+STATIC_LABEL L1756        ; STRING descriptor of "c4b"
 .word 65537
 .word 3
 .word 1
@@ -3248,10 +3648,64 @@ STATIC_LABEL L1672        ; STRING descriptor of "c5t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1673        ; expression: s1 '0' = return
+STATIC_LABEL L1757        ; STRING descriptor of "c4b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1759        ; STRING descriptor of "c4b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1761        ; STRING descriptor of "c4b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1763        ; descriptor slot of c5t
+.word 0
+STATIC_LABEL L1764        ; STRING descriptor of "c5t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1765        ; expression: s1 '0' = return
 .word 33620224
 .word 5640
-STATIC_LABEL L1674        ; STRING descriptor of "c5t.rr:"
+STATIC_LABEL L1766        ; STRING descriptor of "c5t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3264,7 +3718,7 @@ STATIC_LABEL L1674        ; STRING descriptor of "c5t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1676        ; STRING descriptor of "c5t.pp:"
+STATIC_LABEL L1768        ; STRING descriptor of "c5t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3277,9 +3731,9 @@ STATIC_LABEL L1676        ; STRING descriptor of "c5t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1678        ; descriptor slot of c5b
+STATIC_LABEL L1770        ; descriptor slot of c5b
 .word 0
-STATIC_LABEL L1679        ; STRING descriptor of "c5b"
+STATIC_LABEL L1771        ; STRING descriptor of "c5b"
 .word 65537
 .word 3
 .word 1
@@ -3292,10 +3746,10 @@ STATIC_LABEL L1679        ; STRING descriptor of "c5b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1680        ; expression: s1 '0' = return
+STATIC_LABEL L1772        ; expression: s1 '0' = return
 .word 33620224
 .word 5640
-STATIC_LABEL L1681        ; STRING descriptor of "c5b.rr:"
+STATIC_LABEL L1773        ; STRING descriptor of "c5b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3308,7 +3762,7 @@ STATIC_LABEL L1681        ; STRING descriptor of "c5b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1683        ; STRING descriptor of "c5b.pp:"
+STATIC_LABEL L1775        ; STRING descriptor of "c5b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3321,9 +3775,9 @@ STATIC_LABEL L1683        ; STRING descriptor of "c5b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1685        ; descriptor slot of c6t
+STATIC_LABEL L1777        ; descriptor slot of c6t
 .word 0
-STATIC_LABEL L1686        ; STRING descriptor of "c6t"
+STATIC_LABEL L1778        ; STRING descriptor of "c6t"
 .word 65537
 .word 3
 .word 1
@@ -3336,7 +3790,7 @@ STATIC_LABEL L1686        ; STRING descriptor of "c6t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1687        ; STRING descriptor of "c6t.sh:"
+STATIC_LABEL L1779        ; STRING descriptor of "c6t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3349,11 +3803,11 @@ STATIC_LABEL L1687        ; STRING descriptor of "c6t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1689        ; expression: s2 '0' = s5 '1' /= land return
+STATIC_LABEL L1781        ; expression: s2 '0' = s5 '1' /= land return
 .word 33620480
 .word 17104904
 .word 370018563
-STATIC_LABEL L1690        ; STRING descriptor of "c6t.rr:"
+STATIC_LABEL L1782        ; STRING descriptor of "c6t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3366,9 +3820,9 @@ STATIC_LABEL L1690        ; STRING descriptor of "c6t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1692        ; descriptor slot of c6b
+STATIC_LABEL L1784        ; descriptor slot of c6b
 .word 0
-STATIC_LABEL L1693        ; STRING descriptor of "c6b"
+STATIC_LABEL L1785        ; STRING descriptor of "c6b"
 .word 65537
 .word 3
 .word 1
@@ -3381,7 +3835,7 @@ STATIC_LABEL L1693        ; STRING descriptor of "c6b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1694        ; STRING descriptor of "c6b.sh:"
+STATIC_LABEL L1786        ; STRING descriptor of "c6b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3394,11 +3848,11 @@ STATIC_LABEL L1694        ; STRING descriptor of "c6b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1696        ; expression: s2 '0' = s5 '1' /= land return
+STATIC_LABEL L1788        ; expression: s2 '0' = s5 '1' /= land return
 .word 33620480
 .word 17104904
 .word 370018563
-STATIC_LABEL L1697        ; STRING descriptor of "c6b.rr:"
+STATIC_LABEL L1789        ; STRING descriptor of "c6b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3411,63 +3865,9 @@ STATIC_LABEL L1697        ; STRING descriptor of "c6b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1699        ; descriptor slot of c7t
+STATIC_LABEL L1791        ; descriptor slot of c7t
 .word 0
-STATIC_LABEL L1700        ; STRING descriptor of "c7t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1701        ; STRING descriptor of "c7t.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1703        ; STRING descriptor of "c7t.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1705        ; STRING descriptor of "c7t.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1707        ; descriptor slot of c7b
-.word 0
-STATIC_LABEL L1708        ; STRING descriptor of "c7b"
+STATIC_LABEL L1792        ; STRING descriptor of "c7t"
 .word 65537
 .word 3
 .word 1
@@ -3480,7 +3880,7 @@ STATIC_LABEL L1708        ; STRING descriptor of "c7b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1709        ; STRING descriptor of "c7b.rr:"
+STATIC_LABEL L1793        ; STRING descriptor of "c7t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3493,7 +3893,7 @@ STATIC_LABEL L1709        ; STRING descriptor of "c7b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1711        ; STRING descriptor of "c7b.sh:"
+STATIC_LABEL L1795        ; STRING descriptor of "c7t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3506,7 +3906,7 @@ STATIC_LABEL L1711        ; STRING descriptor of "c7b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1713        ; STRING descriptor of "c7b.pp:"
+STATIC_LABEL L1797        ; STRING descriptor of "c7t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3519,9 +3919,9 @@ STATIC_LABEL L1713        ; STRING descriptor of "c7b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1715        ; descriptor slot of c8t
+STATIC_LABEL L1799        ; descriptor slot of c7b
 .word 0
-STATIC_LABEL L1716        ; STRING descriptor of "c8t"
+STATIC_LABEL L1800        ; STRING descriptor of "c7b"
 .word 65537
 .word 3
 .word 1
@@ -3534,7 +3934,7 @@ STATIC_LABEL L1716        ; STRING descriptor of "c8t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1717        ; STRING descriptor of "c8t.pp:"
+STATIC_LABEL L1801        ; STRING descriptor of "c7b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3547,7 +3947,7 @@ STATIC_LABEL L1717        ; STRING descriptor of "c8t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1719        ; STRING descriptor of "c8t.sh:"
+STATIC_LABEL L1803        ; STRING descriptor of "c7b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3560,11 +3960,65 @@ STATIC_LABEL L1719        ; STRING descriptor of "c8t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1721        ; expression: s1 '0' /= s2 '0' = land return
+STATIC_LABEL L1805        ; STRING descriptor of "c7b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1807        ; descriptor slot of c8t
+.word 0
+STATIC_LABEL L1808        ; STRING descriptor of "c8t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1809        ; STRING descriptor of "c8t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1811        ; STRING descriptor of "c8t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1813        ; expression: s1 '0' /= s2 '0' = land return
 .word 33620224
 .word 16908297
 .word 370018306
-STATIC_LABEL L1722        ; STRING descriptor of "c8t.rr:"
+STATIC_LABEL L1814        ; STRING descriptor of "c8t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3577,9 +4031,9 @@ STATIC_LABEL L1722        ; STRING descriptor of "c8t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1724        ; descriptor slot of c8b
+STATIC_LABEL L1816        ; descriptor slot of c8b
 .word 0
-STATIC_LABEL L1725        ; STRING descriptor of "c8b"
+STATIC_LABEL L1817        ; STRING descriptor of "c8b"
 .word 65537
 .word 3
 .word 1
@@ -3592,7 +4046,7 @@ STATIC_LABEL L1725        ; STRING descriptor of "c8b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1726        ; STRING descriptor of "c8b.pp:"
+STATIC_LABEL L1818        ; STRING descriptor of "c8b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3605,7 +4059,7 @@ STATIC_LABEL L1726        ; STRING descriptor of "c8b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1728        ; STRING descriptor of "c8b.sh:"
+STATIC_LABEL L1820        ; STRING descriptor of "c8b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3618,11 +4072,11 @@ STATIC_LABEL L1728        ; STRING descriptor of "c8b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1730        ; expression: s1 '0' /= s2 '0' = land return
+STATIC_LABEL L1822        ; expression: s1 '0' /= s2 '0' = land return
 .word 33620224
 .word 16908297
 .word 370018306
-STATIC_LABEL L1731        ; STRING descriptor of "c8b.rr:"
+STATIC_LABEL L1823        ; STRING descriptor of "c8b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3635,9 +4089,9 @@ STATIC_LABEL L1731        ; STRING descriptor of "c8b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1733        ; descriptor slot of c9t
+STATIC_LABEL L1825        ; descriptor slot of c9t
 .word 0
-STATIC_LABEL L1734        ; STRING descriptor of "c9t"
+STATIC_LABEL L1826        ; STRING descriptor of "c9t"
 .word 65537
 .word 3
 .word 1
@@ -3650,7 +4104,7 @@ STATIC_LABEL L1734        ; STRING descriptor of "c9t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1735        ; STRING descriptor of "c9t.rr:"
+STATIC_LABEL L1827        ; STRING descriptor of "c9t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3663,10 +4117,10 @@ STATIC_LABEL L1735        ; STRING descriptor of "c9t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1737        ; expression: s3 '0' = return
+STATIC_LABEL L1829        ; expression: s3 '0' = return
 .word 33620736
 .word 5640
-STATIC_LABEL L1738        ; STRING descriptor of "c9t.pp:"
+STATIC_LABEL L1830        ; STRING descriptor of "c9t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3679,10 +4133,10 @@ STATIC_LABEL L1738        ; STRING descriptor of "c9t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1740        ; expression: s6 '0' = return
+STATIC_LABEL L1832        ; expression: s6 '0' = return
 .word 33621504
 .word 5640
-STATIC_LABEL L1741        ; STRING descriptor of "c9t.sh:"
+STATIC_LABEL L1833        ; STRING descriptor of "c9t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3695,9 +4149,9 @@ STATIC_LABEL L1741        ; STRING descriptor of "c9t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1743        ; descriptor slot of c9b
+STATIC_LABEL L1835        ; descriptor slot of c9b
 .word 0
-STATIC_LABEL L1744        ; STRING descriptor of "c9b"
+STATIC_LABEL L1836        ; STRING descriptor of "c9b"
 .word 65537
 .word 3
 .word 1
@@ -3710,7 +4164,7 @@ STATIC_LABEL L1744        ; STRING descriptor of "c9b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1745        ; STRING descriptor of "c9b.rr:"
+STATIC_LABEL L1837        ; STRING descriptor of "c9b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3723,10 +4177,10 @@ STATIC_LABEL L1745        ; STRING descriptor of "c9b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1747        ; expression: s3 '0' = return
+STATIC_LABEL L1839        ; expression: s3 '0' = return
 .word 33620736
 .word 5640
-STATIC_LABEL L1748        ; STRING descriptor of "c9b.pp:"
+STATIC_LABEL L1840        ; STRING descriptor of "c9b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3739,10 +4193,10 @@ STATIC_LABEL L1748        ; STRING descriptor of "c9b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1750        ; expression: s6 '0' = return
+STATIC_LABEL L1842        ; expression: s6 '0' = return
 .word 33621504
 .word 5640
-STATIC_LABEL L1751        ; STRING descriptor of "c9b.sh:"
+STATIC_LABEL L1843        ; STRING descriptor of "c9b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3755,9 +4209,9 @@ STATIC_LABEL L1751        ; STRING descriptor of "c9b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1753        ; descriptor slot of c10t
+STATIC_LABEL L1845        ; descriptor slot of c10t
 .word 0
-STATIC_LABEL L1754        ; STRING descriptor of "c10t"
+STATIC_LABEL L1846        ; STRING descriptor of "c10t"
 .word 65537
 .word 4
 .word 1
@@ -3770,7 +4224,7 @@ STATIC_LABEL L1754        ; STRING descriptor of "c10t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1755        ; STRING descriptor of "c10t.sh:"
+STATIC_LABEL L1847        ; STRING descriptor of "c10t.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3783,11 +4237,11 @@ STATIC_LABEL L1755        ; STRING descriptor of "c10t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1757        ; expression: s3 '0' = s6 '0' = land return
+STATIC_LABEL L1849        ; expression: s3 '0' = s6 '0' = land return
 .word 33620736
 .word 17170440
 .word 370018306
-STATIC_LABEL L1758        ; STRING descriptor of "c10t.rr:"
+STATIC_LABEL L1850        ; STRING descriptor of "c10t.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3800,7 +4254,7 @@ STATIC_LABEL L1758        ; STRING descriptor of "c10t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1760        ; STRING descriptor of "c10t.pp:"
+STATIC_LABEL L1852        ; STRING descriptor of "c10t.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3813,9 +4267,9 @@ STATIC_LABEL L1760        ; STRING descriptor of "c10t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1762        ; descriptor slot of c10b
+STATIC_LABEL L1854        ; descriptor slot of c10b
 .word 0
-STATIC_LABEL L1763        ; STRING descriptor of "c10b"
+STATIC_LABEL L1855        ; STRING descriptor of "c10b"
 .word 65537
 .word 4
 .word 1
@@ -3828,7 +4282,7 @@ STATIC_LABEL L1763        ; STRING descriptor of "c10b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1764        ; STRING descriptor of "c10b.sh:"
+STATIC_LABEL L1856        ; STRING descriptor of "c10b.sh:"
 .word 65537
 .word 8
 .word 1
@@ -3841,11 +4295,11 @@ STATIC_LABEL L1764        ; STRING descriptor of "c10b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1766        ; expression: s3 '0' = s6 '0' = land return
+STATIC_LABEL L1858        ; expression: s3 '0' = s6 '0' = land return
 .word 33620736
 .word 17170440
 .word 370018306
-STATIC_LABEL L1767        ; STRING descriptor of "c10b.rr:"
+STATIC_LABEL L1859        ; STRING descriptor of "c10b.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3858,7 +4312,7 @@ STATIC_LABEL L1767        ; STRING descriptor of "c10b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1769        ; STRING descriptor of "c10b.pp:"
+STATIC_LABEL L1861        ; STRING descriptor of "c10b.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3871,9 +4325,9 @@ STATIC_LABEL L1769        ; STRING descriptor of "c10b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1771        ; descriptor slot of c11t
+STATIC_LABEL L1863        ; descriptor slot of c11t
 .word 0
-STATIC_LABEL L1772        ; STRING descriptor of "c11t"
+STATIC_LABEL L1864        ; STRING descriptor of "c11t"
 .word 65537
 .word 4
 .word 1
@@ -3886,10 +4340,10 @@ STATIC_LABEL L1772        ; STRING descriptor of "c11t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1773        ; expression: s2 '0' = return
+STATIC_LABEL L1865        ; expression: s2 '0' = return
 .word 33620480
 .word 5640
-STATIC_LABEL L1774        ; STRING descriptor of "c11t.rr:"
+STATIC_LABEL L1866        ; STRING descriptor of "c11t.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3902,11 +4356,11 @@ STATIC_LABEL L1774        ; STRING descriptor of "c11t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1776        ; expression: s2 '1' /= s1 '0' /= lor return
+STATIC_LABEL L1868        ; expression: s2 '1' /= s1 '0' /= lor return
 .word 50397696
 .word 16842761
 .word 370084098
-STATIC_LABEL L1777        ; STRING descriptor of "c11t.pp:"
+STATIC_LABEL L1869        ; STRING descriptor of "c11t.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3919,9 +4373,9 @@ STATIC_LABEL L1777        ; STRING descriptor of "c11t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1779        ; descriptor slot of c11b
+STATIC_LABEL L1871        ; descriptor slot of c11b
 .word 0
-STATIC_LABEL L1780        ; STRING descriptor of "c11b"
+STATIC_LABEL L1872        ; STRING descriptor of "c11b"
 .word 65537
 .word 4
 .word 1
@@ -3934,10 +4388,10 @@ STATIC_LABEL L1780        ; STRING descriptor of "c11b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1781        ; expression: s2 '0' = return
+STATIC_LABEL L1873        ; expression: s2 '0' = return
 .word 33620480
 .word 5640
-STATIC_LABEL L1782        ; STRING descriptor of "c11b.rr:"
+STATIC_LABEL L1874        ; STRING descriptor of "c11b.rr:"
 .word 65537
 .word 8
 .word 1
@@ -3950,11 +4404,11 @@ STATIC_LABEL L1782        ; STRING descriptor of "c11b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1784        ; expression: s2 '1' /= s1 '0' /= lor return
+STATIC_LABEL L1876        ; expression: s2 '1' /= s1 '0' /= lor return
 .word 50397696
 .word 16842761
 .word 370084098
-STATIC_LABEL L1785        ; STRING descriptor of "c11b.pp:"
+STATIC_LABEL L1877        ; STRING descriptor of "c11b.pp:"
 .word 65537
 .word 8
 .word 1
@@ -3967,9 +4421,9 @@ STATIC_LABEL L1785        ; STRING descriptor of "c11b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1787        ; descriptor slot of s0c
+STATIC_LABEL L1879        ; descriptor slot of s0c
 .word 0
-STATIC_LABEL L1788        ; STRING descriptor of "s0c"
+STATIC_LABEL L1880        ; STRING descriptor of "s0c"
 .word 65537
 .word 3
 .word 1
@@ -3982,9 +4436,9 @@ STATIC_LABEL L1788        ; STRING descriptor of "s0c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1789        ; descriptor slot of s0b
+STATIC_LABEL L1881        ; descriptor slot of s0b
 .word 0
-STATIC_LABEL L1790        ; STRING descriptor of "s0b"
+STATIC_LABEL L1882        ; STRING descriptor of "s0b"
 .word 65537
 .word 3
 .word 1
@@ -3997,9 +4451,9 @@ STATIC_LABEL L1790        ; STRING descriptor of "s0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1791        ; descriptor slot of s1c
+STATIC_LABEL L1883        ; descriptor slot of s1c
 .word 0
-STATIC_LABEL L1792        ; STRING descriptor of "s1c"
+STATIC_LABEL L1884        ; STRING descriptor of "s1c"
 .word 65537
 .word 3
 .word 1
@@ -4012,9 +4466,9 @@ STATIC_LABEL L1792        ; STRING descriptor of "s1c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1793        ; descriptor slot of s1b
+STATIC_LABEL L1885        ; descriptor slot of s1b
 .word 0
-STATIC_LABEL L1794        ; STRING descriptor of "s1b"
+STATIC_LABEL L1886        ; STRING descriptor of "s1b"
 .word 65537
 .word 3
 .word 1
@@ -4027,9 +4481,9 @@ STATIC_LABEL L1794        ; STRING descriptor of "s1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1795        ; descriptor slot of s2c
+STATIC_LABEL L1887        ; descriptor slot of s2c
 .word 0
-STATIC_LABEL L1796        ; STRING descriptor of "s2c"
+STATIC_LABEL L1888        ; STRING descriptor of "s2c"
 .word 65537
 .word 3
 .word 1
@@ -4042,9 +4496,9 @@ STATIC_LABEL L1796        ; STRING descriptor of "s2c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1797        ; descriptor slot of s2b
+STATIC_LABEL L1889        ; descriptor slot of s2b
 .word 0
-STATIC_LABEL L1798        ; STRING descriptor of "s2b"
+STATIC_LABEL L1890        ; STRING descriptor of "s2b"
 .word 65537
 .word 3
 .word 1
@@ -4057,9 +4511,9 @@ STATIC_LABEL L1798        ; STRING descriptor of "s2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1799        ; descriptor slot of s3c
+STATIC_LABEL L1891        ; descriptor slot of s3c
 .word 0
-STATIC_LABEL L1800        ; STRING descriptor of "s3c"
+STATIC_LABEL L1892        ; STRING descriptor of "s3c"
 .word 65537
 .word 3
 .word 1
@@ -4072,9 +4526,9 @@ STATIC_LABEL L1800        ; STRING descriptor of "s3c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1801        ; descriptor slot of s3b
+STATIC_LABEL L1893        ; descriptor slot of s3b
 .word 0
-STATIC_LABEL L1802        ; STRING descriptor of "s3b"
+STATIC_LABEL L1894        ; STRING descriptor of "s3b"
 .word 65537
 .word 3
 .word 1
@@ -4087,9 +4541,9 @@ STATIC_LABEL L1802        ; STRING descriptor of "s3b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1803        ; descriptor slot of f0t
+STATIC_LABEL L1895        ; descriptor slot of f0t
 .word 0
-STATIC_LABEL L1804        ; STRING descriptor of "f0t"
+STATIC_LABEL L1896        ; STRING descriptor of "f0t"
 .word 65537
 .word 3
 .word 1
@@ -4102,9 +4556,9 @@ STATIC_LABEL L1804        ; STRING descriptor of "f0t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1805        ; descriptor slot of f0b
+STATIC_LABEL L1897        ; descriptor slot of f0b
 .word 0
-STATIC_LABEL L1806        ; STRING descriptor of "f0b"
+STATIC_LABEL L1898        ; STRING descriptor of "f0b"
 .word 65537
 .word 3
 .word 1
@@ -4117,9 +4571,9 @@ STATIC_LABEL L1806        ; STRING descriptor of "f0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1807        ; descriptor slot of u0t
+STATIC_LABEL L1899        ; descriptor slot of u0t
 .word 0
-STATIC_LABEL L1808        ; STRING descriptor of "u0t"
+STATIC_LABEL L1900        ; STRING descriptor of "u0t"
 .word 65537
 .word 3
 .word 1
@@ -4132,9 +4586,9 @@ STATIC_LABEL L1808        ; STRING descriptor of "u0t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1809        ; descriptor slot of u0b
+STATIC_LABEL L1901        ; descriptor slot of u0b
 .word 0
-STATIC_LABEL L1810        ; STRING descriptor of "u0b"
+STATIC_LABEL L1902        ; STRING descriptor of "u0b"
 .word 65537
 .word 3
 .word 1
@@ -4147,9 +4601,9 @@ STATIC_LABEL L1810        ; STRING descriptor of "u0b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1811        ; descriptor slot of u1t
+STATIC_LABEL L1903        ; descriptor slot of u1t
 .word 0
-STATIC_LABEL L1812        ; STRING descriptor of "u1t"
+STATIC_LABEL L1904        ; STRING descriptor of "u1t"
 .word 65537
 .word 3
 .word 1
@@ -4162,9 +4616,9 @@ STATIC_LABEL L1812        ; STRING descriptor of "u1t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1813        ; descriptor slot of u1b
+STATIC_LABEL L1905        ; descriptor slot of u1b
 .word 0
-STATIC_LABEL L1814        ; STRING descriptor of "u1b"
+STATIC_LABEL L1906        ; STRING descriptor of "u1b"
 .word 65537
 .word 3
 .word 1
@@ -4177,9 +4631,9 @@ STATIC_LABEL L1814        ; STRING descriptor of "u1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1815        ; descriptor slot of u2t
+STATIC_LABEL L1907        ; descriptor slot of u2t
 .word 0
-STATIC_LABEL L1816        ; STRING descriptor of "u2t"
+STATIC_LABEL L1908        ; STRING descriptor of "u2t"
 .word 65537
 .word 3
 .word 1
@@ -4192,9 +4646,9 @@ STATIC_LABEL L1816        ; STRING descriptor of "u2t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1817        ; descriptor slot of u2b
+STATIC_LABEL L1909        ; descriptor slot of u2b
 .word 0
-STATIC_LABEL L1818        ; STRING descriptor of "u2b"
+STATIC_LABEL L1910        ; STRING descriptor of "u2b"
 .word 65537
 .word 3
 .word 1
@@ -4207,9 +4661,9 @@ STATIC_LABEL L1818        ; STRING descriptor of "u2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1819        ; descriptor slot of m0c
+STATIC_LABEL L1911        ; descriptor slot of m0c
 .word 0
-STATIC_LABEL L1820        ; STRING descriptor of "m0c"
+STATIC_LABEL L1912        ; STRING descriptor of "m0c"
 .word 65537
 .word 3
 .word 1
@@ -4222,35 +4676,7 @@ STATIC_LABEL L1820        ; STRING descriptor of "m0c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1821        ; STRING descriptor of "m0cy"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1822        ; descriptor slot of m0b
-.word 0
-STATIC_LABEL L1823        ; STRING descriptor of "m0b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1824        ; STRING descriptor of "m0by"
+STATIC_LABEL L1913        ; STRING descriptor of "m0cy"
 .word 65537
 .word 4
 .word 1
@@ -4263,9 +4689,9 @@ STATIC_LABEL L1824        ; STRING descriptor of "m0by"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1825        ; descriptor slot of m1c
+STATIC_LABEL L1914        ; descriptor slot of m0b
 .word 0
-STATIC_LABEL L1826        ; STRING descriptor of "m1c"
+STATIC_LABEL L1915        ; STRING descriptor of "m0b"
 .word 65537
 .word 3
 .word 1
@@ -4278,35 +4704,7 @@ STATIC_LABEL L1826        ; STRING descriptor of "m1c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1827        ; STRING descriptor of "m1cy"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1828        ; descriptor slot of m1b
-.word 0
-STATIC_LABEL L1829        ; STRING descriptor of "m1b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1830        ; STRING descriptor of "m1by"
+STATIC_LABEL L1916        ; STRING descriptor of "m0by"
 .word 65537
 .word 4
 .word 1
@@ -4319,9 +4717,9 @@ STATIC_LABEL L1830        ; STRING descriptor of "m1by"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1831        ; descriptor slot of m2c
+STATIC_LABEL L1917        ; descriptor slot of m1c
 .word 0
-STATIC_LABEL L1832        ; STRING descriptor of "m2c"
+STATIC_LABEL L1918        ; STRING descriptor of "m1c"
 .word 65537
 .word 3
 .word 1
@@ -4334,35 +4732,7 @@ STATIC_LABEL L1832        ; STRING descriptor of "m2c"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1833        ; STRING descriptor of "m2cy"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1834        ; descriptor slot of m2b
-.word 0
-STATIC_LABEL L1835        ; STRING descriptor of "m2b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1836        ; STRING descriptor of "m2by"
+STATIC_LABEL L1919        ; STRING descriptor of "m1cy"
 .word 65537
 .word 4
 .word 1
@@ -4375,7 +4745,9 @@ STATIC_LABEL L1836        ; STRING descriptor of "m2by"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1978        ; STRING descriptor of "k0p"
+STATIC_LABEL L1920        ; descriptor slot of m1b
+.word 0
+STATIC_LABEL L1921        ; STRING descriptor of "m1b"
 .word 65537
 .word 3
 .word 1
@@ -4388,553 +4760,7 @@ STATIC_LABEL L1978        ; STRING descriptor of "k0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1979        ; STRING descriptor of "k1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1980        ; STRING descriptor of "k2p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1981        ; STRING descriptor of "k3p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1982        ; STRING descriptor of "k4p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1983        ; STRING descriptor of "k5p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1984        ; STRING descriptor of "k6p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1985        ; STRING descriptor of "k7p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1986        ; STRING descriptor of "c0p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1987        ; STRING descriptor of "c0p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1989        ; STRING descriptor of "c0p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1991        ; STRING descriptor of "c1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1992        ; STRING descriptor of "c1p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1994        ; STRING descriptor of "c1p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1996        ; STRING descriptor of "c1p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1998        ; STRING descriptor of "c2p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1999        ; STRING descriptor of "c2p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2001        ; STRING descriptor of "c2p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2003        ; STRING descriptor of "c3p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2004        ; STRING descriptor of "c3p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2006        ; STRING descriptor of "c3p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2008        ; STRING descriptor of "c4p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2009        ; STRING descriptor of "c4p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2011        ; STRING descriptor of "c4p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2013        ; STRING descriptor of "c4p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2015        ; STRING descriptor of "c5p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2016        ; STRING descriptor of "c5p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2018        ; STRING descriptor of "c5p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2020        ; STRING descriptor of "c6p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2021        ; STRING descriptor of "c6p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2023        ; STRING descriptor of "c6p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2025        ; STRING descriptor of "c7p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2026        ; STRING descriptor of "c7p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2028        ; STRING descriptor of "c7p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2030        ; STRING descriptor of "c7p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2032        ; STRING descriptor of "c8p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2033        ; STRING descriptor of "c8p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2035        ; STRING descriptor of "c8p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2037        ; STRING descriptor of "c8p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2039        ; STRING descriptor of "c9p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2040        ; STRING descriptor of "c9p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2042        ; STRING descriptor of "c9p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2044        ; STRING descriptor of "c9p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2046        ; STRING descriptor of "c10p"
+STATIC_LABEL L1922        ; STRING descriptor of "m1by"
 .word 65537
 .word 4
 .word 1
@@ -4947,7 +4773,815 @@ STATIC_LABEL L2046        ; STRING descriptor of "c10p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2047        ; STRING descriptor of "c10p.pp:"
+STATIC_LABEL L1923        ; descriptor slot of m2c
+.word 0
+STATIC_LABEL L1924        ; STRING descriptor of "m2c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1925        ; STRING descriptor of "m2cy"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1926        ; descriptor slot of m2b
+.word 0
+STATIC_LABEL L1927        ; STRING descriptor of "m2b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1928        ; STRING descriptor of "m2by"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1929        ; descriptor slot of d0t
+.word 0
+STATIC_LABEL L1930        ; STRING descriptor of "d0t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1931        ; descriptor slot of d0b
+.word 0
+STATIC_LABEL L1932        ; STRING descriptor of "d0b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1933        ; descriptor slot of d1t
+.word 0
+STATIC_LABEL L1934        ; STRING descriptor of "d1t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1935        ; descriptor slot of d1b
+.word 0
+STATIC_LABEL L1936        ; STRING descriptor of "d1b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1937        ; descriptor slot of d2t
+.word 0
+STATIC_LABEL L1938        ; STRING descriptor of "d2t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1939        ; descriptor slot of d2b
+.word 0
+STATIC_LABEL L1940        ; STRING descriptor of "d2b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1941        ; descriptor slot of d3t
+.word 0
+STATIC_LABEL L1942        ; STRING descriptor of "d3t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1943        ; descriptor slot of d3b
+.word 0
+STATIC_LABEL L1944        ; STRING descriptor of "d3b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1945        ; descriptor slot of d4t
+.word 0
+STATIC_LABEL L1946        ; STRING descriptor of "d4t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1947        ; descriptor slot of d4b
+.word 0
+STATIC_LABEL L1948        ; STRING descriptor of "d4b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1949        ; descriptor slot of d5t
+.word 0
+STATIC_LABEL L1950        ; STRING descriptor of "d5t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1951        ; descriptor slot of d5b
+.word 0
+STATIC_LABEL L1952        ; STRING descriptor of "d5b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2118        ; STRING descriptor of "k0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2119        ; STRING descriptor of "k1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2120        ; STRING descriptor of "k2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2121        ; STRING descriptor of "k3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2122        ; STRING descriptor of "k4p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2123        ; STRING descriptor of "k5p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2124        ; STRING descriptor of "k6p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2125        ; STRING descriptor of "k7p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2126        ; STRING descriptor of "c0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2127        ; STRING descriptor of "c0p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2129        ; STRING descriptor of "c0p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2131        ; STRING descriptor of "c1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2132        ; STRING descriptor of "c1p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2134        ; STRING descriptor of "c1p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2136        ; STRING descriptor of "c1p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2138        ; STRING descriptor of "c2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2139        ; STRING descriptor of "c2p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2141        ; STRING descriptor of "c2p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2143        ; STRING descriptor of "c3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2144        ; STRING descriptor of "c3p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2146        ; STRING descriptor of "c3p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2148        ; STRING descriptor of "c4p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2149        ; STRING descriptor of "c4p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2151        ; STRING descriptor of "c4p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2153        ; STRING descriptor of "c4p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2155        ; STRING descriptor of "c5p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2156        ; STRING descriptor of "c5p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2158        ; STRING descriptor of "c5p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2160        ; STRING descriptor of "c6p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2161        ; STRING descriptor of "c6p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2163        ; STRING descriptor of "c6p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2165        ; STRING descriptor of "c7p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2166        ; STRING descriptor of "c7p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2168        ; STRING descriptor of "c7p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2170        ; STRING descriptor of "c7p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2172        ; STRING descriptor of "c8p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2173        ; STRING descriptor of "c8p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2175        ; STRING descriptor of "c8p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2177        ; STRING descriptor of "c8p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2179        ; STRING descriptor of "c9p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2180        ; STRING descriptor of "c9p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2182        ; STRING descriptor of "c9p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2184        ; STRING descriptor of "c9p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2186        ; STRING descriptor of "c10p"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2187        ; STRING descriptor of "c10p.pp:"
 .word 65537
 .word 8
 .word 1
@@ -4960,7 +5594,7 @@ STATIC_LABEL L2047        ; STRING descriptor of "c10p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2049        ; STRING descriptor of "c10p.rr:"
+STATIC_LABEL L2189        ; STRING descriptor of "c10p.rr:"
 .word 65537
 .word 8
 .word 1
@@ -4973,7 +5607,7 @@ STATIC_LABEL L2049        ; STRING descriptor of "c10p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2051        ; STRING descriptor of "c10p.sh:"
+STATIC_LABEL L2191        ; STRING descriptor of "c10p.sh:"
 .word 65537
 .word 8
 .word 1
@@ -4986,7 +5620,7 @@ STATIC_LABEL L2051        ; STRING descriptor of "c10p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2053        ; STRING descriptor of "c11p"
+STATIC_LABEL L2193        ; STRING descriptor of "c11p"
 .word 65537
 .word 4
 .word 1
@@ -4999,7 +5633,7 @@ STATIC_LABEL L2053        ; STRING descriptor of "c11p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2054        ; STRING descriptor of "c11p.pp:"
+STATIC_LABEL L2194        ; STRING descriptor of "c11p.pp:"
 .word 65537
 .word 8
 .word 1
@@ -5012,7 +5646,7 @@ STATIC_LABEL L2054        ; STRING descriptor of "c11p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2056        ; STRING descriptor of "c11p.rr:"
+STATIC_LABEL L2196        ; STRING descriptor of "c11p.rr:"
 .word 65537
 .word 8
 .word 1
@@ -5025,7 +5659,7 @@ STATIC_LABEL L2056        ; STRING descriptor of "c11p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2058        ; STRING descriptor of "s0p"
+STATIC_LABEL L2198        ; STRING descriptor of "s0p"
 .word 65537
 .word 3
 .word 1
@@ -5038,7 +5672,7 @@ STATIC_LABEL L2058        ; STRING descriptor of "s0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2059        ; STRING descriptor of "s1p"
+STATIC_LABEL L2199        ; STRING descriptor of "s1p"
 .word 65537
 .word 3
 .word 1
@@ -5051,7 +5685,7 @@ STATIC_LABEL L2059        ; STRING descriptor of "s1p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2060        ; STRING descriptor of "s2p"
+STATIC_LABEL L2200        ; STRING descriptor of "s2p"
 .word 65537
 .word 3
 .word 1
@@ -5064,7 +5698,7 @@ STATIC_LABEL L2060        ; STRING descriptor of "s2p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2061        ; STRING descriptor of "s3p"
+STATIC_LABEL L2201        ; STRING descriptor of "s3p"
 .word 65537
 .word 3
 .word 1
@@ -5077,7 +5711,7 @@ STATIC_LABEL L2061        ; STRING descriptor of "s3p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2062        ; STRING descriptor of "f0p"
+STATIC_LABEL L2202        ; STRING descriptor of "f0p"
 .word 65537
 .word 3
 .word 1
@@ -5090,7 +5724,7 @@ STATIC_LABEL L2062        ; STRING descriptor of "f0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2063        ; STRING descriptor of "u0p"
+STATIC_LABEL L2203        ; STRING descriptor of "u0p"
 .word 65537
 .word 3
 .word 1
@@ -5103,7 +5737,7 @@ STATIC_LABEL L2063        ; STRING descriptor of "u0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2064        ; STRING descriptor of "u1p"
+STATIC_LABEL L2204        ; STRING descriptor of "u1p"
 .word 65537
 .word 3
 .word 1
@@ -5116,7 +5750,7 @@ STATIC_LABEL L2064        ; STRING descriptor of "u1p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2065        ; STRING descriptor of "u2p"
+STATIC_LABEL L2205        ; STRING descriptor of "u2p"
 .word 65537
 .word 3
 .word 1
@@ -5129,7 +5763,7 @@ STATIC_LABEL L2065        ; STRING descriptor of "u2p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2066        ; STRING descriptor of "m0p"
+STATIC_LABEL L2206        ; STRING descriptor of "m0p"
 .word 65537
 .word 3
 .word 1
@@ -5142,33 +5776,7 @@ STATIC_LABEL L2066        ; STRING descriptor of "m0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2067        ; STRING descriptor of "m0py"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2068        ; STRING descriptor of "m1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2069        ; STRING descriptor of "m1py"
+STATIC_LABEL L2207        ; STRING descriptor of "m0py"
 .word 65537
 .word 4
 .word 1
@@ -5181,7 +5789,7 @@ STATIC_LABEL L2069        ; STRING descriptor of "m1py"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2070        ; STRING descriptor of "m2p"
+STATIC_LABEL L2208        ; STRING descriptor of "m1p"
 .word 65537
 .word 3
 .word 1
@@ -5194,7 +5802,7 @@ STATIC_LABEL L2070        ; STRING descriptor of "m2p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2071        ; STRING descriptor of "m2py"
+STATIC_LABEL L2209        ; STRING descriptor of "m1py"
 .word 65537
 .word 4
 .word 1
@@ -5207,3796 +5815,4488 @@ STATIC_LABEL L2071        ; STRING descriptor of "m2py"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2081        ; report texts of k0t
-STATIC_DATA L2072
-STATIC_DATA L2073
-STATIC_DATA L2074
-STATIC_DATA L2075
-STATIC_DATA L2076
-STATIC_DATA L2077
-STATIC_DATA L2078
-STATIC_DATA L2079
-STATIC_DATA L2080
-STATIC_LABEL L2091        ; report texts of k0b
-STATIC_DATA L2082
-STATIC_DATA L2083
-STATIC_DATA L2084
-STATIC_DATA L2085
-STATIC_DATA L2086
-STATIC_DATA L2087
-STATIC_DATA L2088
-STATIC_DATA L2089
-STATIC_DATA L2090
-STATIC_LABEL L2101        ; report texts of k0p
-STATIC_DATA L2092
-STATIC_DATA L2093
-STATIC_DATA L2094
-STATIC_DATA L2095
-STATIC_DATA L2096
-STATIC_DATA L2097
-STATIC_DATA L2098
-STATIC_DATA L2099
-STATIC_DATA L2100
-STATIC_LABEL L2111        ; report texts of k1t
-STATIC_DATA L2102
-STATIC_DATA L2103
-STATIC_DATA L2104
-STATIC_DATA L2105
-STATIC_DATA L2106
-STATIC_DATA L2107
-STATIC_DATA L2108
-STATIC_DATA L2109
-STATIC_DATA L2110
-STATIC_LABEL L2121        ; report texts of k1b
-STATIC_DATA L2112
-STATIC_DATA L2113
-STATIC_DATA L2114
-STATIC_DATA L2115
-STATIC_DATA L2116
-STATIC_DATA L2117
-STATIC_DATA L2118
-STATIC_DATA L2119
-STATIC_DATA L2120
-STATIC_LABEL L2131        ; report texts of k1p
-STATIC_DATA L2122
-STATIC_DATA L2123
-STATIC_DATA L2124
-STATIC_DATA L2125
-STATIC_DATA L2126
-STATIC_DATA L2127
-STATIC_DATA L2128
-STATIC_DATA L2129
-STATIC_DATA L2130
-STATIC_LABEL L2141        ; report texts of k2t
-STATIC_DATA L2132
-STATIC_DATA L2133
-STATIC_DATA L2134
-STATIC_DATA L2135
-STATIC_DATA L2136
-STATIC_DATA L2137
-STATIC_DATA L2138
-STATIC_DATA L2139
-STATIC_DATA L2140
-STATIC_LABEL L2151        ; report texts of k2b
-STATIC_DATA L2142
-STATIC_DATA L2143
-STATIC_DATA L2144
-STATIC_DATA L2145
-STATIC_DATA L2146
-STATIC_DATA L2147
-STATIC_DATA L2148
-STATIC_DATA L2149
-STATIC_DATA L2150
-STATIC_LABEL L2161        ; report texts of k2p
-STATIC_DATA L2152
-STATIC_DATA L2153
-STATIC_DATA L2154
-STATIC_DATA L2155
-STATIC_DATA L2156
-STATIC_DATA L2157
-STATIC_DATA L2158
-STATIC_DATA L2159
-STATIC_DATA L2160
-STATIC_LABEL L2171        ; report texts of k3t
-STATIC_DATA L2162
-STATIC_DATA L2163
-STATIC_DATA L2164
-STATIC_DATA L2165
-STATIC_DATA L2166
-STATIC_DATA L2167
-STATIC_DATA L2168
-STATIC_DATA L2169
-STATIC_DATA L2170
-STATIC_LABEL L2181        ; report texts of k3b
-STATIC_DATA L2172
-STATIC_DATA L2173
-STATIC_DATA L2174
-STATIC_DATA L2175
-STATIC_DATA L2176
-STATIC_DATA L2177
-STATIC_DATA L2178
-STATIC_DATA L2179
-STATIC_DATA L2180
-STATIC_LABEL L2191        ; report texts of k3p
-STATIC_DATA L2182
-STATIC_DATA L2183
-STATIC_DATA L2184
-STATIC_DATA L2185
-STATIC_DATA L2186
-STATIC_DATA L2187
-STATIC_DATA L2188
-STATIC_DATA L2189
-STATIC_DATA L2190
-STATIC_LABEL L2201        ; report texts of k4t
-STATIC_DATA L2192
-STATIC_DATA L2193
-STATIC_DATA L2194
-STATIC_DATA L2195
-STATIC_DATA L2196
-STATIC_DATA L2197
-STATIC_DATA L2198
-STATIC_DATA L2199
-STATIC_DATA L2200
-STATIC_LABEL L2211        ; report texts of k4b
-STATIC_DATA L2202
-STATIC_DATA L2203
-STATIC_DATA L2204
-STATIC_DATA L2205
-STATIC_DATA L2206
-STATIC_DATA L2207
-STATIC_DATA L2208
-STATIC_DATA L2209
-STATIC_DATA L2210
-STATIC_LABEL L2221        ; report texts of k4p
-STATIC_DATA L2212
-STATIC_DATA L2213
-STATIC_DATA L2214
-STATIC_DATA L2215
-STATIC_DATA L2216
-STATIC_DATA L2217
+STATIC_LABEL L2210        ; STRING descriptor of "m2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2211        ; STRING descriptor of "m2py"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2212        ; STRING descriptor of "d0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2213        ; STRING descriptor of "d1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2214        ; STRING descriptor of "d2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2215        ; STRING descriptor of "d3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2216        ; STRING descriptor of "d4p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2217        ; STRING descriptor of "d5p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2227        ; report texts of k0t
 STATIC_DATA L2218
 STATIC_DATA L2219
 STATIC_DATA L2220
-STATIC_LABEL L2231        ; report texts of k5t
+STATIC_DATA L2221
 STATIC_DATA L2222
 STATIC_DATA L2223
 STATIC_DATA L2224
 STATIC_DATA L2225
 STATIC_DATA L2226
-STATIC_DATA L2227
+STATIC_LABEL L2237        ; report texts of k0b
 STATIC_DATA L2228
 STATIC_DATA L2229
 STATIC_DATA L2230
-STATIC_LABEL L2241        ; report texts of k5b
+STATIC_DATA L2231
 STATIC_DATA L2232
 STATIC_DATA L2233
 STATIC_DATA L2234
 STATIC_DATA L2235
 STATIC_DATA L2236
-STATIC_DATA L2237
+STATIC_LABEL L2247        ; report texts of k0p
 STATIC_DATA L2238
 STATIC_DATA L2239
 STATIC_DATA L2240
-STATIC_LABEL L2251        ; report texts of k5p
+STATIC_DATA L2241
 STATIC_DATA L2242
 STATIC_DATA L2243
 STATIC_DATA L2244
 STATIC_DATA L2245
 STATIC_DATA L2246
-STATIC_DATA L2247
+STATIC_LABEL L2257        ; report texts of k1t
 STATIC_DATA L2248
 STATIC_DATA L2249
 STATIC_DATA L2250
-STATIC_LABEL L2261        ; report texts of k6t
+STATIC_DATA L2251
 STATIC_DATA L2252
 STATIC_DATA L2253
 STATIC_DATA L2254
 STATIC_DATA L2255
 STATIC_DATA L2256
-STATIC_DATA L2257
+STATIC_LABEL L2267        ; report texts of k1b
 STATIC_DATA L2258
 STATIC_DATA L2259
 STATIC_DATA L2260
-STATIC_LABEL L2271        ; report texts of k6b
+STATIC_DATA L2261
 STATIC_DATA L2262
 STATIC_DATA L2263
 STATIC_DATA L2264
 STATIC_DATA L2265
 STATIC_DATA L2266
-STATIC_DATA L2267
+STATIC_LABEL L2277        ; report texts of k1p
 STATIC_DATA L2268
 STATIC_DATA L2269
 STATIC_DATA L2270
-STATIC_LABEL L2281        ; report texts of k6p
+STATIC_DATA L2271
 STATIC_DATA L2272
 STATIC_DATA L2273
 STATIC_DATA L2274
 STATIC_DATA L2275
 STATIC_DATA L2276
-STATIC_DATA L2277
+STATIC_LABEL L2287        ; report texts of k2t
 STATIC_DATA L2278
 STATIC_DATA L2279
 STATIC_DATA L2280
-STATIC_LABEL L2291        ; report texts of k7t
+STATIC_DATA L2281
 STATIC_DATA L2282
 STATIC_DATA L2283
 STATIC_DATA L2284
 STATIC_DATA L2285
 STATIC_DATA L2286
-STATIC_DATA L2287
+STATIC_LABEL L2297        ; report texts of k2b
 STATIC_DATA L2288
 STATIC_DATA L2289
 STATIC_DATA L2290
-STATIC_LABEL L2301        ; report texts of k7b
+STATIC_DATA L2291
 STATIC_DATA L2292
 STATIC_DATA L2293
 STATIC_DATA L2294
 STATIC_DATA L2295
 STATIC_DATA L2296
-STATIC_DATA L2297
+STATIC_LABEL L2307        ; report texts of k2p
 STATIC_DATA L2298
 STATIC_DATA L2299
 STATIC_DATA L2300
-STATIC_LABEL L2311        ; report texts of k7p
+STATIC_DATA L2301
 STATIC_DATA L2302
 STATIC_DATA L2303
 STATIC_DATA L2304
 STATIC_DATA L2305
 STATIC_DATA L2306
-STATIC_DATA L2307
+STATIC_LABEL L2317        ; report texts of k3t
 STATIC_DATA L2308
 STATIC_DATA L2309
 STATIC_DATA L2310
-STATIC_LABEL L2321        ; report texts of c0t
+STATIC_DATA L2311
 STATIC_DATA L2312
 STATIC_DATA L2313
 STATIC_DATA L2314
 STATIC_DATA L2315
 STATIC_DATA L2316
-STATIC_DATA L2317
+STATIC_LABEL L2327        ; report texts of k3b
 STATIC_DATA L2318
 STATIC_DATA L2319
 STATIC_DATA L2320
-STATIC_LABEL L2331        ; report texts of c0b
+STATIC_DATA L2321
 STATIC_DATA L2322
 STATIC_DATA L2323
 STATIC_DATA L2324
 STATIC_DATA L2325
 STATIC_DATA L2326
-STATIC_DATA L2327
+STATIC_LABEL L2337        ; report texts of k3p
 STATIC_DATA L2328
 STATIC_DATA L2329
 STATIC_DATA L2330
-STATIC_LABEL L2341        ; report texts of c0p
+STATIC_DATA L2331
 STATIC_DATA L2332
 STATIC_DATA L2333
 STATIC_DATA L2334
 STATIC_DATA L2335
 STATIC_DATA L2336
-STATIC_DATA L2337
+STATIC_LABEL L2347        ; report texts of k4t
 STATIC_DATA L2338
 STATIC_DATA L2339
 STATIC_DATA L2340
-STATIC_LABEL L2351        ; report texts of c1t
+STATIC_DATA L2341
 STATIC_DATA L2342
 STATIC_DATA L2343
 STATIC_DATA L2344
 STATIC_DATA L2345
 STATIC_DATA L2346
-STATIC_DATA L2347
+STATIC_LABEL L2357        ; report texts of k4b
 STATIC_DATA L2348
 STATIC_DATA L2349
 STATIC_DATA L2350
-STATIC_LABEL L2361        ; report texts of c1b
+STATIC_DATA L2351
 STATIC_DATA L2352
 STATIC_DATA L2353
 STATIC_DATA L2354
 STATIC_DATA L2355
 STATIC_DATA L2356
-STATIC_DATA L2357
+STATIC_LABEL L2367        ; report texts of k4p
 STATIC_DATA L2358
 STATIC_DATA L2359
 STATIC_DATA L2360
-STATIC_LABEL L2371        ; report texts of c1p
+STATIC_DATA L2361
 STATIC_DATA L2362
 STATIC_DATA L2363
 STATIC_DATA L2364
 STATIC_DATA L2365
 STATIC_DATA L2366
-STATIC_DATA L2367
+STATIC_LABEL L2377        ; report texts of k5t
 STATIC_DATA L2368
 STATIC_DATA L2369
 STATIC_DATA L2370
-STATIC_LABEL L2381        ; report texts of c2t
+STATIC_DATA L2371
 STATIC_DATA L2372
 STATIC_DATA L2373
 STATIC_DATA L2374
 STATIC_DATA L2375
 STATIC_DATA L2376
-STATIC_DATA L2377
+STATIC_LABEL L2387        ; report texts of k5b
 STATIC_DATA L2378
 STATIC_DATA L2379
 STATIC_DATA L2380
-STATIC_LABEL L2391        ; report texts of c2b
+STATIC_DATA L2381
 STATIC_DATA L2382
 STATIC_DATA L2383
 STATIC_DATA L2384
 STATIC_DATA L2385
 STATIC_DATA L2386
-STATIC_DATA L2387
+STATIC_LABEL L2397        ; report texts of k5p
 STATIC_DATA L2388
 STATIC_DATA L2389
 STATIC_DATA L2390
-STATIC_LABEL L2401        ; report texts of c2p
+STATIC_DATA L2391
 STATIC_DATA L2392
 STATIC_DATA L2393
 STATIC_DATA L2394
 STATIC_DATA L2395
 STATIC_DATA L2396
-STATIC_DATA L2397
+STATIC_LABEL L2407        ; report texts of k6t
 STATIC_DATA L2398
 STATIC_DATA L2399
 STATIC_DATA L2400
-STATIC_LABEL L2411        ; report texts of c3t
+STATIC_DATA L2401
 STATIC_DATA L2402
 STATIC_DATA L2403
 STATIC_DATA L2404
 STATIC_DATA L2405
 STATIC_DATA L2406
-STATIC_DATA L2407
+STATIC_LABEL L2417        ; report texts of k6b
 STATIC_DATA L2408
 STATIC_DATA L2409
 STATIC_DATA L2410
-STATIC_LABEL L2421        ; report texts of c3b
+STATIC_DATA L2411
 STATIC_DATA L2412
 STATIC_DATA L2413
 STATIC_DATA L2414
 STATIC_DATA L2415
 STATIC_DATA L2416
-STATIC_DATA L2417
+STATIC_LABEL L2427        ; report texts of k6p
 STATIC_DATA L2418
 STATIC_DATA L2419
 STATIC_DATA L2420
-STATIC_LABEL L2431        ; report texts of c3p
+STATIC_DATA L2421
 STATIC_DATA L2422
 STATIC_DATA L2423
 STATIC_DATA L2424
 STATIC_DATA L2425
 STATIC_DATA L2426
-STATIC_DATA L2427
+STATIC_LABEL L2437        ; report texts of k7t
 STATIC_DATA L2428
 STATIC_DATA L2429
 STATIC_DATA L2430
-STATIC_LABEL L2441        ; report texts of c4t
+STATIC_DATA L2431
 STATIC_DATA L2432
 STATIC_DATA L2433
 STATIC_DATA L2434
 STATIC_DATA L2435
 STATIC_DATA L2436
-STATIC_DATA L2437
+STATIC_LABEL L2447        ; report texts of k7b
 STATIC_DATA L2438
 STATIC_DATA L2439
 STATIC_DATA L2440
-STATIC_LABEL L2451        ; report texts of c4b
+STATIC_DATA L2441
 STATIC_DATA L2442
 STATIC_DATA L2443
 STATIC_DATA L2444
 STATIC_DATA L2445
 STATIC_DATA L2446
-STATIC_DATA L2447
+STATIC_LABEL L2457        ; report texts of k7p
 STATIC_DATA L2448
 STATIC_DATA L2449
 STATIC_DATA L2450
-STATIC_LABEL L2461        ; report texts of c4p
+STATIC_DATA L2451
 STATIC_DATA L2452
 STATIC_DATA L2453
 STATIC_DATA L2454
 STATIC_DATA L2455
 STATIC_DATA L2456
-STATIC_DATA L2457
+STATIC_LABEL L2467        ; report texts of c0t
 STATIC_DATA L2458
 STATIC_DATA L2459
 STATIC_DATA L2460
-STATIC_LABEL L2471        ; report texts of c5t
+STATIC_DATA L2461
 STATIC_DATA L2462
 STATIC_DATA L2463
 STATIC_DATA L2464
 STATIC_DATA L2465
 STATIC_DATA L2466
-STATIC_DATA L2467
+STATIC_LABEL L2477        ; report texts of c0b
 STATIC_DATA L2468
 STATIC_DATA L2469
 STATIC_DATA L2470
-STATIC_LABEL L2481        ; report texts of c5b
+STATIC_DATA L2471
 STATIC_DATA L2472
 STATIC_DATA L2473
 STATIC_DATA L2474
 STATIC_DATA L2475
 STATIC_DATA L2476
-STATIC_DATA L2477
+STATIC_LABEL L2487        ; report texts of c0p
 STATIC_DATA L2478
 STATIC_DATA L2479
 STATIC_DATA L2480
-STATIC_LABEL L2491        ; report texts of c5p
+STATIC_DATA L2481
 STATIC_DATA L2482
 STATIC_DATA L2483
 STATIC_DATA L2484
 STATIC_DATA L2485
 STATIC_DATA L2486
-STATIC_DATA L2487
+STATIC_LABEL L2497        ; report texts of c1t
 STATIC_DATA L2488
 STATIC_DATA L2489
 STATIC_DATA L2490
-STATIC_LABEL L2501        ; report texts of c6t
+STATIC_DATA L2491
 STATIC_DATA L2492
 STATIC_DATA L2493
 STATIC_DATA L2494
 STATIC_DATA L2495
 STATIC_DATA L2496
-STATIC_DATA L2497
+STATIC_LABEL L2507        ; report texts of c1b
 STATIC_DATA L2498
 STATIC_DATA L2499
 STATIC_DATA L2500
-STATIC_LABEL L2511        ; report texts of c6b
+STATIC_DATA L2501
 STATIC_DATA L2502
 STATIC_DATA L2503
 STATIC_DATA L2504
 STATIC_DATA L2505
 STATIC_DATA L2506
-STATIC_DATA L2507
+STATIC_LABEL L2517        ; report texts of c1p
 STATIC_DATA L2508
 STATIC_DATA L2509
 STATIC_DATA L2510
-STATIC_LABEL L2521        ; report texts of c6p
+STATIC_DATA L2511
 STATIC_DATA L2512
 STATIC_DATA L2513
 STATIC_DATA L2514
 STATIC_DATA L2515
 STATIC_DATA L2516
-STATIC_DATA L2517
+STATIC_LABEL L2527        ; report texts of c2t
 STATIC_DATA L2518
 STATIC_DATA L2519
 STATIC_DATA L2520
-STATIC_LABEL L2531        ; report texts of c7t
+STATIC_DATA L2521
 STATIC_DATA L2522
 STATIC_DATA L2523
 STATIC_DATA L2524
 STATIC_DATA L2525
 STATIC_DATA L2526
-STATIC_DATA L2527
+STATIC_LABEL L2537        ; report texts of c2b
 STATIC_DATA L2528
 STATIC_DATA L2529
 STATIC_DATA L2530
-STATIC_LABEL L2541        ; report texts of c7b
+STATIC_DATA L2531
 STATIC_DATA L2532
 STATIC_DATA L2533
 STATIC_DATA L2534
 STATIC_DATA L2535
 STATIC_DATA L2536
-STATIC_DATA L2537
+STATIC_LABEL L2547        ; report texts of c2p
 STATIC_DATA L2538
 STATIC_DATA L2539
 STATIC_DATA L2540
-STATIC_LABEL L2551        ; report texts of c7p
+STATIC_DATA L2541
 STATIC_DATA L2542
 STATIC_DATA L2543
 STATIC_DATA L2544
 STATIC_DATA L2545
 STATIC_DATA L2546
-STATIC_DATA L2547
+STATIC_LABEL L2557        ; report texts of c3t
 STATIC_DATA L2548
 STATIC_DATA L2549
 STATIC_DATA L2550
-STATIC_LABEL L2561        ; report texts of c8t
+STATIC_DATA L2551
 STATIC_DATA L2552
 STATIC_DATA L2553
 STATIC_DATA L2554
 STATIC_DATA L2555
 STATIC_DATA L2556
-STATIC_DATA L2557
+STATIC_LABEL L2567        ; report texts of c3b
 STATIC_DATA L2558
 STATIC_DATA L2559
 STATIC_DATA L2560
-STATIC_LABEL L2571        ; report texts of c8b
+STATIC_DATA L2561
 STATIC_DATA L2562
 STATIC_DATA L2563
 STATIC_DATA L2564
 STATIC_DATA L2565
 STATIC_DATA L2566
-STATIC_DATA L2567
+STATIC_LABEL L2577        ; report texts of c3p
 STATIC_DATA L2568
 STATIC_DATA L2569
 STATIC_DATA L2570
-STATIC_LABEL L2581        ; report texts of c8p
+STATIC_DATA L2571
 STATIC_DATA L2572
 STATIC_DATA L2573
 STATIC_DATA L2574
 STATIC_DATA L2575
 STATIC_DATA L2576
-STATIC_DATA L2577
+STATIC_LABEL L2587        ; report texts of c4t
 STATIC_DATA L2578
 STATIC_DATA L2579
 STATIC_DATA L2580
-STATIC_LABEL L2591        ; report texts of c9t
+STATIC_DATA L2581
 STATIC_DATA L2582
 STATIC_DATA L2583
 STATIC_DATA L2584
 STATIC_DATA L2585
 STATIC_DATA L2586
-STATIC_DATA L2587
+STATIC_LABEL L2597        ; report texts of c4b
 STATIC_DATA L2588
 STATIC_DATA L2589
 STATIC_DATA L2590
-STATIC_LABEL L2601        ; report texts of c9b
+STATIC_DATA L2591
 STATIC_DATA L2592
 STATIC_DATA L2593
 STATIC_DATA L2594
 STATIC_DATA L2595
 STATIC_DATA L2596
-STATIC_DATA L2597
+STATIC_LABEL L2607        ; report texts of c4p
 STATIC_DATA L2598
 STATIC_DATA L2599
 STATIC_DATA L2600
-STATIC_LABEL L2611        ; report texts of c9p
+STATIC_DATA L2601
 STATIC_DATA L2602
 STATIC_DATA L2603
 STATIC_DATA L2604
 STATIC_DATA L2605
 STATIC_DATA L2606
-STATIC_DATA L2607
+STATIC_LABEL L2617        ; report texts of c5t
 STATIC_DATA L2608
 STATIC_DATA L2609
 STATIC_DATA L2610
-STATIC_LABEL L2621        ; report texts of c10t
+STATIC_DATA L2611
 STATIC_DATA L2612
 STATIC_DATA L2613
 STATIC_DATA L2614
 STATIC_DATA L2615
 STATIC_DATA L2616
-STATIC_DATA L2617
+STATIC_LABEL L2627        ; report texts of c5b
 STATIC_DATA L2618
 STATIC_DATA L2619
 STATIC_DATA L2620
-STATIC_LABEL L2631        ; report texts of c10b
+STATIC_DATA L2621
 STATIC_DATA L2622
 STATIC_DATA L2623
 STATIC_DATA L2624
 STATIC_DATA L2625
 STATIC_DATA L2626
-STATIC_DATA L2627
+STATIC_LABEL L2637        ; report texts of c5p
 STATIC_DATA L2628
 STATIC_DATA L2629
 STATIC_DATA L2630
-STATIC_LABEL L2641        ; report texts of c10p
+STATIC_DATA L2631
 STATIC_DATA L2632
 STATIC_DATA L2633
 STATIC_DATA L2634
 STATIC_DATA L2635
 STATIC_DATA L2636
-STATIC_DATA L2637
+STATIC_LABEL L2647        ; report texts of c6t
 STATIC_DATA L2638
 STATIC_DATA L2639
 STATIC_DATA L2640
-STATIC_LABEL L2651        ; report texts of c11t
+STATIC_DATA L2641
 STATIC_DATA L2642
 STATIC_DATA L2643
 STATIC_DATA L2644
 STATIC_DATA L2645
 STATIC_DATA L2646
-STATIC_DATA L2647
+STATIC_LABEL L2657        ; report texts of c6b
 STATIC_DATA L2648
 STATIC_DATA L2649
 STATIC_DATA L2650
-STATIC_LABEL L2661        ; report texts of c11b
+STATIC_DATA L2651
 STATIC_DATA L2652
 STATIC_DATA L2653
 STATIC_DATA L2654
 STATIC_DATA L2655
 STATIC_DATA L2656
-STATIC_DATA L2657
+STATIC_LABEL L2667        ; report texts of c6p
 STATIC_DATA L2658
 STATIC_DATA L2659
 STATIC_DATA L2660
-STATIC_LABEL L2671        ; report texts of c11p
+STATIC_DATA L2661
 STATIC_DATA L2662
 STATIC_DATA L2663
 STATIC_DATA L2664
 STATIC_DATA L2665
 STATIC_DATA L2666
-STATIC_DATA L2667
+STATIC_LABEL L2677        ; report texts of c7t
 STATIC_DATA L2668
 STATIC_DATA L2669
 STATIC_DATA L2670
-STATIC_LABEL L2681        ; report texts of s0c
+STATIC_DATA L2671
 STATIC_DATA L2672
 STATIC_DATA L2673
 STATIC_DATA L2674
 STATIC_DATA L2675
 STATIC_DATA L2676
-STATIC_DATA L2677
+STATIC_LABEL L2687        ; report texts of c7b
 STATIC_DATA L2678
 STATIC_DATA L2679
 STATIC_DATA L2680
-STATIC_LABEL L2691        ; report texts of s0b
+STATIC_DATA L2681
 STATIC_DATA L2682
 STATIC_DATA L2683
 STATIC_DATA L2684
 STATIC_DATA L2685
 STATIC_DATA L2686
-STATIC_DATA L2687
+STATIC_LABEL L2697        ; report texts of c7p
 STATIC_DATA L2688
 STATIC_DATA L2689
 STATIC_DATA L2690
-STATIC_LABEL L2701        ; report texts of s0p
+STATIC_DATA L2691
 STATIC_DATA L2692
 STATIC_DATA L2693
 STATIC_DATA L2694
 STATIC_DATA L2695
 STATIC_DATA L2696
-STATIC_DATA L2697
+STATIC_LABEL L2707        ; report texts of c8t
 STATIC_DATA L2698
 STATIC_DATA L2699
 STATIC_DATA L2700
-STATIC_LABEL L2711        ; report texts of s1c
+STATIC_DATA L2701
 STATIC_DATA L2702
 STATIC_DATA L2703
 STATIC_DATA L2704
 STATIC_DATA L2705
 STATIC_DATA L2706
-STATIC_DATA L2707
+STATIC_LABEL L2717        ; report texts of c8b
 STATIC_DATA L2708
 STATIC_DATA L2709
 STATIC_DATA L2710
-STATIC_LABEL L2721        ; report texts of s1b
+STATIC_DATA L2711
 STATIC_DATA L2712
 STATIC_DATA L2713
 STATIC_DATA L2714
 STATIC_DATA L2715
 STATIC_DATA L2716
-STATIC_DATA L2717
+STATIC_LABEL L2727        ; report texts of c8p
 STATIC_DATA L2718
 STATIC_DATA L2719
 STATIC_DATA L2720
-STATIC_LABEL L2731        ; report texts of s1p
+STATIC_DATA L2721
 STATIC_DATA L2722
 STATIC_DATA L2723
 STATIC_DATA L2724
 STATIC_DATA L2725
 STATIC_DATA L2726
-STATIC_DATA L2727
+STATIC_LABEL L2737        ; report texts of c9t
 STATIC_DATA L2728
 STATIC_DATA L2729
 STATIC_DATA L2730
-STATIC_LABEL L2741        ; report texts of s2c
+STATIC_DATA L2731
 STATIC_DATA L2732
 STATIC_DATA L2733
 STATIC_DATA L2734
 STATIC_DATA L2735
 STATIC_DATA L2736
-STATIC_DATA L2737
+STATIC_LABEL L2747        ; report texts of c9b
 STATIC_DATA L2738
 STATIC_DATA L2739
 STATIC_DATA L2740
-STATIC_LABEL L2751        ; report texts of s2b
+STATIC_DATA L2741
 STATIC_DATA L2742
 STATIC_DATA L2743
 STATIC_DATA L2744
 STATIC_DATA L2745
 STATIC_DATA L2746
-STATIC_DATA L2747
+STATIC_LABEL L2757        ; report texts of c9p
 STATIC_DATA L2748
 STATIC_DATA L2749
 STATIC_DATA L2750
-STATIC_LABEL L2761        ; report texts of s2p
+STATIC_DATA L2751
 STATIC_DATA L2752
 STATIC_DATA L2753
 STATIC_DATA L2754
 STATIC_DATA L2755
 STATIC_DATA L2756
-STATIC_DATA L2757
+STATIC_LABEL L2767        ; report texts of c10t
 STATIC_DATA L2758
 STATIC_DATA L2759
 STATIC_DATA L2760
-STATIC_LABEL L2771        ; report texts of s3c
+STATIC_DATA L2761
 STATIC_DATA L2762
 STATIC_DATA L2763
 STATIC_DATA L2764
 STATIC_DATA L2765
 STATIC_DATA L2766
-STATIC_DATA L2767
+STATIC_LABEL L2777        ; report texts of c10b
 STATIC_DATA L2768
 STATIC_DATA L2769
 STATIC_DATA L2770
-STATIC_LABEL L2781        ; report texts of s3b
+STATIC_DATA L2771
 STATIC_DATA L2772
 STATIC_DATA L2773
 STATIC_DATA L2774
 STATIC_DATA L2775
 STATIC_DATA L2776
-STATIC_DATA L2777
+STATIC_LABEL L2787        ; report texts of c10p
 STATIC_DATA L2778
 STATIC_DATA L2779
 STATIC_DATA L2780
-STATIC_LABEL L2791        ; report texts of s3p
+STATIC_DATA L2781
 STATIC_DATA L2782
 STATIC_DATA L2783
 STATIC_DATA L2784
 STATIC_DATA L2785
 STATIC_DATA L2786
-STATIC_DATA L2787
+STATIC_LABEL L2797        ; report texts of c11t
 STATIC_DATA L2788
 STATIC_DATA L2789
 STATIC_DATA L2790
-STATIC_LABEL L2801        ; report texts of f0t
+STATIC_DATA L2791
 STATIC_DATA L2792
 STATIC_DATA L2793
 STATIC_DATA L2794
 STATIC_DATA L2795
 STATIC_DATA L2796
-STATIC_DATA L2797
+STATIC_LABEL L2807        ; report texts of c11b
 STATIC_DATA L2798
 STATIC_DATA L2799
 STATIC_DATA L2800
-STATIC_LABEL L2811        ; report texts of f0b
+STATIC_DATA L2801
 STATIC_DATA L2802
 STATIC_DATA L2803
 STATIC_DATA L2804
 STATIC_DATA L2805
 STATIC_DATA L2806
-STATIC_DATA L2807
+STATIC_LABEL L2817        ; report texts of c11p
 STATIC_DATA L2808
 STATIC_DATA L2809
 STATIC_DATA L2810
-STATIC_LABEL L2821        ; report texts of f0p
+STATIC_DATA L2811
 STATIC_DATA L2812
 STATIC_DATA L2813
 STATIC_DATA L2814
 STATIC_DATA L2815
 STATIC_DATA L2816
-STATIC_DATA L2817
+STATIC_LABEL L2827        ; report texts of s0c
 STATIC_DATA L2818
 STATIC_DATA L2819
 STATIC_DATA L2820
-STATIC_LABEL L2831        ; report texts of u0t
+STATIC_DATA L2821
 STATIC_DATA L2822
 STATIC_DATA L2823
 STATIC_DATA L2824
 STATIC_DATA L2825
 STATIC_DATA L2826
-STATIC_DATA L2827
+STATIC_LABEL L2837        ; report texts of s0b
 STATIC_DATA L2828
 STATIC_DATA L2829
 STATIC_DATA L2830
-STATIC_LABEL L2841        ; report texts of u0b
+STATIC_DATA L2831
 STATIC_DATA L2832
 STATIC_DATA L2833
 STATIC_DATA L2834
 STATIC_DATA L2835
 STATIC_DATA L2836
-STATIC_DATA L2837
+STATIC_LABEL L2847        ; report texts of s0p
 STATIC_DATA L2838
 STATIC_DATA L2839
 STATIC_DATA L2840
-STATIC_LABEL L2851        ; report texts of u0p
+STATIC_DATA L2841
 STATIC_DATA L2842
 STATIC_DATA L2843
 STATIC_DATA L2844
 STATIC_DATA L2845
 STATIC_DATA L2846
-STATIC_DATA L2847
+STATIC_LABEL L2857        ; report texts of s1c
 STATIC_DATA L2848
 STATIC_DATA L2849
 STATIC_DATA L2850
-STATIC_LABEL L2861        ; report texts of u1t
+STATIC_DATA L2851
 STATIC_DATA L2852
 STATIC_DATA L2853
 STATIC_DATA L2854
 STATIC_DATA L2855
 STATIC_DATA L2856
-STATIC_DATA L2857
+STATIC_LABEL L2867        ; report texts of s1b
 STATIC_DATA L2858
 STATIC_DATA L2859
 STATIC_DATA L2860
-STATIC_LABEL L2871        ; report texts of u1b
+STATIC_DATA L2861
 STATIC_DATA L2862
 STATIC_DATA L2863
 STATIC_DATA L2864
 STATIC_DATA L2865
 STATIC_DATA L2866
-STATIC_DATA L2867
+STATIC_LABEL L2877        ; report texts of s1p
 STATIC_DATA L2868
 STATIC_DATA L2869
 STATIC_DATA L2870
-STATIC_LABEL L2881        ; report texts of u1p
+STATIC_DATA L2871
 STATIC_DATA L2872
 STATIC_DATA L2873
 STATIC_DATA L2874
 STATIC_DATA L2875
 STATIC_DATA L2876
-STATIC_DATA L2877
+STATIC_LABEL L2887        ; report texts of s2c
 STATIC_DATA L2878
 STATIC_DATA L2879
 STATIC_DATA L2880
-STATIC_LABEL L2891        ; report texts of u2t
+STATIC_DATA L2881
 STATIC_DATA L2882
 STATIC_DATA L2883
 STATIC_DATA L2884
 STATIC_DATA L2885
 STATIC_DATA L2886
-STATIC_DATA L2887
+STATIC_LABEL L2897        ; report texts of s2b
 STATIC_DATA L2888
 STATIC_DATA L2889
 STATIC_DATA L2890
-STATIC_LABEL L2901        ; report texts of u2b
+STATIC_DATA L2891
 STATIC_DATA L2892
 STATIC_DATA L2893
 STATIC_DATA L2894
 STATIC_DATA L2895
 STATIC_DATA L2896
-STATIC_DATA L2897
+STATIC_LABEL L2907        ; report texts of s2p
 STATIC_DATA L2898
 STATIC_DATA L2899
 STATIC_DATA L2900
-STATIC_LABEL L2911        ; report texts of u2p
+STATIC_DATA L2901
 STATIC_DATA L2902
 STATIC_DATA L2903
 STATIC_DATA L2904
 STATIC_DATA L2905
 STATIC_DATA L2906
-STATIC_DATA L2907
+STATIC_LABEL L2917        ; report texts of s3c
 STATIC_DATA L2908
 STATIC_DATA L2909
 STATIC_DATA L2910
-STATIC_LABEL L2921        ; report texts of m0c
+STATIC_DATA L2911
 STATIC_DATA L2912
 STATIC_DATA L2913
 STATIC_DATA L2914
 STATIC_DATA L2915
 STATIC_DATA L2916
-STATIC_DATA L2917
+STATIC_LABEL L2927        ; report texts of s3b
 STATIC_DATA L2918
 STATIC_DATA L2919
 STATIC_DATA L2920
-STATIC_LABEL L2931        ; report texts of m0cy
+STATIC_DATA L2921
 STATIC_DATA L2922
 STATIC_DATA L2923
 STATIC_DATA L2924
 STATIC_DATA L2925
 STATIC_DATA L2926
-STATIC_DATA L2927
+STATIC_LABEL L2937        ; report texts of s3p
 STATIC_DATA L2928
 STATIC_DATA L2929
 STATIC_DATA L2930
-STATIC_LABEL L2941        ; report texts of m0b
+STATIC_DATA L2931
 STATIC_DATA L2932
 STATIC_DATA L2933
 STATIC_DATA L2934
 STATIC_DATA L2935
 STATIC_DATA L2936
-STATIC_DATA L2937
+STATIC_LABEL L2947        ; report texts of f0t
 STATIC_DATA L2938
 STATIC_DATA L2939
 STATIC_DATA L2940
-STATIC_LABEL L2951        ; report texts of m0by
+STATIC_DATA L2941
 STATIC_DATA L2942
 STATIC_DATA L2943
 STATIC_DATA L2944
 STATIC_DATA L2945
 STATIC_DATA L2946
-STATIC_DATA L2947
+STATIC_LABEL L2957        ; report texts of f0b
 STATIC_DATA L2948
 STATIC_DATA L2949
 STATIC_DATA L2950
-STATIC_LABEL L2961        ; report texts of m0p
+STATIC_DATA L2951
 STATIC_DATA L2952
 STATIC_DATA L2953
 STATIC_DATA L2954
 STATIC_DATA L2955
 STATIC_DATA L2956
-STATIC_DATA L2957
+STATIC_LABEL L2967        ; report texts of f0p
 STATIC_DATA L2958
 STATIC_DATA L2959
 STATIC_DATA L2960
-STATIC_LABEL L2971        ; report texts of m0py
+STATIC_DATA L2961
 STATIC_DATA L2962
 STATIC_DATA L2963
 STATIC_DATA L2964
 STATIC_DATA L2965
 STATIC_DATA L2966
-STATIC_DATA L2967
+STATIC_LABEL L2977        ; report texts of u0t
 STATIC_DATA L2968
 STATIC_DATA L2969
 STATIC_DATA L2970
-STATIC_LABEL L2981        ; report texts of m1c
+STATIC_DATA L2971
 STATIC_DATA L2972
 STATIC_DATA L2973
 STATIC_DATA L2974
 STATIC_DATA L2975
 STATIC_DATA L2976
-STATIC_DATA L2977
+STATIC_LABEL L2987        ; report texts of u0b
 STATIC_DATA L2978
 STATIC_DATA L2979
 STATIC_DATA L2980
-STATIC_LABEL L2991        ; report texts of m1cy
+STATIC_DATA L2981
 STATIC_DATA L2982
 STATIC_DATA L2983
 STATIC_DATA L2984
 STATIC_DATA L2985
 STATIC_DATA L2986
-STATIC_DATA L2987
+STATIC_LABEL L2997        ; report texts of u0p
 STATIC_DATA L2988
 STATIC_DATA L2989
 STATIC_DATA L2990
-STATIC_LABEL L3001        ; report texts of m1b
+STATIC_DATA L2991
 STATIC_DATA L2992
 STATIC_DATA L2993
 STATIC_DATA L2994
 STATIC_DATA L2995
 STATIC_DATA L2996
-STATIC_DATA L2997
+STATIC_LABEL L3007        ; report texts of u1t
 STATIC_DATA L2998
 STATIC_DATA L2999
 STATIC_DATA L3000
-STATIC_LABEL L3011        ; report texts of m1by
+STATIC_DATA L3001
 STATIC_DATA L3002
 STATIC_DATA L3003
 STATIC_DATA L3004
 STATIC_DATA L3005
 STATIC_DATA L3006
-STATIC_DATA L3007
+STATIC_LABEL L3017        ; report texts of u1b
 STATIC_DATA L3008
 STATIC_DATA L3009
 STATIC_DATA L3010
-STATIC_LABEL L3021        ; report texts of m1p
+STATIC_DATA L3011
 STATIC_DATA L3012
 STATIC_DATA L3013
 STATIC_DATA L3014
 STATIC_DATA L3015
 STATIC_DATA L3016
-STATIC_DATA L3017
+STATIC_LABEL L3027        ; report texts of u1p
 STATIC_DATA L3018
 STATIC_DATA L3019
 STATIC_DATA L3020
-STATIC_LABEL L3031        ; report texts of m1py
+STATIC_DATA L3021
 STATIC_DATA L3022
 STATIC_DATA L3023
 STATIC_DATA L3024
 STATIC_DATA L3025
 STATIC_DATA L3026
-STATIC_DATA L3027
+STATIC_LABEL L3037        ; report texts of u2t
 STATIC_DATA L3028
 STATIC_DATA L3029
 STATIC_DATA L3030
-STATIC_LABEL L3041        ; report texts of m2c
+STATIC_DATA L3031
 STATIC_DATA L3032
 STATIC_DATA L3033
 STATIC_DATA L3034
 STATIC_DATA L3035
 STATIC_DATA L3036
-STATIC_DATA L3037
+STATIC_LABEL L3047        ; report texts of u2b
 STATIC_DATA L3038
 STATIC_DATA L3039
 STATIC_DATA L3040
-STATIC_LABEL L3051        ; report texts of m2cy
+STATIC_DATA L3041
 STATIC_DATA L3042
 STATIC_DATA L3043
 STATIC_DATA L3044
 STATIC_DATA L3045
 STATIC_DATA L3046
-STATIC_DATA L3047
+STATIC_LABEL L3057        ; report texts of u2p
 STATIC_DATA L3048
 STATIC_DATA L3049
 STATIC_DATA L3050
-STATIC_LABEL L3061        ; report texts of m2b
+STATIC_DATA L3051
 STATIC_DATA L3052
 STATIC_DATA L3053
 STATIC_DATA L3054
 STATIC_DATA L3055
 STATIC_DATA L3056
-STATIC_DATA L3057
+STATIC_LABEL L3067        ; report texts of m0c
 STATIC_DATA L3058
 STATIC_DATA L3059
 STATIC_DATA L3060
-STATIC_LABEL L3071        ; report texts of m2by
+STATIC_DATA L3061
 STATIC_DATA L3062
 STATIC_DATA L3063
 STATIC_DATA L3064
 STATIC_DATA L3065
 STATIC_DATA L3066
-STATIC_DATA L3067
+STATIC_LABEL L3077        ; report texts of m0cy
 STATIC_DATA L3068
 STATIC_DATA L3069
 STATIC_DATA L3070
-STATIC_LABEL L3081        ; report texts of m2p
+STATIC_DATA L3071
 STATIC_DATA L3072
 STATIC_DATA L3073
 STATIC_DATA L3074
 STATIC_DATA L3075
 STATIC_DATA L3076
-STATIC_DATA L3077
+STATIC_LABEL L3087        ; report texts of m0b
 STATIC_DATA L3078
 STATIC_DATA L3079
 STATIC_DATA L3080
-STATIC_LABEL L3091        ; report texts of m2py
+STATIC_DATA L3081
 STATIC_DATA L3082
 STATIC_DATA L3083
 STATIC_DATA L3084
 STATIC_DATA L3085
 STATIC_DATA L3086
-STATIC_DATA L3087
+STATIC_LABEL L3097        ; report texts of m0by
 STATIC_DATA L3088
 STATIC_DATA L3089
 STATIC_DATA L3090
-STATIC_LABEL L3101        ; report texts of w0a
+STATIC_DATA L3091
 STATIC_DATA L3092
 STATIC_DATA L3093
 STATIC_DATA L3094
 STATIC_DATA L3095
 STATIC_DATA L3096
-STATIC_DATA L3097
+STATIC_LABEL L3107        ; report texts of m0p
 STATIC_DATA L3098
 STATIC_DATA L3099
 STATIC_DATA L3100
-STATIC_LABEL L3111        ; report texts of w0p
+STATIC_DATA L3101
 STATIC_DATA L3102
 STATIC_DATA L3103
 STATIC_DATA L3104
 STATIC_DATA L3105
 STATIC_DATA L3106
-STATIC_DATA L3107
+STATIC_LABEL L3117        ; report texts of m0py
 STATIC_DATA L3108
 STATIC_DATA L3109
 STATIC_DATA L3110
-STATIC_LABEL L3121        ; report texts of w1a
+STATIC_DATA L3111
 STATIC_DATA L3112
 STATIC_DATA L3113
 STATIC_DATA L3114
 STATIC_DATA L3115
 STATIC_DATA L3116
-STATIC_DATA L3117
+STATIC_LABEL L3127        ; report texts of m1c
 STATIC_DATA L3118
 STATIC_DATA L3119
 STATIC_DATA L3120
-STATIC_LABEL L3131        ; report texts of w1p
+STATIC_DATA L3121
 STATIC_DATA L3122
 STATIC_DATA L3123
 STATIC_DATA L3124
 STATIC_DATA L3125
 STATIC_DATA L3126
-STATIC_DATA L3127
+STATIC_LABEL L3137        ; report texts of m1cy
 STATIC_DATA L3128
 STATIC_DATA L3129
 STATIC_DATA L3130
-STATIC_LABEL L3141        ; report texts of w2a
+STATIC_DATA L3131
 STATIC_DATA L3132
 STATIC_DATA L3133
 STATIC_DATA L3134
 STATIC_DATA L3135
 STATIC_DATA L3136
-STATIC_DATA L3137
+STATIC_LABEL L3147        ; report texts of m1b
 STATIC_DATA L3138
 STATIC_DATA L3139
 STATIC_DATA L3140
-STATIC_LABEL L3151        ; report texts of w2p
+STATIC_DATA L3141
 STATIC_DATA L3142
 STATIC_DATA L3143
 STATIC_DATA L3144
 STATIC_DATA L3145
 STATIC_DATA L3146
-STATIC_DATA L3147
+STATIC_LABEL L3157        ; report texts of m1by
 STATIC_DATA L3148
 STATIC_DATA L3149
 STATIC_DATA L3150
-STATIC_LABEL L3161        ; report texts of w3a
+STATIC_DATA L3151
 STATIC_DATA L3152
 STATIC_DATA L3153
 STATIC_DATA L3154
 STATIC_DATA L3155
 STATIC_DATA L3156
-STATIC_DATA L3157
+STATIC_LABEL L3167        ; report texts of m1p
 STATIC_DATA L3158
 STATIC_DATA L3159
 STATIC_DATA L3160
-STATIC_LABEL L3171        ; report texts of w3p
+STATIC_DATA L3161
 STATIC_DATA L3162
 STATIC_DATA L3163
 STATIC_DATA L3164
 STATIC_DATA L3165
 STATIC_DATA L3166
-STATIC_DATA L3167
+STATIC_LABEL L3177        ; report texts of m1py
 STATIC_DATA L3168
 STATIC_DATA L3169
 STATIC_DATA L3170
+STATIC_DATA L3171
+STATIC_DATA L3172
+STATIC_DATA L3173
+STATIC_DATA L3174
+STATIC_DATA L3175
+STATIC_DATA L3176
+STATIC_LABEL L3187        ; report texts of m2c
+STATIC_DATA L3178
+STATIC_DATA L3179
+STATIC_DATA L3180
+STATIC_DATA L3181
+STATIC_DATA L3182
+STATIC_DATA L3183
+STATIC_DATA L3184
+STATIC_DATA L3185
+STATIC_DATA L3186
+STATIC_LABEL L3197        ; report texts of m2cy
+STATIC_DATA L3188
+STATIC_DATA L3189
+STATIC_DATA L3190
+STATIC_DATA L3191
+STATIC_DATA L3192
+STATIC_DATA L3193
+STATIC_DATA L3194
+STATIC_DATA L3195
+STATIC_DATA L3196
+STATIC_LABEL L3207        ; report texts of m2b
+STATIC_DATA L3198
+STATIC_DATA L3199
+STATIC_DATA L3200
+STATIC_DATA L3201
+STATIC_DATA L3202
+STATIC_DATA L3203
+STATIC_DATA L3204
+STATIC_DATA L3205
+STATIC_DATA L3206
+STATIC_LABEL L3217        ; report texts of m2by
+STATIC_DATA L3208
+STATIC_DATA L3209
+STATIC_DATA L3210
+STATIC_DATA L3211
+STATIC_DATA L3212
+STATIC_DATA L3213
+STATIC_DATA L3214
+STATIC_DATA L3215
+STATIC_DATA L3216
+STATIC_LABEL L3227        ; report texts of m2p
+STATIC_DATA L3218
+STATIC_DATA L3219
+STATIC_DATA L3220
+STATIC_DATA L3221
+STATIC_DATA L3222
+STATIC_DATA L3223
+STATIC_DATA L3224
+STATIC_DATA L3225
+STATIC_DATA L3226
+STATIC_LABEL L3237        ; report texts of m2py
+STATIC_DATA L3228
+STATIC_DATA L3229
+STATIC_DATA L3230
+STATIC_DATA L3231
+STATIC_DATA L3232
+STATIC_DATA L3233
+STATIC_DATA L3234
+STATIC_DATA L3235
+STATIC_DATA L3236
+STATIC_LABEL L3247        ; report texts of d0t
+STATIC_DATA L3238
+STATIC_DATA L3239
+STATIC_DATA L3240
+STATIC_DATA L3241
+STATIC_DATA L3242
+STATIC_DATA L3243
+STATIC_DATA L3244
+STATIC_DATA L3245
+STATIC_DATA L3246
+STATIC_LABEL L3257        ; report texts of d0b
+STATIC_DATA L3248
+STATIC_DATA L3249
+STATIC_DATA L3250
+STATIC_DATA L3251
+STATIC_DATA L3252
+STATIC_DATA L3253
+STATIC_DATA L3254
+STATIC_DATA L3255
+STATIC_DATA L3256
+STATIC_LABEL L3267        ; report texts of d0p
+STATIC_DATA L3258
+STATIC_DATA L3259
+STATIC_DATA L3260
+STATIC_DATA L3261
+STATIC_DATA L3262
+STATIC_DATA L3263
+STATIC_DATA L3264
+STATIC_DATA L3265
+STATIC_DATA L3266
+STATIC_LABEL L3277        ; report texts of d1t
+STATIC_DATA L3268
+STATIC_DATA L3269
+STATIC_DATA L3270
+STATIC_DATA L3271
+STATIC_DATA L3272
+STATIC_DATA L3273
+STATIC_DATA L3274
+STATIC_DATA L3275
+STATIC_DATA L3276
+STATIC_LABEL L3287        ; report texts of d1b
+STATIC_DATA L3278
+STATIC_DATA L3279
+STATIC_DATA L3280
+STATIC_DATA L3281
+STATIC_DATA L3282
+STATIC_DATA L3283
+STATIC_DATA L3284
+STATIC_DATA L3285
+STATIC_DATA L3286
+STATIC_LABEL L3297        ; report texts of d1p
+STATIC_DATA L3288
+STATIC_DATA L3289
+STATIC_DATA L3290
+STATIC_DATA L3291
+STATIC_DATA L3292
+STATIC_DATA L3293
+STATIC_DATA L3294
+STATIC_DATA L3295
+STATIC_DATA L3296
+STATIC_LABEL L3307        ; report texts of d2t
+STATIC_DATA L3298
+STATIC_DATA L3299
+STATIC_DATA L3300
+STATIC_DATA L3301
+STATIC_DATA L3302
+STATIC_DATA L3303
+STATIC_DATA L3304
+STATIC_DATA L3305
+STATIC_DATA L3306
+STATIC_LABEL L3317        ; report texts of d2b
+STATIC_DATA L3308
+STATIC_DATA L3309
+STATIC_DATA L3310
+STATIC_DATA L3311
+STATIC_DATA L3312
+STATIC_DATA L3313
+STATIC_DATA L3314
+STATIC_DATA L3315
+STATIC_DATA L3316
+STATIC_LABEL L3327        ; report texts of d2p
+STATIC_DATA L3318
+STATIC_DATA L3319
+STATIC_DATA L3320
+STATIC_DATA L3321
+STATIC_DATA L3322
+STATIC_DATA L3323
+STATIC_DATA L3324
+STATIC_DATA L3325
+STATIC_DATA L3326
+STATIC_LABEL L3337        ; report texts of d3t
+STATIC_DATA L3328
+STATIC_DATA L3329
+STATIC_DATA L3330
+STATIC_DATA L3331
+STATIC_DATA L3332
+STATIC_DATA L3333
+STATIC_DATA L3334
+STATIC_DATA L3335
+STATIC_DATA L3336
+STATIC_LABEL L3347        ; report texts of d3b
+STATIC_DATA L3338
+STATIC_DATA L3339
+STATIC_DATA L3340
+STATIC_DATA L3341
+STATIC_DATA L3342
+STATIC_DATA L3343
+STATIC_DATA L3344
+STATIC_DATA L3345
+STATIC_DATA L3346
+STATIC_LABEL L3357        ; report texts of d3p
+STATIC_DATA L3348
+STATIC_DATA L3349
+STATIC_DATA L3350
+STATIC_DATA L3351
+STATIC_DATA L3352
+STATIC_DATA L3353
+STATIC_DATA L3354
+STATIC_DATA L3355
+STATIC_DATA L3356
+STATIC_LABEL L3367        ; report texts of d4t
+STATIC_DATA L3358
+STATIC_DATA L3359
+STATIC_DATA L3360
+STATIC_DATA L3361
+STATIC_DATA L3362
+STATIC_DATA L3363
+STATIC_DATA L3364
+STATIC_DATA L3365
+STATIC_DATA L3366
+STATIC_LABEL L3377        ; report texts of d4b
+STATIC_DATA L3368
+STATIC_DATA L3369
+STATIC_DATA L3370
+STATIC_DATA L3371
+STATIC_DATA L3372
+STATIC_DATA L3373
+STATIC_DATA L3374
+STATIC_DATA L3375
+STATIC_DATA L3376
+STATIC_LABEL L3387        ; report texts of d4p
+STATIC_DATA L3378
+STATIC_DATA L3379
+STATIC_DATA L3380
+STATIC_DATA L3381
+STATIC_DATA L3382
+STATIC_DATA L3383
+STATIC_DATA L3384
+STATIC_DATA L3385
+STATIC_DATA L3386
+STATIC_LABEL L3397        ; report texts of d5t
+STATIC_DATA L3388
+STATIC_DATA L3389
+STATIC_DATA L3390
+STATIC_DATA L3391
+STATIC_DATA L3392
+STATIC_DATA L3393
+STATIC_DATA L3394
+STATIC_DATA L3395
+STATIC_DATA L3396
+STATIC_LABEL L3407        ; report texts of d5b
+STATIC_DATA L3398
+STATIC_DATA L3399
+STATIC_DATA L3400
+STATIC_DATA L3401
+STATIC_DATA L3402
+STATIC_DATA L3403
+STATIC_DATA L3404
+STATIC_DATA L3405
+STATIC_DATA L3406
+STATIC_LABEL L3417        ; report texts of d5p
+STATIC_DATA L3408
+STATIC_DATA L3409
+STATIC_DATA L3410
+STATIC_DATA L3411
+STATIC_DATA L3412
+STATIC_DATA L3413
+STATIC_DATA L3414
+STATIC_DATA L3415
+STATIC_DATA L3416
+STATIC_LABEL L3427        ; report texts of w0a
+STATIC_DATA L3418
+STATIC_DATA L3419
+STATIC_DATA L3420
+STATIC_DATA L3421
+STATIC_DATA L3422
+STATIC_DATA L3423
+STATIC_DATA L3424
+STATIC_DATA L3425
+STATIC_DATA L3426
+STATIC_LABEL L3437        ; report texts of w0p
+STATIC_DATA L3428
+STATIC_DATA L3429
+STATIC_DATA L3430
+STATIC_DATA L3431
+STATIC_DATA L3432
+STATIC_DATA L3433
+STATIC_DATA L3434
+STATIC_DATA L3435
+STATIC_DATA L3436
+STATIC_LABEL L3447        ; report texts of w1a
+STATIC_DATA L3438
+STATIC_DATA L3439
+STATIC_DATA L3440
+STATIC_DATA L3441
+STATIC_DATA L3442
+STATIC_DATA L3443
+STATIC_DATA L3444
+STATIC_DATA L3445
+STATIC_DATA L3446
+STATIC_LABEL L3457        ; report texts of w1p
+STATIC_DATA L3448
+STATIC_DATA L3449
+STATIC_DATA L3450
+STATIC_DATA L3451
+STATIC_DATA L3452
+STATIC_DATA L3453
+STATIC_DATA L3454
+STATIC_DATA L3455
+STATIC_DATA L3456
+STATIC_LABEL L3467        ; report texts of w2a
+STATIC_DATA L3458
+STATIC_DATA L3459
+STATIC_DATA L3460
+STATIC_DATA L3461
+STATIC_DATA L3462
+STATIC_DATA L3463
+STATIC_DATA L3464
+STATIC_DATA L3465
+STATIC_DATA L3466
+STATIC_LABEL L3477        ; report texts of w2p
+STATIC_DATA L3468
+STATIC_DATA L3469
+STATIC_DATA L3470
+STATIC_DATA L3471
+STATIC_DATA L3472
+STATIC_DATA L3473
+STATIC_DATA L3474
+STATIC_DATA L3475
+STATIC_DATA L3476
+STATIC_LABEL L3487        ; report texts of w3a
+STATIC_DATA L3478
+STATIC_DATA L3479
+STATIC_DATA L3480
+STATIC_DATA L3481
+STATIC_DATA L3482
+STATIC_DATA L3483
+STATIC_DATA L3484
+STATIC_DATA L3485
+STATIC_DATA L3486
+STATIC_LABEL L3497        ; report texts of w3p
+STATIC_DATA L3488
+STATIC_DATA L3489
+STATIC_DATA L3490
+STATIC_DATA L3491
+STATIC_DATA L3492
+STATIC_DATA L3493
+STATIC_DATA L3494
+STATIC_DATA L3495
+STATIC_DATA L3496
 
-STATIC_LABEL L1088
-.asciz "a"
-STATIC_LABEL L1092
-.asciz "b"
-STATIC_LABEL L1096
-.asciz "c"
-STATIC_LABEL L1100
-.asciz "d"
-STATIC_LABEL L1104
-.asciz "e"
 STATIC_LABEL L1108
-.asciz "f"
+.asciz "a"
 STATIC_LABEL L1112
-.asciz "k0t"
+.asciz "b"
 STATIC_LABEL L1116
-.asciz "k0b"
+.asciz "c"
 STATIC_LABEL L1120
-.asciz "k0p"
+.asciz "d"
 STATIC_LABEL L1124
-.asciz "k1t"
+.asciz "e"
 STATIC_LABEL L1128
-.asciz "k1b"
+.asciz "f"
 STATIC_LABEL L1132
-.asciz "k1p"
+.asciz "k0t"
 STATIC_LABEL L1136
-.asciz "k2t"
+.asciz "k0b"
 STATIC_LABEL L1140
-.asciz "k2b"
+.asciz "k0p"
 STATIC_LABEL L1144
-.asciz "k2p"
+.asciz "k1t"
 STATIC_LABEL L1148
-.asciz "k3t"
+.asciz "k1b"
 STATIC_LABEL L1152
-.asciz "k3b"
+.asciz "k1p"
 STATIC_LABEL L1156
-.asciz "k3p"
+.asciz "k2t"
 STATIC_LABEL L1160
-.asciz "k4t"
+.asciz "k2b"
 STATIC_LABEL L1164
-.asciz "k4b"
+.asciz "k2p"
 STATIC_LABEL L1168
-.asciz "k4p"
+.asciz "k3t"
 STATIC_LABEL L1172
-.asciz "k5t"
+.asciz "k3b"
 STATIC_LABEL L1176
-.asciz "k5b"
+.asciz "k3p"
 STATIC_LABEL L1180
-.asciz "k5p"
+.asciz "k4t"
 STATIC_LABEL L1184
-.asciz "k6t"
+.asciz "k4b"
 STATIC_LABEL L1188
-.asciz "k6b"
+.asciz "k4p"
 STATIC_LABEL L1192
-.asciz "k6p"
+.asciz "k5t"
 STATIC_LABEL L1196
-.asciz "k7t"
+.asciz "k5b"
 STATIC_LABEL L1200
-.asciz "k7b"
+.asciz "k5p"
 STATIC_LABEL L1204
-.asciz "k7p"
+.asciz "k6t"
 STATIC_LABEL L1208
-.asciz "c0t"
+.asciz "k6b"
 STATIC_LABEL L1212
-.asciz "c0b"
+.asciz "k6p"
 STATIC_LABEL L1216
-.asciz "c0p"
+.asciz "k7t"
 STATIC_LABEL L1220
-.asciz "c1t"
+.asciz "k7b"
 STATIC_LABEL L1224
-.asciz "c1b"
+.asciz "k7p"
 STATIC_LABEL L1228
-.asciz "c1p"
+.asciz "c0t"
 STATIC_LABEL L1232
-.asciz "c2t"
+.asciz "c0b"
 STATIC_LABEL L1236
-.asciz "c2b"
+.asciz "c0p"
 STATIC_LABEL L1240
-.asciz "c2p"
+.asciz "c1t"
 STATIC_LABEL L1244
-.asciz "c3t"
+.asciz "c1b"
 STATIC_LABEL L1248
-.asciz "c3b"
+.asciz "c1p"
 STATIC_LABEL L1252
-.asciz "c3p"
+.asciz "c2t"
 STATIC_LABEL L1256
-.asciz "c4t"
+.asciz "c2b"
 STATIC_LABEL L1260
-.asciz "c4b"
+.asciz "c2p"
 STATIC_LABEL L1264
-.asciz "c4p"
+.asciz "c3t"
 STATIC_LABEL L1268
-.asciz "c5t"
+.asciz "c3b"
 STATIC_LABEL L1272
-.asciz "c5b"
+.asciz "c3p"
 STATIC_LABEL L1276
-.asciz "c5p"
+.asciz "c4t"
 STATIC_LABEL L1280
-.asciz "c6t"
+.asciz "c4b"
 STATIC_LABEL L1284
-.asciz "c6b"
+.asciz "c4p"
 STATIC_LABEL L1288
-.asciz "c6p"
+.asciz "c5t"
 STATIC_LABEL L1292
-.asciz "c7t"
+.asciz "c5b"
 STATIC_LABEL L1296
-.asciz "c7b"
+.asciz "c5p"
 STATIC_LABEL L1300
-.asciz "c7p"
+.asciz "c6t"
 STATIC_LABEL L1304
-.asciz "c8t"
+.asciz "c6b"
 STATIC_LABEL L1308
-.asciz "c8b"
+.asciz "c6p"
 STATIC_LABEL L1312
-.asciz "c8p"
+.asciz "c7t"
 STATIC_LABEL L1316
-.asciz "c9t"
+.asciz "c7b"
 STATIC_LABEL L1320
-.asciz "c9b"
+.asciz "c7p"
 STATIC_LABEL L1324
-.asciz "c9p"
+.asciz "c8t"
 STATIC_LABEL L1328
-.asciz "c10t"
+.asciz "c8b"
 STATIC_LABEL L1332
-.asciz "c10b"
+.asciz "c8p"
 STATIC_LABEL L1336
-.asciz "c10p"
+.asciz "c9t"
 STATIC_LABEL L1340
-.asciz "c11t"
+.asciz "c9b"
 STATIC_LABEL L1344
-.asciz "c11b"
+.asciz "c9p"
 STATIC_LABEL L1348
-.asciz "c11p"
+.asciz "c10t"
 STATIC_LABEL L1352
-.asciz "s0c"
+.asciz "c10b"
 STATIC_LABEL L1356
-.asciz "s0b"
+.asciz "c10p"
 STATIC_LABEL L1360
-.asciz "s0p"
+.asciz "c11t"
 STATIC_LABEL L1364
-.asciz "s1c"
+.asciz "c11b"
 STATIC_LABEL L1368
-.asciz "s1b"
+.asciz "c11p"
 STATIC_LABEL L1372
-.asciz "s1p"
+.asciz "s0c"
 STATIC_LABEL L1376
-.asciz "s2c"
+.asciz "s0b"
 STATIC_LABEL L1380
-.asciz "s2b"
+.asciz "s0p"
 STATIC_LABEL L1384
-.asciz "s2p"
+.asciz "s1c"
 STATIC_LABEL L1388
-.asciz "s3c"
+.asciz "s1b"
 STATIC_LABEL L1392
-.asciz "s3b"
+.asciz "s1p"
 STATIC_LABEL L1396
-.asciz "s3p"
+.asciz "s2c"
 STATIC_LABEL L1400
-.asciz "f0t"
+.asciz "s2b"
 STATIC_LABEL L1404
-.asciz "f0b"
+.asciz "s2p"
 STATIC_LABEL L1408
-.asciz "f0p"
+.asciz "s3c"
 STATIC_LABEL L1412
-.asciz "u0t"
+.asciz "s3b"
 STATIC_LABEL L1416
-.asciz "u0b"
+.asciz "s3p"
 STATIC_LABEL L1420
-.asciz "u0p"
+.asciz "f0t"
 STATIC_LABEL L1424
-.asciz "u1t"
+.asciz "f0b"
 STATIC_LABEL L1428
-.asciz "u1b"
+.asciz "f0p"
 STATIC_LABEL L1432
-.asciz "u1p"
+.asciz "u0t"
 STATIC_LABEL L1436
-.asciz "u2t"
+.asciz "u0b"
 STATIC_LABEL L1440
-.asciz "u2b"
+.asciz "u0p"
 STATIC_LABEL L1444
-.asciz "u2p"
+.asciz "u1t"
 STATIC_LABEL L1448
-.asciz "m0c"
+.asciz "u1b"
 STATIC_LABEL L1452
-.asciz "m0cy"
+.asciz "u1p"
 STATIC_LABEL L1456
-.asciz "m0b"
+.asciz "u2t"
 STATIC_LABEL L1460
-.asciz "m0by"
+.asciz "u2b"
 STATIC_LABEL L1464
-.asciz "m0p"
+.asciz "u2p"
 STATIC_LABEL L1468
-.asciz "m0py"
+.asciz "m0c"
 STATIC_LABEL L1472
-.asciz "m1c"
+.asciz "m0cy"
 STATIC_LABEL L1476
-.asciz "m1cy"
+.asciz "m0b"
 STATIC_LABEL L1480
-.asciz "m1b"
+.asciz "m0by"
 STATIC_LABEL L1484
-.asciz "m1by"
+.asciz "m0p"
 STATIC_LABEL L1488
-.asciz "m1p"
+.asciz "m0py"
 STATIC_LABEL L1492
-.asciz "m1py"
+.asciz "m1c"
 STATIC_LABEL L1496
-.asciz "m2c"
+.asciz "m1cy"
 STATIC_LABEL L1500
-.asciz "m2cy"
+.asciz "m1b"
 STATIC_LABEL L1504
-.asciz "m2b"
+.asciz "m1by"
 STATIC_LABEL L1508
-.asciz "m2by"
+.asciz "m1p"
 STATIC_LABEL L1512
-.asciz "m2p"
+.asciz "m1py"
 STATIC_LABEL L1516
-.asciz "m2py"
+.asciz "m2c"
 STATIC_LABEL L1520
-.asciz "w0p"
+.asciz "m2cy"
 STATIC_LABEL L1524
-.asciz "w1p"
+.asciz "m2b"
 STATIC_LABEL L1528
-.asciz "w2p"
+.asciz "m2by"
 STATIC_LABEL L1532
-.asciz "w3p"
+.asciz "m2p"
 STATIC_LABEL L1536
-.asciz "stimulus"
-STATIC_LABEL L1537
-.asciz "wire_delay"
-STATIC_LABEL L1539
-.asciz "w0a"
-STATIC_LABEL L1543
-.asciz "w1a"
-STATIC_LABEL L1549
-.asciz "w2a"
-STATIC_LABEL L1555
-.asciz "w3a"
-STATIC_LABEL L1597
-.asciz "c0t.pp:"
+.asciz "m2py"
+STATIC_LABEL L1540
+.asciz "d0t"
+STATIC_LABEL L1544
+.asciz "d0b"
+STATIC_LABEL L1548
+.asciz "d0p"
+STATIC_LABEL L1552
+.asciz "d1t"
+STATIC_LABEL L1556
+.asciz "d1b"
+STATIC_LABEL L1560
+.asciz "d1p"
+STATIC_LABEL L1564
+.asciz "d2t"
+STATIC_LABEL L1568
+.asciz "d2b"
+STATIC_LABEL L1572
+.asciz "d2p"
+STATIC_LABEL L1576
+.asciz "d3t"
+STATIC_LABEL L1580
+.asciz "d3b"
+STATIC_LABEL L1584
+.asciz "d3p"
+STATIC_LABEL L1588
+.asciz "d4t"
+STATIC_LABEL L1592
+.asciz "d4b"
+STATIC_LABEL L1596
+.asciz "d4p"
 STATIC_LABEL L1600
-.asciz "c0t.rr:"
+.asciz "d5t"
 STATIC_LABEL L1604
-.asciz "c0b.pp:"
-STATIC_LABEL L1606
-.asciz "c0b.rr:"
-STATIC_LABEL L1611
-.asciz "c1t.pp:"
-STATIC_LABEL L1613
-.asciz "c1t.rr:"
+.asciz "d5b"
+STATIC_LABEL L1608
+.asciz "d5p"
+STATIC_LABEL L1612
+.asciz "w0p"
 STATIC_LABEL L1616
-.asciz "c1t.sh:"
-STATIC_LABEL L1621
-.asciz "c1b.pp:"
-STATIC_LABEL L1623
-.asciz "c1b.rr:"
-STATIC_LABEL L1626
-.asciz "c1b.sh:"
+.asciz "w1p"
+STATIC_LABEL L1620
+.asciz "w2p"
+STATIC_LABEL L1624
+.asciz "w3p"
+STATIC_LABEL L1628
+.asciz "stimulus"
+STATIC_LABEL L1629
+.asciz "wire_delay"
 STATIC_LABEL L1631
-.asciz "c2t.sh:"
-STATIC_LABEL L1633
-.asciz "c2t.pp:"
-STATIC_LABEL L1638
-.asciz "c2b.sh:"
-STATIC_LABEL L1640
-.asciz "c2b.pp:"
-STATIC_LABEL L1645
-.asciz "c3t.pp:"
+.asciz "w0a"
+STATIC_LABEL L1635
+.asciz "w1a"
+STATIC_LABEL L1641
+.asciz "w2a"
 STATIC_LABEL L1647
-.asciz "c3t.rr:"
-STATIC_LABEL L1652
-.asciz "c3b.pp:"
-STATIC_LABEL L1654
-.asciz "c3b.rr:"
-STATIC_LABEL L1658
-.asciz "c4t.sh:"
-STATIC_LABEL L1660
-.asciz "c4t.rr:"
-STATIC_LABEL L1662
-.asciz "c4t.pp:"
-STATIC_LABEL L1666
-.asciz "c4b.sh:"
-STATIC_LABEL L1668
-.asciz "c4b.rr:"
-STATIC_LABEL L1670
-.asciz "c4b.pp:"
-STATIC_LABEL L1675
-.asciz "c5t.rr:"
-STATIC_LABEL L1677
-.asciz "c5t.pp:"
-STATIC_LABEL L1682
-.asciz "c5b.rr:"
-STATIC_LABEL L1684
-.asciz "c5b.pp:"
-STATIC_LABEL L1688
-.asciz "c6t.sh:"
-STATIC_LABEL L1691
-.asciz "c6t.rr:"
-STATIC_LABEL L1695
-.asciz "c6b.sh:"
+.asciz "w3a"
+STATIC_LABEL L1689
+.asciz "c0t.pp:"
+STATIC_LABEL L1692
+.asciz "c0t.rr:"
+STATIC_LABEL L1696
+.asciz "c0b.pp:"
 STATIC_LABEL L1698
-.asciz "c6b.rr:"
-STATIC_LABEL L1702
-.asciz "c7t.rr:"
-STATIC_LABEL L1704
-.asciz "c7t.sh:"
-STATIC_LABEL L1706
-.asciz "c7t.pp:"
-STATIC_LABEL L1710
-.asciz "c7b.rr:"
-STATIC_LABEL L1712
-.asciz "c7b.sh:"
-STATIC_LABEL L1714
-.asciz "c7b.pp:"
+.asciz "c0b.rr:"
+STATIC_LABEL L1703
+.asciz "c1t.pp:"
+STATIC_LABEL L1705
+.asciz "c1t.rr:"
+STATIC_LABEL L1708
+.asciz "c1t.sh:"
+STATIC_LABEL L1713
+.asciz "c1b.pp:"
+STATIC_LABEL L1715
+.asciz "c1b.rr:"
 STATIC_LABEL L1718
-.asciz "c8t.pp:"
-STATIC_LABEL L1720
-.asciz "c8t.sh:"
+.asciz "c1b.sh:"
 STATIC_LABEL L1723
-.asciz "c8t.rr:"
-STATIC_LABEL L1727
-.asciz "c8b.pp:"
-STATIC_LABEL L1729
-.asciz "c8b.sh:"
+.asciz "c2t.sh:"
+STATIC_LABEL L1725
+.asciz "c2t.pp:"
+STATIC_LABEL L1730
+.asciz "c2b.sh:"
 STATIC_LABEL L1732
-.asciz "c8b.rr:"
-STATIC_LABEL L1736
-.asciz "c9t.rr:"
+.asciz "c2b.pp:"
+STATIC_LABEL L1737
+.asciz "c3t.pp:"
 STATIC_LABEL L1739
-.asciz "c9t.pp:"
-STATIC_LABEL L1742
-.asciz "c9t.sh:"
+.asciz "c3t.rr:"
+STATIC_LABEL L1744
+.asciz "c3b.pp:"
 STATIC_LABEL L1746
-.asciz "c9b.rr:"
-STATIC_LABEL L1749
-.asciz "c9b.pp:"
+.asciz "c3b.rr:"
+STATIC_LABEL L1750
+.asciz "c4t.sh:"
 STATIC_LABEL L1752
-.asciz "c9b.sh:"
-STATIC_LABEL L1756
-.asciz "c10t.sh:"
-STATIC_LABEL L1759
-.asciz "c10t.rr:"
-STATIC_LABEL L1761
-.asciz "c10t.pp:"
-STATIC_LABEL L1765
-.asciz "c10b.sh:"
-STATIC_LABEL L1768
-.asciz "c10b.rr:"
-STATIC_LABEL L1770
-.asciz "c10b.pp:"
-STATIC_LABEL L1775
-.asciz "c11t.rr:"
-STATIC_LABEL L1778
-.asciz "c11t.pp:"
+.asciz "c4t.rr:"
+STATIC_LABEL L1754
+.asciz "c4t.pp:"
+STATIC_LABEL L1758
+.asciz "c4b.sh:"
+STATIC_LABEL L1760
+.asciz "c4b.rr:"
+STATIC_LABEL L1762
+.asciz "c4b.pp:"
+STATIC_LABEL L1767
+.asciz "c5t.rr:"
+STATIC_LABEL L1769
+.asciz "c5t.pp:"
+STATIC_LABEL L1774
+.asciz "c5b.rr:"
+STATIC_LABEL L1776
+.asciz "c5b.pp:"
+STATIC_LABEL L1780
+.asciz "c6t.sh:"
 STATIC_LABEL L1783
-.asciz "c11b.rr:"
-STATIC_LABEL L1786
-.asciz "c11b.pp:"
-STATIC_LABEL L1837
-.asciz "plain_k0p"
+.asciz "c6t.rr:"
+STATIC_LABEL L1787
+.asciz "c6b.sh:"
+STATIC_LABEL L1790
+.asciz "c6b.rr:"
+STATIC_LABEL L1794
+.asciz "c7t.rr:"
+STATIC_LABEL L1796
+.asciz "c7t.sh:"
+STATIC_LABEL L1798
+.asciz "c7t.pp:"
+STATIC_LABEL L1802
+.asciz "c7b.rr:"
+STATIC_LABEL L1804
+.asciz "c7b.sh:"
+STATIC_LABEL L1806
+.asciz "c7b.pp:"
+STATIC_LABEL L1810
+.asciz "c8t.pp:"
+STATIC_LABEL L1812
+.asciz "c8t.sh:"
+STATIC_LABEL L1815
+.asciz "c8t.rr:"
+STATIC_LABEL L1819
+.asciz "c8b.pp:"
+STATIC_LABEL L1821
+.asciz "c8b.sh:"
+STATIC_LABEL L1824
+.asciz "c8b.rr:"
+STATIC_LABEL L1828
+.asciz "c9t.rr:"
+STATIC_LABEL L1831
+.asciz "c9t.pp:"
+STATIC_LABEL L1834
+.asciz "c9t.sh:"
 STATIC_LABEL L1838
-.asciz "plain_k1p"
-STATIC_LABEL L1839
-.asciz "plain_k2p"
-STATIC_LABEL L1840
-.asciz "plain_k3p"
+.asciz "c9b.rr:"
 STATIC_LABEL L1841
-.asciz "plain_k4p"
-STATIC_LABEL L1842
-.asciz "plain_k5p"
-STATIC_LABEL L1843
-.asciz "plain_k6p"
+.asciz "c9b.pp:"
 STATIC_LABEL L1844
-.asciz "plain_k7p"
-STATIC_LABEL L1845
-.asciz "plain_c0p"
-STATIC_LABEL L1846
-.asciz "plain_c1p"
-STATIC_LABEL L1847
-.asciz "plain_c2p"
+.asciz "c9b.sh:"
 STATIC_LABEL L1848
-.asciz "plain_c3p"
-STATIC_LABEL L1849
-.asciz "plain_c4p"
-STATIC_LABEL L1850
-.asciz "plain_c5p"
+.asciz "c10t.sh:"
 STATIC_LABEL L1851
-.asciz "plain_c6p"
-STATIC_LABEL L1852
-.asciz "plain_c7p"
+.asciz "c10t.rr:"
 STATIC_LABEL L1853
-.asciz "plain_c8p"
-STATIC_LABEL L1854
-.asciz "plain_c9p"
-STATIC_LABEL L1855
-.asciz "plain_c10p"
-STATIC_LABEL L1856
-.asciz "plain_c11p"
+.asciz "c10t.pp:"
 STATIC_LABEL L1857
-.asciz "plain_s0p"
-STATIC_LABEL L1858
-.asciz "plain_s1p"
-STATIC_LABEL L1859
-.asciz "plain_s2p"
+.asciz "c10b.sh:"
 STATIC_LABEL L1860
-.asciz "plain_s3p"
-STATIC_LABEL L1861
-.asciz "plain_f0p"
+.asciz "c10b.rr:"
 STATIC_LABEL L1862
-.asciz "plain_u0p"
-STATIC_LABEL L1863
-.asciz "plain_u1p"
-STATIC_LABEL L1864
-.asciz "plain_u2p"
-STATIC_LABEL L1865
-.asciz "plain_m0p"
-STATIC_LABEL L1866
-.asciz "plain_m1p"
+.asciz "c10b.pp:"
 STATIC_LABEL L1867
-.asciz "plain_m2p"
-STATIC_LABEL L1868
-.asciz "reporter_k0t"
-STATIC_LABEL L1869
-.asciz "reporter_k0b"
+.asciz "c11t.rr:"
 STATIC_LABEL L1870
-.asciz "reporter_k0p"
-STATIC_LABEL L1871
-.asciz "reporter_k1t"
-STATIC_LABEL L1872
-.asciz "reporter_k1b"
-STATIC_LABEL L1873
-.asciz "reporter_k1p"
-STATIC_LABEL L1874
-.asciz "reporter_k2t"
+.asciz "c11t.pp:"
 STATIC_LABEL L1875
-.asciz "reporter_k2b"
-STATIC_LABEL L1876
-.asciz "reporter_k2p"
-STATIC_LABEL L1877
-.asciz "reporter_k3t"
+.asciz "c11b.rr:"
 STATIC_LABEL L1878
-.asciz "reporter_k3b"
-STATIC_LABEL L1879
-.asciz "reporter_k3p"
-STATIC_LABEL L1880
-.asciz "reporter_k4t"
-STATIC_LABEL L1881
-.asciz "reporter_k4b"
-STATIC_LABEL L1882
-.asciz "reporter_k4p"
-STATIC_LABEL L1883
-.asciz "reporter_k5t"
-STATIC_LABEL L1884
-.asciz "reporter_k5b"
-STATIC_LABEL L1885
-.asciz "reporter_k5p"
-STATIC_LABEL L1886
-.asciz "reporter_k6t"
-STATIC_LABEL L1887
-.asciz "reporter_k6b"
-STATIC_LABEL L1888
-.asciz "reporter_k6p"
-STATIC_LABEL L1889
-.asciz "reporter_k7t"
-STATIC_LABEL L1890
-.asciz "reporter_k7b"
-STATIC_LABEL L1891
-.asciz "reporter_k7p"
-STATIC_LABEL L1892
-.asciz "reporter_c0t"
-STATIC_LABEL L1893
-.asciz "reporter_c0b"
-STATIC_LABEL L1894
-.asciz "reporter_c0p"
-STATIC_LABEL L1895
-.asciz "reporter_c1t"
-STATIC_LABEL L1896
-.asciz "reporter_c1b"
-STATIC_LABEL L1897
-.asciz "reporter_c1p"
-STATIC_LABEL L1898
-.asciz "reporter_c2t"
-STATIC_LABEL L1899
-.asciz "reporter_c2b"
-STATIC_LABEL L1900
-.asciz "reporter_c2p"
-STATIC_LABEL L1901
-.asciz "reporter_c3t"
-STATIC_LABEL L1902
-.asciz "reporter_c3b"
-STATIC_LABEL L1903
-.asciz "reporter_c3p"
-STATIC_LABEL L1904
-.asciz "reporter_c4t"
-STATIC_LABEL L1905
-.asciz "reporter_c4b"
-STATIC_LABEL L1906
-.asciz "reporter_c4p"
-STATIC_LABEL L1907
-.asciz "reporter_c5t"
-STATIC_LABEL L1908
-.asciz "reporter_c5b"
-STATIC_LABEL L1909
-.asciz "reporter_c5p"
-STATIC_LABEL L1910
-.asciz "reporter_c6t"
-STATIC_LABEL L1911
-.asciz "reporter_c6b"
-STATIC_LABEL L1912
-.asciz "reporter_c6p"
-STATIC_LABEL L1913
-.asciz "reporter_c7t"
-STATIC_LABEL L1914
-.asciz "reporter_c7b"
-STATIC_LABEL L1915
-.asciz "reporter_c7p"
-STATIC_LABEL L1916
-.asciz "reporter_c8t"
-STATIC_LABEL L1917
-.asciz "reporter_c8b"
-STATIC_LABEL L1918
-.asciz "reporter_c8p"
-STATIC_LABEL L1919
-.asciz "reporter_c9t"
-STATIC_LABEL L1920
-.asciz "reporter_c9b"
-STATIC_LABEL L1921
-.asciz "reporter_c9p"
-STATIC_LABEL L1922
-.asciz "reporter_c10t"
-STATIC_LABEL L1923
-.asciz "reporter_c10b"
-STATIC_LABEL L1924
-.asciz "reporter_c10p"
-STATIC_LABEL L1925
-.asciz "reporter_c11t"
-STATIC_LABEL L1926
-.asciz "reporter_c11b"
-STATIC_LABEL L1927
-.asciz "reporter_c11p"
-STATIC_LABEL L1928
-.asciz "reporter_s0c"
-STATIC_LABEL L1929
-.asciz "reporter_s0b"
-STATIC_LABEL L1930
-.asciz "reporter_s0p"
-STATIC_LABEL L1931
-.asciz "reporter_s1c"
-STATIC_LABEL L1932
-.asciz "reporter_s1b"
-STATIC_LABEL L1933
-.asciz "reporter_s1p"
-STATIC_LABEL L1934
-.asciz "reporter_s2c"
-STATIC_LABEL L1935
-.asciz "reporter_s2b"
-STATIC_LABEL L1936
-.asciz "reporter_s2p"
-STATIC_LABEL L1937
-.asciz "reporter_s3c"
-STATIC_LABEL L1938
-.asciz "reporter_s3b"
-STATIC_LABEL L1939
-.asciz "reporter_s3p"
-STATIC_LABEL L1940
-.asciz "reporter_f0t"
-STATIC_LABEL L1941
-.asciz "reporter_f0b"
-STATIC_LABEL L1942
-.asciz "reporter_f0p"
-STATIC_LABEL L1943
-.asciz "reporter_u0t"
-STATIC_LABEL L1944
-.asciz "reporter_u0b"
-STATIC_LABEL L1945
-.asciz "reporter_u0p"
-STATIC_LABEL L1946
-.asciz "reporter_u1t"
-STATIC_LABEL L1947
-.asciz "reporter_u1b"
-STATIC_LABEL L1948
-.asciz "reporter_u1p"
-STATIC_LABEL L1949
-.asciz "reporter_u2t"
-STATIC_LABEL L1950
-.asciz "reporter_u2b"
-STATIC_LABEL L1951
-.asciz "reporter_u2p"
-STATIC_LABEL L1952
-.asciz "reporter_m0c"
+.asciz "c11b.pp:"
 STATIC_LABEL L1953
-.asciz "reporter_m0cy"
+.asciz "plain_k0p"
 STATIC_LABEL L1954
-.asciz "reporter_m0b"
+.asciz "plain_k1p"
 STATIC_LABEL L1955
-.asciz "reporter_m0by"
+.asciz "plain_k2p"
 STATIC_LABEL L1956
-.asciz "reporter_m0p"
+.asciz "plain_k3p"
 STATIC_LABEL L1957
-.asciz "reporter_m0py"
+.asciz "plain_k4p"
 STATIC_LABEL L1958
-.asciz "reporter_m1c"
+.asciz "plain_k5p"
 STATIC_LABEL L1959
-.asciz "reporter_m1cy"
+.asciz "plain_k6p"
 STATIC_LABEL L1960
-.asciz "reporter_m1b"
+.asciz "plain_k7p"
 STATIC_LABEL L1961
-.asciz "reporter_m1by"
+.asciz "plain_c0p"
 STATIC_LABEL L1962
-.asciz "reporter_m1p"
+.asciz "plain_c1p"
 STATIC_LABEL L1963
-.asciz "reporter_m1py"
+.asciz "plain_c2p"
 STATIC_LABEL L1964
-.asciz "reporter_m2c"
+.asciz "plain_c3p"
 STATIC_LABEL L1965
-.asciz "reporter_m2cy"
+.asciz "plain_c4p"
 STATIC_LABEL L1966
-.asciz "reporter_m2b"
+.asciz "plain_c5p"
 STATIC_LABEL L1967
-.asciz "reporter_m2by"
+.asciz "plain_c6p"
 STATIC_LABEL L1968
-.asciz "reporter_m2p"
+.asciz "plain_c7p"
 STATIC_LABEL L1969
-.asciz "reporter_m2py"
+.asciz "plain_c8p"
 STATIC_LABEL L1970
-.asciz "reporter_w0a"
+.asciz "plain_c9p"
 STATIC_LABEL L1971
-.asciz "reporter_w0p"
+.asciz "plain_c10p"
 STATIC_LABEL L1972
-.asciz "reporter_w1a"
+.asciz "plain_c11p"
 STATIC_LABEL L1973
-.asciz "reporter_w1p"
+.asciz "plain_s0p"
 STATIC_LABEL L1974
-.asciz "reporter_w2a"
+.asciz "plain_s1p"
 STATIC_LABEL L1975
-.asciz "reporter_w2p"
+.asciz "plain_s2p"
 STATIC_LABEL L1976
-.asciz "reporter_w3a"
+.asciz "plain_s3p"
 STATIC_LABEL L1977
-.asciz "reporter_w3p"
+.asciz "plain_f0p"
+STATIC_LABEL L1978
+.asciz "plain_u0p"
+STATIC_LABEL L1979
+.asciz "plain_u1p"
+STATIC_LABEL L1980
+.asciz "plain_u2p"
+STATIC_LABEL L1981
+.asciz "plain_m0p"
+STATIC_LABEL L1982
+.asciz "plain_m1p"
+STATIC_LABEL L1983
+.asciz "plain_m2p"
+STATIC_LABEL L1984
+.asciz "plain_d0p"
+STATIC_LABEL L1985
+.asciz "plain_d1p"
+STATIC_LABEL L1986
+.asciz "plain_d2p"
+STATIC_LABEL L1987
+.asciz "plain_d3p"
 STATIC_LABEL L1988
-.asciz "c0p.rr:"
+.asciz "plain_d4p"
+STATIC_LABEL L1989
+.asciz "plain_d5p"
 STATIC_LABEL L1990
-.asciz "c0p.pp:"
+.asciz "reporter_k0t"
+STATIC_LABEL L1991
+.asciz "reporter_k0b"
+STATIC_LABEL L1992
+.asciz "reporter_k0p"
 STATIC_LABEL L1993
-.asciz "c1p.sh:"
+.asciz "reporter_k1t"
+STATIC_LABEL L1994
+.asciz "reporter_k1b"
 STATIC_LABEL L1995
-.asciz "c1p.rr:"
+.asciz "reporter_k1p"
+STATIC_LABEL L1996
+.asciz "reporter_k2t"
 STATIC_LABEL L1997
-.asciz "c1p.pp:"
+.asciz "reporter_k2b"
+STATIC_LABEL L1998
+.asciz "reporter_k2p"
+STATIC_LABEL L1999
+.asciz "reporter_k3t"
 STATIC_LABEL L2000
-.asciz "c2p.pp:"
+.asciz "reporter_k3b"
+STATIC_LABEL L2001
+.asciz "reporter_k3p"
 STATIC_LABEL L2002
-.asciz "c2p.sh:"
+.asciz "reporter_k4t"
+STATIC_LABEL L2003
+.asciz "reporter_k4b"
+STATIC_LABEL L2004
+.asciz "reporter_k4p"
 STATIC_LABEL L2005
-.asciz "c3p.rr:"
+.asciz "reporter_k5t"
+STATIC_LABEL L2006
+.asciz "reporter_k5b"
 STATIC_LABEL L2007
-.asciz "c3p.pp:"
+.asciz "reporter_k5p"
+STATIC_LABEL L2008
+.asciz "reporter_k6t"
+STATIC_LABEL L2009
+.asciz "reporter_k6b"
 STATIC_LABEL L2010
-.asciz "c4p.pp:"
+.asciz "reporter_k6p"
+STATIC_LABEL L2011
+.asciz "reporter_k7t"
 STATIC_LABEL L2012
-.asciz "c4p.rr:"
+.asciz "reporter_k7b"
+STATIC_LABEL L2013
+.asciz "reporter_k7p"
 STATIC_LABEL L2014
-.asciz "c4p.sh:"
+.asciz "reporter_c0t"
+STATIC_LABEL L2015
+.asciz "reporter_c0b"
+STATIC_LABEL L2016
+.asciz "reporter_c0p"
 STATIC_LABEL L2017
-.asciz "c5p.pp:"
+.asciz "reporter_c1t"
+STATIC_LABEL L2018
+.asciz "reporter_c1b"
 STATIC_LABEL L2019
-.asciz "c5p.rr:"
+.asciz "reporter_c1p"
+STATIC_LABEL L2020
+.asciz "reporter_c2t"
+STATIC_LABEL L2021
+.asciz "reporter_c2b"
 STATIC_LABEL L2022
-.asciz "c6p.rr:"
+.asciz "reporter_c2p"
+STATIC_LABEL L2023
+.asciz "reporter_c3t"
 STATIC_LABEL L2024
-.asciz "c6p.sh:"
+.asciz "reporter_c3b"
+STATIC_LABEL L2025
+.asciz "reporter_c3p"
+STATIC_LABEL L2026
+.asciz "reporter_c4t"
 STATIC_LABEL L2027
-.asciz "c7p.pp:"
+.asciz "reporter_c4b"
+STATIC_LABEL L2028
+.asciz "reporter_c4p"
 STATIC_LABEL L2029
-.asciz "c7p.sh:"
+.asciz "reporter_c5t"
+STATIC_LABEL L2030
+.asciz "reporter_c5b"
 STATIC_LABEL L2031
-.asciz "c7p.rr:"
+.asciz "reporter_c5p"
+STATIC_LABEL L2032
+.asciz "reporter_c6t"
+STATIC_LABEL L2033
+.asciz "reporter_c6b"
 STATIC_LABEL L2034
-.asciz "c8p.rr:"
+.asciz "reporter_c6p"
+STATIC_LABEL L2035
+.asciz "reporter_c7t"
 STATIC_LABEL L2036
-.asciz "c8p.sh:"
+.asciz "reporter_c7b"
+STATIC_LABEL L2037
+.asciz "reporter_c7p"
 STATIC_LABEL L2038
-.asciz "c8p.pp:"
+.asciz "reporter_c8t"
+STATIC_LABEL L2039
+.asciz "reporter_c8b"
+STATIC_LABEL L2040
+.asciz "reporter_c8p"
 STATIC_LABEL L2041
-.asciz "c9p.sh:"
+.asciz "reporter_c9t"
+STATIC_LABEL L2042
+.asciz "reporter_c9b"
 STATIC_LABEL L2043
-.asciz "c9p.pp:"
+.asciz "reporter_c9p"
+STATIC_LABEL L2044
+.asciz "reporter_c10t"
 STATIC_LABEL L2045
-.asciz "c9p.rr:"
+.asciz "reporter_c10b"
+STATIC_LABEL L2046
+.asciz "reporter_c10p"
+STATIC_LABEL L2047
+.asciz "reporter_c11t"
 STATIC_LABEL L2048
-.asciz "c10p.pp:"
+.asciz "reporter_c11b"
+STATIC_LABEL L2049
+.asciz "reporter_c11p"
 STATIC_LABEL L2050
-.asciz "c10p.rr:"
+.asciz "reporter_s0c"
+STATIC_LABEL L2051
+.asciz "reporter_s0b"
 STATIC_LABEL L2052
-.asciz "c10p.sh:"
+.asciz "reporter_s0p"
+STATIC_LABEL L2053
+.asciz "reporter_s1c"
+STATIC_LABEL L2054
+.asciz "reporter_s1b"
 STATIC_LABEL L2055
-.asciz "c11p.pp:"
+.asciz "reporter_s1p"
+STATIC_LABEL L2056
+.asciz "reporter_s2c"
 STATIC_LABEL L2057
-.asciz "c11p.rr:"
+.asciz "reporter_s2b"
+STATIC_LABEL L2058
+.asciz "reporter_s2p"
+STATIC_LABEL L2059
+.asciz "reporter_s3c"
+STATIC_LABEL L2060
+.asciz "reporter_s3b"
+STATIC_LABEL L2061
+.asciz "reporter_s3p"
+STATIC_LABEL L2062
+.asciz "reporter_f0t"
+STATIC_LABEL L2063
+.asciz "reporter_f0b"
+STATIC_LABEL L2064
+.asciz "reporter_f0p"
+STATIC_LABEL L2065
+.asciz "reporter_u0t"
+STATIC_LABEL L2066
+.asciz "reporter_u0b"
+STATIC_LABEL L2067
+.asciz "reporter_u0p"
+STATIC_LABEL L2068
+.asciz "reporter_u1t"
+STATIC_LABEL L2069
+.asciz "reporter_u1b"
+STATIC_LABEL L2070
+.asciz "reporter_u1p"
+STATIC_LABEL L2071
+.asciz "reporter_u2t"
 STATIC_LABEL L2072
-.asciz "k0t=U"
+.asciz "reporter_u2b"
 STATIC_LABEL L2073
-.asciz "k0t=X"
+.asciz "reporter_u2p"
 STATIC_LABEL L2074
-.asciz "k0t=0"
+.asciz "reporter_m0c"
 STATIC_LABEL L2075
-.asciz "k0t=1"
+.asciz "reporter_m0cy"
 STATIC_LABEL L2076
-.asciz "k0t=Z"
+.asciz "reporter_m0b"
 STATIC_LABEL L2077
-.asciz "k0t=W"
+.asciz "reporter_m0by"
 STATIC_LABEL L2078
-.asciz "k0t=L"
+.asciz "reporter_m0p"
 STATIC_LABEL L2079
-.asciz "k0t=H"
+.asciz "reporter_m0py"
 STATIC_LABEL L2080
-.asciz "k0t=-"
+.asciz "reporter_m1c"
+STATIC_LABEL L2081
+.asciz "reporter_m1cy"
 STATIC_LABEL L2082
-.asciz "k0b=U"
+.asciz "reporter_m1b"
 STATIC_LABEL L2083
-.asciz "k0b=X"
+.asciz "reporter_m1by"
 STATIC_LABEL L2084
-.asciz "k0b=0"
+.asciz "reporter_m1p"
 STATIC_LABEL L2085
-.asciz "k0b=1"
+.asciz "reporter_m1py"
 STATIC_LABEL L2086
-.asciz "k0b=Z"
+.asciz "reporter_m2c"
 STATIC_LABEL L2087
-.asciz "k0b=W"
+.asciz "reporter_m2cy"
 STATIC_LABEL L2088
-.asciz "k0b=L"
+.asciz "reporter_m2b"
 STATIC_LABEL L2089
-.asciz "k0b=H"
+.asciz "reporter_m2by"
 STATIC_LABEL L2090
-.asciz "k0b=-"
+.asciz "reporter_m2p"
+STATIC_LABEL L2091
+.asciz "reporter_m2py"
 STATIC_LABEL L2092
-.asciz "k0p=U"
+.asciz "reporter_d0t"
 STATIC_LABEL L2093
-.asciz "k0p=X"
+.asciz "reporter_d0b"
 STATIC_LABEL L2094
-.asciz "k0p=0"
+.asciz "reporter_d0p"
 STATIC_LABEL L2095
-.asciz "k0p=1"
+.asciz "reporter_d1t"
 STATIC_LABEL L2096
-.asciz "k0p=Z"
+.asciz "reporter_d1b"
 STATIC_LABEL L2097
-.asciz "k0p=W"
+.asciz "reporter_d1p"
 STATIC_LABEL L2098
-.asciz "k0p=L"
+.asciz "reporter_d2t"
 STATIC_LABEL L2099
-.asciz "k0p=H"
+.asciz "reporter_d2b"
 STATIC_LABEL L2100
-.asciz "k0p=-"
+.asciz "reporter_d2p"
+STATIC_LABEL L2101
+.asciz "reporter_d3t"
 STATIC_LABEL L2102
-.asciz "k1t=U"
+.asciz "reporter_d3b"
 STATIC_LABEL L2103
-.asciz "k1t=X"
+.asciz "reporter_d3p"
 STATIC_LABEL L2104
-.asciz "k1t=0"
+.asciz "reporter_d4t"
 STATIC_LABEL L2105
-.asciz "k1t=1"
+.asciz "reporter_d4b"
 STATIC_LABEL L2106
-.asciz "k1t=Z"
+.asciz "reporter_d4p"
 STATIC_LABEL L2107
-.asciz "k1t=W"
+.asciz "reporter_d5t"
 STATIC_LABEL L2108
-.asciz "k1t=L"
+.asciz "reporter_d5b"
 STATIC_LABEL L2109
-.asciz "k1t=H"
+.asciz "reporter_d5p"
 STATIC_LABEL L2110
-.asciz "k1t=-"
+.asciz "reporter_w0a"
+STATIC_LABEL L2111
+.asciz "reporter_w0p"
 STATIC_LABEL L2112
-.asciz "k1b=U"
+.asciz "reporter_w1a"
 STATIC_LABEL L2113
-.asciz "k1b=X"
+.asciz "reporter_w1p"
 STATIC_LABEL L2114
-.asciz "k1b=0"
+.asciz "reporter_w2a"
 STATIC_LABEL L2115
-.asciz "k1b=1"
+.asciz "reporter_w2p"
 STATIC_LABEL L2116
-.asciz "k1b=Z"
+.asciz "reporter_w3a"
 STATIC_LABEL L2117
-.asciz "k1b=W"
-STATIC_LABEL L2118
-.asciz "k1b=L"
-STATIC_LABEL L2119
-.asciz "k1b=H"
-STATIC_LABEL L2120
-.asciz "k1b=-"
-STATIC_LABEL L2122
-.asciz "k1p=U"
-STATIC_LABEL L2123
-.asciz "k1p=X"
-STATIC_LABEL L2124
-.asciz "k1p=0"
-STATIC_LABEL L2125
-.asciz "k1p=1"
-STATIC_LABEL L2126
-.asciz "k1p=Z"
-STATIC_LABEL L2127
-.asciz "k1p=W"
+.asciz "reporter_w3p"
 STATIC_LABEL L2128
-.asciz "k1p=L"
-STATIC_LABEL L2129
-.asciz "k1p=H"
+.asciz "c0p.rr:"
 STATIC_LABEL L2130
-.asciz "k1p=-"
-STATIC_LABEL L2132
-.asciz "k2t=U"
+.asciz "c0p.pp:"
 STATIC_LABEL L2133
-.asciz "k2t=X"
-STATIC_LABEL L2134
-.asciz "k2t=0"
+.asciz "c1p.sh:"
 STATIC_LABEL L2135
-.asciz "k2t=1"
-STATIC_LABEL L2136
-.asciz "k2t=Z"
+.asciz "c1p.rr:"
 STATIC_LABEL L2137
-.asciz "k2t=W"
-STATIC_LABEL L2138
-.asciz "k2t=L"
-STATIC_LABEL L2139
-.asciz "k2t=H"
+.asciz "c1p.pp:"
 STATIC_LABEL L2140
-.asciz "k2t=-"
+.asciz "c2p.pp:"
 STATIC_LABEL L2142
-.asciz "k2b=U"
-STATIC_LABEL L2143
-.asciz "k2b=X"
-STATIC_LABEL L2144
-.asciz "k2b=0"
+.asciz "c2p.sh:"
 STATIC_LABEL L2145
-.asciz "k2b=1"
-STATIC_LABEL L2146
-.asciz "k2b=Z"
+.asciz "c3p.rr:"
 STATIC_LABEL L2147
-.asciz "k2b=W"
-STATIC_LABEL L2148
-.asciz "k2b=L"
-STATIC_LABEL L2149
-.asciz "k2b=H"
+.asciz "c3p.pp:"
 STATIC_LABEL L2150
-.asciz "k2b=-"
+.asciz "c4p.pp:"
 STATIC_LABEL L2152
-.asciz "k2p=U"
-STATIC_LABEL L2153
-.asciz "k2p=X"
+.asciz "c4p.rr:"
 STATIC_LABEL L2154
-.asciz "k2p=0"
-STATIC_LABEL L2155
-.asciz "k2p=1"
-STATIC_LABEL L2156
-.asciz "k2p=Z"
+.asciz "c4p.sh:"
 STATIC_LABEL L2157
-.asciz "k2p=W"
-STATIC_LABEL L2158
-.asciz "k2p=L"
+.asciz "c5p.pp:"
 STATIC_LABEL L2159
-.asciz "k2p=H"
-STATIC_LABEL L2160
-.asciz "k2p=-"
+.asciz "c5p.rr:"
 STATIC_LABEL L2162
-.asciz "k3t=U"
-STATIC_LABEL L2163
-.asciz "k3t=X"
+.asciz "c6p.rr:"
 STATIC_LABEL L2164
-.asciz "k3t=0"
-STATIC_LABEL L2165
-.asciz "k3t=1"
-STATIC_LABEL L2166
-.asciz "k3t=Z"
+.asciz "c6p.sh:"
 STATIC_LABEL L2167
-.asciz "k3t=W"
-STATIC_LABEL L2168
-.asciz "k3t=L"
+.asciz "c7p.pp:"
 STATIC_LABEL L2169
-.asciz "k3t=H"
-STATIC_LABEL L2170
-.asciz "k3t=-"
-STATIC_LABEL L2172
-.asciz "k3b=U"
-STATIC_LABEL L2173
-.asciz "k3b=X"
+.asciz "c7p.sh:"
+STATIC_LABEL L2171
+.asciz "c7p.rr:"
 STATIC_LABEL L2174
-.asciz "k3b=0"
-STATIC_LABEL L2175
-.asciz "k3b=1"
+.asciz "c8p.rr:"
 STATIC_LABEL L2176
-.asciz "k3b=Z"
-STATIC_LABEL L2177
-.asciz "k3b=W"
+.asciz "c8p.sh:"
 STATIC_LABEL L2178
-.asciz "k3b=L"
-STATIC_LABEL L2179
-.asciz "k3b=H"
-STATIC_LABEL L2180
-.asciz "k3b=-"
-STATIC_LABEL L2182
-.asciz "k3p=U"
+.asciz "c8p.pp:"
+STATIC_LABEL L2181
+.asciz "c9p.sh:"
 STATIC_LABEL L2183
-.asciz "k3p=X"
-STATIC_LABEL L2184
-.asciz "k3p=0"
+.asciz "c9p.pp:"
 STATIC_LABEL L2185
-.asciz "k3p=1"
-STATIC_LABEL L2186
-.asciz "k3p=Z"
-STATIC_LABEL L2187
-.asciz "k3p=W"
+.asciz "c9p.rr:"
 STATIC_LABEL L2188
-.asciz "k3p=L"
-STATIC_LABEL L2189
-.asciz "k3p=H"
+.asciz "c10p.pp:"
 STATIC_LABEL L2190
-.asciz "k3p=-"
+.asciz "c10p.rr:"
 STATIC_LABEL L2192
-.asciz "k4t=U"
-STATIC_LABEL L2193
-.asciz "k4t=X"
-STATIC_LABEL L2194
-.asciz "k4t=0"
+.asciz "c10p.sh:"
 STATIC_LABEL L2195
-.asciz "k4t=1"
-STATIC_LABEL L2196
-.asciz "k4t=Z"
+.asciz "c11p.pp:"
 STATIC_LABEL L2197
-.asciz "k4t=W"
-STATIC_LABEL L2198
-.asciz "k4t=L"
-STATIC_LABEL L2199
-.asciz "k4t=H"
-STATIC_LABEL L2200
-.asciz "k4t=-"
-STATIC_LABEL L2202
-.asciz "k4b=U"
-STATIC_LABEL L2203
-.asciz "k4b=X"
-STATIC_LABEL L2204
-.asciz "k4b=0"
-STATIC_LABEL L2205
-.asciz "k4b=1"
-STATIC_LABEL L2206
-.asciz "k4b=Z"
-STATIC_LABEL L2207
-.asciz "k4b=W"
-STATIC_LABEL L2208
-.asciz "k4b=L"
-STATIC_LABEL L2209
-.asciz "k4b=H"
-STATIC_LABEL L2210
-.asciz "k4b=-"
-STATIC_LABEL L2212
-.asciz "k4p=U"
-STATIC_LABEL L2213
-.asciz "k4p=X"
-STATIC_LABEL L2214
-.asciz "k4p=0"
-STATIC_LABEL L2215
-.asciz "k4p=1"
-STATIC_LABEL L2216
-.asciz "k4p=Z"
-STATIC_LABEL L2217
-.asciz "k4p=W"
+.asciz "c11p.rr:"
 STATIC_LABEL L2218
-.asciz "k4p=L"
+.asciz "k0t=U"
 STATIC_LABEL L2219
-.asciz "k4p=H"
+.asciz "k0t=X"
 STATIC_LABEL L2220
-.asciz "k4p=-"
+.asciz "k0t=0"
+STATIC_LABEL L2221
+.asciz "k0t=1"
 STATIC_LABEL L2222
-.asciz "k5t=U"
+.asciz "k0t=Z"
 STATIC_LABEL L2223
-.asciz "k5t=X"
+.asciz "k0t=W"
 STATIC_LABEL L2224
-.asciz "k5t=0"
+.asciz "k0t=L"
 STATIC_LABEL L2225
-.asciz "k5t=1"
+.asciz "k0t=H"
 STATIC_LABEL L2226
-.asciz "k5t=Z"
-STATIC_LABEL L2227
-.asciz "k5t=W"
+.asciz "k0t=-"
 STATIC_LABEL L2228
-.asciz "k5t=L"
+.asciz "k0b=U"
 STATIC_LABEL L2229
-.asciz "k5t=H"
+.asciz "k0b=X"
 STATIC_LABEL L2230
-.asciz "k5t=-"
+.asciz "k0b=0"
+STATIC_LABEL L2231
+.asciz "k0b=1"
 STATIC_LABEL L2232
-.asciz "k5b=U"
+.asciz "k0b=Z"
 STATIC_LABEL L2233
-.asciz "k5b=X"
+.asciz "k0b=W"
 STATIC_LABEL L2234
-.asciz "k5b=0"
+.asciz "k0b=L"
 STATIC_LABEL L2235
-.asciz "k5b=1"
+.asciz "k0b=H"
 STATIC_LABEL L2236
-.asciz "k5b=Z"
-STATIC_LABEL L2237
-.asciz "k5b=W"
+.asciz "k0b=-"
 STATIC_LABEL L2238
-.asciz "k5b=L"
+.asciz "k0p=U"
 STATIC_LABEL L2239
-.asciz "k5b=H"
+.asciz "k0p=X"
 STATIC_LABEL L2240
-.asciz "k5b=-"
+.asciz "k0p=0"
+STATIC_LABEL L2241
+.asciz "k0p=1"
 STATIC_LABEL L2242
-.asciz "k5p=U"
+.asciz "k0p=Z"
 STATIC_LABEL L2243
-.asciz "k5p=X"
+.asciz "k0p=W"
 STATIC_LABEL L2244
-.asciz "k5p=0"
+.asciz "k0p=L"
 STATIC_LABEL L2245
-.asciz "k5p=1"
+.asciz "k0p=H"
 STATIC_LABEL L2246
-.asciz "k5p=Z"
-STATIC_LABEL L2247
-.asciz "k5p=W"
+.asciz "k0p=-"
 STATIC_LABEL L2248
-.asciz "k5p=L"
+.asciz "k1t=U"
 STATIC_LABEL L2249
-.asciz "k5p=H"
+.asciz "k1t=X"
 STATIC_LABEL L2250
-.asciz "k5p=-"
+.asciz "k1t=0"
+STATIC_LABEL L2251
+.asciz "k1t=1"
 STATIC_LABEL L2252
-.asciz "k6t=U"
+.asciz "k1t=Z"
 STATIC_LABEL L2253
-.asciz "k6t=X"
+.asciz "k1t=W"
 STATIC_LABEL L2254
-.asciz "k6t=0"
+.asciz "k1t=L"
 STATIC_LABEL L2255
-.asciz "k6t=1"
+.asciz "k1t=H"
 STATIC_LABEL L2256
-.asciz "k6t=Z"
-STATIC_LABEL L2257
-.asciz "k6t=W"
+.asciz "k1t=-"
 STATIC_LABEL L2258
-.asciz "k6t=L"
+.asciz "k1b=U"
 STATIC_LABEL L2259
-.asciz "k6t=H"
+.asciz "k1b=X"
 STATIC_LABEL L2260
-.asciz "k6t=-"
+.asciz "k1b=0"
+STATIC_LABEL L2261
+.asciz "k1b=1"
 STATIC_LABEL L2262
-.asciz "k6b=U"
+.asciz "k1b=Z"
 STATIC_LABEL L2263
-.asciz "k6b=X"
+.asciz "k1b=W"
 STATIC_LABEL L2264
-.asciz "k6b=0"
+.asciz "k1b=L"
 STATIC_LABEL L2265
-.asciz "k6b=1"
+.asciz "k1b=H"
 STATIC_LABEL L2266
-.asciz "k6b=Z"
-STATIC_LABEL L2267
-.asciz "k6b=W"
+.asciz "k1b=-"
 STATIC_LABEL L2268
-.asciz "k6b=L"
+.asciz "k1p=U"
 STATIC_LABEL L2269
-.asciz "k6b=H"
+.asciz "k1p=X"
 STATIC_LABEL L2270
-.asciz "k6b=-"
+.asciz "k1p=0"
+STATIC_LABEL L2271
+.asciz "k1p=1"
 STATIC_LABEL L2272
-.asciz "k6p=U"
+.asciz "k1p=Z"
 STATIC_LABEL L2273
-.asciz "k6p=X"
+.asciz "k1p=W"
 STATIC_LABEL L2274
-.asciz "k6p=0"
+.asciz "k1p=L"
 STATIC_LABEL L2275
-.asciz "k6p=1"
+.asciz "k1p=H"
 STATIC_LABEL L2276
-.asciz "k6p=Z"
-STATIC_LABEL L2277
-.asciz "k6p=W"
+.asciz "k1p=-"
 STATIC_LABEL L2278
-.asciz "k6p=L"
+.asciz "k2t=U"
 STATIC_LABEL L2279
-.asciz "k6p=H"
+.asciz "k2t=X"
 STATIC_LABEL L2280
-.asciz "k6p=-"
+.asciz "k2t=0"
+STATIC_LABEL L2281
+.asciz "k2t=1"
 STATIC_LABEL L2282
-.asciz "k7t=U"
+.asciz "k2t=Z"
 STATIC_LABEL L2283
-.asciz "k7t=X"
+.asciz "k2t=W"
 STATIC_LABEL L2284
-.asciz "k7t=0"
+.asciz "k2t=L"
 STATIC_LABEL L2285
-.asciz "k7t=1"
+.asciz "k2t=H"
 STATIC_LABEL L2286
-.asciz "k7t=Z"
-STATIC_LABEL L2287
-.asciz "k7t=W"
+.asciz "k2t=-"
 STATIC_LABEL L2288
-.asciz "k7t=L"
+.asciz "k2b=U"
 STATIC_LABEL L2289
-.asciz "k7t=H"
+.asciz "k2b=X"
 STATIC_LABEL L2290
-.asciz "k7t=-"
+.asciz "k2b=0"
+STATIC_LABEL L2291
+.asciz "k2b=1"
 STATIC_LABEL L2292
-.asciz "k7b=U"
+.asciz "k2b=Z"
 STATIC_LABEL L2293
-.asciz "k7b=X"
+.asciz "k2b=W"
 STATIC_LABEL L2294
-.asciz "k7b=0"
+.asciz "k2b=L"
 STATIC_LABEL L2295
-.asciz "k7b=1"
+.asciz "k2b=H"
 STATIC_LABEL L2296
-.asciz "k7b=Z"
-STATIC_LABEL L2297
-.asciz "k7b=W"
+.asciz "k2b=-"
 STATIC_LABEL L2298
-.asciz "k7b=L"
+.asciz "k2p=U"
 STATIC_LABEL L2299
-.asciz "k7b=H"
+.asciz "k2p=X"
 STATIC_LABEL L2300
-.asciz "k7b=-"
+.asciz "k2p=0"
+STATIC_LABEL L2301
+.asciz "k2p=1"
 STATIC_LABEL L2302
-.asciz "k7p=U"
+.asciz "k2p=Z"
 STATIC_LABEL L2303
-.asciz "k7p=X"
+.asciz "k2p=W"
 STATIC_LABEL L2304
-.asciz "k7p=0"
+.asciz "k2p=L"
 STATIC_LABEL L2305
-.asciz "k7p=1"
+.asciz "k2p=H"
 STATIC_LABEL L2306
-.asciz "k7p=Z"
-STATIC_LABEL L2307
-.asciz "k7p=W"
+.asciz "k2p=-"
 STATIC_LABEL L2308
-.asciz "k7p=L"
+.asciz "k3t=U"
 STATIC_LABEL L2309
-.asciz "k7p=H"
+.asciz "k3t=X"
 STATIC_LABEL L2310
-.asciz "k7p=-"
+.asciz "k3t=0"
+STATIC_LABEL L2311
+.asciz "k3t=1"
 STATIC_LABEL L2312
-.asciz "c0t=U"
+.asciz "k3t=Z"
 STATIC_LABEL L2313
-.asciz "c0t=X"
+.asciz "k3t=W"
 STATIC_LABEL L2314
-.asciz "c0t=0"
+.asciz "k3t=L"
 STATIC_LABEL L2315
-.asciz "c0t=1"
+.asciz "k3t=H"
 STATIC_LABEL L2316
-.asciz "c0t=Z"
-STATIC_LABEL L2317
-.asciz "c0t=W"
+.asciz "k3t=-"
 STATIC_LABEL L2318
-.asciz "c0t=L"
+.asciz "k3b=U"
 STATIC_LABEL L2319
-.asciz "c0t=H"
+.asciz "k3b=X"
 STATIC_LABEL L2320
-.asciz "c0t=-"
+.asciz "k3b=0"
+STATIC_LABEL L2321
+.asciz "k3b=1"
 STATIC_LABEL L2322
-.asciz "c0b=U"
+.asciz "k3b=Z"
 STATIC_LABEL L2323
-.asciz "c0b=X"
+.asciz "k3b=W"
 STATIC_LABEL L2324
-.asciz "c0b=0"
+.asciz "k3b=L"
 STATIC_LABEL L2325
-.asciz "c0b=1"
+.asciz "k3b=H"
 STATIC_LABEL L2326
-.asciz "c0b=Z"
-STATIC_LABEL L2327
-.asciz "c0b=W"
+.asciz "k3b=-"
 STATIC_LABEL L2328
-.asciz "c0b=L"
+.asciz "k3p=U"
 STATIC_LABEL L2329
-.asciz "c0b=H"
+.asciz "k3p=X"
 STATIC_LABEL L2330
-.asciz "c0b=-"
+.asciz "k3p=0"
+STATIC_LABEL L2331
+.asciz "k3p=1"
 STATIC_LABEL L2332
-.asciz "c0p=U"
+.asciz "k3p=Z"
 STATIC_LABEL L2333
-.asciz "c0p=X"
+.asciz "k3p=W"
 STATIC_LABEL L2334
-.asciz "c0p=0"
+.asciz "k3p=L"
 STATIC_LABEL L2335
-.asciz "c0p=1"
+.asciz "k3p=H"
 STATIC_LABEL L2336
-.asciz "c0p=Z"
-STATIC_LABEL L2337
-.asciz "c0p=W"
+.asciz "k3p=-"
 STATIC_LABEL L2338
-.asciz "c0p=L"
+.asciz "k4t=U"
 STATIC_LABEL L2339
-.asciz "c0p=H"
+.asciz "k4t=X"
 STATIC_LABEL L2340
-.asciz "c0p=-"
+.asciz "k4t=0"
+STATIC_LABEL L2341
+.asciz "k4t=1"
 STATIC_LABEL L2342
-.asciz "c1t=U"
+.asciz "k4t=Z"
 STATIC_LABEL L2343
-.asciz "c1t=X"
+.asciz "k4t=W"
 STATIC_LABEL L2344
-.asciz "c1t=0"
+.asciz "k4t=L"
 STATIC_LABEL L2345
-.asciz "c1t=1"
+.asciz "k4t=H"
 STATIC_LABEL L2346
-.asciz "c1t=Z"
-STATIC_LABEL L2347
-.asciz "c1t=W"
+.asciz "k4t=-"
 STATIC_LABEL L2348
-.asciz "c1t=L"
+.asciz "k4b=U"
 STATIC_LABEL L2349
-.asciz "c1t=H"
+.asciz "k4b=X"
 STATIC_LABEL L2350
-.asciz "c1t=-"
+.asciz "k4b=0"
+STATIC_LABEL L2351
+.asciz "k4b=1"
 STATIC_LABEL L2352
-.asciz "c1b=U"
+.asciz "k4b=Z"
 STATIC_LABEL L2353
-.asciz "c1b=X"
+.asciz "k4b=W"
 STATIC_LABEL L2354
-.asciz "c1b=0"
+.asciz "k4b=L"
 STATIC_LABEL L2355
-.asciz "c1b=1"
+.asciz "k4b=H"
 STATIC_LABEL L2356
-.asciz "c1b=Z"
-STATIC_LABEL L2357
-.asciz "c1b=W"
+.asciz "k4b=-"
 STATIC_LABEL L2358
-.asciz "c1b=L"
+.asciz "k4p=U"
 STATIC_LABEL L2359
-.asciz "c1b=H"
+.asciz "k4p=X"
 STATIC_LABEL L2360
-.asciz "c1b=-"
+.asciz "k4p=0"
+STATIC_LABEL L2361
+.asciz "k4p=1"
 STATIC_LABEL L2362
-.asciz "c1p=U"
+.asciz "k4p=Z"
 STATIC_LABEL L2363
-.asciz "c1p=X"
+.asciz "k4p=W"
 STATIC_LABEL L2364
-.asciz "c1p=0"
+.asciz "k4p=L"
 STATIC_LABEL L2365
-.asciz "c1p=1"
+.asciz "k4p=H"
 STATIC_LABEL L2366
-.asciz "c1p=Z"
-STATIC_LABEL L2367
-.asciz "c1p=W"
+.asciz "k4p=-"
 STATIC_LABEL L2368
-.asciz "c1p=L"
+.asciz "k5t=U"
 STATIC_LABEL L2369
-.asciz "c1p=H"
+.asciz "k5t=X"
 STATIC_LABEL L2370
-.asciz "c1p=-"
+.asciz "k5t=0"
+STATIC_LABEL L2371
+.asciz "k5t=1"
 STATIC_LABEL L2372
-.asciz "c2t=U"
+.asciz "k5t=Z"
 STATIC_LABEL L2373
-.asciz "c2t=X"
+.asciz "k5t=W"
 STATIC_LABEL L2374
-.asciz "c2t=0"
+.asciz "k5t=L"
 STATIC_LABEL L2375
-.asciz "c2t=1"
+.asciz "k5t=H"
 STATIC_LABEL L2376
-.asciz "c2t=Z"
-STATIC_LABEL L2377
-.asciz "c2t=W"
+.asciz "k5t=-"
 STATIC_LABEL L2378
-.asciz "c2t=L"
+.asciz "k5b=U"
 STATIC_LABEL L2379
-.asciz "c2t=H"
+.asciz "k5b=X"
 STATIC_LABEL L2380
-.asciz "c2t=-"
+.asciz "k5b=0"
+STATIC_LABEL L2381
+.asciz "k5b=1"
 STATIC_LABEL L2382
-.asciz "c2b=U"
+.asciz "k5b=Z"
 STATIC_LABEL L2383
-.asciz "c2b=X"
+.asciz "k5b=W"
 STATIC_LABEL L2384
-.asciz "c2b=0"
+.asciz "k5b=L"
 STATIC_LABEL L2385
-.asciz "c2b=1"
+.asciz "k5b=H"
 STATIC_LABEL L2386
-.asciz "c2b=Z"
-STATIC_LABEL L2387
-.asciz "c2b=W"
+.asciz "k5b=-"
 STATIC_LABEL L2388
-.asciz "c2b=L"
+.asciz "k5p=U"
 STATIC_LABEL L2389
-.asciz "c2b=H"
+.asciz "k5p=X"
 STATIC_LABEL L2390
-.asciz "c2b=-"
+.asciz "k5p=0"
+STATIC_LABEL L2391
+.asciz "k5p=1"
 STATIC_LABEL L2392
-.asciz "c2p=U"
+.asciz "k5p=Z"
 STATIC_LABEL L2393
-.asciz "c2p=X"
+.asciz "k5p=W"
 STATIC_LABEL L2394
-.asciz "c2p=0"
+.asciz "k5p=L"
 STATIC_LABEL L2395
-.asciz "c2p=1"
+.asciz "k5p=H"
 STATIC_LABEL L2396
-.asciz "c2p=Z"
-STATIC_LABEL L2397
-.asciz "c2p=W"
+.asciz "k5p=-"
 STATIC_LABEL L2398
-.asciz "c2p=L"
+.asciz "k6t=U"
 STATIC_LABEL L2399
-.asciz "c2p=H"
+.asciz "k6t=X"
 STATIC_LABEL L2400
-.asciz "c2p=-"
+.asciz "k6t=0"
+STATIC_LABEL L2401
+.asciz "k6t=1"
 STATIC_LABEL L2402
-.asciz "c3t=U"
+.asciz "k6t=Z"
 STATIC_LABEL L2403
-.asciz "c3t=X"
+.asciz "k6t=W"
 STATIC_LABEL L2404
-.asciz "c3t=0"
+.asciz "k6t=L"
 STATIC_LABEL L2405
-.asciz "c3t=1"
+.asciz "k6t=H"
 STATIC_LABEL L2406
-.asciz "c3t=Z"
-STATIC_LABEL L2407
-.asciz "c3t=W"
+.asciz "k6t=-"
 STATIC_LABEL L2408
-.asciz "c3t=L"
+.asciz "k6b=U"
 STATIC_LABEL L2409
-.asciz "c3t=H"
+.asciz "k6b=X"
 STATIC_LABEL L2410
-.asciz "c3t=-"
+.asciz "k6b=0"
+STATIC_LABEL L2411
+.asciz "k6b=1"
 STATIC_LABEL L2412
-.asciz "c3b=U"
+.asciz "k6b=Z"
 STATIC_LABEL L2413
-.asciz "c3b=X"
+.asciz "k6b=W"
 STATIC_LABEL L2414
-.asciz "c3b=0"
+.asciz "k6b=L"
 STATIC_LABEL L2415
-.asciz "c3b=1"
+.asciz "k6b=H"
 STATIC_LABEL L2416
-.asciz "c3b=Z"
-STATIC_LABEL L2417
-.asciz "c3b=W"
+.asciz "k6b=-"
 STATIC_LABEL L2418
-.asciz "c3b=L"
+.asciz "k6p=U"
 STATIC_LABEL L2419
-.asciz "c3b=H"
+.asciz "k6p=X"
 STATIC_LABEL L2420
-.asciz "c3b=-"
+.asciz "k6p=0"
+STATIC_LABEL L2421
+.asciz "k6p=1"
 STATIC_LABEL L2422
-.asciz "c3p=U"
+.asciz "k6p=Z"
 STATIC_LABEL L2423
-.asciz "c3p=X"
+.asciz "k6p=W"
 STATIC_LABEL L2424
-.asciz "c3p=0"
+.asciz "k6p=L"
 STATIC_LABEL L2425
-.asciz "c3p=1"
+.asciz "k6p=H"
 STATIC_LABEL L2426
-.asciz "c3p=Z"
-STATIC_LABEL L2427
-.asciz "c3p=W"
+.asciz "k6p=-"
 STATIC_LABEL L2428
-.asciz "c3p=L"
+.asciz "k7t=U"
 STATIC_LABEL L2429
-.asciz "c3p=H"
+.asciz "k7t=X"
 STATIC_LABEL L2430
-.asciz "c3p=-"
+.asciz "k7t=0"
+STATIC_LABEL L2431
+.asciz "k7t=1"
 STATIC_LABEL L2432
-.asciz "c4t=U"
+.asciz "k7t=Z"
 STATIC_LABEL L2433
-.asciz "c4t=X"
+.asciz "k7t=W"
 STATIC_LABEL L2434
-.asciz "c4t=0"
+.asciz "k7t=L"
 STATIC_LABEL L2435
-.asciz "c4t=1"
+.asciz "k7t=H"
 STATIC_LABEL L2436
-.asciz "c4t=Z"
-STATIC_LABEL L2437
-.asciz "c4t=W"
+.asciz "k7t=-"
 STATIC_LABEL L2438
-.asciz "c4t=L"
+.asciz "k7b=U"
 STATIC_LABEL L2439
-.asciz "c4t=H"
+.asciz "k7b=X"
 STATIC_LABEL L2440
-.asciz "c4t=-"
+.asciz "k7b=0"
+STATIC_LABEL L2441
+.asciz "k7b=1"
 STATIC_LABEL L2442
-.asciz "c4b=U"
+.asciz "k7b=Z"
 STATIC_LABEL L2443
-.asciz "c4b=X"
+.asciz "k7b=W"
 STATIC_LABEL L2444
-.asciz "c4b=0"
+.asciz "k7b=L"
 STATIC_LABEL L2445
-.asciz "c4b=1"
+.asciz "k7b=H"
 STATIC_LABEL L2446
-.asciz "c4b=Z"
-STATIC_LABEL L2447
-.asciz "c4b=W"
+.asciz "k7b=-"
 STATIC_LABEL L2448
-.asciz "c4b=L"
+.asciz "k7p=U"
 STATIC_LABEL L2449
-.asciz "c4b=H"
+.asciz "k7p=X"
 STATIC_LABEL L2450
-.asciz "c4b=-"
+.asciz "k7p=0"
+STATIC_LABEL L2451
+.asciz "k7p=1"
 STATIC_LABEL L2452
-.asciz "c4p=U"
+.asciz "k7p=Z"
 STATIC_LABEL L2453
-.asciz "c4p=X"
+.asciz "k7p=W"
 STATIC_LABEL L2454
-.asciz "c4p=0"
+.asciz "k7p=L"
 STATIC_LABEL L2455
-.asciz "c4p=1"
+.asciz "k7p=H"
 STATIC_LABEL L2456
-.asciz "c4p=Z"
-STATIC_LABEL L2457
-.asciz "c4p=W"
+.asciz "k7p=-"
 STATIC_LABEL L2458
-.asciz "c4p=L"
+.asciz "c0t=U"
 STATIC_LABEL L2459
-.asciz "c4p=H"
+.asciz "c0t=X"
 STATIC_LABEL L2460
-.asciz "c4p=-"
+.asciz "c0t=0"
+STATIC_LABEL L2461
+.asciz "c0t=1"
 STATIC_LABEL L2462
-.asciz "c5t=U"
+.asciz "c0t=Z"
 STATIC_LABEL L2463
-.asciz "c5t=X"
+.asciz "c0t=W"
 STATIC_LABEL L2464
-.asciz "c5t=0"
+.asciz "c0t=L"
 STATIC_LABEL L2465
-.asciz "c5t=1"
+.asciz "c0t=H"
 STATIC_LABEL L2466
-.asciz "c5t=Z"
-STATIC_LABEL L2467
-.asciz "c5t=W"
+.asciz "c0t=-"
 STATIC_LABEL L2468
-.asciz "c5t=L"
+.asciz "c0b=U"
 STATIC_LABEL L2469
-.asciz "c5t=H"
+.asciz "c0b=X"
 STATIC_LABEL L2470
-.asciz "c5t=-"
+.asciz "c0b=0"
+STATIC_LABEL L2471
+.asciz "c0b=1"
 STATIC_LABEL L2472
-.asciz "c5b=U"
+.asciz "c0b=Z"
 STATIC_LABEL L2473
-.asciz "c5b=X"
+.asciz "c0b=W"
 STATIC_LABEL L2474
-.asciz "c5b=0"
+.asciz "c0b=L"
 STATIC_LABEL L2475
-.asciz "c5b=1"
+.asciz "c0b=H"
 STATIC_LABEL L2476
-.asciz "c5b=Z"
-STATIC_LABEL L2477
-.asciz "c5b=W"
+.asciz "c0b=-"
 STATIC_LABEL L2478
-.asciz "c5b=L"
+.asciz "c0p=U"
 STATIC_LABEL L2479
-.asciz "c5b=H"
+.asciz "c0p=X"
 STATIC_LABEL L2480
-.asciz "c5b=-"
+.asciz "c0p=0"
+STATIC_LABEL L2481
+.asciz "c0p=1"
 STATIC_LABEL L2482
-.asciz "c5p=U"
+.asciz "c0p=Z"
 STATIC_LABEL L2483
-.asciz "c5p=X"
+.asciz "c0p=W"
 STATIC_LABEL L2484
-.asciz "c5p=0"
+.asciz "c0p=L"
 STATIC_LABEL L2485
-.asciz "c5p=1"
+.asciz "c0p=H"
 STATIC_LABEL L2486
-.asciz "c5p=Z"
-STATIC_LABEL L2487
-.asciz "c5p=W"
+.asciz "c0p=-"
 STATIC_LABEL L2488
-.asciz "c5p=L"
+.asciz "c1t=U"
 STATIC_LABEL L2489
-.asciz "c5p=H"
+.asciz "c1t=X"
 STATIC_LABEL L2490
-.asciz "c5p=-"
+.asciz "c1t=0"
+STATIC_LABEL L2491
+.asciz "c1t=1"
 STATIC_LABEL L2492
-.asciz "c6t=U"
+.asciz "c1t=Z"
 STATIC_LABEL L2493
-.asciz "c6t=X"
+.asciz "c1t=W"
 STATIC_LABEL L2494
-.asciz "c6t=0"
+.asciz "c1t=L"
 STATIC_LABEL L2495
-.asciz "c6t=1"
+.asciz "c1t=H"
 STATIC_LABEL L2496
-.asciz "c6t=Z"
-STATIC_LABEL L2497
-.asciz "c6t=W"
+.asciz "c1t=-"
 STATIC_LABEL L2498
-.asciz "c6t=L"
+.asciz "c1b=U"
 STATIC_LABEL L2499
-.asciz "c6t=H"
+.asciz "c1b=X"
 STATIC_LABEL L2500
-.asciz "c6t=-"
+.asciz "c1b=0"
+STATIC_LABEL L2501
+.asciz "c1b=1"
 STATIC_LABEL L2502
-.asciz "c6b=U"
+.asciz "c1b=Z"
 STATIC_LABEL L2503
-.asciz "c6b=X"
+.asciz "c1b=W"
 STATIC_LABEL L2504
-.asciz "c6b=0"
+.asciz "c1b=L"
 STATIC_LABEL L2505
-.asciz "c6b=1"
+.asciz "c1b=H"
 STATIC_LABEL L2506
-.asciz "c6b=Z"
-STATIC_LABEL L2507
-.asciz "c6b=W"
+.asciz "c1b=-"
 STATIC_LABEL L2508
-.asciz "c6b=L"
+.asciz "c1p=U"
 STATIC_LABEL L2509
-.asciz "c6b=H"
+.asciz "c1p=X"
 STATIC_LABEL L2510
-.asciz "c6b=-"
+.asciz "c1p=0"
+STATIC_LABEL L2511
+.asciz "c1p=1"
 STATIC_LABEL L2512
-.asciz "c6p=U"
+.asciz "c1p=Z"
 STATIC_LABEL L2513
-.asciz "c6p=X"
+.asciz "c1p=W"
 STATIC_LABEL L2514
-.asciz "c6p=0"
+.asciz "c1p=L"
 STATIC_LABEL L2515
-.asciz "c6p=1"
+.asciz "c1p=H"
 STATIC_LABEL L2516
-.asciz "c6p=Z"
-STATIC_LABEL L2517
-.asciz "c6p=W"
+.asciz "c1p=-"
 STATIC_LABEL L2518
-.asciz "c6p=L"
+.asciz "c2t=U"
 STATIC_LABEL L2519
-.asciz "c6p=H"
+.asciz "c2t=X"
 STATIC_LABEL L2520
-.asciz "c6p=-"
+.asciz "c2t=0"
+STATIC_LABEL L2521
+.asciz "c2t=1"
 STATIC_LABEL L2522
-.asciz "c7t=U"
+.asciz "c2t=Z"
 STATIC_LABEL L2523
-.asciz "c7t=X"
+.asciz "c2t=W"
 STATIC_LABEL L2524
-.asciz "c7t=0"
+.asciz "c2t=L"
 STATIC_LABEL L2525
-.asciz "c7t=1"
+.asciz "c2t=H"
 STATIC_LABEL L2526
-.asciz "c7t=Z"
-STATIC_LABEL L2527
-.asciz "c7t=W"
+.asciz "c2t=-"
 STATIC_LABEL L2528
-.asciz "c7t=L"
+.asciz "c2b=U"
 STATIC_LABEL L2529
-.asciz "c7t=H"
+.asciz "c2b=X"
 STATIC_LABEL L2530
-.asciz "c7t=-"
+.asciz "c2b=0"
+STATIC_LABEL L2531
+.asciz "c2b=1"
 STATIC_LABEL L2532
-.asciz "c7b=U"
+.asciz "c2b=Z"
 STATIC_LABEL L2533
-.asciz "c7b=X"
+.asciz "c2b=W"
 STATIC_LABEL L2534
-.asciz "c7b=0"
+.asciz "c2b=L"
 STATIC_LABEL L2535
-.asciz "c7b=1"
+.asciz "c2b=H"
 STATIC_LABEL L2536
-.asciz "c7b=Z"
-STATIC_LABEL L2537
-.asciz "c7b=W"
+.asciz "c2b=-"
 STATIC_LABEL L2538
-.asciz "c7b=L"
+.asciz "c2p=U"
 STATIC_LABEL L2539
-.asciz "c7b=H"
+.asciz "c2p=X"
 STATIC_LABEL L2540
-.asciz "c7b=-"
+.asciz "c2p=0"
+STATIC_LABEL L2541
+.asciz "c2p=1"
 STATIC_LABEL L2542
-.asciz "c7p=U"
+.asciz "c2p=Z"
 STATIC_LABEL L2543
-.asciz "c7p=X"
+.asciz "c2p=W"
 STATIC_LABEL L2544
-.asciz "c7p=0"
+.asciz "c2p=L"
 STATIC_LABEL L2545
-.asciz "c7p=1"
+.asciz "c2p=H"
 STATIC_LABEL L2546
-.asciz "c7p=Z"
-STATIC_LABEL L2547
-.asciz "c7p=W"
+.asciz "c2p=-"
 STATIC_LABEL L2548
-.asciz "c7p=L"
+.asciz "c3t=U"
 STATIC_LABEL L2549
-.asciz "c7p=H"
+.asciz "c3t=X"
 STATIC_LABEL L2550
-.asciz "c7p=-"
+.asciz "c3t=0"
+STATIC_LABEL L2551
+.asciz "c3t=1"
 STATIC_LABEL L2552
-.asciz "c8t=U"
+.asciz "c3t=Z"
 STATIC_LABEL L2553
-.asciz "c8t=X"
+.asciz "c3t=W"
 STATIC_LABEL L2554
-.asciz "c8t=0"
+.asciz "c3t=L"
 STATIC_LABEL L2555
-.asciz "c8t=1"
+.asciz "c3t=H"
 STATIC_LABEL L2556
-.asciz "c8t=Z"
-STATIC_LABEL L2557
-.asciz "c8t=W"
+.asciz "c3t=-"
 STATIC_LABEL L2558
-.asciz "c8t=L"
+.asciz "c3b=U"
 STATIC_LABEL L2559
-.asciz "c8t=H"
+.asciz "c3b=X"
 STATIC_LABEL L2560
-.asciz "c8t=-"
+.asciz "c3b=0"
+STATIC_LABEL L2561
+.asciz "c3b=1"
 STATIC_LABEL L2562
-.asciz "c8b=U"
+.asciz "c3b=Z"
 STATIC_LABEL L2563
-.asciz "c8b=X"
+.asciz "c3b=W"
 STATIC_LABEL L2564
-.asciz "c8b=0"
+.asciz "c3b=L"
 STATIC_LABEL L2565
-.asciz "c8b=1"
+.asciz "c3b=H"
 STATIC_LABEL L2566
-.asciz "c8b=Z"
-STATIC_LABEL L2567
-.asciz "c8b=W"
+.asciz "c3b=-"
 STATIC_LABEL L2568
-.asciz "c8b=L"
+.asciz "c3p=U"
 STATIC_LABEL L2569
-.asciz "c8b=H"
+.asciz "c3p=X"
 STATIC_LABEL L2570
-.asciz "c8b=-"
+.asciz "c3p=0"
+STATIC_LABEL L2571
+.asciz "c3p=1"
 STATIC_LABEL L2572
-.asciz "c8p=U"
+.asciz "c3p=Z"
 STATIC_LABEL L2573
-.asciz "c8p=X"
+.asciz "c3p=W"
 STATIC_LABEL L2574
-.asciz "c8p=0"
+.asciz "c3p=L"
 STATIC_LABEL L2575
-.asciz "c8p=1"
+.asciz "c3p=H"
 STATIC_LABEL L2576
-.asciz "c8p=Z"
-STATIC_LABEL L2577
-.asciz "c8p=W"
+.asciz "c3p=-"
 STATIC_LABEL L2578
-.asciz "c8p=L"
+.asciz "c4t=U"
 STATIC_LABEL L2579
-.asciz "c8p=H"
+.asciz "c4t=X"
 STATIC_LABEL L2580
-.asciz "c8p=-"
+.asciz "c4t=0"
+STATIC_LABEL L2581
+.asciz "c4t=1"
 STATIC_LABEL L2582
-.asciz "c9t=U"
+.asciz "c4t=Z"
 STATIC_LABEL L2583
-.asciz "c9t=X"
+.asciz "c4t=W"
 STATIC_LABEL L2584
-.asciz "c9t=0"
+.asciz "c4t=L"
 STATIC_LABEL L2585
-.asciz "c9t=1"
+.asciz "c4t=H"
 STATIC_LABEL L2586
-.asciz "c9t=Z"
-STATIC_LABEL L2587
-.asciz "c9t=W"
+.asciz "c4t=-"
 STATIC_LABEL L2588
-.asciz "c9t=L"
+.asciz "c4b=U"
 STATIC_LABEL L2589
-.asciz "c9t=H"
+.asciz "c4b=X"
 STATIC_LABEL L2590
-.asciz "c9t=-"
+.asciz "c4b=0"
+STATIC_LABEL L2591
+.asciz "c4b=1"
 STATIC_LABEL L2592
-.asciz "c9b=U"
+.asciz "c4b=Z"
 STATIC_LABEL L2593
-.asciz "c9b=X"
+.asciz "c4b=W"
 STATIC_LABEL L2594
-.asciz "c9b=0"
+.asciz "c4b=L"
 STATIC_LABEL L2595
-.asciz "c9b=1"
+.asciz "c4b=H"
 STATIC_LABEL L2596
-.asciz "c9b=Z"
-STATIC_LABEL L2597
-.asciz "c9b=W"
+.asciz "c4b=-"
 STATIC_LABEL L2598
-.asciz "c9b=L"
+.asciz "c4p=U"
 STATIC_LABEL L2599
-.asciz "c9b=H"
+.asciz "c4p=X"
 STATIC_LABEL L2600
-.asciz "c9b=-"
+.asciz "c4p=0"
+STATIC_LABEL L2601
+.asciz "c4p=1"
 STATIC_LABEL L2602
-.asciz "c9p=U"
+.asciz "c4p=Z"
 STATIC_LABEL L2603
-.asciz "c9p=X"
+.asciz "c4p=W"
 STATIC_LABEL L2604
-.asciz "c9p=0"
+.asciz "c4p=L"
 STATIC_LABEL L2605
-.asciz "c9p=1"
+.asciz "c4p=H"
 STATIC_LABEL L2606
-.asciz "c9p=Z"
-STATIC_LABEL L2607
-.asciz "c9p=W"
+.asciz "c4p=-"
 STATIC_LABEL L2608
-.asciz "c9p=L"
+.asciz "c5t=U"
 STATIC_LABEL L2609
-.asciz "c9p=H"
+.asciz "c5t=X"
 STATIC_LABEL L2610
-.asciz "c9p=-"
+.asciz "c5t=0"
+STATIC_LABEL L2611
+.asciz "c5t=1"
 STATIC_LABEL L2612
-.asciz "c10t=U"
+.asciz "c5t=Z"
 STATIC_LABEL L2613
-.asciz "c10t=X"
+.asciz "c5t=W"
 STATIC_LABEL L2614
-.asciz "c10t=0"
+.asciz "c5t=L"
 STATIC_LABEL L2615
-.asciz "c10t=1"
+.asciz "c5t=H"
 STATIC_LABEL L2616
-.asciz "c10t=Z"
-STATIC_LABEL L2617
-.asciz "c10t=W"
+.asciz "c5t=-"
 STATIC_LABEL L2618
-.asciz "c10t=L"
+.asciz "c5b=U"
 STATIC_LABEL L2619
-.asciz "c10t=H"
+.asciz "c5b=X"
 STATIC_LABEL L2620
-.asciz "c10t=-"
+.asciz "c5b=0"
+STATIC_LABEL L2621
+.asciz "c5b=1"
 STATIC_LABEL L2622
-.asciz "c10b=U"
+.asciz "c5b=Z"
 STATIC_LABEL L2623
-.asciz "c10b=X"
+.asciz "c5b=W"
 STATIC_LABEL L2624
-.asciz "c10b=0"
+.asciz "c5b=L"
 STATIC_LABEL L2625
-.asciz "c10b=1"
+.asciz "c5b=H"
 STATIC_LABEL L2626
-.asciz "c10b=Z"
-STATIC_LABEL L2627
-.asciz "c10b=W"
+.asciz "c5b=-"
 STATIC_LABEL L2628
-.asciz "c10b=L"
+.asciz "c5p=U"
 STATIC_LABEL L2629
-.asciz "c10b=H"
+.asciz "c5p=X"
 STATIC_LABEL L2630
-.asciz "c10b=-"
+.asciz "c5p=0"
+STATIC_LABEL L2631
+.asciz "c5p=1"
 STATIC_LABEL L2632
-.asciz "c10p=U"
+.asciz "c5p=Z"
 STATIC_LABEL L2633
-.asciz "c10p=X"
+.asciz "c5p=W"
 STATIC_LABEL L2634
-.asciz "c10p=0"
+.asciz "c5p=L"
 STATIC_LABEL L2635
-.asciz "c10p=1"
+.asciz "c5p=H"
 STATIC_LABEL L2636
-.asciz "c10p=Z"
-STATIC_LABEL L2637
-.asciz "c10p=W"
+.asciz "c5p=-"
 STATIC_LABEL L2638
-.asciz "c10p=L"
+.asciz "c6t=U"
 STATIC_LABEL L2639
-.asciz "c10p=H"
+.asciz "c6t=X"
 STATIC_LABEL L2640
-.asciz "c10p=-"
+.asciz "c6t=0"
+STATIC_LABEL L2641
+.asciz "c6t=1"
 STATIC_LABEL L2642
-.asciz "c11t=U"
+.asciz "c6t=Z"
 STATIC_LABEL L2643
-.asciz "c11t=X"
+.asciz "c6t=W"
 STATIC_LABEL L2644
-.asciz "c11t=0"
+.asciz "c6t=L"
 STATIC_LABEL L2645
-.asciz "c11t=1"
+.asciz "c6t=H"
 STATIC_LABEL L2646
-.asciz "c11t=Z"
-STATIC_LABEL L2647
-.asciz "c11t=W"
+.asciz "c6t=-"
 STATIC_LABEL L2648
-.asciz "c11t=L"
+.asciz "c6b=U"
 STATIC_LABEL L2649
-.asciz "c11t=H"
+.asciz "c6b=X"
 STATIC_LABEL L2650
-.asciz "c11t=-"
+.asciz "c6b=0"
+STATIC_LABEL L2651
+.asciz "c6b=1"
 STATIC_LABEL L2652
-.asciz "c11b=U"
+.asciz "c6b=Z"
 STATIC_LABEL L2653
-.asciz "c11b=X"
+.asciz "c6b=W"
 STATIC_LABEL L2654
-.asciz "c11b=0"
+.asciz "c6b=L"
 STATIC_LABEL L2655
-.asciz "c11b=1"
+.asciz "c6b=H"
 STATIC_LABEL L2656
-.asciz "c11b=Z"
-STATIC_LABEL L2657
-.asciz "c11b=W"
+.asciz "c6b=-"
 STATIC_LABEL L2658
-.asciz "c11b=L"
+.asciz "c6p=U"
 STATIC_LABEL L2659
-.asciz "c11b=H"
+.asciz "c6p=X"
 STATIC_LABEL L2660
-.asciz "c11b=-"
+.asciz "c6p=0"
+STATIC_LABEL L2661
+.asciz "c6p=1"
 STATIC_LABEL L2662
-.asciz "c11p=U"
+.asciz "c6p=Z"
 STATIC_LABEL L2663
-.asciz "c11p=X"
+.asciz "c6p=W"
 STATIC_LABEL L2664
-.asciz "c11p=0"
+.asciz "c6p=L"
 STATIC_LABEL L2665
-.asciz "c11p=1"
+.asciz "c6p=H"
 STATIC_LABEL L2666
-.asciz "c11p=Z"
-STATIC_LABEL L2667
-.asciz "c11p=W"
+.asciz "c6p=-"
 STATIC_LABEL L2668
-.asciz "c11p=L"
+.asciz "c7t=U"
 STATIC_LABEL L2669
-.asciz "c11p=H"
+.asciz "c7t=X"
 STATIC_LABEL L2670
-.asciz "c11p=-"
+.asciz "c7t=0"
+STATIC_LABEL L2671
+.asciz "c7t=1"
 STATIC_LABEL L2672
-.asciz "s0c=U"
+.asciz "c7t=Z"
 STATIC_LABEL L2673
-.asciz "s0c=X"
+.asciz "c7t=W"
 STATIC_LABEL L2674
-.asciz "s0c=0"
+.asciz "c7t=L"
 STATIC_LABEL L2675
-.asciz "s0c=1"
+.asciz "c7t=H"
 STATIC_LABEL L2676
-.asciz "s0c=Z"
-STATIC_LABEL L2677
-.asciz "s0c=W"
+.asciz "c7t=-"
 STATIC_LABEL L2678
-.asciz "s0c=L"
+.asciz "c7b=U"
 STATIC_LABEL L2679
-.asciz "s0c=H"
+.asciz "c7b=X"
 STATIC_LABEL L2680
-.asciz "s0c=-"
+.asciz "c7b=0"
+STATIC_LABEL L2681
+.asciz "c7b=1"
 STATIC_LABEL L2682
-.asciz "s0b=U"
+.asciz "c7b=Z"
 STATIC_LABEL L2683
-.asciz "s0b=X"
+.asciz "c7b=W"
 STATIC_LABEL L2684
-.asciz "s0b=0"
+.asciz "c7b=L"
 STATIC_LABEL L2685
-.asciz "s0b=1"
+.asciz "c7b=H"
 STATIC_LABEL L2686
-.asciz "s0b=Z"
-STATIC_LABEL L2687
-.asciz "s0b=W"
+.asciz "c7b=-"
 STATIC_LABEL L2688
-.asciz "s0b=L"
+.asciz "c7p=U"
 STATIC_LABEL L2689
-.asciz "s0b=H"
+.asciz "c7p=X"
 STATIC_LABEL L2690
-.asciz "s0b=-"
+.asciz "c7p=0"
+STATIC_LABEL L2691
+.asciz "c7p=1"
 STATIC_LABEL L2692
-.asciz "s0p=U"
+.asciz "c7p=Z"
 STATIC_LABEL L2693
-.asciz "s0p=X"
+.asciz "c7p=W"
 STATIC_LABEL L2694
-.asciz "s0p=0"
+.asciz "c7p=L"
 STATIC_LABEL L2695
-.asciz "s0p=1"
+.asciz "c7p=H"
 STATIC_LABEL L2696
-.asciz "s0p=Z"
-STATIC_LABEL L2697
-.asciz "s0p=W"
+.asciz "c7p=-"
 STATIC_LABEL L2698
-.asciz "s0p=L"
+.asciz "c8t=U"
 STATIC_LABEL L2699
-.asciz "s0p=H"
+.asciz "c8t=X"
 STATIC_LABEL L2700
-.asciz "s0p=-"
+.asciz "c8t=0"
+STATIC_LABEL L2701
+.asciz "c8t=1"
 STATIC_LABEL L2702
-.asciz "s1c=U"
+.asciz "c8t=Z"
 STATIC_LABEL L2703
-.asciz "s1c=X"
+.asciz "c8t=W"
 STATIC_LABEL L2704
-.asciz "s1c=0"
+.asciz "c8t=L"
 STATIC_LABEL L2705
-.asciz "s1c=1"
+.asciz "c8t=H"
 STATIC_LABEL L2706
-.asciz "s1c=Z"
-STATIC_LABEL L2707
-.asciz "s1c=W"
+.asciz "c8t=-"
 STATIC_LABEL L2708
-.asciz "s1c=L"
+.asciz "c8b=U"
 STATIC_LABEL L2709
-.asciz "s1c=H"
+.asciz "c8b=X"
 STATIC_LABEL L2710
-.asciz "s1c=-"
+.asciz "c8b=0"
+STATIC_LABEL L2711
+.asciz "c8b=1"
 STATIC_LABEL L2712
-.asciz "s1b=U"
+.asciz "c8b=Z"
 STATIC_LABEL L2713
-.asciz "s1b=X"
+.asciz "c8b=W"
 STATIC_LABEL L2714
-.asciz "s1b=0"
+.asciz "c8b=L"
 STATIC_LABEL L2715
-.asciz "s1b=1"
+.asciz "c8b=H"
 STATIC_LABEL L2716
-.asciz "s1b=Z"
-STATIC_LABEL L2717
-.asciz "s1b=W"
+.asciz "c8b=-"
 STATIC_LABEL L2718
-.asciz "s1b=L"
+.asciz "c8p=U"
 STATIC_LABEL L2719
-.asciz "s1b=H"
+.asciz "c8p=X"
 STATIC_LABEL L2720
-.asciz "s1b=-"
+.asciz "c8p=0"
+STATIC_LABEL L2721
+.asciz "c8p=1"
 STATIC_LABEL L2722
-.asciz "s1p=U"
+.asciz "c8p=Z"
 STATIC_LABEL L2723
-.asciz "s1p=X"
+.asciz "c8p=W"
 STATIC_LABEL L2724
-.asciz "s1p=0"
+.asciz "c8p=L"
 STATIC_LABEL L2725
-.asciz "s1p=1"
+.asciz "c8p=H"
 STATIC_LABEL L2726
-.asciz "s1p=Z"
-STATIC_LABEL L2727
-.asciz "s1p=W"
+.asciz "c8p=-"
 STATIC_LABEL L2728
-.asciz "s1p=L"
+.asciz "c9t=U"
 STATIC_LABEL L2729
-.asciz "s1p=H"
+.asciz "c9t=X"
 STATIC_LABEL L2730
-.asciz "s1p=-"
+.asciz "c9t=0"
+STATIC_LABEL L2731
+.asciz "c9t=1"
 STATIC_LABEL L2732
-.asciz "s2c=U"
+.asciz "c9t=Z"
 STATIC_LABEL L2733
-.asciz "s2c=X"
+.asciz "c9t=W"
 STATIC_LABEL L2734
-.asciz "s2c=0"
+.asciz "c9t=L"
 STATIC_LABEL L2735
-.asciz "s2c=1"
+.asciz "c9t=H"
 STATIC_LABEL L2736
-.asciz "s2c=Z"
-STATIC_LABEL L2737
-.asciz "s2c=W"
+.asciz "c9t=-"
 STATIC_LABEL L2738
-.asciz "s2c=L"
+.asciz "c9b=U"
 STATIC_LABEL L2739
-.asciz "s2c=H"
+.asciz "c9b=X"
 STATIC_LABEL L2740
-.asciz "s2c=-"
+.asciz "c9b=0"
+STATIC_LABEL L2741
+.asciz "c9b=1"
 STATIC_LABEL L2742
-.asciz "s2b=U"
+.asciz "c9b=Z"
 STATIC_LABEL L2743
-.asciz "s2b=X"
+.asciz "c9b=W"
 STATIC_LABEL L2744
-.asciz "s2b=0"
+.asciz "c9b=L"
 STATIC_LABEL L2745
-.asciz "s2b=1"
+.asciz "c9b=H"
 STATIC_LABEL L2746
-.asciz "s2b=Z"
-STATIC_LABEL L2747
-.asciz "s2b=W"
+.asciz "c9b=-"
 STATIC_LABEL L2748
-.asciz "s2b=L"
+.asciz "c9p=U"
 STATIC_LABEL L2749
-.asciz "s2b=H"
+.asciz "c9p=X"
 STATIC_LABEL L2750
-.asciz "s2b=-"
+.asciz "c9p=0"
+STATIC_LABEL L2751
+.asciz "c9p=1"
 STATIC_LABEL L2752
-.asciz "s2p=U"
+.asciz "c9p=Z"
 STATIC_LABEL L2753
-.asciz "s2p=X"
+.asciz "c9p=W"
 STATIC_LABEL L2754
-.asciz "s2p=0"
+.asciz "c9p=L"
 STATIC_LABEL L2755
-.asciz "s2p=1"
+.asciz "c9p=H"
 STATIC_LABEL L2756
-.asciz "s2p=Z"
-STATIC_LABEL L2757
-.asciz "s2p=W"
+.asciz "c9p=-"
 STATIC_LABEL L2758
-.asciz "s2p=L"
+.asciz "c10t=U"
 STATIC_LABEL L2759
-.asciz "s2p=H"
+.asciz "c10t=X"
 STATIC_LABEL L2760
-.asciz "s2p=-"
+.asciz "c10t=0"
+STATIC_LABEL L2761
+.asciz "c10t=1"
 STATIC_LABEL L2762
-.asciz "s3c=U"
+.asciz "c10t=Z"
 STATIC_LABEL L2763
-.asciz "s3c=X"
+.asciz "c10t=W"
 STATIC_LABEL L2764
-.asciz "s3c=0"
+.asciz "c10t=L"
 STATIC_LABEL L2765
-.asciz "s3c=1"
+.asciz "c10t=H"
 STATIC_LABEL L2766
-.asciz "s3c=Z"
-STATIC_LABEL L2767
-.asciz "s3c=W"
+.asciz "c10t=-"
 STATIC_LABEL L2768
-.asciz "s3c=L"
+.asciz "c10b=U"
 STATIC_LABEL L2769
-.asciz "s3c=H"
+.asciz "c10b=X"
 STATIC_LABEL L2770
-.asciz "s3c=-"
+.asciz "c10b=0"
+STATIC_LABEL L2771
+.asciz "c10b=1"
 STATIC_LABEL L2772
-.asciz "s3b=U"
+.asciz "c10b=Z"
 STATIC_LABEL L2773
-.asciz "s3b=X"
+.asciz "c10b=W"
 STATIC_LABEL L2774
-.asciz "s3b=0"
+.asciz "c10b=L"
 STATIC_LABEL L2775
-.asciz "s3b=1"
+.asciz "c10b=H"
 STATIC_LABEL L2776
-.asciz "s3b=Z"
-STATIC_LABEL L2777
-.asciz "s3b=W"
+.asciz "c10b=-"
 STATIC_LABEL L2778
-.asciz "s3b=L"
+.asciz "c10p=U"
 STATIC_LABEL L2779
-.asciz "s3b=H"
+.asciz "c10p=X"
 STATIC_LABEL L2780
-.asciz "s3b=-"
+.asciz "c10p=0"
+STATIC_LABEL L2781
+.asciz "c10p=1"
 STATIC_LABEL L2782
-.asciz "s3p=U"
+.asciz "c10p=Z"
 STATIC_LABEL L2783
-.asciz "s3p=X"
+.asciz "c10p=W"
 STATIC_LABEL L2784
-.asciz "s3p=0"
+.asciz "c10p=L"
 STATIC_LABEL L2785
-.asciz "s3p=1"
+.asciz "c10p=H"
 STATIC_LABEL L2786
-.asciz "s3p=Z"
-STATIC_LABEL L2787
-.asciz "s3p=W"
+.asciz "c10p=-"
 STATIC_LABEL L2788
-.asciz "s3p=L"
+.asciz "c11t=U"
 STATIC_LABEL L2789
-.asciz "s3p=H"
+.asciz "c11t=X"
 STATIC_LABEL L2790
-.asciz "s3p=-"
+.asciz "c11t=0"
+STATIC_LABEL L2791
+.asciz "c11t=1"
 STATIC_LABEL L2792
-.asciz "f0t=U"
+.asciz "c11t=Z"
 STATIC_LABEL L2793
-.asciz "f0t=X"
+.asciz "c11t=W"
 STATIC_LABEL L2794
-.asciz "f0t=0"
+.asciz "c11t=L"
 STATIC_LABEL L2795
-.asciz "f0t=1"
+.asciz "c11t=H"
 STATIC_LABEL L2796
-.asciz "f0t=Z"
-STATIC_LABEL L2797
-.asciz "f0t=W"
+.asciz "c11t=-"
 STATIC_LABEL L2798
-.asciz "f0t=L"
+.asciz "c11b=U"
 STATIC_LABEL L2799
-.asciz "f0t=H"
+.asciz "c11b=X"
 STATIC_LABEL L2800
-.asciz "f0t=-"
+.asciz "c11b=0"
+STATIC_LABEL L2801
+.asciz "c11b=1"
 STATIC_LABEL L2802
-.asciz "f0b=U"
+.asciz "c11b=Z"
 STATIC_LABEL L2803
-.asciz "f0b=X"
+.asciz "c11b=W"
 STATIC_LABEL L2804
-.asciz "f0b=0"
+.asciz "c11b=L"
 STATIC_LABEL L2805
-.asciz "f0b=1"
+.asciz "c11b=H"
 STATIC_LABEL L2806
-.asciz "f0b=Z"
-STATIC_LABEL L2807
-.asciz "f0b=W"
+.asciz "c11b=-"
 STATIC_LABEL L2808
-.asciz "f0b=L"
+.asciz "c11p=U"
 STATIC_LABEL L2809
-.asciz "f0b=H"
+.asciz "c11p=X"
 STATIC_LABEL L2810
-.asciz "f0b=-"
+.asciz "c11p=0"
+STATIC_LABEL L2811
+.asciz "c11p=1"
 STATIC_LABEL L2812
-.asciz "f0p=U"
+.asciz "c11p=Z"
 STATIC_LABEL L2813
-.asciz "f0p=X"
+.asciz "c11p=W"
 STATIC_LABEL L2814
-.asciz "f0p=0"
+.asciz "c11p=L"
 STATIC_LABEL L2815
-.asciz "f0p=1"
+.asciz "c11p=H"
 STATIC_LABEL L2816
-.asciz "f0p=Z"
-STATIC_LABEL L2817
-.asciz "f0p=W"
+.asciz "c11p=-"
 STATIC_LABEL L2818
-.asciz "f0p=L"
+.asciz "s0c=U"
 STATIC_LABEL L2819
-.asciz "f0p=H"
+.asciz "s0c=X"
 STATIC_LABEL L2820
-.asciz "f0p=-"
+.asciz "s0c=0"
+STATIC_LABEL L2821
+.asciz "s0c=1"
 STATIC_LABEL L2822
-.asciz "u0t=U"
+.asciz "s0c=Z"
 STATIC_LABEL L2823
-.asciz "u0t=X"
+.asciz "s0c=W"
 STATIC_LABEL L2824
-.asciz "u0t=0"
+.asciz "s0c=L"
 STATIC_LABEL L2825
-.asciz "u0t=1"
+.asciz "s0c=H"
 STATIC_LABEL L2826
-.asciz "u0t=Z"
-STATIC_LABEL L2827
-.asciz "u0t=W"
+.asciz "s0c=-"
 STATIC_LABEL L2828
-.asciz "u0t=L"
+.asciz "s0b=U"
 STATIC_LABEL L2829
-.asciz "u0t=H"
+.asciz "s0b=X"
 STATIC_LABEL L2830
-.asciz "u0t=-"
+.asciz "s0b=0"
+STATIC_LABEL L2831
+.asciz "s0b=1"
 STATIC_LABEL L2832
-.asciz "u0b=U"
+.asciz "s0b=Z"
 STATIC_LABEL L2833
-.asciz "u0b=X"
+.asciz "s0b=W"
 STATIC_LABEL L2834
-.asciz "u0b=0"
+.asciz "s0b=L"
 STATIC_LABEL L2835
-.asciz "u0b=1"
+.asciz "s0b=H"
 STATIC_LABEL L2836
-.asciz "u0b=Z"
-STATIC_LABEL L2837
-.asciz "u0b=W"
+.asciz "s0b=-"
 STATIC_LABEL L2838
-.asciz "u0b=L"
+.asciz "s0p=U"
 STATIC_LABEL L2839
-.asciz "u0b=H"
+.asciz "s0p=X"
 STATIC_LABEL L2840
-.asciz "u0b=-"
+.asciz "s0p=0"
+STATIC_LABEL L2841
+.asciz "s0p=1"
 STATIC_LABEL L2842
-.asciz "u0p=U"
+.asciz "s0p=Z"
 STATIC_LABEL L2843
-.asciz "u0p=X"
+.asciz "s0p=W"
 STATIC_LABEL L2844
-.asciz "u0p=0"
+.asciz "s0p=L"
 STATIC_LABEL L2845
-.asciz "u0p=1"
+.asciz "s0p=H"
 STATIC_LABEL L2846
-.asciz "u0p=Z"
-STATIC_LABEL L2847
-.asciz "u0p=W"
+.asciz "s0p=-"
 STATIC_LABEL L2848
-.asciz "u0p=L"
+.asciz "s1c=U"
 STATIC_LABEL L2849
-.asciz "u0p=H"
+.asciz "s1c=X"
 STATIC_LABEL L2850
-.asciz "u0p=-"
+.asciz "s1c=0"
+STATIC_LABEL L2851
+.asciz "s1c=1"
 STATIC_LABEL L2852
-.asciz "u1t=U"
+.asciz "s1c=Z"
 STATIC_LABEL L2853
-.asciz "u1t=X"
+.asciz "s1c=W"
 STATIC_LABEL L2854
-.asciz "u1t=0"
+.asciz "s1c=L"
 STATIC_LABEL L2855
-.asciz "u1t=1"
+.asciz "s1c=H"
 STATIC_LABEL L2856
-.asciz "u1t=Z"
-STATIC_LABEL L2857
-.asciz "u1t=W"
+.asciz "s1c=-"
 STATIC_LABEL L2858
-.asciz "u1t=L"
+.asciz "s1b=U"
 STATIC_LABEL L2859
-.asciz "u1t=H"
+.asciz "s1b=X"
 STATIC_LABEL L2860
-.asciz "u1t=-"
+.asciz "s1b=0"
+STATIC_LABEL L2861
+.asciz "s1b=1"
 STATIC_LABEL L2862
-.asciz "u1b=U"
+.asciz "s1b=Z"
 STATIC_LABEL L2863
-.asciz "u1b=X"
+.asciz "s1b=W"
 STATIC_LABEL L2864
-.asciz "u1b=0"
+.asciz "s1b=L"
 STATIC_LABEL L2865
-.asciz "u1b=1"
+.asciz "s1b=H"
 STATIC_LABEL L2866
-.asciz "u1b=Z"
-STATIC_LABEL L2867
-.asciz "u1b=W"
+.asciz "s1b=-"
 STATIC_LABEL L2868
-.asciz "u1b=L"
+.asciz "s1p=U"
 STATIC_LABEL L2869
-.asciz "u1b=H"
+.asciz "s1p=X"
 STATIC_LABEL L2870
-.asciz "u1b=-"
+.asciz "s1p=0"
+STATIC_LABEL L2871
+.asciz "s1p=1"
 STATIC_LABEL L2872
-.asciz "u1p=U"
+.asciz "s1p=Z"
 STATIC_LABEL L2873
-.asciz "u1p=X"
+.asciz "s1p=W"
 STATIC_LABEL L2874
-.asciz "u1p=0"
+.asciz "s1p=L"
 STATIC_LABEL L2875
-.asciz "u1p=1"
+.asciz "s1p=H"
 STATIC_LABEL L2876
-.asciz "u1p=Z"
-STATIC_LABEL L2877
-.asciz "u1p=W"
+.asciz "s1p=-"
 STATIC_LABEL L2878
-.asciz "u1p=L"
+.asciz "s2c=U"
 STATIC_LABEL L2879
-.asciz "u1p=H"
+.asciz "s2c=X"
 STATIC_LABEL L2880
-.asciz "u1p=-"
+.asciz "s2c=0"
+STATIC_LABEL L2881
+.asciz "s2c=1"
 STATIC_LABEL L2882
-.asciz "u2t=U"
+.asciz "s2c=Z"
 STATIC_LABEL L2883
-.asciz "u2t=X"
+.asciz "s2c=W"
 STATIC_LABEL L2884
-.asciz "u2t=0"
+.asciz "s2c=L"
 STATIC_LABEL L2885
-.asciz "u2t=1"
+.asciz "s2c=H"
 STATIC_LABEL L2886
-.asciz "u2t=Z"
-STATIC_LABEL L2887
-.asciz "u2t=W"
+.asciz "s2c=-"
 STATIC_LABEL L2888
-.asciz "u2t=L"
+.asciz "s2b=U"
 STATIC_LABEL L2889
-.asciz "u2t=H"
+.asciz "s2b=X"
 STATIC_LABEL L2890
-.asciz "u2t=-"
+.asciz "s2b=0"
+STATIC_LABEL L2891
+.asciz "s2b=1"
 STATIC_LABEL L2892
-.asciz "u2b=U"
+.asciz "s2b=Z"
 STATIC_LABEL L2893
-.asciz "u2b=X"
+.asciz "s2b=W"
 STATIC_LABEL L2894
-.asciz "u2b=0"
+.asciz "s2b=L"
 STATIC_LABEL L2895
-.asciz "u2b=1"
+.asciz "s2b=H"
 STATIC_LABEL L2896
-.asciz "u2b=Z"
-STATIC_LABEL L2897
-.asciz "u2b=W"
+.asciz "s2b=-"
 STATIC_LABEL L2898
-.asciz "u2b=L"
+.asciz "s2p=U"
 STATIC_LABEL L2899
-.asciz "u2b=H"
+.asciz "s2p=X"
 STATIC_LABEL L2900
-.asciz "u2b=-"
+.asciz "s2p=0"
+STATIC_LABEL L2901
+.asciz "s2p=1"
 STATIC_LABEL L2902
-.asciz "u2p=U"
+.asciz "s2p=Z"
 STATIC_LABEL L2903
-.asciz "u2p=X"
+.asciz "s2p=W"
 STATIC_LABEL L2904
-.asciz "u2p=0"
+.asciz "s2p=L"
 STATIC_LABEL L2905
-.asciz "u2p=1"
+.asciz "s2p=H"
 STATIC_LABEL L2906
-.asciz "u2p=Z"
-STATIC_LABEL L2907
-.asciz "u2p=W"
+.asciz "s2p=-"
 STATIC_LABEL L2908
-.asciz "u2p=L"
+.asciz "s3c=U"
 STATIC_LABEL L2909
-.asciz "u2p=H"
+.asciz "s3c=X"
 STATIC_LABEL L2910
-.asciz "u2p=-"
+.asciz "s3c=0"
+STATIC_LABEL L2911
+.asciz "s3c=1"
 STATIC_LABEL L2912
-.asciz "m0c=U"
+.asciz "s3c=Z"
 STATIC_LABEL L2913
-.asciz "m0c=X"
+.asciz "s3c=W"
 STATIC_LABEL L2914
-.asciz "m0c=0"
+.asciz "s3c=L"
 STATIC_LABEL L2915
-.asciz "m0c=1"
+.asciz "s3c=H"
 STATIC_LABEL L2916
-.asciz "m0c=Z"
-STATIC_LABEL L2917
-.asciz "m0c=W"
+.asciz "s3c=-"
 STATIC_LABEL L2918
-.asciz "m0c=L"
+.asciz "s3b=U"
 STATIC_LABEL L2919
-.asciz "m0c=H"
+.asciz "s3b=X"
 STATIC_LABEL L2920
-.asciz "m0c=-"
+.asciz "s3b=0"
+STATIC_LABEL L2921
+.asciz "s3b=1"
 STATIC_LABEL L2922
-.asciz "m0cy=U"
+.asciz "s3b=Z"
 STATIC_LABEL L2923
-.asciz "m0cy=X"
+.asciz "s3b=W"
 STATIC_LABEL L2924
-.asciz "m0cy=0"
+.asciz "s3b=L"
 STATIC_LABEL L2925
-.asciz "m0cy=1"
+.asciz "s3b=H"
 STATIC_LABEL L2926
-.asciz "m0cy=Z"
-STATIC_LABEL L2927
-.asciz "m0cy=W"
+.asciz "s3b=-"
 STATIC_LABEL L2928
-.asciz "m0cy=L"
+.asciz "s3p=U"
 STATIC_LABEL L2929
-.asciz "m0cy=H"
+.asciz "s3p=X"
 STATIC_LABEL L2930
-.asciz "m0cy=-"
+.asciz "s3p=0"
+STATIC_LABEL L2931
+.asciz "s3p=1"
 STATIC_LABEL L2932
-.asciz "m0b=U"
+.asciz "s3p=Z"
 STATIC_LABEL L2933
-.asciz "m0b=X"
+.asciz "s3p=W"
 STATIC_LABEL L2934
-.asciz "m0b=0"
+.asciz "s3p=L"
 STATIC_LABEL L2935
-.asciz "m0b=1"
+.asciz "s3p=H"
 STATIC_LABEL L2936
-.asciz "m0b=Z"
-STATIC_LABEL L2937
-.asciz "m0b=W"
+.asciz "s3p=-"
 STATIC_LABEL L2938
-.asciz "m0b=L"
+.asciz "f0t=U"
 STATIC_LABEL L2939
-.asciz "m0b=H"
+.asciz "f0t=X"
 STATIC_LABEL L2940
-.asciz "m0b=-"
+.asciz "f0t=0"
+STATIC_LABEL L2941
+.asciz "f0t=1"
 STATIC_LABEL L2942
-.asciz "m0by=U"
+.asciz "f0t=Z"
 STATIC_LABEL L2943
-.asciz "m0by=X"
+.asciz "f0t=W"
 STATIC_LABEL L2944
-.asciz "m0by=0"
+.asciz "f0t=L"
 STATIC_LABEL L2945
-.asciz "m0by=1"
+.asciz "f0t=H"
 STATIC_LABEL L2946
-.asciz "m0by=Z"
-STATIC_LABEL L2947
-.asciz "m0by=W"
+.asciz "f0t=-"
 STATIC_LABEL L2948
-.asciz "m0by=L"
+.asciz "f0b=U"
 STATIC_LABEL L2949
-.asciz "m0by=H"
+.asciz "f0b=X"
 STATIC_LABEL L2950
-.asciz "m0by=-"
+.asciz "f0b=0"
+STATIC_LABEL L2951
+.asciz "f0b=1"
 STATIC_LABEL L2952
-.asciz "m0p=U"
+.asciz "f0b=Z"
 STATIC_LABEL L2953
-.asciz "m0p=X"
+.asciz "f0b=W"
 STATIC_LABEL L2954
-.asciz "m0p=0"
+.asciz "f0b=L"
 STATIC_LABEL L2955
-.asciz "m0p=1"
+.asciz "f0b=H"
 STATIC_LABEL L2956
-.asciz "m0p=Z"
-STATIC_LABEL L2957
-.asciz "m0p=W"
+.asciz "f0b=-"
 STATIC_LABEL L2958
-.asciz "m0p=L"
+.asciz "f0p=U"
 STATIC_LABEL L2959
-.asciz "m0p=H"
+.asciz "f0p=X"
 STATIC_LABEL L2960
-.asciz "m0p=-"
+.asciz "f0p=0"
+STATIC_LABEL L2961
+.asciz "f0p=1"
 STATIC_LABEL L2962
-.asciz "m0py=U"
+.asciz "f0p=Z"
 STATIC_LABEL L2963
-.asciz "m0py=X"
+.asciz "f0p=W"
 STATIC_LABEL L2964
-.asciz "m0py=0"
+.asciz "f0p=L"
 STATIC_LABEL L2965
-.asciz "m0py=1"
+.asciz "f0p=H"
 STATIC_LABEL L2966
-.asciz "m0py=Z"
-STATIC_LABEL L2967
-.asciz "m0py=W"
+.asciz "f0p=-"
 STATIC_LABEL L2968
-.asciz "m0py=L"
+.asciz "u0t=U"
 STATIC_LABEL L2969
-.asciz "m0py=H"
+.asciz "u0t=X"
 STATIC_LABEL L2970
-.asciz "m0py=-"
+.asciz "u0t=0"
+STATIC_LABEL L2971
+.asciz "u0t=1"
 STATIC_LABEL L2972
-.asciz "m1c=U"
+.asciz "u0t=Z"
 STATIC_LABEL L2973
-.asciz "m1c=X"
+.asciz "u0t=W"
 STATIC_LABEL L2974
-.asciz "m1c=0"
+.asciz "u0t=L"
 STATIC_LABEL L2975
-.asciz "m1c=1"
+.asciz "u0t=H"
 STATIC_LABEL L2976
-.asciz "m1c=Z"
-STATIC_LABEL L2977
-.asciz "m1c=W"
+.asciz "u0t=-"
 STATIC_LABEL L2978
-.asciz "m1c=L"
+.asciz "u0b=U"
 STATIC_LABEL L2979
-.asciz "m1c=H"
+.asciz "u0b=X"
 STATIC_LABEL L2980
-.asciz "m1c=-"
+.asciz "u0b=0"
+STATIC_LABEL L2981
+.asciz "u0b=1"
 STATIC_LABEL L2982
-.asciz "m1cy=U"
+.asciz "u0b=Z"
 STATIC_LABEL L2983
-.asciz "m1cy=X"
+.asciz "u0b=W"
 STATIC_LABEL L2984
-.asciz "m1cy=0"
+.asciz "u0b=L"
 STATIC_LABEL L2985
-.asciz "m1cy=1"
+.asciz "u0b=H"
 STATIC_LABEL L2986
-.asciz "m1cy=Z"
-STATIC_LABEL L2987
-.asciz "m1cy=W"
+.asciz "u0b=-"
 STATIC_LABEL L2988
-.asciz "m1cy=L"
+.asciz "u0p=U"
 STATIC_LABEL L2989
-.asciz "m1cy=H"
+.asciz "u0p=X"
 STATIC_LABEL L2990
-.asciz "m1cy=-"
+.asciz "u0p=0"
+STATIC_LABEL L2991
+.asciz "u0p=1"
 STATIC_LABEL L2992
-.asciz "m1b=U"
+.asciz "u0p=Z"
 STATIC_LABEL L2993
-.asciz "m1b=X"
+.asciz "u0p=W"
 STATIC_LABEL L2994
-.asciz "m1b=0"
+.asciz "u0p=L"
 STATIC_LABEL L2995
-.asciz "m1b=1"
+.asciz "u0p=H"
 STATIC_LABEL L2996
-.asciz "m1b=Z"
-STATIC_LABEL L2997
-.asciz "m1b=W"
+.asciz "u0p=-"
 STATIC_LABEL L2998
-.asciz "m1b=L"
+.asciz "u1t=U"
 STATIC_LABEL L2999
-.asciz "m1b=H"
+.asciz "u1t=X"
 STATIC_LABEL L3000
-.asciz "m1b=-"
+.asciz "u1t=0"
+STATIC_LABEL L3001
+.asciz "u1t=1"
 STATIC_LABEL L3002
-.asciz "m1by=U"
+.asciz "u1t=Z"
 STATIC_LABEL L3003
-.asciz "m1by=X"
+.asciz "u1t=W"
 STATIC_LABEL L3004
-.asciz "m1by=0"
+.asciz "u1t=L"
 STATIC_LABEL L3005
-.asciz "m1by=1"
+.asciz "u1t=H"
 STATIC_LABEL L3006
-.asciz "m1by=Z"
-STATIC_LABEL L3007
-.asciz "m1by=W"
+.asciz "u1t=-"
 STATIC_LABEL L3008
-.asciz "m1by=L"
+.asciz "u1b=U"
 STATIC_LABEL L3009
-.asciz "m1by=H"
+.asciz "u1b=X"
 STATIC_LABEL L3010
-.asciz "m1by=-"
+.asciz "u1b=0"
+STATIC_LABEL L3011
+.asciz "u1b=1"
 STATIC_LABEL L3012
-.asciz "m1p=U"
+.asciz "u1b=Z"
 STATIC_LABEL L3013
-.asciz "m1p=X"
+.asciz "u1b=W"
 STATIC_LABEL L3014
-.asciz "m1p=0"
+.asciz "u1b=L"
 STATIC_LABEL L3015
-.asciz "m1p=1"
+.asciz "u1b=H"
 STATIC_LABEL L3016
-.asciz "m1p=Z"
-STATIC_LABEL L3017
-.asciz "m1p=W"
+.asciz "u1b=-"
 STATIC_LABEL L3018
-.asciz "m1p=L"
+.asciz "u1p=U"
 STATIC_LABEL L3019
-.asciz "m1p=H"
+.asciz "u1p=X"
 STATIC_LABEL L3020
-.asciz "m1p=-"
+.asciz "u1p=0"
+STATIC_LABEL L3021
+.asciz "u1p=1"
 STATIC_LABEL L3022
-.asciz "m1py=U"
+.asciz "u1p=Z"
 STATIC_LABEL L3023
-.asciz "m1py=X"
+.asciz "u1p=W"
 STATIC_LABEL L3024
-.asciz "m1py=0"
+.asciz "u1p=L"
 STATIC_LABEL L3025
-.asciz "m1py=1"
+.asciz "u1p=H"
 STATIC_LABEL L3026
-.asciz "m1py=Z"
-STATIC_LABEL L3027
-.asciz "m1py=W"
+.asciz "u1p=-"
 STATIC_LABEL L3028
-.asciz "m1py=L"
+.asciz "u2t=U"
 STATIC_LABEL L3029
-.asciz "m1py=H"
+.asciz "u2t=X"
 STATIC_LABEL L3030
-.asciz "m1py=-"
+.asciz "u2t=0"
+STATIC_LABEL L3031
+.asciz "u2t=1"
 STATIC_LABEL L3032
-.asciz "m2c=U"
+.asciz "u2t=Z"
 STATIC_LABEL L3033
-.asciz "m2c=X"
+.asciz "u2t=W"
 STATIC_LABEL L3034
-.asciz "m2c=0"
+.asciz "u2t=L"
 STATIC_LABEL L3035
-.asciz "m2c=1"
+.asciz "u2t=H"
 STATIC_LABEL L3036
-.asciz "m2c=Z"
-STATIC_LABEL L3037
-.asciz "m2c=W"
+.asciz "u2t=-"
 STATIC_LABEL L3038
-.asciz "m2c=L"
+.asciz "u2b=U"
 STATIC_LABEL L3039
-.asciz "m2c=H"
+.asciz "u2b=X"
 STATIC_LABEL L3040
-.asciz "m2c=-"
+.asciz "u2b=0"
+STATIC_LABEL L3041
+.asciz "u2b=1"
 STATIC_LABEL L3042
-.asciz "m2cy=U"
+.asciz "u2b=Z"
 STATIC_LABEL L3043
-.asciz "m2cy=X"
+.asciz "u2b=W"
 STATIC_LABEL L3044
-.asciz "m2cy=0"
+.asciz "u2b=L"
 STATIC_LABEL L3045
-.asciz "m2cy=1"
+.asciz "u2b=H"
 STATIC_LABEL L3046
-.asciz "m2cy=Z"
-STATIC_LABEL L3047
-.asciz "m2cy=W"
+.asciz "u2b=-"
 STATIC_LABEL L3048
-.asciz "m2cy=L"
+.asciz "u2p=U"
 STATIC_LABEL L3049
-.asciz "m2cy=H"
+.asciz "u2p=X"
 STATIC_LABEL L3050
-.asciz "m2cy=-"
+.asciz "u2p=0"
+STATIC_LABEL L3051
+.asciz "u2p=1"
 STATIC_LABEL L3052
-.asciz "m2b=U"
+.asciz "u2p=Z"
 STATIC_LABEL L3053
-.asciz "m2b=X"
+.asciz "u2p=W"
 STATIC_LABEL L3054
-.asciz "m2b=0"
+.asciz "u2p=L"
 STATIC_LABEL L3055
-.asciz "m2b=1"
+.asciz "u2p=H"
 STATIC_LABEL L3056
-.asciz "m2b=Z"
-STATIC_LABEL L3057
-.asciz "m2b=W"
+.asciz "u2p=-"
 STATIC_LABEL L3058
-.asciz "m2b=L"
+.asciz "m0c=U"
 STATIC_LABEL L3059
-.asciz "m2b=H"
+.asciz "m0c=X"
 STATIC_LABEL L3060
-.asciz "m2b=-"
+.asciz "m0c=0"
+STATIC_LABEL L3061
+.asciz "m0c=1"
 STATIC_LABEL L3062
-.asciz "m2by=U"
+.asciz "m0c=Z"
 STATIC_LABEL L3063
-.asciz "m2by=X"
+.asciz "m0c=W"
 STATIC_LABEL L3064
-.asciz "m2by=0"
+.asciz "m0c=L"
 STATIC_LABEL L3065
-.asciz "m2by=1"
+.asciz "m0c=H"
 STATIC_LABEL L3066
-.asciz "m2by=Z"
-STATIC_LABEL L3067
-.asciz "m2by=W"
+.asciz "m0c=-"
 STATIC_LABEL L3068
-.asciz "m2by=L"
+.asciz "m0cy=U"
 STATIC_LABEL L3069
-.asciz "m2by=H"
+.asciz "m0cy=X"
 STATIC_LABEL L3070
-.asciz "m2by=-"
+.asciz "m0cy=0"
+STATIC_LABEL L3071
+.asciz "m0cy=1"
 STATIC_LABEL L3072
-.asciz "m2p=U"
+.asciz "m0cy=Z"
 STATIC_LABEL L3073
-.asciz "m2p=X"
+.asciz "m0cy=W"
 STATIC_LABEL L3074
-.asciz "m2p=0"
+.asciz "m0cy=L"
 STATIC_LABEL L3075
-.asciz "m2p=1"
+.asciz "m0cy=H"
 STATIC_LABEL L3076
-.asciz "m2p=Z"
-STATIC_LABEL L3077
-.asciz "m2p=W"
+.asciz "m0cy=-"
 STATIC_LABEL L3078
-.asciz "m2p=L"
+.asciz "m0b=U"
 STATIC_LABEL L3079
-.asciz "m2p=H"
+.asciz "m0b=X"
 STATIC_LABEL L3080
-.asciz "m2p=-"
+.asciz "m0b=0"
+STATIC_LABEL L3081
+.asciz "m0b=1"
 STATIC_LABEL L3082
-.asciz "m2py=U"
+.asciz "m0b=Z"
 STATIC_LABEL L3083
-.asciz "m2py=X"
+.asciz "m0b=W"
 STATIC_LABEL L3084
-.asciz "m2py=0"
+.asciz "m0b=L"
 STATIC_LABEL L3085
-.asciz "m2py=1"
+.asciz "m0b=H"
 STATIC_LABEL L3086
-.asciz "m2py=Z"
-STATIC_LABEL L3087
-.asciz "m2py=W"
+.asciz "m0b=-"
 STATIC_LABEL L3088
-.asciz "m2py=L"
+.asciz "m0by=U"
 STATIC_LABEL L3089
-.asciz "m2py=H"
+.asciz "m0by=X"
 STATIC_LABEL L3090
-.asciz "m2py=-"
+.asciz "m0by=0"
+STATIC_LABEL L3091
+.asciz "m0by=1"
 STATIC_LABEL L3092
-.asciz "w0a=U"
+.asciz "m0by=Z"
 STATIC_LABEL L3093
-.asciz "w0a=X"
+.asciz "m0by=W"
 STATIC_LABEL L3094
-.asciz "w0a=0"
+.asciz "m0by=L"
 STATIC_LABEL L3095
-.asciz "w0a=1"
+.asciz "m0by=H"
 STATIC_LABEL L3096
-.asciz "w0a=Z"
-STATIC_LABEL L3097
-.asciz "w0a=W"
+.asciz "m0by=-"
 STATIC_LABEL L3098
-.asciz "w0a=L"
+.asciz "m0p=U"
 STATIC_LABEL L3099
-.asciz "w0a=H"
+.asciz "m0p=X"
 STATIC_LABEL L3100
-.asciz "w0a=-"
+.asciz "m0p=0"
+STATIC_LABEL L3101
+.asciz "m0p=1"
 STATIC_LABEL L3102
-.asciz "w0p=U"
+.asciz "m0p=Z"
 STATIC_LABEL L3103
-.asciz "w0p=X"
+.asciz "m0p=W"
 STATIC_LABEL L3104
-.asciz "w0p=0"
+.asciz "m0p=L"
 STATIC_LABEL L3105
-.asciz "w0p=1"
+.asciz "m0p=H"
 STATIC_LABEL L3106
-.asciz "w0p=Z"
-STATIC_LABEL L3107
-.asciz "w0p=W"
+.asciz "m0p=-"
 STATIC_LABEL L3108
-.asciz "w0p=L"
+.asciz "m0py=U"
 STATIC_LABEL L3109
-.asciz "w0p=H"
+.asciz "m0py=X"
 STATIC_LABEL L3110
-.asciz "w0p=-"
+.asciz "m0py=0"
+STATIC_LABEL L3111
+.asciz "m0py=1"
 STATIC_LABEL L3112
-.asciz "w1a=U"
+.asciz "m0py=Z"
 STATIC_LABEL L3113
-.asciz "w1a=X"
+.asciz "m0py=W"
 STATIC_LABEL L3114
-.asciz "w1a=0"
+.asciz "m0py=L"
 STATIC_LABEL L3115
-.asciz "w1a=1"
+.asciz "m0py=H"
 STATIC_LABEL L3116
-.asciz "w1a=Z"
-STATIC_LABEL L3117
-.asciz "w1a=W"
+.asciz "m0py=-"
 STATIC_LABEL L3118
-.asciz "w1a=L"
+.asciz "m1c=U"
 STATIC_LABEL L3119
-.asciz "w1a=H"
+.asciz "m1c=X"
 STATIC_LABEL L3120
-.asciz "w1a=-"
+.asciz "m1c=0"
+STATIC_LABEL L3121
+.asciz "m1c=1"
 STATIC_LABEL L3122
-.asciz "w1p=U"
+.asciz "m1c=Z"
 STATIC_LABEL L3123
-.asciz "w1p=X"
+.asciz "m1c=W"
 STATIC_LABEL L3124
-.asciz "w1p=0"
+.asciz "m1c=L"
 STATIC_LABEL L3125
-.asciz "w1p=1"
+.asciz "m1c=H"
 STATIC_LABEL L3126
-.asciz "w1p=Z"
-STATIC_LABEL L3127
-.asciz "w1p=W"
+.asciz "m1c=-"
 STATIC_LABEL L3128
-.asciz "w1p=L"
+.asciz "m1cy=U"
 STATIC_LABEL L3129
-.asciz "w1p=H"
+.asciz "m1cy=X"
 STATIC_LABEL L3130
-.asciz "w1p=-"
+.asciz "m1cy=0"
+STATIC_LABEL L3131
+.asciz "m1cy=1"
 STATIC_LABEL L3132
-.asciz "w2a=U"
+.asciz "m1cy=Z"
 STATIC_LABEL L3133
-.asciz "w2a=X"
+.asciz "m1cy=W"
 STATIC_LABEL L3134
-.asciz "w2a=0"
+.asciz "m1cy=L"
 STATIC_LABEL L3135
-.asciz "w2a=1"
+.asciz "m1cy=H"
 STATIC_LABEL L3136
-.asciz "w2a=Z"
-STATIC_LABEL L3137
-.asciz "w2a=W"
+.asciz "m1cy=-"
 STATIC_LABEL L3138
-.asciz "w2a=L"
+.asciz "m1b=U"
 STATIC_LABEL L3139
-.asciz "w2a=H"
+.asciz "m1b=X"
 STATIC_LABEL L3140
-.asciz "w2a=-"
+.asciz "m1b=0"
+STATIC_LABEL L3141
+.asciz "m1b=1"
 STATIC_LABEL L3142
-.asciz "w2p=U"
+.asciz "m1b=Z"
 STATIC_LABEL L3143
-.asciz "w2p=X"
+.asciz "m1b=W"
 STATIC_LABEL L3144
-.asciz "w2p=0"
+.asciz "m1b=L"
 STATIC_LABEL L3145
-.asciz "w2p=1"
+.asciz "m1b=H"
 STATIC_LABEL L3146
-.asciz "w2p=Z"
-STATIC_LABEL L3147
-.asciz "w2p=W"
+.asciz "m1b=-"
 STATIC_LABEL L3148
-.asciz "w2p=L"
+.asciz "m1by=U"
 STATIC_LABEL L3149
-.asciz "w2p=H"
+.asciz "m1by=X"
 STATIC_LABEL L3150
-.asciz "w2p=-"
+.asciz "m1by=0"
+STATIC_LABEL L3151
+.asciz "m1by=1"
 STATIC_LABEL L3152
-.asciz "w3a=U"
+.asciz "m1by=Z"
 STATIC_LABEL L3153
-.asciz "w3a=X"
+.asciz "m1by=W"
 STATIC_LABEL L3154
-.asciz "w3a=0"
+.asciz "m1by=L"
 STATIC_LABEL L3155
-.asciz "w3a=1"
+.asciz "m1by=H"
 STATIC_LABEL L3156
-.asciz "w3a=Z"
-STATIC_LABEL L3157
-.asciz "w3a=W"
+.asciz "m1by=-"
 STATIC_LABEL L3158
-.asciz "w3a=L"
+.asciz "m1p=U"
 STATIC_LABEL L3159
-.asciz "w3a=H"
+.asciz "m1p=X"
 STATIC_LABEL L3160
-.asciz "w3a=-"
+.asciz "m1p=0"
+STATIC_LABEL L3161
+.asciz "m1p=1"
 STATIC_LABEL L3162
-.asciz "w3p=U"
+.asciz "m1p=Z"
 STATIC_LABEL L3163
-.asciz "w3p=X"
+.asciz "m1p=W"
 STATIC_LABEL L3164
-.asciz "w3p=0"
+.asciz "m1p=L"
 STATIC_LABEL L3165
-.asciz "w3p=1"
+.asciz "m1p=H"
 STATIC_LABEL L3166
-.asciz "w3p=Z"
-STATIC_LABEL L3167
-.asciz "w3p=W"
+.asciz "m1p=-"
 STATIC_LABEL L3168
-.asciz "w3p=L"
+.asciz "m1py=U"
 STATIC_LABEL L3169
-.asciz "w3p=H"
+.asciz "m1py=X"
 STATIC_LABEL L3170
+.asciz "m1py=0"
+STATIC_LABEL L3171
+.asciz "m1py=1"
+STATIC_LABEL L3172
+.asciz "m1py=Z"
+STATIC_LABEL L3173
+.asciz "m1py=W"
+STATIC_LABEL L3174
+.asciz "m1py=L"
+STATIC_LABEL L3175
+.asciz "m1py=H"
+STATIC_LABEL L3176
+.asciz "m1py=-"
+STATIC_LABEL L3178
+.asciz "m2c=U"
+STATIC_LABEL L3179
+.asciz "m2c=X"
+STATIC_LABEL L3180
+.asciz "m2c=0"
+STATIC_LABEL L3181
+.asciz "m2c=1"
+STATIC_LABEL L3182
+.asciz "m2c=Z"
+STATIC_LABEL L3183
+.asciz "m2c=W"
+STATIC_LABEL L3184
+.asciz "m2c=L"
+STATIC_LABEL L3185
+.asciz "m2c=H"
+STATIC_LABEL L3186
+.asciz "m2c=-"
+STATIC_LABEL L3188
+.asciz "m2cy=U"
+STATIC_LABEL L3189
+.asciz "m2cy=X"
+STATIC_LABEL L3190
+.asciz "m2cy=0"
+STATIC_LABEL L3191
+.asciz "m2cy=1"
+STATIC_LABEL L3192
+.asciz "m2cy=Z"
+STATIC_LABEL L3193
+.asciz "m2cy=W"
+STATIC_LABEL L3194
+.asciz "m2cy=L"
+STATIC_LABEL L3195
+.asciz "m2cy=H"
+STATIC_LABEL L3196
+.asciz "m2cy=-"
+STATIC_LABEL L3198
+.asciz "m2b=U"
+STATIC_LABEL L3199
+.asciz "m2b=X"
+STATIC_LABEL L3200
+.asciz "m2b=0"
+STATIC_LABEL L3201
+.asciz "m2b=1"
+STATIC_LABEL L3202
+.asciz "m2b=Z"
+STATIC_LABEL L3203
+.asciz "m2b=W"
+STATIC_LABEL L3204
+.asciz "m2b=L"
+STATIC_LABEL L3205
+.asciz "m2b=H"
+STATIC_LABEL L3206
+.asciz "m2b=-"
+STATIC_LABEL L3208
+.asciz "m2by=U"
+STATIC_LABEL L3209
+.asciz "m2by=X"
+STATIC_LABEL L3210
+.asciz "m2by=0"
+STATIC_LABEL L3211
+.asciz "m2by=1"
+STATIC_LABEL L3212
+.asciz "m2by=Z"
+STATIC_LABEL L3213
+.asciz "m2by=W"
+STATIC_LABEL L3214
+.asciz "m2by=L"
+STATIC_LABEL L3215
+.asciz "m2by=H"
+STATIC_LABEL L3216
+.asciz "m2by=-"
+STATIC_LABEL L3218
+.asciz "m2p=U"
+STATIC_LABEL L3219
+.asciz "m2p=X"
+STATIC_LABEL L3220
+.asciz "m2p=0"
+STATIC_LABEL L3221
+.asciz "m2p=1"
+STATIC_LABEL L3222
+.asciz "m2p=Z"
+STATIC_LABEL L3223
+.asciz "m2p=W"
+STATIC_LABEL L3224
+.asciz "m2p=L"
+STATIC_LABEL L3225
+.asciz "m2p=H"
+STATIC_LABEL L3226
+.asciz "m2p=-"
+STATIC_LABEL L3228
+.asciz "m2py=U"
+STATIC_LABEL L3229
+.asciz "m2py=X"
+STATIC_LABEL L3230
+.asciz "m2py=0"
+STATIC_LABEL L3231
+.asciz "m2py=1"
+STATIC_LABEL L3232
+.asciz "m2py=Z"
+STATIC_LABEL L3233
+.asciz "m2py=W"
+STATIC_LABEL L3234
+.asciz "m2py=L"
+STATIC_LABEL L3235
+.asciz "m2py=H"
+STATIC_LABEL L3236
+.asciz "m2py=-"
+STATIC_LABEL L3238
+.asciz "d0t=U"
+STATIC_LABEL L3239
+.asciz "d0t=X"
+STATIC_LABEL L3240
+.asciz "d0t=0"
+STATIC_LABEL L3241
+.asciz "d0t=1"
+STATIC_LABEL L3242
+.asciz "d0t=Z"
+STATIC_LABEL L3243
+.asciz "d0t=W"
+STATIC_LABEL L3244
+.asciz "d0t=L"
+STATIC_LABEL L3245
+.asciz "d0t=H"
+STATIC_LABEL L3246
+.asciz "d0t=-"
+STATIC_LABEL L3248
+.asciz "d0b=U"
+STATIC_LABEL L3249
+.asciz "d0b=X"
+STATIC_LABEL L3250
+.asciz "d0b=0"
+STATIC_LABEL L3251
+.asciz "d0b=1"
+STATIC_LABEL L3252
+.asciz "d0b=Z"
+STATIC_LABEL L3253
+.asciz "d0b=W"
+STATIC_LABEL L3254
+.asciz "d0b=L"
+STATIC_LABEL L3255
+.asciz "d0b=H"
+STATIC_LABEL L3256
+.asciz "d0b=-"
+STATIC_LABEL L3258
+.asciz "d0p=U"
+STATIC_LABEL L3259
+.asciz "d0p=X"
+STATIC_LABEL L3260
+.asciz "d0p=0"
+STATIC_LABEL L3261
+.asciz "d0p=1"
+STATIC_LABEL L3262
+.asciz "d0p=Z"
+STATIC_LABEL L3263
+.asciz "d0p=W"
+STATIC_LABEL L3264
+.asciz "d0p=L"
+STATIC_LABEL L3265
+.asciz "d0p=H"
+STATIC_LABEL L3266
+.asciz "d0p=-"
+STATIC_LABEL L3268
+.asciz "d1t=U"
+STATIC_LABEL L3269
+.asciz "d1t=X"
+STATIC_LABEL L3270
+.asciz "d1t=0"
+STATIC_LABEL L3271
+.asciz "d1t=1"
+STATIC_LABEL L3272
+.asciz "d1t=Z"
+STATIC_LABEL L3273
+.asciz "d1t=W"
+STATIC_LABEL L3274
+.asciz "d1t=L"
+STATIC_LABEL L3275
+.asciz "d1t=H"
+STATIC_LABEL L3276
+.asciz "d1t=-"
+STATIC_LABEL L3278
+.asciz "d1b=U"
+STATIC_LABEL L3279
+.asciz "d1b=X"
+STATIC_LABEL L3280
+.asciz "d1b=0"
+STATIC_LABEL L3281
+.asciz "d1b=1"
+STATIC_LABEL L3282
+.asciz "d1b=Z"
+STATIC_LABEL L3283
+.asciz "d1b=W"
+STATIC_LABEL L3284
+.asciz "d1b=L"
+STATIC_LABEL L3285
+.asciz "d1b=H"
+STATIC_LABEL L3286
+.asciz "d1b=-"
+STATIC_LABEL L3288
+.asciz "d1p=U"
+STATIC_LABEL L3289
+.asciz "d1p=X"
+STATIC_LABEL L3290
+.asciz "d1p=0"
+STATIC_LABEL L3291
+.asciz "d1p=1"
+STATIC_LABEL L3292
+.asciz "d1p=Z"
+STATIC_LABEL L3293
+.asciz "d1p=W"
+STATIC_LABEL L3294
+.asciz "d1p=L"
+STATIC_LABEL L3295
+.asciz "d1p=H"
+STATIC_LABEL L3296
+.asciz "d1p=-"
+STATIC_LABEL L3298
+.asciz "d2t=U"
+STATIC_LABEL L3299
+.asciz "d2t=X"
+STATIC_LABEL L3300
+.asciz "d2t=0"
+STATIC_LABEL L3301
+.asciz "d2t=1"
+STATIC_LABEL L3302
+.asciz "d2t=Z"
+STATIC_LABEL L3303
+.asciz "d2t=W"
+STATIC_LABEL L3304
+.asciz "d2t=L"
+STATIC_LABEL L3305
+.asciz "d2t=H"
+STATIC_LABEL L3306
+.asciz "d2t=-"
+STATIC_LABEL L3308
+.asciz "d2b=U"
+STATIC_LABEL L3309
+.asciz "d2b=X"
+STATIC_LABEL L3310
+.asciz "d2b=0"
+STATIC_LABEL L3311
+.asciz "d2b=1"
+STATIC_LABEL L3312
+.asciz "d2b=Z"
+STATIC_LABEL L3313
+.asciz "d2b=W"
+STATIC_LABEL L3314
+.asciz "d2b=L"
+STATIC_LABEL L3315
+.asciz "d2b=H"
+STATIC_LABEL L3316
+.asciz "d2b=-"
+STATIC_LABEL L3318
+.asciz "d2p=U"
+STATIC_LABEL L3319
+.asciz "d2p=X"
+STATIC_LABEL L3320
+.asciz "d2p=0"
+STATIC_LABEL L3321
+.asciz "d2p=1"
+STATIC_LABEL L3322
+.asciz "d2p=Z"
+STATIC_LABEL L3323
+.asciz "d2p=W"
+STATIC_LABEL L3324
+.asciz "d2p=L"
+STATIC_LABEL L3325
+.asciz "d2p=H"
+STATIC_LABEL L3326
+.asciz "d2p=-"
+STATIC_LABEL L3328
+.asciz "d3t=U"
+STATIC_LABEL L3329
+.asciz "d3t=X"
+STATIC_LABEL L3330
+.asciz "d3t=0"
+STATIC_LABEL L3331
+.asciz "d3t=1"
+STATIC_LABEL L3332
+.asciz "d3t=Z"
+STATIC_LABEL L3333
+.asciz "d3t=W"
+STATIC_LABEL L3334
+.asciz "d3t=L"
+STATIC_LABEL L3335
+.asciz "d3t=H"
+STATIC_LABEL L3336
+.asciz "d3t=-"
+STATIC_LABEL L3338
+.asciz "d3b=U"
+STATIC_LABEL L3339
+.asciz "d3b=X"
+STATIC_LABEL L3340
+.asciz "d3b=0"
+STATIC_LABEL L3341
+.asciz "d3b=1"
+STATIC_LABEL L3342
+.asciz "d3b=Z"
+STATIC_LABEL L3343
+.asciz "d3b=W"
+STATIC_LABEL L3344
+.asciz "d3b=L"
+STATIC_LABEL L3345
+.asciz "d3b=H"
+STATIC_LABEL L3346
+.asciz "d3b=-"
+STATIC_LABEL L3348
+.asciz "d3p=U"
+STATIC_LABEL L3349
+.asciz "d3p=X"
+STATIC_LABEL L3350
+.asciz "d3p=0"
+STATIC_LABEL L3351
+.asciz "d3p=1"
+STATIC_LABEL L3352
+.asciz "d3p=Z"
+STATIC_LABEL L3353
+.asciz "d3p=W"
+STATIC_LABEL L3354
+.asciz "d3p=L"
+STATIC_LABEL L3355
+.asciz "d3p=H"
+STATIC_LABEL L3356
+.asciz "d3p=-"
+STATIC_LABEL L3358
+.asciz "d4t=U"
+STATIC_LABEL L3359
+.asciz "d4t=X"
+STATIC_LABEL L3360
+.asciz "d4t=0"
+STATIC_LABEL L3361
+.asciz "d4t=1"
+STATIC_LABEL L3362
+.asciz "d4t=Z"
+STATIC_LABEL L3363
+.asciz "d4t=W"
+STATIC_LABEL L3364
+.asciz "d4t=L"
+STATIC_LABEL L3365
+.asciz "d4t=H"
+STATIC_LABEL L3366
+.asciz "d4t=-"
+STATIC_LABEL L3368
+.asciz "d4b=U"
+STATIC_LABEL L3369
+.asciz "d4b=X"
+STATIC_LABEL L3370
+.asciz "d4b=0"
+STATIC_LABEL L3371
+.asciz "d4b=1"
+STATIC_LABEL L3372
+.asciz "d4b=Z"
+STATIC_LABEL L3373
+.asciz "d4b=W"
+STATIC_LABEL L3374
+.asciz "d4b=L"
+STATIC_LABEL L3375
+.asciz "d4b=H"
+STATIC_LABEL L3376
+.asciz "d4b=-"
+STATIC_LABEL L3378
+.asciz "d4p=U"
+STATIC_LABEL L3379
+.asciz "d4p=X"
+STATIC_LABEL L3380
+.asciz "d4p=0"
+STATIC_LABEL L3381
+.asciz "d4p=1"
+STATIC_LABEL L3382
+.asciz "d4p=Z"
+STATIC_LABEL L3383
+.asciz "d4p=W"
+STATIC_LABEL L3384
+.asciz "d4p=L"
+STATIC_LABEL L3385
+.asciz "d4p=H"
+STATIC_LABEL L3386
+.asciz "d4p=-"
+STATIC_LABEL L3388
+.asciz "d5t=U"
+STATIC_LABEL L3389
+.asciz "d5t=X"
+STATIC_LABEL L3390
+.asciz "d5t=0"
+STATIC_LABEL L3391
+.asciz "d5t=1"
+STATIC_LABEL L3392
+.asciz "d5t=Z"
+STATIC_LABEL L3393
+.asciz "d5t=W"
+STATIC_LABEL L3394
+.asciz "d5t=L"
+STATIC_LABEL L3395
+.asciz "d5t=H"
+STATIC_LABEL L3396
+.asciz "d5t=-"
+STATIC_LABEL L3398
+.asciz "d5b=U"
+STATIC_LABEL L3399
+.asciz "d5b=X"
+STATIC_LABEL L3400
+.asciz "d5b=0"
+STATIC_LABEL L3401
+.asciz "d5b=1"
+STATIC_LABEL L3402
+.asciz "d5b=Z"
+STATIC_LABEL L3403
+.asciz "d5b=W"
+STATIC_LABEL L3404
+.asciz "d5b=L"
+STATIC_LABEL L3405
+.asciz "d5b=H"
+STATIC_LABEL L3406
+.asciz "d5b=-"
+STATIC_LABEL L3408
+.asciz "d5p=U"
+STATIC_LABEL L3409
+.asciz "d5p=X"
+STATIC_LABEL L3410
+.asciz "d5p=0"
+STATIC_LABEL L3411
+.asciz "d5p=1"
+STATIC_LABEL L3412
+.asciz "d5p=Z"
+STATIC_LABEL L3413
+.asciz "d5p=W"
+STATIC_LABEL L3414
+.asciz "d5p=L"
+STATIC_LABEL L3415
+.asciz "d5p=H"
+STATIC_LABEL L3416
+.asciz "d5p=-"
+STATIC_LABEL L3418
+.asciz "w0a=U"
+STATIC_LABEL L3419
+.asciz "w0a=X"
+STATIC_LABEL L3420
+.asciz "w0a=0"
+STATIC_LABEL L3421
+.asciz "w0a=1"
+STATIC_LABEL L3422
+.asciz "w0a=Z"
+STATIC_LABEL L3423
+.asciz "w0a=W"
+STATIC_LABEL L3424
+.asciz "w0a=L"
+STATIC_LABEL L3425
+.asciz "w0a=H"
+STATIC_LABEL L3426
+.asciz "w0a=-"
+STATIC_LABEL L3428
+.asciz "w0p=U"
+STATIC_LABEL L3429
+.asciz "w0p=X"
+STATIC_LABEL L3430
+.asciz "w0p=0"
+STATIC_LABEL L3431
+.asciz "w0p=1"
+STATIC_LABEL L3432
+.asciz "w0p=Z"
+STATIC_LABEL L3433
+.asciz "w0p=W"
+STATIC_LABEL L3434
+.asciz "w0p=L"
+STATIC_LABEL L3435
+.asciz "w0p=H"
+STATIC_LABEL L3436
+.asciz "w0p=-"
+STATIC_LABEL L3438
+.asciz "w1a=U"
+STATIC_LABEL L3439
+.asciz "w1a=X"
+STATIC_LABEL L3440
+.asciz "w1a=0"
+STATIC_LABEL L3441
+.asciz "w1a=1"
+STATIC_LABEL L3442
+.asciz "w1a=Z"
+STATIC_LABEL L3443
+.asciz "w1a=W"
+STATIC_LABEL L3444
+.asciz "w1a=L"
+STATIC_LABEL L3445
+.asciz "w1a=H"
+STATIC_LABEL L3446
+.asciz "w1a=-"
+STATIC_LABEL L3448
+.asciz "w1p=U"
+STATIC_LABEL L3449
+.asciz "w1p=X"
+STATIC_LABEL L3450
+.asciz "w1p=0"
+STATIC_LABEL L3451
+.asciz "w1p=1"
+STATIC_LABEL L3452
+.asciz "w1p=Z"
+STATIC_LABEL L3453
+.asciz "w1p=W"
+STATIC_LABEL L3454
+.asciz "w1p=L"
+STATIC_LABEL L3455
+.asciz "w1p=H"
+STATIC_LABEL L3456
+.asciz "w1p=-"
+STATIC_LABEL L3458
+.asciz "w2a=U"
+STATIC_LABEL L3459
+.asciz "w2a=X"
+STATIC_LABEL L3460
+.asciz "w2a=0"
+STATIC_LABEL L3461
+.asciz "w2a=1"
+STATIC_LABEL L3462
+.asciz "w2a=Z"
+STATIC_LABEL L3463
+.asciz "w2a=W"
+STATIC_LABEL L3464
+.asciz "w2a=L"
+STATIC_LABEL L3465
+.asciz "w2a=H"
+STATIC_LABEL L3466
+.asciz "w2a=-"
+STATIC_LABEL L3468
+.asciz "w2p=U"
+STATIC_LABEL L3469
+.asciz "w2p=X"
+STATIC_LABEL L3470
+.asciz "w2p=0"
+STATIC_LABEL L3471
+.asciz "w2p=1"
+STATIC_LABEL L3472
+.asciz "w2p=Z"
+STATIC_LABEL L3473
+.asciz "w2p=W"
+STATIC_LABEL L3474
+.asciz "w2p=L"
+STATIC_LABEL L3475
+.asciz "w2p=H"
+STATIC_LABEL L3476
+.asciz "w2p=-"
+STATIC_LABEL L3478
+.asciz "w3a=U"
+STATIC_LABEL L3479
+.asciz "w3a=X"
+STATIC_LABEL L3480
+.asciz "w3a=0"
+STATIC_LABEL L3481
+.asciz "w3a=1"
+STATIC_LABEL L3482
+.asciz "w3a=Z"
+STATIC_LABEL L3483
+.asciz "w3a=W"
+STATIC_LABEL L3484
+.asciz "w3a=L"
+STATIC_LABEL L3485
+.asciz "w3a=H"
+STATIC_LABEL L3486
+.asciz "w3a=-"
+STATIC_LABEL L3488
+.asciz "w3p=U"
+STATIC_LABEL L3489
+.asciz "w3p=X"
+STATIC_LABEL L3490
+.asciz "w3p=0"
+STATIC_LABEL L3491
+.asciz "w3p=1"
+STATIC_LABEL L3492
+.asciz "w3p=Z"
+STATIC_LABEL L3493
+.asciz "w3p=W"
+STATIC_LABEL L3494
+.asciz "w3p=L"
+STATIC_LABEL L3495
+.asciz "w3p=H"
+STATIC_LABEL L3496
 .asciz "w3p=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
 L3:
         SIM_ENTRY
-        C_PARAM #2320
+        C_PARAM #2680
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
         LINE #10
-        C_PARAM L1089
-        C_PARAM L1091
+        C_PARAM L1109
+        C_PARAM L1111
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9011,8 +10311,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+16], t5/l
         LINE #11
-        C_PARAM L1093
-        C_PARAM L1095
+        C_PARAM L1113
+        C_PARAM L1115
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9027,8 +10327,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+36], t5/l
         LINE #12
-        C_PARAM L1097
-        C_PARAM L1099
+        C_PARAM L1117
+        C_PARAM L1119
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9043,8 +10343,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+56], t5/l
         LINE #13
-        C_PARAM L1101
-        C_PARAM L1103
+        C_PARAM L1121
+        C_PARAM L1123
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9059,8 +10359,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+76], t5/l
         LINE #14
-        C_PARAM L1105
-        C_PARAM L1107
+        C_PARAM L1125
+        C_PARAM L1127
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9075,8 +10375,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+96], t5/l
         LINE #15
-        C_PARAM L1109
-        C_PARAM L1111
+        C_PARAM L1129
+        C_PARAM L1131
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9091,8 +10391,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+116], t5/l
         LINE #20
-        C_PARAM L1113
-        C_PARAM L1115
+        C_PARAM L1133
+        C_PARAM L1135
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9107,8 +10407,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+136], t5/l
         LINE #21
-        C_PARAM L1117
-        C_PARAM L1119
+        C_PARAM L1137
+        C_PARAM L1139
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9123,8 +10423,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+156], t5/l
         LINE #22
-        C_PARAM L1121
-        C_PARAM L1123
+        C_PARAM L1141
+        C_PARAM L1143
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9139,8 +10439,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+176], t5/l
         LINE #23
-        C_PARAM L1125
-        C_PARAM L1127
+        C_PARAM L1145
+        C_PARAM L1147
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9155,8 +10455,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+196], t5/l
         LINE #24
-        C_PARAM L1129
-        C_PARAM L1131
+        C_PARAM L1149
+        C_PARAM L1151
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9171,8 +10471,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+216], t5/l
         LINE #25
-        C_PARAM L1133
-        C_PARAM L1135
+        C_PARAM L1153
+        C_PARAM L1155
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9187,8 +10487,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+236], t5/l
         LINE #26
-        C_PARAM L1137
-        C_PARAM L1139
+        C_PARAM L1157
+        C_PARAM L1159
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9203,8 +10503,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+256], t5/l
         LINE #27
-        C_PARAM L1141
-        C_PARAM L1143
+        C_PARAM L1161
+        C_PARAM L1163
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9219,8 +10519,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+276], t5/l
         LINE #28
-        C_PARAM L1145
-        C_PARAM L1147
+        C_PARAM L1165
+        C_PARAM L1167
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9235,8 +10535,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+296], t5/l
         LINE #29
-        C_PARAM L1149
-        C_PARAM L1151
+        C_PARAM L1169
+        C_PARAM L1171
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9251,8 +10551,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+316], t5/l
         LINE #30
-        C_PARAM L1153
-        C_PARAM L1155
+        C_PARAM L1173
+        C_PARAM L1175
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9267,8 +10567,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+336], t5/l
         LINE #31
-        C_PARAM L1157
-        C_PARAM L1159
+        C_PARAM L1177
+        C_PARAM L1179
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9283,8 +10583,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+356], t5/l
         LINE #32
-        C_PARAM L1161
-        C_PARAM L1163
+        C_PARAM L1181
+        C_PARAM L1183
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9299,8 +10599,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+376], t5/l
         LINE #33
-        C_PARAM L1165
-        C_PARAM L1167
+        C_PARAM L1185
+        C_PARAM L1187
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9315,8 +10615,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+396], t5/l
         LINE #34
-        C_PARAM L1169
-        C_PARAM L1171
+        C_PARAM L1189
+        C_PARAM L1191
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9331,8 +10631,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+416], t5/l
         LINE #35
-        C_PARAM L1173
-        C_PARAM L1175
+        C_PARAM L1193
+        C_PARAM L1195
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9347,8 +10647,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+436], t5/l
         LINE #36
-        C_PARAM L1177
-        C_PARAM L1179
+        C_PARAM L1197
+        C_PARAM L1199
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9363,8 +10663,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+456], t5/l
         LINE #37
-        C_PARAM L1181
-        C_PARAM L1183
+        C_PARAM L1201
+        C_PARAM L1203
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9379,8 +10679,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+476], t5/l
         LINE #38
-        C_PARAM L1185
-        C_PARAM L1187
+        C_PARAM L1205
+        C_PARAM L1207
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9395,8 +10695,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+496], t5/l
         LINE #39
-        C_PARAM L1189
-        C_PARAM L1191
+        C_PARAM L1209
+        C_PARAM L1211
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9411,8 +10711,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+516], t5/l
         LINE #40
-        C_PARAM L1193
-        C_PARAM L1195
+        C_PARAM L1213
+        C_PARAM L1215
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9427,8 +10727,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+536], t5/l
         LINE #41
-        C_PARAM L1197
-        C_PARAM L1199
+        C_PARAM L1217
+        C_PARAM L1219
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9443,8 +10743,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+556], t5/l
         LINE #42
-        C_PARAM L1201
-        C_PARAM L1203
+        C_PARAM L1221
+        C_PARAM L1223
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9459,8 +10759,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+576], t5/l
         LINE #43
-        C_PARAM L1205
-        C_PARAM L1207
+        C_PARAM L1225
+        C_PARAM L1227
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9475,8 +10775,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+596], t5/l
         LINE #44
-        C_PARAM L1209
-        C_PARAM L1211
+        C_PARAM L1229
+        C_PARAM L1231
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9491,8 +10791,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+616], t5/l
         LINE #45
-        C_PARAM L1213
-        C_PARAM L1215
+        C_PARAM L1233
+        C_PARAM L1235
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9507,8 +10807,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+636], t5/l
         LINE #46
-        C_PARAM L1217
-        C_PARAM L1219
+        C_PARAM L1237
+        C_PARAM L1239
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9523,8 +10823,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+656], t5/l
         LINE #47
-        C_PARAM L1221
-        C_PARAM L1223
+        C_PARAM L1241
+        C_PARAM L1243
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9539,8 +10839,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+676], t5/l
         LINE #48
-        C_PARAM L1225
-        C_PARAM L1227
+        C_PARAM L1245
+        C_PARAM L1247
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9555,8 +10855,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+696], t5/l
         LINE #49
-        C_PARAM L1229
-        C_PARAM L1231
+        C_PARAM L1249
+        C_PARAM L1251
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9571,8 +10871,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+716], t5/l
         LINE #50
-        C_PARAM L1233
-        C_PARAM L1235
+        C_PARAM L1253
+        C_PARAM L1255
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9587,8 +10887,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+736], t5/l
         LINE #51
-        C_PARAM L1237
-        C_PARAM L1239
+        C_PARAM L1257
+        C_PARAM L1259
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9603,8 +10903,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+756], t5/l
         LINE #52
-        C_PARAM L1241
-        C_PARAM L1243
+        C_PARAM L1261
+        C_PARAM L1263
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9619,8 +10919,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+776], t5/l
         LINE #53
-        C_PARAM L1245
-        C_PARAM L1247
+        C_PARAM L1265
+        C_PARAM L1267
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9635,8 +10935,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+796], t5/l
         LINE #54
-        C_PARAM L1249
-        C_PARAM L1251
+        C_PARAM L1269
+        C_PARAM L1271
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9651,8 +10951,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+816], t5/l
         LINE #55
-        C_PARAM L1253
-        C_PARAM L1255
+        C_PARAM L1273
+        C_PARAM L1275
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9667,8 +10967,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+836], t5/l
         LINE #56
-        C_PARAM L1257
-        C_PARAM L1259
+        C_PARAM L1277
+        C_PARAM L1279
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9683,8 +10983,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+856], t5/l
         LINE #57
-        C_PARAM L1261
-        C_PARAM L1263
+        C_PARAM L1281
+        C_PARAM L1283
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9699,8 +10999,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+876], t5/l
         LINE #58
-        C_PARAM L1265
-        C_PARAM L1267
+        C_PARAM L1285
+        C_PARAM L1287
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9715,8 +11015,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+896], t5/l
         LINE #59
-        C_PARAM L1269
-        C_PARAM L1271
+        C_PARAM L1289
+        C_PARAM L1291
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9731,8 +11031,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+916], t5/l
         LINE #60
-        C_PARAM L1273
-        C_PARAM L1275
+        C_PARAM L1293
+        C_PARAM L1295
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9747,8 +11047,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+936], t5/l
         LINE #61
-        C_PARAM L1277
-        C_PARAM L1279
+        C_PARAM L1297
+        C_PARAM L1299
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9763,8 +11063,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+956], t5/l
         LINE #62
-        C_PARAM L1281
-        C_PARAM L1283
+        C_PARAM L1301
+        C_PARAM L1303
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9779,8 +11079,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+976], t5/l
         LINE #63
-        C_PARAM L1285
-        C_PARAM L1287
+        C_PARAM L1305
+        C_PARAM L1307
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9795,8 +11095,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+996], t5/l
         LINE #64
-        C_PARAM L1289
-        C_PARAM L1291
+        C_PARAM L1309
+        C_PARAM L1311
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9811,8 +11111,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1016], t5/l
         LINE #65
-        C_PARAM L1293
-        C_PARAM L1295
+        C_PARAM L1313
+        C_PARAM L1315
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9827,8 +11127,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1036], t5/l
         LINE #66
-        C_PARAM L1297
-        C_PARAM L1299
+        C_PARAM L1317
+        C_PARAM L1319
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9843,8 +11143,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1056], t5/l
         LINE #67
-        C_PARAM L1301
-        C_PARAM L1303
+        C_PARAM L1321
+        C_PARAM L1323
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9859,8 +11159,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1076], t5/l
         LINE #68
-        C_PARAM L1305
-        C_PARAM L1307
+        C_PARAM L1325
+        C_PARAM L1327
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9875,8 +11175,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1096], t5/l
         LINE #69
-        C_PARAM L1309
-        C_PARAM L1311
+        C_PARAM L1329
+        C_PARAM L1331
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9891,8 +11191,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1116], t5/l
         LINE #70
-        C_PARAM L1313
-        C_PARAM L1315
+        C_PARAM L1333
+        C_PARAM L1335
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9907,8 +11207,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1136], t5/l
         LINE #71
-        C_PARAM L1317
-        C_PARAM L1319
+        C_PARAM L1337
+        C_PARAM L1339
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9923,8 +11223,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1156], t5/l
         LINE #72
-        C_PARAM L1321
-        C_PARAM L1323
+        C_PARAM L1341
+        C_PARAM L1343
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9939,8 +11239,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1176], t5/l
         LINE #73
-        C_PARAM L1325
-        C_PARAM L1327
+        C_PARAM L1345
+        C_PARAM L1347
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9955,8 +11255,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1196], t5/l
         LINE #74
-        C_PARAM L1329
-        C_PARAM L1331
+        C_PARAM L1349
+        C_PARAM L1351
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9971,8 +11271,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1216], t5/l
         LINE #75
-        C_PARAM L1333
-        C_PARAM L1335
+        C_PARAM L1353
+        C_PARAM L1355
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -9987,8 +11287,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1236], t5/l
         LINE #76
-        C_PARAM L1337
-        C_PARAM L1339
+        C_PARAM L1357
+        C_PARAM L1359
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10003,8 +11303,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1256], t5/l
         LINE #77
-        C_PARAM L1341
-        C_PARAM L1343
+        C_PARAM L1361
+        C_PARAM L1363
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10019,8 +11319,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1276], t5/l
         LINE #78
-        C_PARAM L1345
-        C_PARAM L1347
+        C_PARAM L1365
+        C_PARAM L1367
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10035,8 +11335,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1296], t5/l
         LINE #79
-        C_PARAM L1349
-        C_PARAM L1351
+        C_PARAM L1369
+        C_PARAM L1371
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10051,8 +11351,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1316], t5/l
         LINE #80
-        C_PARAM L1353
-        C_PARAM L1355
+        C_PARAM L1373
+        C_PARAM L1375
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10067,8 +11367,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1336], t5/l
         LINE #81
-        C_PARAM L1357
-        C_PARAM L1359
+        C_PARAM L1377
+        C_PARAM L1379
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10083,8 +11383,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1356], t5/l
         LINE #82
-        C_PARAM L1361
-        C_PARAM L1363
+        C_PARAM L1381
+        C_PARAM L1383
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10099,8 +11399,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1376], t5/l
         LINE #83
-        C_PARAM L1365
-        C_PARAM L1367
+        C_PARAM L1385
+        C_PARAM L1387
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10115,8 +11415,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1396], t5/l
         LINE #84
-        C_PARAM L1369
-        C_PARAM L1371
+        C_PARAM L1389
+        C_PARAM L1391
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10131,8 +11431,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1416], t5/l
         LINE #85
-        C_PARAM L1373
-        C_PARAM L1375
+        C_PARAM L1393
+        C_PARAM L1395
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10147,8 +11447,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1436], t5/l
         LINE #86
-        C_PARAM L1377
-        C_PARAM L1379
+        C_PARAM L1397
+        C_PARAM L1399
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10163,8 +11463,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1456], t5/l
         LINE #87
-        C_PARAM L1381
-        C_PARAM L1383
+        C_PARAM L1401
+        C_PARAM L1403
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10179,8 +11479,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1476], t5/l
         LINE #88
-        C_PARAM L1385
-        C_PARAM L1387
+        C_PARAM L1405
+        C_PARAM L1407
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10195,8 +11495,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1496], t5/l
         LINE #89
-        C_PARAM L1389
-        C_PARAM L1391
+        C_PARAM L1409
+        C_PARAM L1411
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10211,8 +11511,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1516], t5/l
         LINE #90
-        C_PARAM L1393
-        C_PARAM L1395
+        C_PARAM L1413
+        C_PARAM L1415
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10227,8 +11527,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1536], t5/l
         LINE #91
-        C_PARAM L1397
-        C_PARAM L1399
+        C_PARAM L1417
+        C_PARAM L1419
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10243,8 +11543,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1556], t5/l
         LINE #92
-        C_PARAM L1401
-        C_PARAM L1403
+        C_PARAM L1421
+        C_PARAM L1423
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10259,8 +11559,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1576], t5/l
         LINE #93
-        C_PARAM L1405
-        C_PARAM L1407
+        C_PARAM L1425
+        C_PARAM L1427
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10275,8 +11575,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1596], t5/l
         LINE #94
-        C_PARAM L1409
-        C_PARAM L1411
+        C_PARAM L1429
+        C_PARAM L1431
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10291,8 +11591,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1616], t5/l
         LINE #95
-        C_PARAM L1413
-        C_PARAM L1415
+        C_PARAM L1433
+        C_PARAM L1435
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10307,8 +11607,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1636], t5/l
         LINE #96
-        C_PARAM L1417
-        C_PARAM L1419
+        C_PARAM L1437
+        C_PARAM L1439
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10323,8 +11623,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1656], t5/l
         LINE #97
-        C_PARAM L1421
-        C_PARAM L1423
+        C_PARAM L1441
+        C_PARAM L1443
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10339,8 +11639,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1676], t5/l
         LINE #98
-        C_PARAM L1425
-        C_PARAM L1427
+        C_PARAM L1445
+        C_PARAM L1447
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10355,8 +11655,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1696], t5/l
         LINE #99
-        C_PARAM L1429
-        C_PARAM L1431
+        C_PARAM L1449
+        C_PARAM L1451
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10371,8 +11671,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1716], t5/l
         LINE #100
-        C_PARAM L1433
-        C_PARAM L1435
+        C_PARAM L1453
+        C_PARAM L1455
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10387,8 +11687,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1736], t5/l
         LINE #101
-        C_PARAM L1437
-        C_PARAM L1439
+        C_PARAM L1457
+        C_PARAM L1459
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10403,8 +11703,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1756], t5/l
         LINE #102
-        C_PARAM L1441
-        C_PARAM L1443
+        C_PARAM L1461
+        C_PARAM L1463
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10419,8 +11719,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1776], t5/l
         LINE #103
-        C_PARAM L1445
-        C_PARAM L1447
+        C_PARAM L1465
+        C_PARAM L1467
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10435,8 +11735,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1796], t5/l
         LINE #104
-        C_PARAM L1449
-        C_PARAM L1451
+        C_PARAM L1469
+        C_PARAM L1471
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10451,8 +11751,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1816], t5/l
         LINE #105
-        C_PARAM L1453
-        C_PARAM L1455
+        C_PARAM L1473
+        C_PARAM L1475
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10467,8 +11767,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1836], t5/l
         LINE #106
-        C_PARAM L1457
-        C_PARAM L1459
+        C_PARAM L1477
+        C_PARAM L1479
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10483,8 +11783,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1856], t5/l
         LINE #107
-        C_PARAM L1461
-        C_PARAM L1463
+        C_PARAM L1481
+        C_PARAM L1483
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10499,8 +11799,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1876], t5/l
         LINE #108
-        C_PARAM L1465
-        C_PARAM L1467
+        C_PARAM L1485
+        C_PARAM L1487
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10515,8 +11815,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1896], t5/l
         LINE #109
-        C_PARAM L1469
-        C_PARAM L1471
+        C_PARAM L1489
+        C_PARAM L1491
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10531,8 +11831,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1916], t5/l
         LINE #110
-        C_PARAM L1473
-        C_PARAM L1475
+        C_PARAM L1493
+        C_PARAM L1495
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10547,8 +11847,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1936], t5/l
         LINE #111
-        C_PARAM L1477
-        C_PARAM L1479
+        C_PARAM L1497
+        C_PARAM L1499
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10563,8 +11863,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1956], t5/l
         LINE #112
-        C_PARAM L1481
-        C_PARAM L1483
+        C_PARAM L1501
+        C_PARAM L1503
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10579,8 +11879,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1976], t5/l
         LINE #113
-        C_PARAM L1485
-        C_PARAM L1487
+        C_PARAM L1505
+        C_PARAM L1507
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10595,8 +11895,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+1996], t5/l
         LINE #114
-        C_PARAM L1489
-        C_PARAM L1491
+        C_PARAM L1509
+        C_PARAM L1511
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10611,8 +11911,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+2016], t5/l
         LINE #115
-        C_PARAM L1493
-        C_PARAM L1495
+        C_PARAM L1513
+        C_PARAM L1515
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10627,8 +11927,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+2036], t5/l
         LINE #116
-        C_PARAM L1497
-        C_PARAM L1499
+        C_PARAM L1517
+        C_PARAM L1519
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10643,8 +11943,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+2056], t5/l
         LINE #117
-        C_PARAM L1501
-        C_PARAM L1503
+        C_PARAM L1521
+        C_PARAM L1523
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10659,8 +11959,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+2076], t5/l
         LINE #118
-        C_PARAM L1505
-        C_PARAM L1507
+        C_PARAM L1525
+        C_PARAM L1527
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10675,8 +11975,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+2096], t5/l
         LINE #119
-        C_PARAM L1509
-        C_PARAM L1511
+        C_PARAM L1529
+        C_PARAM L1531
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10691,8 +11991,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+2116], t5/l
         LINE #120
-        C_PARAM L1513
-        C_PARAM L1515
+        C_PARAM L1533
+        C_PARAM L1535
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10707,8 +12007,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+2136], t5/l
         LINE #121
-        C_PARAM L1517
-        C_PARAM L1519
+        C_PARAM L1537
+        C_PARAM L1539
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10722,9 +12022,25 @@ L3:
         STORE4 m4[esi+2152], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+2156], t5/l
+        LINE #122
+        C_PARAM L1541
+        C_PARAM L1543
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2160], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2164], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2168], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2172], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2176], t5/l
         LINE #123
-        C_PARAM L1521
-        C_PARAM L1523
+        C_PARAM L1545
+        C_PARAM L1547
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10738,9 +12054,25 @@ L3:
         STORE4 m4[esi+2192], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+2196], t5/l
+        LINE #124
+        C_PARAM L1549
+        C_PARAM L1551
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2200], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2204], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2208], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2212], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2216], t5/l
         LINE #125
-        C_PARAM L1525
-        C_PARAM L1527
+        C_PARAM L1553
+        C_PARAM L1555
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10754,9 +12086,25 @@ L3:
         STORE4 m4[esi+2232], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+2236], t5/l
+        LINE #126
+        C_PARAM L1557
+        C_PARAM L1559
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2240], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2244], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2248], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2252], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2256], t5/l
         LINE #127
-        C_PARAM L1529
-        C_PARAM L1531
+        C_PARAM L1561
+        C_PARAM L1563
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10770,9 +12118,25 @@ L3:
         STORE4 m4[esi+2272], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+2276], t5/l
+        LINE #128
+        C_PARAM L1565
+        C_PARAM L1567
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2280], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2284], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2288], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2292], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2296], t5/l
         LINE #129
-        C_PARAM L1533
-        C_PARAM L1535
+        C_PARAM L1569
+        C_PARAM L1571
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -10786,10 +12150,234 @@ L3:
         STORE4 m4[esi+2312], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+2316], t5/l
+        LINE #130
+        C_PARAM L1573
+        C_PARAM L1575
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2320], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2324], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2328], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2332], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2336], t5/l
+        LINE #131
+        C_PARAM L1577
+        C_PARAM L1579
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2340], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2344], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2348], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2352], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2356], t5/l
+        LINE #132
+        C_PARAM L1581
+        C_PARAM L1583
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2360], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2364], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2368], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2372], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2376], t5/l
+        LINE #133
+        C_PARAM L1585
+        C_PARAM L1587
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2380], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2384], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2388], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2392], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2396], t5/l
+        LINE #134
+        C_PARAM L1589
+        C_PARAM L1591
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2400], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2404], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2408], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2412], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2416], t5/l
+        LINE #135
+        C_PARAM L1593
+        C_PARAM L1595
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2420], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2424], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2428], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2432], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2436], t5/l
+        LINE #136
+        C_PARAM L1597
+        C_PARAM L1599
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2440], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2444], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2448], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2452], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2456], t5/l
+        LINE #137
+        C_PARAM L1601
+        C_PARAM L1603
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2460], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2464], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2468], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2472], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2476], t5/l
+        LINE #138
+        C_PARAM L1605
+        C_PARAM L1607
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2480], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2484], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2488], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2492], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2496], t5/l
+        LINE #139
+        C_PARAM L1609
+        C_PARAM L1611
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2500], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2504], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2508], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2512], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2516], t5/l
+        LINE #141
+        C_PARAM L1613
+        C_PARAM L1615
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2540], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2544], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2548], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2552], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2556], t5/l
+        LINE #143
+        C_PARAM L1617
+        C_PARAM L1619
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2580], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2584], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2588], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2592], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2596], t5/l
+        LINE #145
+        C_PARAM L1621
+        C_PARAM L1623
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2620], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2624], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2628], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2632], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2636], t5/l
+        LINE #147
+        C_PARAM L1625
+        C_PARAM L1627
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+2660], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+2664], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+2668], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+2672], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+2676], t5/l
         LINE #15
         C_PARAM L20
         C_PARAM #40
-        C_PARAM L1536
+        C_PARAM L1628
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -10825,135 +12413,135 @@ L3:
         C_PARAM #2
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #19
-        C_PARAM L1538
+        C_PARAM L1630
         C_CALL_PROC @block_open
-        LINE #122
+        LINE #140
         C_PARAM #0
         C_PARAM #0
         C_PARAM m4[esi+0]
-        C_PARAM &[esi+2160]
+        C_PARAM &[esi+2520]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
         C_PARAM 4ns
-        C_PARAM L1540
-        C_PARAM L1542
+        C_PARAM L1632
+        C_PARAM L1634
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL_PROC @initVitalWireDelay
-        ADD t1, m4[esi+2160], #0
+        ADD t1, m4[esi+2520], #0
         LOADINDX_4 t2, t1, #28
-        STORE4 m4[esi+2164], t2/l
+        STORE4 m4[esi+2524], t2/l
         LOADINDX_4 t3, t1, #36
-        STORE4 m4[esi+2168], t3/l
+        STORE4 m4[esi+2528], t3/l
         LOADINDX_4 t4, t1, #32
-        STORE4 m4[esi+2172], t4/l
+        STORE4 m4[esi+2532], t4/l
         LOADINDX_4 t5, t1/l, #24
-        STORE4 m4[esi+2176], t5/l
-        LINE #124
+        STORE4 m4[esi+2536], t5/l
+        LINE #142
         C_PARAM #0
         C_PARAM #0
         C_PARAM m4[esi+40]
-        C_PARAM &[esi+2200]
+        C_PARAM &[esi+2560]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
-        C_PARAM L1548
-        C_PARAM L1547
+        C_PARAM L1640
+        C_PARAM L1639
         C_PARAM #0
-        C_PARAM L1544
-        C_PARAM L1546
+        C_PARAM L1636
+        C_PARAM L1638
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL_PROC @initVitalWireDelay01Z
-        ADD t1, m4[esi+2200], #0
+        ADD t1, m4[esi+2560], #0
         LOADINDX_4 t2, t1, #28
-        STORE4 m4[esi+2204], t2/l
+        STORE4 m4[esi+2564], t2/l
         LOADINDX_4 t3, t1, #36
-        STORE4 m4[esi+2208], t3/l
+        STORE4 m4[esi+2568], t3/l
         LOADINDX_4 t4, t1, #32
-        STORE4 m4[esi+2212], t4/l
+        STORE4 m4[esi+2572], t4/l
         LOADINDX_4 t5, t1/l, #24
-        STORE4 m4[esi+2216], t5/l
-        LINE #126
+        STORE4 m4[esi+2576], t5/l
+        LINE #144
         C_PARAM #0
         C_PARAM #0
         C_PARAM m4[esi+0]
-        C_PARAM &[esi+2240]
+        C_PARAM &[esi+2600]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
-        C_PARAM L1554
-        C_PARAM L1553
+        C_PARAM L1646
+        C_PARAM L1645
         C_PARAM #0
-        C_PARAM L1550
-        C_PARAM L1552
+        C_PARAM L1642
+        C_PARAM L1644
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL_PROC @initVitalWireDelay01Z
-        ADD t1, m4[esi+2240], #0
+        ADD t1, m4[esi+2600], #0
         LOADINDX_4 t2, t1, #28
-        STORE4 m4[esi+2244], t2/l
+        STORE4 m4[esi+2604], t2/l
         LOADINDX_4 t3, t1, #36
-        STORE4 m4[esi+2248], t3/l
+        STORE4 m4[esi+2608], t3/l
         LOADINDX_4 t4, t1, #32
-        STORE4 m4[esi+2252], t4/l
+        STORE4 m4[esi+2612], t4/l
         LOADINDX_4 t5, t1/l, #24
-        STORE4 m4[esi+2256], t5/l
-        LINE #128
+        STORE4 m4[esi+2616], t5/l
+        LINE #146
         C_PARAM #0
         C_PARAM #0
         C_PARAM m4[esi+40]
-        C_PARAM &[esi+2280]
+        C_PARAM &[esi+2640]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
         C_PARAM 1ns
-        C_PARAM L1556
-        C_PARAM L1558
+        C_PARAM L1648
+        C_PARAM L1650
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL_PROC @initVitalSignalDelay
-        ADD t1, m4[esi+2280], #0
+        ADD t1, m4[esi+2640], #0
         LOADINDX_4 t2, t1, #28
-        STORE4 m4[esi+2284], t2/l
+        STORE4 m4[esi+2644], t2/l
         LOADINDX_4 t3, t1, #36
-        STORE4 m4[esi+2288], t3/l
+        STORE4 m4[esi+2648], t3/l
         LOADINDX_4 t4, t1, #32
-        STORE4 m4[esi+2292], t4/l
+        STORE4 m4[esi+2652], t4/l
         LOADINDX_4 t5, t1/l, #24
-        STORE4 m4[esi+2296], t5/l
+        STORE4 m4[esi+2656], t5/l
         C_CALL_PROC @block_close
-        LINE #123
+        LINE #141
         C_PARAM #0
-        C_PARAM m4[esi+2180]
+        C_PARAM m4[esi+2540]
         C_PARAM m4[esi+0]
         C_PARAM 4ns
         C_CALL_PROC @VitalWireDelay_init
-        LINE #125
+        LINE #143
         C_PARAM #0
-        C_PARAM m4[esi+2220]
+        C_PARAM m4[esi+2580]
         C_PARAM m4[esi+40]
-        C_PARAM L1548
-        C_PARAM L1559
+        C_PARAM L1640
+        C_PARAM L1651
         C_CALL_PROC @VitalWireDelay01Z_init
-        LINE #127
+        LINE #145
         C_PARAM #0
-        C_PARAM m4[esi+2260]
+        C_PARAM m4[esi+2620]
         C_PARAM m4[esi+0]
-        C_PARAM L1554
-        C_PARAM L1560
+        C_PARAM L1646
+        C_PARAM L1652
         C_CALL_PROC @VitalWireDelay01Z_init
-        LINE #129
+        LINE #147
         C_PARAM #0
-        C_PARAM m4[esi+2300]
+        C_PARAM m4[esi+2660]
         C_PARAM m4[esi+40]
         C_PARAM 1ns
         C_CALL_PROC @VitalSignalDelay_init
         LINE #20
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1561
+        C_PARAM L1653
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -11008,8 +12596,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+120]
         C_PARAM #0 ; U
-        C_PARAM L1562
-        C_PARAM L1112
+        C_PARAM L1654
+        C_PARAM L1132
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11026,7 +12614,7 @@ L3:
         LINE #21
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1563
+        C_PARAM L1655
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -11081,8 +12669,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+140]
         C_PARAM #0 ; U
-        C_PARAM L1564
-        C_PARAM L1116
+        C_PARAM L1656
+        C_PARAM L1136
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11099,7 +12687,7 @@ L3:
         LINE #23
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1565
+        C_PARAM L1657
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -11146,8 +12734,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+180]
         C_PARAM #0 ; U
-        C_PARAM L1566
-        C_PARAM L1124
+        C_PARAM L1658
+        C_PARAM L1144
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11164,7 +12752,7 @@ L3:
         LINE #24
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1567
+        C_PARAM L1659
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -11211,8 +12799,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+200]
         C_PARAM #0 ; U
-        C_PARAM L1568
-        C_PARAM L1128
+        C_PARAM L1660
+        C_PARAM L1148
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11229,7 +12817,7 @@ L3:
         LINE #26
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1569
+        C_PARAM L1661
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -11284,8 +12872,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+240]
         C_PARAM #0 ; U
-        C_PARAM L1570
-        C_PARAM L1136
+        C_PARAM L1662
+        C_PARAM L1156
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11302,7 +12890,7 @@ L3:
         LINE #27
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1571
+        C_PARAM L1663
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -11357,8 +12945,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+260]
         C_PARAM #0 ; U
-        C_PARAM L1572
-        C_PARAM L1140
+        C_PARAM L1664
+        C_PARAM L1160
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11375,7 +12963,7 @@ L3:
         LINE #29
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1573
+        C_PARAM L1665
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -11422,8 +13010,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+300]
         C_PARAM #0 ; U
-        C_PARAM L1574
-        C_PARAM L1148
+        C_PARAM L1666
+        C_PARAM L1168
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11440,7 +13028,7 @@ L3:
         LINE #30
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1575
+        C_PARAM L1667
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -11487,8 +13075,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+320]
         C_PARAM #0 ; U
-        C_PARAM L1576
-        C_PARAM L1152
+        C_PARAM L1668
+        C_PARAM L1172
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11505,7 +13093,7 @@ L3:
         LINE #32
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1577
+        C_PARAM L1669
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -11560,8 +13148,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+360]
         C_PARAM #0 ; U
-        C_PARAM L1578
-        C_PARAM L1160
+        C_PARAM L1670
+        C_PARAM L1180
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11578,7 +13166,7 @@ L3:
         LINE #33
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1579
+        C_PARAM L1671
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -11633,8 +13221,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+380]
         C_PARAM #0 ; U
-        C_PARAM L1580
-        C_PARAM L1164
+        C_PARAM L1672
+        C_PARAM L1184
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11651,7 +13239,7 @@ L3:
         LINE #35
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1581
+        C_PARAM L1673
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -11702,8 +13290,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+420]
         C_PARAM #0 ; U
-        C_PARAM L1582
-        C_PARAM L1172
+        C_PARAM L1674
+        C_PARAM L1192
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11720,7 +13308,7 @@ L3:
         LINE #36
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1583
+        C_PARAM L1675
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -11771,8 +13359,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+440]
         C_PARAM #0 ; U
-        C_PARAM L1584
-        C_PARAM L1176
+        C_PARAM L1676
+        C_PARAM L1196
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11789,7 +13377,7 @@ L3:
         LINE #38
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1585
+        C_PARAM L1677
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -11840,8 +13428,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+480]
         C_PARAM #0 ; U
-        C_PARAM L1586
-        C_PARAM L1184
+        C_PARAM L1678
+        C_PARAM L1204
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11858,7 +13446,7 @@ L3:
         LINE #39
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1587
+        C_PARAM L1679
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -11909,8 +13497,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+500]
         C_PARAM #0 ; U
-        C_PARAM L1588
-        C_PARAM L1188
+        C_PARAM L1680
+        C_PARAM L1208
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -11927,7 +13515,7 @@ L3:
         LINE #41
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1589
+        C_PARAM L1681
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -11986,8 +13574,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+540]
         C_PARAM #0 ; U
-        C_PARAM L1590
-        C_PARAM L1196
+        C_PARAM L1682
+        C_PARAM L1216
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12004,7 +13592,7 @@ L3:
         LINE #42
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1591
+        C_PARAM L1683
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -12063,8 +13651,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+560]
         C_PARAM #0 ; U
-        C_PARAM L1592
-        C_PARAM L1200
+        C_PARAM L1684
+        C_PARAM L1220
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12081,7 +13669,7 @@ L3:
         LINE #44
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1593
+        C_PARAM L1685
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -12139,28 +13727,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 3ns
         C_PARAM 9ns
         C_PARAM 7ns
         C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1596
-        C_PARAM L1597
+        C_PARAM L1688
+        C_PARAM L1689
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 3ns
@@ -12168,8 +13756,8 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1599
-        C_PARAM L1600
+        C_PARAM L1691
+        C_PARAM L1692
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12177,8 +13765,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+600]
         C_PARAM #0 ; U
-        C_PARAM L1594
-        C_PARAM L1208
+        C_PARAM L1686
+        C_PARAM L1228
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12195,7 +13783,7 @@ L3:
         LINE #45
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1601
+        C_PARAM L1693
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -12253,28 +13841,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 3ns
         C_PARAM 9ns
         C_PARAM 7ns
         C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1603
-        C_PARAM L1604
+        C_PARAM L1695
+        C_PARAM L1696
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 3ns
@@ -12282,8 +13870,8 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1605
-        C_PARAM L1606
+        C_PARAM L1697
+        C_PARAM L1698
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12291,8 +13879,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+620]
         C_PARAM #0 ; U
-        C_PARAM L1602
-        C_PARAM L1212
+        C_PARAM L1694
+        C_PARAM L1232
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12309,7 +13897,7 @@ L3:
         LINE #47
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1607
+        C_PARAM L1699
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -12367,28 +13955,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 1ns
         C_PARAM 9ns
         C_PARAM 6ns
         C_PARAM 8ns
-        C_PARAM L1609 ; condition
+        C_PARAM L1701 ; condition
         C_PARAM #0
-        C_PARAM L1610
-        C_PARAM L1611
+        C_PARAM L1702
+        C_PARAM L1703
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 5ns
@@ -12396,30 +13984,30 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1612
-        C_PARAM L1613
+        C_PARAM L1704
+        C_PARAM L1705
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM L1614 ; condition
+        C_PARAM L1706 ; condition
         C_PARAM #0
         C_PARAM #1 ; '\'
-        C_PARAM L1615
-        C_PARAM L1616
+        C_PARAM L1707
+        C_PARAM L1708
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12427,8 +14015,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+660]
         C_PARAM #0 ; U
-        C_PARAM L1608
-        C_PARAM L1220
+        C_PARAM L1700
+        C_PARAM L1240
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12445,7 +14033,7 @@ L3:
         LINE #48
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1617
+        C_PARAM L1709
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -12503,28 +14091,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 1ns
         C_PARAM 9ns
         C_PARAM 6ns
         C_PARAM 8ns
-        C_PARAM L1619 ; condition
+        C_PARAM L1711 ; condition
         C_PARAM #0
-        C_PARAM L1620
-        C_PARAM L1621
+        C_PARAM L1712
+        C_PARAM L1713
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 5ns
@@ -12532,30 +14120,30 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1622
-        C_PARAM L1623
+        C_PARAM L1714
+        C_PARAM L1715
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM L1624 ; condition
+        C_PARAM L1716 ; condition
         C_PARAM #0
         C_PARAM #1 ; '\'
-        C_PARAM L1625
-        C_PARAM L1626
+        C_PARAM L1717
+        C_PARAM L1718
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12563,8 +14151,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+680]
         C_PARAM #0 ; U
-        C_PARAM L1618
-        C_PARAM L1224
+        C_PARAM L1710
+        C_PARAM L1244
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12581,7 +14169,7 @@ L3:
         LINE #50
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1627
+        C_PARAM L1719
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -12647,38 +14235,38 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 3ns
-        C_PARAM L1629 ; condition
+        C_PARAM L1721 ; condition
         C_PARAM #0
         C_PARAM #0 ; '/'
-        C_PARAM L1630
-        C_PARAM L1631
+        C_PARAM L1722
+        C_PARAM L1723
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 3ns
         C_PARAM 12ns
         C_PARAM 3ns
         C_PARAM 7ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1632
-        C_PARAM L1633
+        C_PARAM L1724
+        C_PARAM L1725
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12686,8 +14274,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+720]
         C_PARAM #0 ; U
-        C_PARAM L1628
-        C_PARAM L1232
+        C_PARAM L1720
+        C_PARAM L1252
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12704,7 +14292,7 @@ L3:
         LINE #51
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1634
+        C_PARAM L1726
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -12770,38 +14358,38 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 3ns
-        C_PARAM L1636 ; condition
+        C_PARAM L1728 ; condition
         C_PARAM #0
         C_PARAM #0 ; '/'
-        C_PARAM L1637
-        C_PARAM L1638
+        C_PARAM L1729
+        C_PARAM L1730
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 3ns
         C_PARAM 12ns
         C_PARAM 3ns
         C_PARAM 7ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1639
-        C_PARAM L1640
+        C_PARAM L1731
+        C_PARAM L1732
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12809,8 +14397,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+740]
         C_PARAM #0 ; U
-        C_PARAM L1635
-        C_PARAM L1236
+        C_PARAM L1727
+        C_PARAM L1256
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12827,7 +14415,7 @@ L3:
         LINE #53
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1641
+        C_PARAM L1733
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -12873,28 +14461,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 1ns
         C_PARAM 13ns
         C_PARAM 5ns
         C_PARAM 9ns
-        C_PARAM L1643 ; condition
+        C_PARAM L1735 ; condition
         C_PARAM #0
-        C_PARAM L1644
-        C_PARAM L1645
+        C_PARAM L1736
+        C_PARAM L1737
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 5ns
@@ -12902,8 +14490,8 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1646
-        C_PARAM L1647
+        C_PARAM L1738
+        C_PARAM L1739
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -12911,8 +14499,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+780]
         C_PARAM #0 ; U
-        C_PARAM L1642
-        C_PARAM L1244
+        C_PARAM L1734
+        C_PARAM L1264
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -12929,7 +14517,7 @@ L3:
         LINE #54
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1648
+        C_PARAM L1740
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -12975,28 +14563,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 1ns
         C_PARAM 13ns
         C_PARAM 5ns
         C_PARAM 9ns
-        C_PARAM L1650 ; condition
+        C_PARAM L1742 ; condition
         C_PARAM #0
-        C_PARAM L1651
-        C_PARAM L1652
+        C_PARAM L1743
+        C_PARAM L1744
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 5ns
@@ -13004,8 +14592,8 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1653
-        C_PARAM L1654
+        C_PARAM L1745
+        C_PARAM L1746
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13013,8 +14601,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+800]
         C_PARAM #0 ; U
-        C_PARAM L1649
-        C_PARAM L1248
+        C_PARAM L1741
+        C_PARAM L1268
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13031,7 +14619,7 @@ L3:
         LINE #56
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1655
+        C_PARAM L1747
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -13089,12 +14677,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
@@ -13103,20 +14691,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1657
-        C_PARAM L1658
+        C_PARAM L1749
+        C_PARAM L1750
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 5ns
@@ -13124,24 +14712,24 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1659
-        C_PARAM L1660
+        C_PARAM L1751
+        C_PARAM L1752
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 9ns
         C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1661
-        C_PARAM L1662
+        C_PARAM L1753
+        C_PARAM L1754
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13149,8 +14737,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+840]
         C_PARAM #0 ; U
-        C_PARAM L1656
-        C_PARAM L1256
+        C_PARAM L1748
+        C_PARAM L1276
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13167,7 +14755,7 @@ L3:
         LINE #57
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1663
+        C_PARAM L1755
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -13225,12 +14813,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
@@ -13239,20 +14827,20 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1665
-        C_PARAM L1666
+        C_PARAM L1757
+        C_PARAM L1758
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 5ns
@@ -13260,24 +14848,24 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1667
-        C_PARAM L1668
+        C_PARAM L1759
+        C_PARAM L1760
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 9ns
         C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1669
-        C_PARAM L1670
+        C_PARAM L1761
+        C_PARAM L1762
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13285,8 +14873,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+860]
         C_PARAM #0 ; U
-        C_PARAM L1664
-        C_PARAM L1260
+        C_PARAM L1756
+        C_PARAM L1280
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13303,7 +14891,7 @@ L3:
         LINE #59
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1671
+        C_PARAM L1763
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -13345,37 +14933,37 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM L1673 ; condition
+        C_PARAM L1765 ; condition
         C_PARAM #0
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1674
-        C_PARAM L1675
+        C_PARAM L1766
+        C_PARAM L1767
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #6 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 5ns
         C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1676
-        C_PARAM L1677
+        C_PARAM L1768
+        C_PARAM L1769
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13383,8 +14971,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+900]
         C_PARAM #0 ; U
-        C_PARAM L1672
-        C_PARAM L1268
+        C_PARAM L1764
+        C_PARAM L1288
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13401,7 +14989,7 @@ L3:
         LINE #60
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1678
+        C_PARAM L1770
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -13443,37 +15031,37 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #7 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM L1680 ; condition
+        C_PARAM L1772 ; condition
         C_PARAM #0
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1681
-        C_PARAM L1682
+        C_PARAM L1773
+        C_PARAM L1774
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #6 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 5ns
         C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1683
-        C_PARAM L1684
+        C_PARAM L1775
+        C_PARAM L1776
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13481,8 +15069,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+920]
         C_PARAM #0 ; U
-        C_PARAM L1679
-        C_PARAM L1272
+        C_PARAM L1771
+        C_PARAM L1292
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13499,7 +15087,7 @@ L3:
         LINE #62
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1685
+        C_PARAM L1777
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -13549,12 +15137,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 0ns
@@ -13563,29 +15151,29 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1687
-        C_PARAM L1688
+        C_PARAM L1779
+        C_PARAM L1780
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 2ns
-        C_PARAM L1689 ; condition
+        C_PARAM L1781 ; condition
         C_PARAM #0
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1690
-        C_PARAM L1691
+        C_PARAM L1782
+        C_PARAM L1783
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13593,8 +15181,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+960]
         C_PARAM #0 ; U
-        C_PARAM L1686
-        C_PARAM L1280
+        C_PARAM L1778
+        C_PARAM L1300
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13611,7 +15199,7 @@ L3:
         LINE #63
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1692
+        C_PARAM L1784
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -13661,12 +15249,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 0ns
@@ -13675,29 +15263,29 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1694
-        C_PARAM L1695
+        C_PARAM L1786
+        C_PARAM L1787
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 2ns
-        C_PARAM L1696 ; condition
+        C_PARAM L1788 ; condition
         C_PARAM #0
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1697
-        C_PARAM L1698
+        C_PARAM L1789
+        C_PARAM L1790
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13705,8 +15293,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+980]
         C_PARAM #0 ; U
-        C_PARAM L1693
-        C_PARAM L1284
+        C_PARAM L1785
+        C_PARAM L1304
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13723,7 +15311,7 @@ L3:
         LINE #65
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1699
+        C_PARAM L1791
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -13785,12 +15373,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 1ns
@@ -13798,20 +15386,20 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1701
-        C_PARAM L1702
+        C_PARAM L1793
+        C_PARAM L1794
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 2ns
@@ -13820,24 +15408,24 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1703
-        C_PARAM L1704
+        C_PARAM L1795
+        C_PARAM L1796
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 3ns
         C_PARAM 16ns
         C_PARAM 6ns
         C_PARAM 8ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1705
-        C_PARAM L1706
+        C_PARAM L1797
+        C_PARAM L1798
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13845,8 +15433,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1020]
         C_PARAM #0 ; U
-        C_PARAM L1700
-        C_PARAM L1292
+        C_PARAM L1792
+        C_PARAM L1312
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -13863,7 +15451,7 @@ L3:
         LINE #66
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1707
+        C_PARAM L1799
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -13925,12 +15513,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 1ns
@@ -13938,20 +15526,20 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1709
-        C_PARAM L1710
+        C_PARAM L1801
+        C_PARAM L1802
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 2ns
@@ -13960,24 +15548,24 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1711
-        C_PARAM L1712
+        C_PARAM L1803
+        C_PARAM L1804
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 3ns
         C_PARAM 16ns
         C_PARAM 6ns
         C_PARAM 8ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1713
-        C_PARAM L1714
+        C_PARAM L1805
+        C_PARAM L1806
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13985,8 +15573,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1040]
         C_PARAM #0 ; U
-        C_PARAM L1708
-        C_PARAM L1296
+        C_PARAM L1800
+        C_PARAM L1316
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14003,7 +15591,7 @@ L3:
         LINE #68
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1715
+        C_PARAM L1807
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -14057,28 +15645,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 6ns
         C_PARAM 7ns
         C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1717
-        C_PARAM L1718
+        C_PARAM L1809
+        C_PARAM L1810
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 4ns
@@ -14087,29 +15675,29 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1719
-        C_PARAM L1720
+        C_PARAM L1811
+        C_PARAM L1812
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM L1721 ; condition
+        C_PARAM L1813 ; condition
         C_PARAM #0
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1722
-        C_PARAM L1723
+        C_PARAM L1814
+        C_PARAM L1815
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14117,8 +15705,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1080]
         C_PARAM #0 ; U
-        C_PARAM L1716
-        C_PARAM L1304
+        C_PARAM L1808
+        C_PARAM L1324
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14135,7 +15723,7 @@ L3:
         LINE #69
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1724
+        C_PARAM L1816
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -14189,28 +15777,28 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 6ns
         C_PARAM 7ns
         C_PARAM 6ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1726
-        C_PARAM L1727
+        C_PARAM L1818
+        C_PARAM L1819
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 4ns
@@ -14219,29 +15807,29 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; '/'
-        C_PARAM L1728
-        C_PARAM L1729
+        C_PARAM L1820
+        C_PARAM L1821
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #8 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM L1730 ; condition
+        C_PARAM L1822 ; condition
         C_PARAM #0
         C_PARAM #1 ; active low
         C_PARAM #0 ; '/'
-        C_PARAM L1731
-        C_PARAM L1732
+        C_PARAM L1823
+        C_PARAM L1824
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14249,8 +15837,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1100]
         C_PARAM #0 ; U
-        C_PARAM L1725
-        C_PARAM L1308
+        C_PARAM L1817
+        C_PARAM L1328
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14267,7 +15855,7 @@ L3:
         LINE #71
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1733
+        C_PARAM L1825
         C_PARAM #1
         C_PARAM #6
         C_PARAM #0
@@ -14329,12 +15917,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 1ns
@@ -14342,46 +15930,46 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1735
-        C_PARAM L1736
+        C_PARAM L1827
+        C_PARAM L1828
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 10ns
         C_PARAM 9ns
         C_PARAM 7ns
-        C_PARAM L1737 ; condition
+        C_PARAM L1829 ; condition
         C_PARAM #0
-        C_PARAM L1738
-        C_PARAM L1739
+        C_PARAM L1830
+        C_PARAM L1831
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 0ns
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 1ns
-        C_PARAM L1740 ; condition
+        C_PARAM L1832 ; condition
         C_PARAM #0
         C_PARAM #1 ; '\'
-        C_PARAM L1741
-        C_PARAM L1742
+        C_PARAM L1833
+        C_PARAM L1834
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14389,8 +15977,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1140]
         C_PARAM #0 ; U
-        C_PARAM L1734
-        C_PARAM L1316
+        C_PARAM L1826
+        C_PARAM L1336
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14407,7 +15995,7 @@ L3:
         LINE #72
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1743
+        C_PARAM L1835
         C_PARAM #1
         C_PARAM #6
         C_PARAM #0
@@ -14469,12 +16057,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 1ns
@@ -14482,46 +16070,46 @@ L3:
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1745
-        C_PARAM L1746
+        C_PARAM L1837
+        C_PARAM L1838
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 10ns
         C_PARAM 9ns
         C_PARAM 7ns
-        C_PARAM L1747 ; condition
+        C_PARAM L1839 ; condition
         C_PARAM #0
-        C_PARAM L1748
-        C_PARAM L1749
+        C_PARAM L1840
+        C_PARAM L1841
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 0ns
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 1ns
-        C_PARAM L1750 ; condition
+        C_PARAM L1842 ; condition
         C_PARAM #0
         C_PARAM #1 ; '\'
-        C_PARAM L1751
-        C_PARAM L1752
+        C_PARAM L1843
+        C_PARAM L1844
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14529,8 +16117,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1160]
         C_PARAM #0 ; U
-        C_PARAM L1744
-        C_PARAM L1320
+        C_PARAM L1836
+        C_PARAM L1340
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14547,7 +16135,7 @@ L3:
         LINE #74
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1753
+        C_PARAM L1845
         C_PARAM #1
         C_PARAM #6
         C_PARAM #0
@@ -14617,12 +16205,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #13 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 4ns
@@ -14631,45 +16219,45 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1755
-        C_PARAM L1756
+        C_PARAM L1847
+        C_PARAM L1848
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 1ns
         C_PARAM 4ns
-        C_PARAM L1757 ; condition
+        C_PARAM L1849 ; condition
         C_PARAM #0
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1758
-        C_PARAM L1759
+        C_PARAM L1850
+        C_PARAM L1851
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 13ns
         C_PARAM 6ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1760
-        C_PARAM L1761
+        C_PARAM L1852
+        C_PARAM L1853
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14677,8 +16265,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1200]
         C_PARAM #0 ; U
-        C_PARAM L1754
-        C_PARAM L1328
+        C_PARAM L1846
+        C_PARAM L1348
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14695,7 +16283,7 @@ L3:
         LINE #75
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1762
+        C_PARAM L1854
         C_PARAM #1
         C_PARAM #6
         C_PARAM #0
@@ -14765,12 +16353,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #13 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 4ns
@@ -14779,45 +16367,45 @@ L3:
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1764
-        C_PARAM L1765
+        C_PARAM L1856
+        C_PARAM L1857
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #12 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 1ns
         C_PARAM 4ns
-        C_PARAM L1766 ; condition
+        C_PARAM L1858 ; condition
         C_PARAM #0
         C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1767
-        C_PARAM L1768
+        C_PARAM L1859
+        C_PARAM L1860
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 13ns
         C_PARAM 6ns
         C_PARAM 3ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1769
-        C_PARAM L1770
+        C_PARAM L1861
+        C_PARAM L1862
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14825,8 +16413,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1220]
         C_PARAM #0 ; U
-        C_PARAM L1763
-        C_PARAM L1332
+        C_PARAM L1855
+        C_PARAM L1352
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14843,7 +16431,7 @@ L3:
         LINE #77
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1771
+        C_PARAM L1863
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -14909,37 +16497,37 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 1ns
-        C_PARAM L1773 ; condition
+        C_PARAM L1865 ; condition
         C_PARAM #0
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1774
-        C_PARAM L1775
+        C_PARAM L1866
+        C_PARAM L1867
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 8ns
         C_PARAM 8ns
         C_PARAM 7ns
-        C_PARAM L1776 ; condition
+        C_PARAM L1868 ; condition
         C_PARAM #0
-        C_PARAM L1777
-        C_PARAM L1778
+        C_PARAM L1869
+        C_PARAM L1870
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14947,8 +16535,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1260]
         C_PARAM #0 ; U
-        C_PARAM L1772
-        C_PARAM L1340
+        C_PARAM L1864
+        C_PARAM L1360
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -14965,7 +16553,7 @@ L3:
         LINE #78
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1779
+        C_PARAM L1871
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -15031,37 +16619,37 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 1ns
-        C_PARAM L1781 ; condition
+        C_PARAM L1873 ; condition
         C_PARAM #0
         C_PARAM #0 ; active high
         C_PARAM #1 ; '\'
-        C_PARAM L1782
-        C_PARAM L1783
+        C_PARAM L1874
+        C_PARAM L1875
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 8ns
         C_PARAM 8ns
         C_PARAM 7ns
-        C_PARAM L1784 ; condition
+        C_PARAM L1876 ; condition
         C_PARAM #0
-        C_PARAM L1785
-        C_PARAM L1786
+        C_PARAM L1877
+        C_PARAM L1878
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -15069,8 +16657,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1280]
         C_PARAM #0 ; U
-        C_PARAM L1780
-        C_PARAM L1344
+        C_PARAM L1872
+        C_PARAM L1364
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15087,7 +16675,7 @@ L3:
         LINE #80
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1787
+        C_PARAM L1879
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -15103,8 +16691,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1039
-        C_PARAM L1040
+        C_PARAM L1049
+        C_PARAM L1050
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15120,8 +16708,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1320]
         C_PARAM #0 ; U
-        C_PARAM L1788
-        C_PARAM L1352
+        C_PARAM L1880
+        C_PARAM L1372
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15138,7 +16726,7 @@ L3:
         LINE #81
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1789
+        C_PARAM L1881
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -15154,8 +16742,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1039
-        C_PARAM L1040
+        C_PARAM L1049
+        C_PARAM L1050
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15171,8 +16759,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1340]
         C_PARAM #0 ; U
-        C_PARAM L1790
-        C_PARAM L1356
+        C_PARAM L1882
+        C_PARAM L1376
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15189,7 +16777,7 @@ L3:
         LINE #83
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1791
+        C_PARAM L1883
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -15205,8 +16793,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1044
-        C_PARAM L1045
+        C_PARAM L1054
+        C_PARAM L1055
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15222,8 +16810,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1380]
         C_PARAM #0 ; U
-        C_PARAM L1792
-        C_PARAM L1364
+        C_PARAM L1884
+        C_PARAM L1384
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15240,7 +16828,7 @@ L3:
         LINE #84
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1793
+        C_PARAM L1885
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -15256,8 +16844,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1044
-        C_PARAM L1045
+        C_PARAM L1054
+        C_PARAM L1055
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15273,8 +16861,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1400]
         C_PARAM #0 ; U
-        C_PARAM L1794
-        C_PARAM L1368
+        C_PARAM L1886
+        C_PARAM L1388
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15291,7 +16879,7 @@ L3:
         LINE #86
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1795
+        C_PARAM L1887
         C_PARAM #1
         C_PARAM #3
         C_PARAM #3
@@ -15307,8 +16895,8 @@ L3:
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0 ; state columns
-        C_PARAM L1049
-        C_PARAM L1050
+        C_PARAM L1059
+        C_PARAM L1060
         C_PARAM #1
         C_PARAM #2
         C_PARAM #3
@@ -15329,8 +16917,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1440]
         C_PARAM #0 ; U
-        C_PARAM L1796
-        C_PARAM L1376
+        C_PARAM L1888
+        C_PARAM L1396
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15347,7 +16935,7 @@ L3:
         LINE #87
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1797
+        C_PARAM L1889
         C_PARAM #1
         C_PARAM #3
         C_PARAM #3
@@ -15363,8 +16951,8 @@ L3:
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0 ; state columns
-        C_PARAM L1049
-        C_PARAM L1050
+        C_PARAM L1059
+        C_PARAM L1060
         C_PARAM #1
         C_PARAM #2
         C_PARAM #3
@@ -15385,8 +16973,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1460]
         C_PARAM #0 ; U
-        C_PARAM L1798
-        C_PARAM L1380
+        C_PARAM L1890
+        C_PARAM L1400
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15403,7 +16991,7 @@ L3:
         LINE #89
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1799
+        C_PARAM L1891
         C_PARAM #1
         C_PARAM #3
         C_PARAM #3
@@ -15419,8 +17007,8 @@ L3:
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0 ; state columns
-        C_PARAM L1054
-        C_PARAM L1055
+        C_PARAM L1064
+        C_PARAM L1065
         C_PARAM #1
         C_PARAM #2
         C_PARAM #3
@@ -15441,8 +17029,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1500]
         C_PARAM #0 ; U
-        C_PARAM L1800
-        C_PARAM L1388
+        C_PARAM L1892
+        C_PARAM L1408
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15459,7 +17047,7 @@ L3:
         LINE #90
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1801
+        C_PARAM L1893
         C_PARAM #1
         C_PARAM #3
         C_PARAM #3
@@ -15475,8 +17063,8 @@ L3:
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0 ; state columns
-        C_PARAM L1054
-        C_PARAM L1055
+        C_PARAM L1064
+        C_PARAM L1065
         C_PARAM #1
         C_PARAM #2
         C_PARAM #3
@@ -15497,8 +17085,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1520]
         C_PARAM #0 ; U
-        C_PARAM L1802
-        C_PARAM L1392
+        C_PARAM L1894
+        C_PARAM L1412
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15515,7 +17103,7 @@ L3:
         LINE #92
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1803
+        C_PARAM L1895
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -15552,26 +17140,26 @@ L3:
         C_PARAM #5
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
-        C_PARAM m4[esi+2160]
+        C_PARAM m4[esi+2520]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+2200]
+        C_PARAM m4[esi+2560]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+2240]
+        C_PARAM m4[esi+2600]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+2280]
+        C_PARAM m4[esi+2640]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1560]
         C_PARAM #0 ; U
-        C_PARAM L1804
-        C_PARAM L1400
+        C_PARAM L1896
+        C_PARAM L1420
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15588,7 +17176,7 @@ L3:
         LINE #93
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1805
+        C_PARAM L1897
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -15625,26 +17213,26 @@ L3:
         C_PARAM #5
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
-        C_PARAM m4[esi+2160]
+        C_PARAM m4[esi+2520]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+2200]
+        C_PARAM m4[esi+2560]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+2240]
+        C_PARAM m4[esi+2600]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+2280]
+        C_PARAM m4[esi+2640]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1580]
         C_PARAM #0 ; U
-        C_PARAM L1806
-        C_PARAM L1404
+        C_PARAM L1898
+        C_PARAM L1424
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15661,7 +17249,7 @@ L3:
         LINE #95
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1807
+        C_PARAM L1899
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15677,8 +17265,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1059
-        C_PARAM L1060
+        C_PARAM L1069
+        C_PARAM L1070
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15694,8 +17282,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1620]
         C_PARAM #0 ; U
-        C_PARAM L1808
-        C_PARAM L1412
+        C_PARAM L1900
+        C_PARAM L1432
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15712,7 +17300,7 @@ L3:
         LINE #96
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1809
+        C_PARAM L1901
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15728,8 +17316,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1059
-        C_PARAM L1060
+        C_PARAM L1069
+        C_PARAM L1070
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15745,8 +17333,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1640]
         C_PARAM #0 ; U
-        C_PARAM L1810
-        C_PARAM L1416
+        C_PARAM L1902
+        C_PARAM L1436
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15763,7 +17351,7 @@ L3:
         LINE #98
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1811
+        C_PARAM L1903
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15779,8 +17367,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1064
-        C_PARAM L1065
+        C_PARAM L1074
+        C_PARAM L1075
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15796,8 +17384,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1680]
         C_PARAM #0 ; U
-        C_PARAM L1812
-        C_PARAM L1424
+        C_PARAM L1904
+        C_PARAM L1444
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15814,7 +17402,7 @@ L3:
         LINE #99
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1813
+        C_PARAM L1905
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15830,8 +17418,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1064
-        C_PARAM L1065
+        C_PARAM L1074
+        C_PARAM L1075
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15847,8 +17435,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1700]
         C_PARAM #0 ; U
-        C_PARAM L1814
-        C_PARAM L1428
+        C_PARAM L1906
+        C_PARAM L1448
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15865,7 +17453,7 @@ L3:
         LINE #101
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1815
+        C_PARAM L1907
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15881,8 +17469,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1069
-        C_PARAM L1070
+        C_PARAM L1079
+        C_PARAM L1080
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15898,8 +17486,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1740]
         C_PARAM #0 ; U
-        C_PARAM L1816
-        C_PARAM L1436
+        C_PARAM L1908
+        C_PARAM L1456
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15916,7 +17504,7 @@ L3:
         LINE #102
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1817
+        C_PARAM L1909
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15932,8 +17520,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1069
-        C_PARAM L1070
+        C_PARAM L1079
+        C_PARAM L1080
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -15949,8 +17537,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1760]
         C_PARAM #0 ; U
-        C_PARAM L1818
-        C_PARAM L1440
+        C_PARAM L1910
+        C_PARAM L1460
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -15967,7 +17555,7 @@ L3:
         LINE #104
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1819
+        C_PARAM L1911
         C_PARAM #2
         C_PARAM #2
         C_PARAM #2
@@ -15983,8 +17571,8 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1074
-        C_PARAM L1075
+        C_PARAM L1084
+        C_PARAM L1085
         C_PARAM #2
         C_PARAM #3
         C_PARAM #0
@@ -16001,8 +17589,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1820]
         C_PARAM #0 ; U
-        C_PARAM L1821
-        C_PARAM L1452
+        C_PARAM L1913
+        C_PARAM L1472
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -16018,8 +17606,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1800]
         C_PARAM #0 ; U
-        C_PARAM L1820
-        C_PARAM L1448
+        C_PARAM L1912
+        C_PARAM L1468
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -16036,7 +17624,7 @@ L3:
         LINE #106
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1822
+        C_PARAM L1914
         C_PARAM #2
         C_PARAM #2
         C_PARAM #2
@@ -16052,8 +17640,8 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #0 ; state columns
-        C_PARAM L1074
-        C_PARAM L1075
+        C_PARAM L1084
+        C_PARAM L1085
         C_PARAM #2
         C_PARAM #3
         C_PARAM #0
@@ -16070,8 +17658,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1860]
         C_PARAM #0 ; U
-        C_PARAM L1824
-        C_PARAM L1460
+        C_PARAM L1916
+        C_PARAM L1480
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -16087,8 +17675,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1840]
         C_PARAM #0 ; U
-        C_PARAM L1823
-        C_PARAM L1456
+        C_PARAM L1915
+        C_PARAM L1476
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -16105,7 +17693,7 @@ L3:
         LINE #110
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1825
+        C_PARAM L1917
         C_PARAM #2
         C_PARAM #2
         C_PARAM #2
@@ -16121,8 +17709,8 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1079
-        C_PARAM L1080
+        C_PARAM L1089
+        C_PARAM L1090
         C_PARAM #2
         C_PARAM #3
         C_PARAM #0
@@ -16139,8 +17727,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1940]
         C_PARAM #0 ; U
-        C_PARAM L1827
-        C_PARAM L1476
+        C_PARAM L1919
+        C_PARAM L1496
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -16156,8 +17744,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1920]
         C_PARAM #0 ; U
-        C_PARAM L1826
-        C_PARAM L1472
+        C_PARAM L1918
+        C_PARAM L1492
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -16174,7 +17762,7 @@ L3:
         LINE #112
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1828
+        C_PARAM L1920
         C_PARAM #2
         C_PARAM #2
         C_PARAM #2
@@ -16190,8 +17778,8 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #1 ; state columns
-        C_PARAM L1079
-        C_PARAM L1080
+        C_PARAM L1089
+        C_PARAM L1090
         C_PARAM #2
         C_PARAM #3
         C_PARAM #0
@@ -16208,8 +17796,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1980]
         C_PARAM #0 ; U
-        C_PARAM L1830
-        C_PARAM L1484
+        C_PARAM L1922
+        C_PARAM L1504
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -16225,8 +17813,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1960]
         C_PARAM #0 ; U
-        C_PARAM L1829
-        C_PARAM L1480
+        C_PARAM L1921
+        C_PARAM L1500
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -16243,7 +17831,7 @@ L3:
         LINE #116
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1831
+        C_PARAM L1923
         C_PARAM #2
         C_PARAM #3
         C_PARAM #3
@@ -16259,8 +17847,8 @@ L3:
         C_PARAM #2
         C_PARAM #3
         C_PARAM #2 ; state columns
-        C_PARAM L1084
-        C_PARAM L1085
+        C_PARAM L1094
+        C_PARAM L1095
         C_PARAM #2
         C_PARAM #3
         C_PARAM #4
@@ -16282,8 +17870,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+2060]
         C_PARAM #0 ; U
-        C_PARAM L1833
-        C_PARAM L1500
+        C_PARAM L1925
+        C_PARAM L1520
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -16299,8 +17887,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+2040]
         C_PARAM #0 ; U
-        C_PARAM L1832
-        C_PARAM L1496
+        C_PARAM L1924
+        C_PARAM L1516
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -16317,7 +17905,7 @@ L3:
         LINE #118
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1834
+        C_PARAM L1926
         C_PARAM #2
         C_PARAM #3
         C_PARAM #3
@@ -16333,8 +17921,8 @@ L3:
         C_PARAM #2
         C_PARAM #3
         C_PARAM #2 ; state columns
-        C_PARAM L1084
-        C_PARAM L1085
+        C_PARAM L1094
+        C_PARAM L1095
         C_PARAM #2
         C_PARAM #3
         C_PARAM #4
@@ -16356,8 +17944,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+2100]
         C_PARAM #0 ; U
-        C_PARAM L1836
-        C_PARAM L1508
+        C_PARAM L1928
+        C_PARAM L1528
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -16373,8 +17961,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+2080]
         C_PARAM #0 ; U
-        C_PARAM L1835
-        C_PARAM L1504
+        C_PARAM L1927
+        C_PARAM L1524
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -16388,10 +17976,740 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalPathDelay
         C_CALL_PROC @initVitalDone
+        LINE #122
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1929
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #7
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #4
+        C_PARAM #5
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #5
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #4
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #0 ; one delay
+        C_PARAM m4[esi+2160]
+        C_PARAM #0 ; U
+        C_PARAM L1930
+        C_PARAM L1540
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM 2ns
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #123
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1931
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #7
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #4
+        C_PARAM #5
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #5
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #4
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #0 ; one delay
+        C_PARAM m4[esi+2180]
+        C_PARAM #0 ; U
+        C_PARAM L1932
+        C_PARAM L1544
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM 2ns
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #125
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1933
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #9
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #4
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #4
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #3
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #0 ; one delay
+        C_PARAM m4[esi+2220]
+        C_PARAM #0 ; U
+        C_PARAM L1934
+        C_PARAM L1552
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM 3ns
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #126
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1935
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #9
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #4
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #4
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #3
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #0 ; one delay
+        C_PARAM m4[esi+2240]
+        C_PARAM #0 ; U
+        C_PARAM L1936
+        C_PARAM L1556
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM 3ns
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #128
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1937
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #0 ; truth table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0 ; state columns
+        C_PARAM L1099
+        C_PARAM L1100
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #0 ; one delay
+        C_PARAM m4[esi+2280]
+        C_PARAM #0 ; U
+        C_PARAM L1938
+        C_PARAM L1564
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM 2ns
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #129
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1939
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #0 ; truth table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0 ; state columns
+        C_PARAM L1099
+        C_PARAM L1100
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #0 ; one delay
+        C_PARAM m4[esi+2300]
+        C_PARAM #0 ; U
+        C_PARAM L1940
+        C_PARAM L1568
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM 2ns
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #131
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1941
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #12
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #4
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #4
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2 ; six delays
+        C_PARAM m4[esi+2340]
+        C_PARAM #0 ; U
+        C_PARAM L1942
+        C_PARAM L1576
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1646
+        C_PARAM L1041
+        C_PARAM #0
+        C_PARAM #0 ; no output map
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #132
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1943
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #12
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #4
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #4
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2 ; six delays
+        C_PARAM m4[esi+2360]
+        C_PARAM #0 ; U
+        C_PARAM L1944
+        C_PARAM L1580
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1646
+        C_PARAM L1041
+        C_PARAM #0
+        C_PARAM #0 ; no output map
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #134
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1945
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #12
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #4
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #4
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #9
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #3
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2 ; six delays
+        C_PARAM m4[esi+2400]
+        C_PARAM #0 ; U
+        C_PARAM L1946
+        C_PARAM L1588
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1646
+        C_PARAM L1042
+        C_PARAM #0
+        C_PARAM #0 ; no output map
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #135
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1947
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #12
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #4
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #4
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #9
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #3
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2 ; six delays
+        C_PARAM m4[esi+2420]
+        C_PARAM #0 ; U
+        C_PARAM L1948
+        C_PARAM L1592
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1646
+        C_PARAM L1042
+        C_PARAM #0
+        C_PARAM #0 ; no output map
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #137
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1949
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #0 ; truth table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0 ; state columns
+        C_PARAM L1104
+        C_PARAM L1105
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2 ; six delays
+        C_PARAM m4[esi+2460]
+        C_PARAM #0 ; U
+        C_PARAM L1950
+        C_PARAM L1600
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1646
+        C_PARAM L1043
+        C_PARAM #0
+        C_PARAM #0 ; no output map
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #138
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1951
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #0 ; truth table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0 ; state columns
+        C_PARAM L1104
+        C_PARAM L1105
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2 ; six delays
+        C_PARAM m4[esi+2480]
+        C_PARAM #0 ; U
+        C_PARAM L1952
+        C_PARAM L1604
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1646
+        C_PARAM L1043
+        C_PARAM #0
+        C_PARAM #0 ; no output map
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
         LINE #22
         C_PARAM L200
         C_PARAM #66
-        C_PARAM L1837
+        C_PARAM L1953
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16410,7 +18728,7 @@ L3:
         LINE #25
         C_PARAM L204
         C_PARAM #64
-        C_PARAM L1838
+        C_PARAM L1954
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16429,7 +18747,7 @@ L3:
         LINE #28
         C_PARAM L208
         C_PARAM #66
-        C_PARAM L1839
+        C_PARAM L1955
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16448,7 +18766,7 @@ L3:
         LINE #31
         C_PARAM L212
         C_PARAM #64
-        C_PARAM L1840
+        C_PARAM L1956
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16467,7 +18785,7 @@ L3:
         LINE #34
         C_PARAM L216
         C_PARAM #64
-        C_PARAM L1841
+        C_PARAM L1957
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16492,7 +18810,7 @@ L3:
         LINE #37
         C_PARAM L220
         C_PARAM #64
-        C_PARAM L1842
+        C_PARAM L1958
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16514,7 +18832,7 @@ L3:
         LINE #40
         C_PARAM L224
         C_PARAM #64
-        C_PARAM L1843
+        C_PARAM L1959
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16536,7 +18854,7 @@ L3:
         LINE #43
         C_PARAM L228
         C_PARAM #66
-        C_PARAM L1844
+        C_PARAM L1960
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16558,7 +18876,7 @@ L3:
         LINE #46
         C_PARAM L232
         C_PARAM #132
-        C_PARAM L1845
+        C_PARAM L1961
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16586,7 +18904,7 @@ L3:
         LINE #49
         C_PARAM L236
         C_PARAM #176
-        C_PARAM L1846
+        C_PARAM L1962
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16614,7 +18932,7 @@ L3:
         LINE #52
         C_PARAM L240
         C_PARAM #132
-        C_PARAM L1847
+        C_PARAM L1963
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16642,7 +18960,7 @@ L3:
         LINE #55
         C_PARAM L244
         C_PARAM #128
-        C_PARAM L1848
+        C_PARAM L1964
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16667,7 +18985,7 @@ L3:
         LINE #58
         C_PARAM L248
         C_PARAM #176
-        C_PARAM L1849
+        C_PARAM L1965
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16695,7 +19013,7 @@ L3:
         LINE #61
         C_PARAM L252
         C_PARAM #128
-        C_PARAM L1850
+        C_PARAM L1966
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16717,7 +19035,7 @@ L3:
         LINE #64
         C_PARAM L256
         C_PARAM #152
-        C_PARAM L1851
+        C_PARAM L1967
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16745,7 +19063,7 @@ L3:
         LINE #67
         C_PARAM L260
         C_PARAM #176
-        C_PARAM L1852
+        C_PARAM L1968
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16770,7 +19088,7 @@ L3:
         LINE #70
         C_PARAM L264
         C_PARAM #176
-        C_PARAM L1853
+        C_PARAM L1969
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16795,7 +19113,7 @@ L3:
         LINE #73
         C_PARAM L268
         C_PARAM #176
-        C_PARAM L1854
+        C_PARAM L1970
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16826,7 +19144,7 @@ L3:
         LINE #76
         C_PARAM L272
         C_PARAM #176
-        C_PARAM L1855
+        C_PARAM L1971
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16857,7 +19175,7 @@ L3:
         LINE #79
         C_PARAM L276
         C_PARAM #132
-        C_PARAM L1856
+        C_PARAM L1972
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16885,7 +19203,7 @@ L3:
         LINE #82
         C_PARAM L280
         C_PARAM #63
-        C_PARAM L1857
+        C_PARAM L1973
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16906,7 +19224,7 @@ L3:
         LINE #85
         C_PARAM L284
         C_PARAM #63
-        C_PARAM L1858
+        C_PARAM L1974
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16927,7 +19245,7 @@ L3:
         LINE #88
         C_PARAM L288
         C_PARAM #65
-        C_PARAM L1859
+        C_PARAM L1975
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16952,7 +19270,7 @@ L3:
         LINE #91
         C_PARAM L292
         C_PARAM #65
-        C_PARAM L1860
+        C_PARAM L1976
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -16977,21 +19295,21 @@ L3:
         LINE #94
         C_PARAM L296
         C_PARAM #64
-        C_PARAM L1861
+        C_PARAM L1977
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        C_PARAM m4[esi+2180]
+        C_PARAM m4[esi+2540]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+2220]
+        C_PARAM m4[esi+2580]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+2260]
+        C_PARAM m4[esi+2620]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+2300]
+        C_PARAM m4[esi+2660]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -17002,7 +19320,7 @@ L3:
         LINE #97
         C_PARAM L300
         C_PARAM #63
-        C_PARAM L1862
+        C_PARAM L1978
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17021,7 +19339,7 @@ L3:
         LINE #100
         C_PARAM L304
         C_PARAM #63
-        C_PARAM L1863
+        C_PARAM L1979
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17040,7 +19358,7 @@ L3:
         LINE #103
         C_PARAM L308
         C_PARAM #63
-        C_PARAM L1864
+        C_PARAM L1980
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17059,7 +19377,7 @@ L3:
         LINE #108
         C_PARAM L312
         C_PARAM #122
-        C_PARAM L1865
+        C_PARAM L1981
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17085,7 +19403,7 @@ L3:
         LINE #114
         C_PARAM L316
         C_PARAM #122
-        C_PARAM L1866
+        C_PARAM L1982
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17111,7 +19429,7 @@ L3:
         LINE #120
         C_PARAM L320
         C_PARAM #122
-        C_PARAM L1867
+        C_PARAM L1983
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17138,10 +19456,130 @@ L3:
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
+        LINE #124
+        C_PARAM L324
+        C_PARAM #56
+        C_PARAM L1984
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+2200]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #127
+        C_PARAM L328
+        C_PARAM #56
+        C_PARAM L1985
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+2260]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #130
+        C_PARAM L332
+        C_PARAM #55
+        C_PARAM L1986
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+2320]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #133
+        C_PARAM L336
+        C_PARAM #94
+        C_PARAM L1987
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+2380]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #136
+        C_PARAM L340
+        C_PARAM #96
+        C_PARAM L1988
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+2440]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #139
+        C_PARAM L344
+        C_PARAM #95
+        C_PARAM L1989
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+2500]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
         LINE #100
         C_PARAM L400
         C_PARAM #16
-        C_PARAM L1868
+        C_PARAM L1990
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17149,7 +19587,7 @@ L3:
         LINE #101
         C_PARAM L404
         C_PARAM #16
-        C_PARAM L1869
+        C_PARAM L1991
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17157,7 +19595,7 @@ L3:
         LINE #102
         C_PARAM L408
         C_PARAM #16
-        C_PARAM L1870
+        C_PARAM L1992
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17165,7 +19603,7 @@ L3:
         LINE #103
         C_PARAM L412
         C_PARAM #16
-        C_PARAM L1871
+        C_PARAM L1993
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17173,7 +19611,7 @@ L3:
         LINE #104
         C_PARAM L416
         C_PARAM #16
-        C_PARAM L1872
+        C_PARAM L1994
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17181,7 +19619,7 @@ L3:
         LINE #105
         C_PARAM L420
         C_PARAM #16
-        C_PARAM L1873
+        C_PARAM L1995
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17189,7 +19627,7 @@ L3:
         LINE #106
         C_PARAM L424
         C_PARAM #16
-        C_PARAM L1874
+        C_PARAM L1996
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17197,7 +19635,7 @@ L3:
         LINE #107
         C_PARAM L428
         C_PARAM #16
-        C_PARAM L1875
+        C_PARAM L1997
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17205,7 +19643,7 @@ L3:
         LINE #108
         C_PARAM L432
         C_PARAM #16
-        C_PARAM L1876
+        C_PARAM L1998
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17213,7 +19651,7 @@ L3:
         LINE #109
         C_PARAM L436
         C_PARAM #16
-        C_PARAM L1877
+        C_PARAM L1999
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17221,7 +19659,7 @@ L3:
         LINE #110
         C_PARAM L440
         C_PARAM #16
-        C_PARAM L1878
+        C_PARAM L2000
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17229,7 +19667,7 @@ L3:
         LINE #111
         C_PARAM L444
         C_PARAM #16
-        C_PARAM L1879
+        C_PARAM L2001
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17237,7 +19675,7 @@ L3:
         LINE #112
         C_PARAM L448
         C_PARAM #16
-        C_PARAM L1880
+        C_PARAM L2002
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17245,7 +19683,7 @@ L3:
         LINE #113
         C_PARAM L452
         C_PARAM #16
-        C_PARAM L1881
+        C_PARAM L2003
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17253,7 +19691,7 @@ L3:
         LINE #114
         C_PARAM L456
         C_PARAM #16
-        C_PARAM L1882
+        C_PARAM L2004
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17261,7 +19699,7 @@ L3:
         LINE #115
         C_PARAM L460
         C_PARAM #16
-        C_PARAM L1883
+        C_PARAM L2005
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17269,7 +19707,7 @@ L3:
         LINE #116
         C_PARAM L464
         C_PARAM #16
-        C_PARAM L1884
+        C_PARAM L2006
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17277,7 +19715,7 @@ L3:
         LINE #117
         C_PARAM L468
         C_PARAM #16
-        C_PARAM L1885
+        C_PARAM L2007
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17285,7 +19723,7 @@ L3:
         LINE #118
         C_PARAM L472
         C_PARAM #16
-        C_PARAM L1886
+        C_PARAM L2008
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17293,7 +19731,7 @@ L3:
         LINE #119
         C_PARAM L476
         C_PARAM #16
-        C_PARAM L1887
+        C_PARAM L2009
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17301,7 +19739,7 @@ L3:
         LINE #120
         C_PARAM L480
         C_PARAM #16
-        C_PARAM L1888
+        C_PARAM L2010
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17309,7 +19747,7 @@ L3:
         LINE #121
         C_PARAM L484
         C_PARAM #16
-        C_PARAM L1889
+        C_PARAM L2011
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17317,7 +19755,7 @@ L3:
         LINE #122
         C_PARAM L488
         C_PARAM #16
-        C_PARAM L1890
+        C_PARAM L2012
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17325,7 +19763,7 @@ L3:
         LINE #123
         C_PARAM L492
         C_PARAM #16
-        C_PARAM L1891
+        C_PARAM L2013
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17333,7 +19771,7 @@ L3:
         LINE #124
         C_PARAM L496
         C_PARAM #16
-        C_PARAM L1892
+        C_PARAM L2014
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17341,7 +19779,7 @@ L3:
         LINE #125
         C_PARAM L500
         C_PARAM #16
-        C_PARAM L1893
+        C_PARAM L2015
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17349,7 +19787,7 @@ L3:
         LINE #126
         C_PARAM L504
         C_PARAM #16
-        C_PARAM L1894
+        C_PARAM L2016
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17357,7 +19795,7 @@ L3:
         LINE #127
         C_PARAM L508
         C_PARAM #16
-        C_PARAM L1895
+        C_PARAM L2017
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17365,7 +19803,7 @@ L3:
         LINE #128
         C_PARAM L512
         C_PARAM #16
-        C_PARAM L1896
+        C_PARAM L2018
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17373,7 +19811,7 @@ L3:
         LINE #129
         C_PARAM L516
         C_PARAM #16
-        C_PARAM L1897
+        C_PARAM L2019
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17381,7 +19819,7 @@ L3:
         LINE #130
         C_PARAM L520
         C_PARAM #16
-        C_PARAM L1898
+        C_PARAM L2020
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17389,7 +19827,7 @@ L3:
         LINE #131
         C_PARAM L524
         C_PARAM #16
-        C_PARAM L1899
+        C_PARAM L2021
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17397,7 +19835,7 @@ L3:
         LINE #132
         C_PARAM L528
         C_PARAM #16
-        C_PARAM L1900
+        C_PARAM L2022
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17405,7 +19843,7 @@ L3:
         LINE #133
         C_PARAM L532
         C_PARAM #16
-        C_PARAM L1901
+        C_PARAM L2023
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17413,7 +19851,7 @@ L3:
         LINE #134
         C_PARAM L536
         C_PARAM #16
-        C_PARAM L1902
+        C_PARAM L2024
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17421,7 +19859,7 @@ L3:
         LINE #135
         C_PARAM L540
         C_PARAM #16
-        C_PARAM L1903
+        C_PARAM L2025
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17429,7 +19867,7 @@ L3:
         LINE #136
         C_PARAM L544
         C_PARAM #16
-        C_PARAM L1904
+        C_PARAM L2026
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17437,7 +19875,7 @@ L3:
         LINE #137
         C_PARAM L548
         C_PARAM #16
-        C_PARAM L1905
+        C_PARAM L2027
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17445,7 +19883,7 @@ L3:
         LINE #138
         C_PARAM L552
         C_PARAM #16
-        C_PARAM L1906
+        C_PARAM L2028
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17453,7 +19891,7 @@ L3:
         LINE #139
         C_PARAM L556
         C_PARAM #16
-        C_PARAM L1907
+        C_PARAM L2029
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17461,7 +19899,7 @@ L3:
         LINE #140
         C_PARAM L560
         C_PARAM #16
-        C_PARAM L1908
+        C_PARAM L2030
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17469,7 +19907,7 @@ L3:
         LINE #141
         C_PARAM L564
         C_PARAM #16
-        C_PARAM L1909
+        C_PARAM L2031
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17477,7 +19915,7 @@ L3:
         LINE #142
         C_PARAM L568
         C_PARAM #16
-        C_PARAM L1910
+        C_PARAM L2032
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17485,7 +19923,7 @@ L3:
         LINE #143
         C_PARAM L572
         C_PARAM #16
-        C_PARAM L1911
+        C_PARAM L2033
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17493,7 +19931,7 @@ L3:
         LINE #144
         C_PARAM L576
         C_PARAM #16
-        C_PARAM L1912
+        C_PARAM L2034
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17501,7 +19939,7 @@ L3:
         LINE #145
         C_PARAM L580
         C_PARAM #16
-        C_PARAM L1913
+        C_PARAM L2035
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17509,7 +19947,7 @@ L3:
         LINE #146
         C_PARAM L584
         C_PARAM #16
-        C_PARAM L1914
+        C_PARAM L2036
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17517,7 +19955,7 @@ L3:
         LINE #147
         C_PARAM L588
         C_PARAM #16
-        C_PARAM L1915
+        C_PARAM L2037
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17525,7 +19963,7 @@ L3:
         LINE #148
         C_PARAM L592
         C_PARAM #16
-        C_PARAM L1916
+        C_PARAM L2038
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17533,7 +19971,7 @@ L3:
         LINE #149
         C_PARAM L596
         C_PARAM #16
-        C_PARAM L1917
+        C_PARAM L2039
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17541,7 +19979,7 @@ L3:
         LINE #150
         C_PARAM L600
         C_PARAM #16
-        C_PARAM L1918
+        C_PARAM L2040
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17549,7 +19987,7 @@ L3:
         LINE #151
         C_PARAM L604
         C_PARAM #16
-        C_PARAM L1919
+        C_PARAM L2041
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17557,7 +19995,7 @@ L3:
         LINE #152
         C_PARAM L608
         C_PARAM #16
-        C_PARAM L1920
+        C_PARAM L2042
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17565,7 +20003,7 @@ L3:
         LINE #153
         C_PARAM L612
         C_PARAM #16
-        C_PARAM L1921
+        C_PARAM L2043
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17573,7 +20011,7 @@ L3:
         LINE #154
         C_PARAM L616
         C_PARAM #16
-        C_PARAM L1922
+        C_PARAM L2044
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17581,7 +20019,7 @@ L3:
         LINE #155
         C_PARAM L620
         C_PARAM #16
-        C_PARAM L1923
+        C_PARAM L2045
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17589,7 +20027,7 @@ L3:
         LINE #156
         C_PARAM L624
         C_PARAM #16
-        C_PARAM L1924
+        C_PARAM L2046
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17597,7 +20035,7 @@ L3:
         LINE #157
         C_PARAM L628
         C_PARAM #16
-        C_PARAM L1925
+        C_PARAM L2047
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17605,7 +20043,7 @@ L3:
         LINE #158
         C_PARAM L632
         C_PARAM #16
-        C_PARAM L1926
+        C_PARAM L2048
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17613,7 +20051,7 @@ L3:
         LINE #159
         C_PARAM L636
         C_PARAM #16
-        C_PARAM L1927
+        C_PARAM L2049
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17621,7 +20059,7 @@ L3:
         LINE #160
         C_PARAM L640
         C_PARAM #16
-        C_PARAM L1928
+        C_PARAM L2050
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17629,7 +20067,7 @@ L3:
         LINE #161
         C_PARAM L644
         C_PARAM #16
-        C_PARAM L1929
+        C_PARAM L2051
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17637,7 +20075,7 @@ L3:
         LINE #162
         C_PARAM L648
         C_PARAM #16
-        C_PARAM L1930
+        C_PARAM L2052
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17645,7 +20083,7 @@ L3:
         LINE #163
         C_PARAM L652
         C_PARAM #16
-        C_PARAM L1931
+        C_PARAM L2053
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17653,7 +20091,7 @@ L3:
         LINE #164
         C_PARAM L656
         C_PARAM #16
-        C_PARAM L1932
+        C_PARAM L2054
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17661,7 +20099,7 @@ L3:
         LINE #165
         C_PARAM L660
         C_PARAM #16
-        C_PARAM L1933
+        C_PARAM L2055
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17669,7 +20107,7 @@ L3:
         LINE #166
         C_PARAM L664
         C_PARAM #16
-        C_PARAM L1934
+        C_PARAM L2056
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17677,7 +20115,7 @@ L3:
         LINE #167
         C_PARAM L668
         C_PARAM #16
-        C_PARAM L1935
+        C_PARAM L2057
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17685,7 +20123,7 @@ L3:
         LINE #168
         C_PARAM L672
         C_PARAM #16
-        C_PARAM L1936
+        C_PARAM L2058
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17693,7 +20131,7 @@ L3:
         LINE #169
         C_PARAM L676
         C_PARAM #16
-        C_PARAM L1937
+        C_PARAM L2059
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17701,7 +20139,7 @@ L3:
         LINE #170
         C_PARAM L680
         C_PARAM #16
-        C_PARAM L1938
+        C_PARAM L2060
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17709,7 +20147,7 @@ L3:
         LINE #171
         C_PARAM L684
         C_PARAM #16
-        C_PARAM L1939
+        C_PARAM L2061
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17717,7 +20155,7 @@ L3:
         LINE #172
         C_PARAM L688
         C_PARAM #16
-        C_PARAM L1940
+        C_PARAM L2062
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17725,7 +20163,7 @@ L3:
         LINE #173
         C_PARAM L692
         C_PARAM #16
-        C_PARAM L1941
+        C_PARAM L2063
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17733,7 +20171,7 @@ L3:
         LINE #174
         C_PARAM L696
         C_PARAM #16
-        C_PARAM L1942
+        C_PARAM L2064
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17741,7 +20179,7 @@ L3:
         LINE #175
         C_PARAM L700
         C_PARAM #16
-        C_PARAM L1943
+        C_PARAM L2065
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17749,7 +20187,7 @@ L3:
         LINE #176
         C_PARAM L704
         C_PARAM #16
-        C_PARAM L1944
+        C_PARAM L2066
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17757,7 +20195,7 @@ L3:
         LINE #177
         C_PARAM L708
         C_PARAM #16
-        C_PARAM L1945
+        C_PARAM L2067
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17765,7 +20203,7 @@ L3:
         LINE #178
         C_PARAM L712
         C_PARAM #16
-        C_PARAM L1946
+        C_PARAM L2068
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17773,7 +20211,7 @@ L3:
         LINE #179
         C_PARAM L716
         C_PARAM #16
-        C_PARAM L1947
+        C_PARAM L2069
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17781,7 +20219,7 @@ L3:
         LINE #180
         C_PARAM L720
         C_PARAM #16
-        C_PARAM L1948
+        C_PARAM L2070
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17789,7 +20227,7 @@ L3:
         LINE #181
         C_PARAM L724
         C_PARAM #16
-        C_PARAM L1949
+        C_PARAM L2071
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17797,7 +20235,7 @@ L3:
         LINE #182
         C_PARAM L728
         C_PARAM #16
-        C_PARAM L1950
+        C_PARAM L2072
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17805,7 +20243,7 @@ L3:
         LINE #183
         C_PARAM L732
         C_PARAM #16
-        C_PARAM L1951
+        C_PARAM L2073
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17813,7 +20251,7 @@ L3:
         LINE #184
         C_PARAM L736
         C_PARAM #16
-        C_PARAM L1952
+        C_PARAM L2074
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17821,7 +20259,7 @@ L3:
         LINE #185
         C_PARAM L740
         C_PARAM #16
-        C_PARAM L1953
+        C_PARAM L2075
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17829,7 +20267,7 @@ L3:
         LINE #186
         C_PARAM L744
         C_PARAM #16
-        C_PARAM L1954
+        C_PARAM L2076
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17837,7 +20275,7 @@ L3:
         LINE #187
         C_PARAM L748
         C_PARAM #16
-        C_PARAM L1955
+        C_PARAM L2077
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17845,7 +20283,7 @@ L3:
         LINE #188
         C_PARAM L752
         C_PARAM #16
-        C_PARAM L1956
+        C_PARAM L2078
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17853,7 +20291,7 @@ L3:
         LINE #189
         C_PARAM L756
         C_PARAM #16
-        C_PARAM L1957
+        C_PARAM L2079
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17861,7 +20299,7 @@ L3:
         LINE #190
         C_PARAM L760
         C_PARAM #16
-        C_PARAM L1958
+        C_PARAM L2080
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17869,7 +20307,7 @@ L3:
         LINE #191
         C_PARAM L764
         C_PARAM #16
-        C_PARAM L1959
+        C_PARAM L2081
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17877,7 +20315,7 @@ L3:
         LINE #192
         C_PARAM L768
         C_PARAM #16
-        C_PARAM L1960
+        C_PARAM L2082
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17885,7 +20323,7 @@ L3:
         LINE #193
         C_PARAM L772
         C_PARAM #16
-        C_PARAM L1961
+        C_PARAM L2083
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17893,7 +20331,7 @@ L3:
         LINE #194
         C_PARAM L776
         C_PARAM #16
-        C_PARAM L1962
+        C_PARAM L2084
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17901,7 +20339,7 @@ L3:
         LINE #195
         C_PARAM L780
         C_PARAM #16
-        C_PARAM L1963
+        C_PARAM L2085
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17909,7 +20347,7 @@ L3:
         LINE #196
         C_PARAM L784
         C_PARAM #16
-        C_PARAM L1964
+        C_PARAM L2086
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17917,7 +20355,7 @@ L3:
         LINE #197
         C_PARAM L788
         C_PARAM #16
-        C_PARAM L1965
+        C_PARAM L2087
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17925,7 +20363,7 @@ L3:
         LINE #198
         C_PARAM L792
         C_PARAM #16
-        C_PARAM L1966
+        C_PARAM L2088
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17933,7 +20371,7 @@ L3:
         LINE #199
         C_PARAM L796
         C_PARAM #16
-        C_PARAM L1967
+        C_PARAM L2089
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17941,7 +20379,7 @@ L3:
         LINE #200
         C_PARAM L800
         C_PARAM #16
-        C_PARAM L1968
+        C_PARAM L2090
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17949,7 +20387,7 @@ L3:
         LINE #201
         C_PARAM L804
         C_PARAM #16
-        C_PARAM L1969
+        C_PARAM L2091
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17957,7 +20395,7 @@ L3:
         LINE #202
         C_PARAM L808
         C_PARAM #16
-        C_PARAM L1970
+        C_PARAM L2092
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17965,7 +20403,7 @@ L3:
         LINE #203
         C_PARAM L812
         C_PARAM #16
-        C_PARAM L1971
+        C_PARAM L2093
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17973,7 +20411,7 @@ L3:
         LINE #204
         C_PARAM L816
         C_PARAM #16
-        C_PARAM L1972
+        C_PARAM L2094
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17981,7 +20419,7 @@ L3:
         LINE #205
         C_PARAM L820
         C_PARAM #16
-        C_PARAM L1973
+        C_PARAM L2095
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17989,7 +20427,7 @@ L3:
         LINE #206
         C_PARAM L824
         C_PARAM #16
-        C_PARAM L1974
+        C_PARAM L2096
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -17997,7 +20435,7 @@ L3:
         LINE #207
         C_PARAM L828
         C_PARAM #16
-        C_PARAM L1975
+        C_PARAM L2097
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18005,7 +20443,7 @@ L3:
         LINE #208
         C_PARAM L832
         C_PARAM #16
-        C_PARAM L1976
+        C_PARAM L2098
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -18013,7 +20451,151 @@ L3:
         LINE #209
         C_PARAM L836
         C_PARAM #16
-        C_PARAM L1977
+        C_PARAM L2099
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #210
+        C_PARAM L840
+        C_PARAM #16
+        C_PARAM L2100
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #211
+        C_PARAM L844
+        C_PARAM #16
+        C_PARAM L2101
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #212
+        C_PARAM L848
+        C_PARAM #16
+        C_PARAM L2102
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #213
+        C_PARAM L852
+        C_PARAM #16
+        C_PARAM L2103
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #214
+        C_PARAM L856
+        C_PARAM #16
+        C_PARAM L2104
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #215
+        C_PARAM L860
+        C_PARAM #16
+        C_PARAM L2105
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #216
+        C_PARAM L864
+        C_PARAM #16
+        C_PARAM L2106
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #217
+        C_PARAM L868
+        C_PARAM #16
+        C_PARAM L2107
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #218
+        C_PARAM L872
+        C_PARAM #16
+        C_PARAM L2108
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #219
+        C_PARAM L876
+        C_PARAM #16
+        C_PARAM L2109
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #220
+        C_PARAM L880
+        C_PARAM #16
+        C_PARAM L2110
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #221
+        C_PARAM L884
+        C_PARAM #16
+        C_PARAM L2111
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #222
+        C_PARAM L888
+        C_PARAM #16
+        C_PARAM L2112
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #223
+        C_PARAM L892
+        C_PARAM #16
+        C_PARAM L2113
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #224
+        C_PARAM L896
+        C_PARAM #16
+        C_PARAM L2114
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #225
+        C_PARAM L900
+        C_PARAM #16
+        C_PARAM L2115
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #226
+        C_PARAM L904
+        C_PARAM #16
+        C_PARAM L2116
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #227
+        C_PARAM L908
+        C_PARAM #16
+        C_PARAM L2117
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19346,8 +21928,8 @@ L202:
         C_CALL @VitalOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1978
-        C_PARAM L1120
+        C_PARAM L2118
+        C_PARAM L1140
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19401,8 +21983,8 @@ L206:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1979
-        C_PARAM L1132
+        C_PARAM L2119
+        C_PARAM L1152
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19464,8 +22046,8 @@ L210:
         C_CALL @VitalXNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1980
-        C_PARAM L1144
+        C_PARAM L2120
+        C_PARAM L1164
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19519,8 +22101,8 @@ L214:
         C_CALL @VitalOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1981
-        C_PARAM L1156
+        C_PARAM L2121
+        C_PARAM L1176
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19574,8 +22156,8 @@ L218:
         C_CALL @VitalNAND, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1982
-        C_PARAM L1168
+        C_PARAM L2122
+        C_PARAM L1188
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19629,8 +22211,8 @@ L222:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1983
-        C_PARAM L1180
+        C_PARAM L2123
+        C_PARAM L1200
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19684,8 +22266,8 @@ L226:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1984
-        C_PARAM L1192
+        C_PARAM L2124
+        C_PARAM L1212
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19747,8 +22329,8 @@ L230:
         C_CALL @VitalXOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1985
-        C_PARAM L1204
+        C_PARAM L2125
+        C_PARAM L1224
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19774,20 +22356,20 @@ L234:
         C_PARAM &[edi+128]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 3ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L1987
-        C_PARAM L1988
+        C_PARAM L2127
+        C_PARAM L2128
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -19795,15 +22377,15 @@ L234:
         C_PARAM &[edi+129]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 3ns
         C_PARAM 9ns
         C_PARAM 2ns
         C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L1989
-        C_PARAM L1990
+        C_PARAM L2129
+        C_PARAM L2130
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -19839,8 +22421,8 @@ L234:
         C_CALL @VitalXNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1986
-        C_PARAM L1216
+        C_PARAM L2126
+        C_PARAM L1236
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19868,12 +22450,12 @@ L238:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 0ns
@@ -19881,8 +22463,8 @@ L238:
         C_PARAM 5ns
         C_PARAM t21/l ; enabled: b /= '0'
         C_PARAM #1 ; '\'
-        C_PARAM L1992
-        C_PARAM L1993
+        C_PARAM L2132
+        C_PARAM L2133
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -19890,20 +22472,20 @@ L238:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 5ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L1994
-        C_PARAM L1995
+        C_PARAM L2134
+        C_PARAM L2135
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -19916,15 +22498,15 @@ L238:
         C_PARAM &[edi+174]
         C_PARAM &[edi+152]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 1ns
         C_PARAM 9ns
         C_PARAM 8ns
         C_PARAM 6ns
         C_PARAM t40/l ; enabled: d = '0' or b = '0'
-        C_PARAM L1996
-        C_PARAM L1997
+        C_PARAM L2136
+        C_PARAM L2137
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -19960,8 +22542,8 @@ L238:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1991
-        C_PARAM L1228
+        C_PARAM L2131
+        C_PARAM L1248
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -19987,15 +22569,15 @@ L242:
         C_PARAM &[edi+128]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 3ns
         C_PARAM 12ns
         C_PARAM 7ns
         C_PARAM 3ns
         C_PARAM #1 ; enabled
-        C_PARAM L1999
-        C_PARAM L2000
+        C_PARAM L2139
+        C_PARAM L2140
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20005,12 +22587,12 @@ L242:
         C_PARAM &[edi+129]
         C_PARAM &[edi+84]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 2ns
@@ -20018,8 +22600,8 @@ L242:
         C_PARAM 3ns
         C_PARAM t29/l ; enabled: c = '1'
         C_PARAM #0 ; '/'
-        C_PARAM L2001
-        C_PARAM L2002
+        C_PARAM L2141
+        C_PARAM L2142
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20063,8 +22645,8 @@ L242:
         C_CALL @VitalXNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1998
-        C_PARAM L1240
+        C_PARAM L2138
+        C_PARAM L1260
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -20090,20 +22672,20 @@ L246:
         C_PARAM &[edi+124]
         C_PARAM &[edi+60]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 5ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L2004
-        C_PARAM L2005
+        C_PARAM L2144
+        C_PARAM L2145
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20113,15 +22695,15 @@ L246:
         C_PARAM &[edi+125]
         C_PARAM &[edi+104]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 1ns
         C_PARAM 13ns
         C_PARAM 9ns
         C_PARAM 5ns
         C_PARAM t29/l ; enabled: a = '0'
-        C_PARAM L2006
-        C_PARAM L2007
+        C_PARAM L2146
+        C_PARAM L2147
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20149,8 +22731,8 @@ L246:
         C_CALL @VitalOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2003
-        C_PARAM L1252
+        C_PARAM L2143
+        C_PARAM L1272
         C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -20176,15 +22758,15 @@ L250:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 3ns
         C_PARAM 14ns
         C_PARAM 2ns
         C_PARAM 9ns
         C_PARAM #1 ; enabled
-        C_PARAM L2009
-        C_PARAM L2010
+        C_PARAM L2149
+        C_PARAM L2150
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20192,20 +22774,20 @@ L250:
         C_PARAM &[edi+173]
         C_PARAM &[edi+84]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 4ns
         C_PARAM 5ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L2011
-        C_PARAM L2012
+        C_PARAM L2151
+        C_PARAM L2152
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20213,12 +22795,12 @@ L250:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
@@ -20226,8 +22808,8 @@ L250:
         C_PARAM 0ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L2013
-        C_PARAM L2014
+        C_PARAM L2153
+        C_PARAM L2154
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20263,8 +22845,8 @@ L250:
         C_CALL @VitalXNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2008
-        C_PARAM L1264
+        C_PARAM L2148
+        C_PARAM L1284
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -20290,15 +22872,15 @@ L254:
         C_PARAM &[edi+124]
         C_PARAM &[edi+60]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 9ns
         C_PARAM 5ns
         C_PARAM #1 ; enabled
-        C_PARAM L2016
-        C_PARAM L2017
+        C_PARAM L2156
+        C_PARAM L2157
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20308,20 +22890,20 @@ L254:
         C_PARAM &[edi+125]
         C_PARAM &[edi+80]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
         C_PARAM #1 ; active low
         C_PARAM t29/l ; enabled: a = '0'
         C_PARAM #0 ; '/'
-        C_PARAM L2018
-        C_PARAM L2019
+        C_PARAM L2158
+        C_PARAM L2159
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20349,8 +22931,8 @@ L254:
         C_CALL @VitalXNOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2015
-        C_PARAM L1276
+        C_PARAM L2155
+        C_PARAM L1296
         C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -20381,20 +22963,20 @@ L258:
         C_PARAM &[edi+148]
         C_PARAM &[edi+60]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM #0 ; active high
         C_PARAM t24/l ; enabled: a = '0' and b /= '1'
         C_PARAM #0 ; '/'
-        C_PARAM L2021
-        C_PARAM L2022
+        C_PARAM L2161
+        C_PARAM L2162
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20402,12 +22984,12 @@ L258:
         C_PARAM &[edi+149]
         C_PARAM &[edi+104]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 1ns
         C_PARAM 0ns
@@ -20415,8 +22997,8 @@ L258:
         C_PARAM 0ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L2023
-        C_PARAM L2024
+        C_PARAM L2163
+        C_PARAM L2164
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20444,8 +23026,8 @@ L258:
         C_CALL @VitalOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2020
-        C_PARAM L1288
+        C_PARAM L2160
+        C_PARAM L1308
         C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -20471,15 +23053,15 @@ L262:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 3ns
         C_PARAM 16ns
         C_PARAM 8ns
         C_PARAM 6ns
         C_PARAM #1 ; enabled
-        C_PARAM L2026
-        C_PARAM L2027
+        C_PARAM L2166
+        C_PARAM L2167
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20487,12 +23069,12 @@ L262:
         C_PARAM &[edi+173]
         C_PARAM &[edi+84]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 2ns
         C_PARAM 2ns
@@ -20500,8 +23082,8 @@ L262:
         C_PARAM 3ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L2028
-        C_PARAM L2029
+        C_PARAM L2168
+        C_PARAM L2169
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20509,20 +23091,20 @@ L262:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 1ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L2030
-        C_PARAM L2031
+        C_PARAM L2170
+        C_PARAM L2171
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20566,8 +23148,8 @@ L262:
         C_CALL @VitalNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2025
-        C_PARAM L1300
+        C_PARAM L2165
+        C_PARAM L1320
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -20598,20 +23180,20 @@ L266:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 4ns
         C_PARAM 3ns
         C_PARAM #1 ; active low
         C_PARAM t24/l ; enabled: a /= '0' and b = '0'
         C_PARAM #0 ; '/'
-        C_PARAM L2033
-        C_PARAM L2034
+        C_PARAM L2173
+        C_PARAM L2174
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20619,12 +23201,12 @@ L266:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM 4ns
@@ -20632,8 +23214,8 @@ L266:
         C_PARAM 1ns
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L2035
-        C_PARAM L2036
+        C_PARAM L2175
+        C_PARAM L2176
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20641,15 +23223,15 @@ L266:
         C_PARAM &[edi+174]
         C_PARAM &[edi+152]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 6ns
         C_PARAM 6ns
         C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L2037
-        C_PARAM L2038
+        C_PARAM L2177
+        C_PARAM L2178
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20685,8 +23267,8 @@ L266:
         C_CALL @VitalNAND, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2032
-        C_PARAM L1312
+        C_PARAM L2172
+        C_PARAM L1332
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -20714,12 +23296,12 @@ L270:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 0ns
         C_PARAM 0ns
@@ -20727,8 +23309,8 @@ L270:
         C_PARAM 1ns
         C_PARAM t21/l ; enabled: a = '0'
         C_PARAM #1 ; '\'
-        C_PARAM L2040
-        C_PARAM L2041
+        C_PARAM L2180
+        C_PARAM L2181
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20738,15 +23320,15 @@ L270:
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM 10ns
         C_PARAM 7ns
         C_PARAM 9ns
         C_PARAM t29/l ; enabled: c = '0'
-        C_PARAM L2042
-        C_PARAM L2043
+        C_PARAM L2182
+        C_PARAM L2183
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20754,20 +23336,20 @@ L270:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 1ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L2044
-        C_PARAM L2045
+        C_PARAM L2184
+        C_PARAM L2185
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20803,8 +23385,8 @@ L270:
         C_CALL @VitalOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2039
-        C_PARAM L1324
+        C_PARAM L2179
+        C_PARAM L1344
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -20830,15 +23412,15 @@ L274:
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM 13ns
         C_PARAM 3ns
         C_PARAM 6ns
         C_PARAM #1 ; enabled
-        C_PARAM L2047
-        C_PARAM L2048
+        C_PARAM L2187
+        C_PARAM L2188
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20851,20 +23433,20 @@ L274:
         C_PARAM &[edi+173]
         C_PARAM &[edi+84]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 2ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 1ns
         C_PARAM 4ns
         C_PARAM #1 ; active low
         C_PARAM t32/l ; enabled: d = '0' and c = '0'
         C_PARAM #1 ; '\'
-        C_PARAM L2049
-        C_PARAM L2050
+        C_PARAM L2189
+        C_PARAM L2190
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20872,12 +23454,12 @@ L274:
         C_PARAM &[edi+174]
         C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 0ns
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 4ns
@@ -20885,8 +23467,8 @@ L274:
         C_PARAM 3ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L2051
-        C_PARAM L2052
+        C_PARAM L2191
+        C_PARAM L2192
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20930,8 +23512,8 @@ L274:
         C_CALL @VitalXNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2046
-        C_PARAM L1336
+        C_PARAM L2186
+        C_PARAM L1356
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -20962,15 +23544,15 @@ L278:
         C_PARAM &[edi+128]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM 8ns
         C_PARAM 7ns
         C_PARAM 8ns
         C_PARAM t24/l ; enabled: a /= '1' or c /= '0'
-        C_PARAM L2054
-        C_PARAM L2055
+        C_PARAM L2194
+        C_PARAM L2195
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -20980,20 +23562,20 @@ L278:
         C_PARAM &[edi+129]
         C_PARAM &[edi+84]
         C_PARAM m4[esi+80]
-        C_PARAM L1595
-        C_PARAM L1104
+        C_PARAM L1687
+        C_PARAM L1124
         C_PARAM 0ns
         C_PARAM m4[esi+100]
-        C_PARAM L1598
-        C_PARAM L1108
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 5ns
         C_PARAM 1ns
         C_PARAM #0 ; active high
         C_PARAM t29/l ; enabled: a = '0'
         C_PARAM #1 ; '\'
-        C_PARAM L2056
-        C_PARAM L2057
+        C_PARAM L2196
+        C_PARAM L2197
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -21037,8 +23619,8 @@ L278:
         C_CALL @VitalAND, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2053
-        C_PARAM L1348
+        C_PARAM L2193
+        C_PARAM L1368
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -21069,20 +23651,20 @@ L282:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1039
-        C_PARAM L1040
-        C_PARAM L1041
+        C_PARAM L1049
+        C_PARAM L1050
+        C_PARAM L1051
         C_PARAM &[edi+56]
         C_PARAM &[edi+58]
-        C_PARAM L1041
+        C_PARAM L1051
         C_PARAM &[edi+59]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_scalar
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2058
-        C_PARAM L1360
+        C_PARAM L2198
+        C_PARAM L1380
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -21113,20 +23695,20 @@ L286:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+64]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1044
-        C_PARAM L1045
-        C_PARAM L1046
+        C_PARAM L1054
+        C_PARAM L1055
+        C_PARAM L1056
         C_PARAM &[edi+56]
         C_PARAM &[edi+58]
-        C_PARAM L1046
+        C_PARAM L1056
         C_PARAM &[edi+59]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_scalar
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2059
-        C_PARAM L1372
+        C_PARAM L2199
+        C_PARAM L1392
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -21159,22 +23741,22 @@ L290:
         STORE1 m1[edi+57], t2/l
         LOADVAL1 t3, m4[esi+44]
         STORE1 m1[edi+58], t3/l
-        C_PARAM L1049
-        C_PARAM L1050
-        C_PARAM L1051
+        C_PARAM L1059
+        C_PARAM L1060
+        C_PARAM L1061
         C_PARAM &[edi+56]
         C_PARAM #0 ; state columns
-        C_PARAM L1052
+        C_PARAM L1062
         C_PARAM &[edi+59]
-        C_PARAM L1051
+        C_PARAM L1061
         C_PARAM &[edi+60]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
         ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2060
-        C_PARAM L1384
+        C_PARAM L2200
+        C_PARAM L1404
         C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -21207,22 +23789,22 @@ L294:
         STORE1 m1[edi+57], t2/l
         LOADVAL1 t3, m4[esi+4]
         STORE1 m1[edi+58], t3/l
-        C_PARAM L1054
-        C_PARAM L1055
-        C_PARAM L1056
+        C_PARAM L1064
+        C_PARAM L1065
+        C_PARAM L1066
         C_PARAM &[edi+56]
         C_PARAM #0 ; state columns
-        C_PARAM L1057
+        C_PARAM L1067
         C_PARAM &[edi+59]
-        C_PARAM L1056
+        C_PARAM L1066
         C_PARAM &[edi+60]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
         ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2061
-        C_PARAM L1396
+        C_PARAM L2201
+        C_PARAM L1416
         C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -21249,18 +23831,18 @@ L298:
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 2ns
         STORE8 m8[edi+48], 1ns
-        LOADVAL1 t1, m4[esi+2184]
+        LOADVAL1 t1, m4[esi+2544]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+2224]
+        LOADVAL1 t2, m4[esi+2584]
         STORE1 m1[edi+57], t2/l
         C_PARAM L1004
         C_PARAM &[edi+56]
         C_PARAM #0
         C_PARAM #0
         C_CALL @VitalAND, t3
-        LOADVAL1 t4, m4[esi+2264]
+        LOADVAL1 t4, m4[esi+2624]
         STORE1 m1[edi+58], t4/l
-        LOADVAL1 t5, m4[esi+2304]
+        LOADVAL1 t5, m4[esi+2664]
         STORE1 m1[edi+59], t5/l
         C_PARAM L1004
         C_PARAM &[edi+58]
@@ -21276,8 +23858,8 @@ L298:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2062
-        C_PARAM L1408
+        C_PARAM L2202
+        C_PARAM L1428
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -21308,9 +23890,9 @@ L302:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1059
-        C_PARAM L1060
-        C_PARAM L1061
+        C_PARAM L1069
+        C_PARAM L1070
+        C_PARAM L1071
         C_PARAM &[edi+56]
         C_PARAM #0
         C_CALL @VitalTruthTable_scalar, t40
@@ -21318,8 +23900,8 @@ L302:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2063
-        C_PARAM L1420
+        C_PARAM L2203
+        C_PARAM L1440
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -21350,9 +23932,9 @@ L306:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+64]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1064
-        C_PARAM L1065
-        C_PARAM L1066
+        C_PARAM L1074
+        C_PARAM L1075
+        C_PARAM L1076
         C_PARAM &[edi+56]
         C_PARAM #0
         C_CALL @VitalTruthTable_scalar, t40
@@ -21360,8 +23942,8 @@ L306:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2064
-        C_PARAM L1432
+        C_PARAM L2204
+        C_PARAM L1452
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -21392,9 +23974,9 @@ L310:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1069
-        C_PARAM L1070
-        C_PARAM L1071
+        C_PARAM L1079
+        C_PARAM L1080
+        C_PARAM L1081
         C_PARAM &[edi+56]
         C_PARAM #0
         C_CALL @VitalTruthTable_scalar, t40
@@ -21402,8 +23984,8 @@ L310:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2065
-        C_PARAM L1444
+        C_PARAM L2205
+        C_PARAM L1464
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -21434,22 +24016,22 @@ L314:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1074
-        C_PARAM L1075
-        C_PARAM L1076
+        C_PARAM L1084
+        C_PARAM L1085
+        C_PARAM L1086
         C_PARAM &[edi+56]
         C_PARAM #0 ; state columns
-        C_PARAM L1077
+        C_PARAM L1087
         C_PARAM &[edi+58]
-        C_PARAM L1076
+        C_PARAM L1086
         C_PARAM &[edi+60]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2066
-        C_PARAM L1464
+        C_PARAM L2206
+        C_PARAM L1484
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -21468,8 +24050,8 @@ L314:
         ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+64]
         C_PARAM &[edi+68]
-        C_PARAM L2067
-        C_PARAM L1468
+        C_PARAM L2207
+        C_PARAM L1488
         C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+88]
@@ -21500,22 +24082,22 @@ L318:
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
         STORE1 m1[edi+57], t2/l
-        C_PARAM L1079
-        C_PARAM L1080
-        C_PARAM L1081
+        C_PARAM L1089
+        C_PARAM L1090
+        C_PARAM L1091
         C_PARAM &[edi+56]
         C_PARAM #1 ; state columns
-        C_PARAM L1082
+        C_PARAM L1092
         C_PARAM &[edi+58]
-        C_PARAM L1081
+        C_PARAM L1091
         C_PARAM &[edi+60]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2068
-        C_PARAM L1488
+        C_PARAM L2208
+        C_PARAM L1508
         C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -21534,8 +24116,8 @@ L318:
         ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+64]
         C_PARAM &[edi+68]
-        C_PARAM L2069
-        C_PARAM L1492
+        C_PARAM L2209
+        C_PARAM L1512
         C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+88]
@@ -21568,22 +24150,22 @@ L322:
         STORE1 m1[edi+57], t2/l
         LOADVAL1 t3, m4[esi+64]
         STORE1 m1[edi+58], t3/l
-        C_PARAM L1084
-        C_PARAM L1085
-        C_PARAM L1086
+        C_PARAM L1094
+        C_PARAM L1095
+        C_PARAM L1096
         C_PARAM &[edi+56]
         C_PARAM #2 ; state columns
-        C_PARAM L1087
+        C_PARAM L1097
         C_PARAM &[edi+59]
-        C_PARAM L1086
+        C_PARAM L1096
         C_PARAM &[edi+61]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
         ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2070
-        C_PARAM L1512
+        C_PARAM L2210
+        C_PARAM L1532
         C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -21602,8 +24184,8 @@ L322:
         ADD t5, m1[edi+60], #0
         C_PARAM m4[edi+64]
         C_PARAM &[edi+68]
-        C_PARAM L2071
-        C_PARAM L1516
+        C_PARAM L2211
+        C_PARAM L1536
         C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+88]
@@ -21621,6 +24203,308 @@ L321:
         JUMP L322
         RETURN
 
+; plain_d0p: VitalPathDelay01(d0p, nor(and(d, d), or(b, c)))
+L324:
+        SIM_ENTRY
+L326:
+        LINE #124
+        STORE8 m8[edi+24], 0ns
+        STORE8 m8[edi+32], 2ns
+        STORE1 m1[edi+40], #1
+        LOADVAL1 t1, m4[esi+64]
+        STORE1 m1[edi+48], t1/l
+        LOADVAL1 t2, m4[esi+64]
+        STORE1 m1[edi+49], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+48]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalAND, t3
+        LOADVAL1 t4, m4[esi+24]
+        STORE1 m1[edi+50], t4/l
+        LOADVAL1 t5, m4[esi+44]
+        STORE1 m1[edi+51], t5/l
+        C_PARAM L1004
+        C_PARAM &[edi+50]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalOR, t6
+        STORE1 m1[edi+52], t3/l
+        STORE1 m1[edi+53], t6/l
+        C_PARAM L1004
+        C_PARAM &[edi+52]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNOR, t7
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L2212
+        C_PARAM L1548
+        C_PARAM t7/l
+        C_PARAM L1045
+        C_PARAM &[edi+24]
+        C_PARAM 2ns
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_CALL_PROC @VitalPathDelay
+        WAIT L325
+L325:
+        SIM_REENTRY
+        JUMP L326
+        RETURN
+
+; plain_d1p: VitalPathDelay01(d1p, xor(nand(d, d), nand(c, d)))
+L328:
+        SIM_ENTRY
+L330:
+        LINE #127
+        STORE8 m8[edi+24], 0ns
+        STORE8 m8[edi+32], 3ns
+        STORE1 m1[edi+40], #1
+        LOADVAL1 t1, m4[esi+64]
+        STORE1 m1[edi+48], t1/l
+        LOADVAL1 t2, m4[esi+64]
+        STORE1 m1[edi+49], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+48]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNAND, t3
+        LOADVAL1 t4, m4[esi+44]
+        STORE1 m1[edi+50], t4/l
+        LOADVAL1 t5, m4[esi+64]
+        STORE1 m1[edi+51], t5/l
+        C_PARAM L1004
+        C_PARAM &[edi+50]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNAND, t6
+        STORE1 m1[edi+52], t3/l
+        STORE1 m1[edi+53], t6/l
+        C_PARAM L1004
+        C_PARAM &[edi+52]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalXOR, t7
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L2213
+        C_PARAM L1560
+        C_PARAM t7/l
+        C_PARAM L1045
+        C_PARAM &[edi+24]
+        C_PARAM 3ns
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_CALL_PROC @VitalPathDelay
+        WAIT L329
+L329:
+        SIM_REENTRY
+        JUMP L330
+        RETURN
+
+; plain_d2p: VitalPathDelay01(d2p, VitalTruthTable over d, c)
+L332:
+        SIM_ENTRY
+L334:
+        LINE #130
+        STORE8 m8[edi+24], 0ns
+        STORE8 m8[edi+32], 2ns
+        STORE1 m1[edi+40], #1
+        LOADVAL1 t1, m4[esi+64]
+        STORE1 m1[edi+48], t1/l
+        LOADVAL1 t2, m4[esi+44]
+        STORE1 m1[edi+49], t2/l
+        C_PARAM L1099
+        C_PARAM L1100
+        C_PARAM L1101
+        C_PARAM &[edi+48]
+        C_PARAM #0
+        C_CALL @VitalTruthTable_scalar, t40
+        STORE1 m1[edi+50], t40/l
+        ADD t3, m1[edi+50], #0
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L2214
+        C_PARAM L1572
+        C_PARAM t3/l
+        C_PARAM L1045
+        C_PARAM &[edi+24]
+        C_PARAM 2ns
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_CALL_PROC @VitalPathDelay
+        WAIT L333
+L333:
+        SIM_REENTRY
+        JUMP L334
+        RETURN
+
+; plain_d3p: VitalPathDelay01(d3p, xnor(or(b, a), c))
+L336:
+        SIM_ENTRY
+L338:
+        LINE #133
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 5ns
+        STORE8 m8[edi+48], 6ns
+        STORE8 m8[edi+56], 6ns
+        STORE8 m8[edi+64], 1ns
+        STORE8 m8[edi+72], 3ns
+        STORE8 m8[edi+80], 6ns
+        LOADVAL1 t1, m4[esi+24]
+        STORE1 m1[edi+88], t1/l
+        LOADVAL1 t2, m4[esi+4]
+        STORE1 m1[edi+89], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+88]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalOR, t3
+        STORE1 m1[edi+90], t3/l
+        LOADVAL1 t4, m4[esi+44]
+        STORE1 m1[edi+91], t4/l
+        C_PARAM L1004
+        C_PARAM &[edi+90]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalXNOR, t5
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L2215
+        C_PARAM L1584
+        C_PARAM t5/l
+        C_PARAM L1047
+        C_PARAM &[edi+24]
+        C_PARAM L1646
+        C_PARAM L1041
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0 ; no output map
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01Z
+        WAIT L337
+L337:
+        SIM_REENTRY
+        JUMP L338
+        RETURN
+
+; plain_d4p: VitalPathDelay01(d4p, xnor(xor(d, d), nand(a, a)))
+L340:
+        SIM_ENTRY
+L342:
+        LINE #136
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 3ns
+        STORE8 m8[edi+48], 6ns
+        STORE8 m8[edi+56], 1ns
+        STORE8 m8[edi+64], 4ns
+        STORE8 m8[edi+72], 5ns
+        STORE8 m8[edi+80], 5ns
+        LOADVAL1 t1, m4[esi+64]
+        STORE1 m1[edi+88], t1/l
+        LOADVAL1 t2, m4[esi+64]
+        STORE1 m1[edi+89], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+88]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalXOR, t3
+        LOADVAL1 t4, m4[esi+4]
+        STORE1 m1[edi+90], t4/l
+        LOADVAL1 t5, m4[esi+4]
+        STORE1 m1[edi+91], t5/l
+        C_PARAM L1004
+        C_PARAM &[edi+90]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNAND, t6
+        STORE1 m1[edi+92], t3/l
+        STORE1 m1[edi+93], t6/l
+        C_PARAM L1004
+        C_PARAM &[edi+92]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalXNOR, t7
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L2216
+        C_PARAM L1596
+        C_PARAM t7/l
+        C_PARAM L1047
+        C_PARAM &[edi+24]
+        C_PARAM L1646
+        C_PARAM L1042
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0 ; no output map
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01Z
+        WAIT L341
+L341:
+        SIM_REENTRY
+        JUMP L342
+        RETURN
+
+; plain_d5p: VitalPathDelay01(d5p, VitalTruthTable over b, a)
+L344:
+        SIM_ENTRY
+L346:
+        LINE #139
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 3ns
+        STORE8 m8[edi+48], 5ns
+        STORE8 m8[edi+56], 1ns
+        STORE8 m8[edi+64], 4ns
+        STORE8 m8[edi+72], 3ns
+        STORE8 m8[edi+80], 4ns
+        LOADVAL1 t1, m4[esi+24]
+        STORE1 m1[edi+88], t1/l
+        LOADVAL1 t2, m4[esi+4]
+        STORE1 m1[edi+89], t2/l
+        C_PARAM L1104
+        C_PARAM L1105
+        C_PARAM L1106
+        C_PARAM &[edi+88]
+        C_PARAM #0
+        C_CALL @VitalTruthTable_scalar, t40
+        STORE1 m1[edi+90], t40/l
+        ADD t3, m1[edi+90], #0
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L2217
+        C_PARAM L1608
+        C_PARAM t3/l
+        C_PARAM L1047
+        C_PARAM &[edi+24]
+        C_PARAM L1646
+        C_PARAM L1043
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0 ; no output map
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01Z
+        WAIT L345
+L345:
+        SIM_REENTRY
+        JUMP L346
+        RETURN
+
 ; wait on k0t; report "k0t=" & image(k0t)
 L400:
         SIM_ENTRY
@@ -21636,7 +24520,7 @@ L401:
         LOADVAL1 t1, m4[esi+124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2081, t40/l
+        LOADINDX_4 t41, L2227, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21658,7 +24542,7 @@ L405:
         LOADVAL1 t1, m4[esi+144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2091, t40/l
+        LOADINDX_4 t41, L2237, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21680,7 +24564,7 @@ L409:
         LOADVAL1 t1, m4[esi+164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2101, t40/l
+        LOADINDX_4 t41, L2247, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21702,7 +24586,7 @@ L413:
         LOADVAL1 t1, m4[esi+184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2111, t40/l
+        LOADINDX_4 t41, L2257, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21724,7 +24608,7 @@ L417:
         LOADVAL1 t1, m4[esi+204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2121, t40/l
+        LOADINDX_4 t41, L2267, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21746,7 +24630,7 @@ L421:
         LOADVAL1 t1, m4[esi+224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2131, t40/l
+        LOADINDX_4 t41, L2277, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21768,7 +24652,7 @@ L425:
         LOADVAL1 t1, m4[esi+244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2141, t40/l
+        LOADINDX_4 t41, L2287, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21790,7 +24674,7 @@ L429:
         LOADVAL1 t1, m4[esi+264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2151, t40/l
+        LOADINDX_4 t41, L2297, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21812,7 +24696,7 @@ L433:
         LOADVAL1 t1, m4[esi+284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2161, t40/l
+        LOADINDX_4 t41, L2307, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21834,7 +24718,7 @@ L437:
         LOADVAL1 t1, m4[esi+304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2171, t40/l
+        LOADINDX_4 t41, L2317, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21856,7 +24740,7 @@ L441:
         LOADVAL1 t1, m4[esi+324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2181, t40/l
+        LOADINDX_4 t41, L2327, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21878,7 +24762,7 @@ L445:
         LOADVAL1 t1, m4[esi+344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2191, t40/l
+        LOADINDX_4 t41, L2337, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21900,7 +24784,7 @@ L449:
         LOADVAL1 t1, m4[esi+364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2201, t40/l
+        LOADINDX_4 t41, L2347, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21922,7 +24806,7 @@ L453:
         LOADVAL1 t1, m4[esi+384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2211, t40/l
+        LOADINDX_4 t41, L2357, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21944,7 +24828,7 @@ L457:
         LOADVAL1 t1, m4[esi+404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2221, t40/l
+        LOADINDX_4 t41, L2367, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21966,7 +24850,7 @@ L461:
         LOADVAL1 t1, m4[esi+424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2231, t40/l
+        LOADINDX_4 t41, L2377, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -21988,7 +24872,7 @@ L465:
         LOADVAL1 t1, m4[esi+444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2241, t40/l
+        LOADINDX_4 t41, L2387, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22010,7 +24894,7 @@ L469:
         LOADVAL1 t1, m4[esi+464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2251, t40/l
+        LOADINDX_4 t41, L2397, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22032,7 +24916,7 @@ L473:
         LOADVAL1 t1, m4[esi+484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2261, t40/l
+        LOADINDX_4 t41, L2407, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22054,7 +24938,7 @@ L477:
         LOADVAL1 t1, m4[esi+504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2271, t40/l
+        LOADINDX_4 t41, L2417, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22076,7 +24960,7 @@ L481:
         LOADVAL1 t1, m4[esi+524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2281, t40/l
+        LOADINDX_4 t41, L2427, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22098,7 +24982,7 @@ L485:
         LOADVAL1 t1, m4[esi+544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2291, t40/l
+        LOADINDX_4 t41, L2437, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22120,7 +25004,7 @@ L489:
         LOADVAL1 t1, m4[esi+564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2301, t40/l
+        LOADINDX_4 t41, L2447, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22142,7 +25026,7 @@ L493:
         LOADVAL1 t1, m4[esi+584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2311, t40/l
+        LOADINDX_4 t41, L2457, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22164,7 +25048,7 @@ L497:
         LOADVAL1 t1, m4[esi+604]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2321, t40/l
+        LOADINDX_4 t41, L2467, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22186,7 +25070,7 @@ L501:
         LOADVAL1 t1, m4[esi+624]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2331, t40/l
+        LOADINDX_4 t41, L2477, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22208,7 +25092,7 @@ L505:
         LOADVAL1 t1, m4[esi+644]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2341, t40/l
+        LOADINDX_4 t41, L2487, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22230,7 +25114,7 @@ L509:
         LOADVAL1 t1, m4[esi+664]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2351, t40/l
+        LOADINDX_4 t41, L2497, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22252,7 +25136,7 @@ L513:
         LOADVAL1 t1, m4[esi+684]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2361, t40/l
+        LOADINDX_4 t41, L2507, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22274,7 +25158,7 @@ L517:
         LOADVAL1 t1, m4[esi+704]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2371, t40/l
+        LOADINDX_4 t41, L2517, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22296,7 +25180,7 @@ L521:
         LOADVAL1 t1, m4[esi+724]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2381, t40/l
+        LOADINDX_4 t41, L2527, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22318,7 +25202,7 @@ L525:
         LOADVAL1 t1, m4[esi+744]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2391, t40/l
+        LOADINDX_4 t41, L2537, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22340,7 +25224,7 @@ L529:
         LOADVAL1 t1, m4[esi+764]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2401, t40/l
+        LOADINDX_4 t41, L2547, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22362,7 +25246,7 @@ L533:
         LOADVAL1 t1, m4[esi+784]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2411, t40/l
+        LOADINDX_4 t41, L2557, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22384,7 +25268,7 @@ L537:
         LOADVAL1 t1, m4[esi+804]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2421, t40/l
+        LOADINDX_4 t41, L2567, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22406,7 +25290,7 @@ L541:
         LOADVAL1 t1, m4[esi+824]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2431, t40/l
+        LOADINDX_4 t41, L2577, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22428,7 +25312,7 @@ L545:
         LOADVAL1 t1, m4[esi+844]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2441, t40/l
+        LOADINDX_4 t41, L2587, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22450,7 +25334,7 @@ L549:
         LOADVAL1 t1, m4[esi+864]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2451, t40/l
+        LOADINDX_4 t41, L2597, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22472,7 +25356,7 @@ L553:
         LOADVAL1 t1, m4[esi+884]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2461, t40/l
+        LOADINDX_4 t41, L2607, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22494,7 +25378,7 @@ L557:
         LOADVAL1 t1, m4[esi+904]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2471, t40/l
+        LOADINDX_4 t41, L2617, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22516,7 +25400,7 @@ L561:
         LOADVAL1 t1, m4[esi+924]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2481, t40/l
+        LOADINDX_4 t41, L2627, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22538,7 +25422,7 @@ L565:
         LOADVAL1 t1, m4[esi+944]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2491, t40/l
+        LOADINDX_4 t41, L2637, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22560,7 +25444,7 @@ L569:
         LOADVAL1 t1, m4[esi+964]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2501, t40/l
+        LOADINDX_4 t41, L2647, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22582,7 +25466,7 @@ L573:
         LOADVAL1 t1, m4[esi+984]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2511, t40/l
+        LOADINDX_4 t41, L2657, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22604,7 +25488,7 @@ L577:
         LOADVAL1 t1, m4[esi+1004]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2521, t40/l
+        LOADINDX_4 t41, L2667, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22626,7 +25510,7 @@ L581:
         LOADVAL1 t1, m4[esi+1024]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2531, t40/l
+        LOADINDX_4 t41, L2677, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22648,7 +25532,7 @@ L585:
         LOADVAL1 t1, m4[esi+1044]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2541, t40/l
+        LOADINDX_4 t41, L2687, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22670,7 +25554,7 @@ L589:
         LOADVAL1 t1, m4[esi+1064]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2551, t40/l
+        LOADINDX_4 t41, L2697, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22692,7 +25576,7 @@ L593:
         LOADVAL1 t1, m4[esi+1084]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2561, t40/l
+        LOADINDX_4 t41, L2707, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22714,7 +25598,7 @@ L597:
         LOADVAL1 t1, m4[esi+1104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2571, t40/l
+        LOADINDX_4 t41, L2717, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22736,7 +25620,7 @@ L601:
         LOADVAL1 t1, m4[esi+1124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2581, t40/l
+        LOADINDX_4 t41, L2727, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22758,7 +25642,7 @@ L605:
         LOADVAL1 t1, m4[esi+1144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2591, t40/l
+        LOADINDX_4 t41, L2737, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22780,7 +25664,7 @@ L609:
         LOADVAL1 t1, m4[esi+1164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2601, t40/l
+        LOADINDX_4 t41, L2747, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22802,7 +25686,7 @@ L613:
         LOADVAL1 t1, m4[esi+1184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2611, t40/l
+        LOADINDX_4 t41, L2757, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22824,7 +25708,7 @@ L617:
         LOADVAL1 t1, m4[esi+1204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2621, t40/l
+        LOADINDX_4 t41, L2767, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22846,7 +25730,7 @@ L621:
         LOADVAL1 t1, m4[esi+1224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2631, t40/l
+        LOADINDX_4 t41, L2777, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22868,7 +25752,7 @@ L625:
         LOADVAL1 t1, m4[esi+1244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2641, t40/l
+        LOADINDX_4 t41, L2787, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22890,7 +25774,7 @@ L629:
         LOADVAL1 t1, m4[esi+1264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2651, t40/l
+        LOADINDX_4 t41, L2797, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22912,7 +25796,7 @@ L633:
         LOADVAL1 t1, m4[esi+1284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2661, t40/l
+        LOADINDX_4 t41, L2807, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22934,7 +25818,7 @@ L637:
         LOADVAL1 t1, m4[esi+1304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2671, t40/l
+        LOADINDX_4 t41, L2817, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22956,7 +25840,7 @@ L641:
         LOADVAL1 t1, m4[esi+1324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2681, t40/l
+        LOADINDX_4 t41, L2827, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -22978,7 +25862,7 @@ L645:
         LOADVAL1 t1, m4[esi+1344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2691, t40/l
+        LOADINDX_4 t41, L2837, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23000,7 +25884,7 @@ L649:
         LOADVAL1 t1, m4[esi+1364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2701, t40/l
+        LOADINDX_4 t41, L2847, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23022,7 +25906,7 @@ L653:
         LOADVAL1 t1, m4[esi+1384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2711, t40/l
+        LOADINDX_4 t41, L2857, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23044,7 +25928,7 @@ L657:
         LOADVAL1 t1, m4[esi+1404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2721, t40/l
+        LOADINDX_4 t41, L2867, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23066,7 +25950,7 @@ L661:
         LOADVAL1 t1, m4[esi+1424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2731, t40/l
+        LOADINDX_4 t41, L2877, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23088,7 +25972,7 @@ L665:
         LOADVAL1 t1, m4[esi+1444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2741, t40/l
+        LOADINDX_4 t41, L2887, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23110,7 +25994,7 @@ L669:
         LOADVAL1 t1, m4[esi+1464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2751, t40/l
+        LOADINDX_4 t41, L2897, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23132,7 +26016,7 @@ L673:
         LOADVAL1 t1, m4[esi+1484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2761, t40/l
+        LOADINDX_4 t41, L2907, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23154,7 +26038,7 @@ L677:
         LOADVAL1 t1, m4[esi+1504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2771, t40/l
+        LOADINDX_4 t41, L2917, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23176,7 +26060,7 @@ L681:
         LOADVAL1 t1, m4[esi+1524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2781, t40/l
+        LOADINDX_4 t41, L2927, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23198,7 +26082,7 @@ L685:
         LOADVAL1 t1, m4[esi+1544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2791, t40/l
+        LOADINDX_4 t41, L2937, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23220,7 +26104,7 @@ L689:
         LOADVAL1 t1, m4[esi+1564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2801, t40/l
+        LOADINDX_4 t41, L2947, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23242,7 +26126,7 @@ L693:
         LOADVAL1 t1, m4[esi+1584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2811, t40/l
+        LOADINDX_4 t41, L2957, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23264,7 +26148,7 @@ L697:
         LOADVAL1 t1, m4[esi+1604]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2821, t40/l
+        LOADINDX_4 t41, L2967, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23286,7 +26170,7 @@ L701:
         LOADVAL1 t1, m4[esi+1624]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2831, t40/l
+        LOADINDX_4 t41, L2977, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23308,7 +26192,7 @@ L705:
         LOADVAL1 t1, m4[esi+1644]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2841, t40/l
+        LOADINDX_4 t41, L2987, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23330,7 +26214,7 @@ L709:
         LOADVAL1 t1, m4[esi+1664]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2851, t40/l
+        LOADINDX_4 t41, L2997, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23352,7 +26236,7 @@ L713:
         LOADVAL1 t1, m4[esi+1684]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2861, t40/l
+        LOADINDX_4 t41, L3007, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23374,7 +26258,7 @@ L717:
         LOADVAL1 t1, m4[esi+1704]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2871, t40/l
+        LOADINDX_4 t41, L3017, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23396,7 +26280,7 @@ L721:
         LOADVAL1 t1, m4[esi+1724]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2881, t40/l
+        LOADINDX_4 t41, L3027, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23418,7 +26302,7 @@ L725:
         LOADVAL1 t1, m4[esi+1744]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2891, t40/l
+        LOADINDX_4 t41, L3037, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23440,7 +26324,7 @@ L729:
         LOADVAL1 t1, m4[esi+1764]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2901, t40/l
+        LOADINDX_4 t41, L3047, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23462,7 +26346,7 @@ L733:
         LOADVAL1 t1, m4[esi+1784]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2911, t40/l
+        LOADINDX_4 t41, L3057, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23484,7 +26368,7 @@ L737:
         LOADVAL1 t1, m4[esi+1804]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2921, t40/l
+        LOADINDX_4 t41, L3067, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23506,7 +26390,7 @@ L741:
         LOADVAL1 t1, m4[esi+1824]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2931, t40/l
+        LOADINDX_4 t41, L3077, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23528,7 +26412,7 @@ L745:
         LOADVAL1 t1, m4[esi+1844]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2941, t40/l
+        LOADINDX_4 t41, L3087, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23550,7 +26434,7 @@ L749:
         LOADVAL1 t1, m4[esi+1864]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2951, t40/l
+        LOADINDX_4 t41, L3097, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23572,7 +26456,7 @@ L753:
         LOADVAL1 t1, m4[esi+1884]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2961, t40/l
+        LOADINDX_4 t41, L3107, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23594,7 +26478,7 @@ L757:
         LOADVAL1 t1, m4[esi+1904]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2971, t40/l
+        LOADINDX_4 t41, L3117, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23616,7 +26500,7 @@ L761:
         LOADVAL1 t1, m4[esi+1924]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2981, t40/l
+        LOADINDX_4 t41, L3127, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23638,7 +26522,7 @@ L765:
         LOADVAL1 t1, m4[esi+1944]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2991, t40/l
+        LOADINDX_4 t41, L3137, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23660,7 +26544,7 @@ L769:
         LOADVAL1 t1, m4[esi+1964]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3001, t40/l
+        LOADINDX_4 t41, L3147, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23682,7 +26566,7 @@ L773:
         LOADVAL1 t1, m4[esi+1984]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3011, t40/l
+        LOADINDX_4 t41, L3157, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23704,7 +26588,7 @@ L777:
         LOADVAL1 t1, m4[esi+2004]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3021, t40/l
+        LOADINDX_4 t41, L3167, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23726,7 +26610,7 @@ L781:
         LOADVAL1 t1, m4[esi+2024]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3031, t40/l
+        LOADINDX_4 t41, L3177, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23748,7 +26632,7 @@ L785:
         LOADVAL1 t1, m4[esi+2044]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3041, t40/l
+        LOADINDX_4 t41, L3187, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23770,7 +26654,7 @@ L789:
         LOADVAL1 t1, m4[esi+2064]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3051, t40/l
+        LOADINDX_4 t41, L3197, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23792,7 +26676,7 @@ L793:
         LOADVAL1 t1, m4[esi+2084]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3061, t40/l
+        LOADINDX_4 t41, L3207, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23814,7 +26698,7 @@ L797:
         LOADVAL1 t1, m4[esi+2104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3071, t40/l
+        LOADINDX_4 t41, L3217, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23836,7 +26720,7 @@ L801:
         LOADVAL1 t1, m4[esi+2124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3081, t40/l
+        LOADINDX_4 t41, L3227, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -23858,14 +26742,14 @@ L805:
         LOADVAL1 t1, m4[esi+2144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3091, t40/l
+        LOADINDX_4 t41, L3237, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L806
         RETURN
 
-; wait on w0a; report "w0a=" & image(w0a)
+; wait on d0t; report "d0t=" & image(d0t)
 L808:
         SIM_ENTRY
 L810:
@@ -23880,14 +26764,14 @@ L809:
         LOADVAL1 t1, m4[esi+2164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3101, t40/l
+        LOADINDX_4 t41, L3247, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L810
         RETURN
 
-; wait on w0p; report "w0p=" & image(w0p)
+; wait on d0b; report "d0b=" & image(d0b)
 L812:
         SIM_ENTRY
 L814:
@@ -23902,14 +26786,14 @@ L813:
         LOADVAL1 t1, m4[esi+2184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3111, t40/l
+        LOADINDX_4 t41, L3257, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L814
         RETURN
 
-; wait on w1a; report "w1a=" & image(w1a)
+; wait on d0p; report "d0p=" & image(d0p)
 L816:
         SIM_ENTRY
 L818:
@@ -23924,14 +26808,14 @@ L817:
         LOADVAL1 t1, m4[esi+2204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3121, t40/l
+        LOADINDX_4 t41, L3267, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L818
         RETURN
 
-; wait on w1p; report "w1p=" & image(w1p)
+; wait on d1t; report "d1t=" & image(d1t)
 L820:
         SIM_ENTRY
 L822:
@@ -23946,14 +26830,14 @@ L821:
         LOADVAL1 t1, m4[esi+2224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3131, t40/l
+        LOADINDX_4 t41, L3277, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L822
         RETURN
 
-; wait on w2a; report "w2a=" & image(w2a)
+; wait on d1b; report "d1b=" & image(d1b)
 L824:
         SIM_ENTRY
 L826:
@@ -23968,14 +26852,14 @@ L825:
         LOADVAL1 t1, m4[esi+2244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3141, t40/l
+        LOADINDX_4 t41, L3287, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L826
         RETURN
 
-; wait on w2p; report "w2p=" & image(w2p)
+; wait on d1p; report "d1p=" & image(d1p)
 L828:
         SIM_ENTRY
 L830:
@@ -23990,14 +26874,14 @@ L829:
         LOADVAL1 t1, m4[esi+2264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3151, t40/l
+        LOADINDX_4 t41, L3297, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L830
         RETURN
 
-; wait on w3a; report "w3a=" & image(w3a)
+; wait on d2t; report "d2t=" & image(d2t)
 L832:
         SIM_ENTRY
 L834:
@@ -24012,14 +26896,14 @@ L833:
         LOADVAL1 t1, m4[esi+2284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3161, t40/l
+        LOADINDX_4 t41, L3307, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L834
         RETURN
 
-; wait on w3p; report "w3p=" & image(w3p)
+; wait on d2b; report "d2b=" & image(d2b)
 L836:
         SIM_ENTRY
 L838:
@@ -24034,9 +26918,405 @@ L837:
         LOADVAL1 t1, m4[esi+2304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3171, t40/l
+        LOADINDX_4 t41, L3317, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L838
+        RETURN
+
+; wait on d2p; report "d2p=" & image(d2p)
+L840:
+        SIM_ENTRY
+L842:
+        LINE #210
+        C_PARAM m4[esi+2320]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L841
+L841:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2324]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3327, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L842
+        RETURN
+
+; wait on d3t; report "d3t=" & image(d3t)
+L844:
+        SIM_ENTRY
+L846:
+        LINE #211
+        C_PARAM m4[esi+2340]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L845
+L845:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2344]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3337, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L846
+        RETURN
+
+; wait on d3b; report "d3b=" & image(d3b)
+L848:
+        SIM_ENTRY
+L850:
+        LINE #212
+        C_PARAM m4[esi+2360]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L849
+L849:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2364]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3347, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L850
+        RETURN
+
+; wait on d3p; report "d3p=" & image(d3p)
+L852:
+        SIM_ENTRY
+L854:
+        LINE #213
+        C_PARAM m4[esi+2380]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L853
+L853:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2384]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3357, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L854
+        RETURN
+
+; wait on d4t; report "d4t=" & image(d4t)
+L856:
+        SIM_ENTRY
+L858:
+        LINE #214
+        C_PARAM m4[esi+2400]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L857
+L857:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2404]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3367, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L858
+        RETURN
+
+; wait on d4b; report "d4b=" & image(d4b)
+L860:
+        SIM_ENTRY
+L862:
+        LINE #215
+        C_PARAM m4[esi+2420]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L861
+L861:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2424]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3377, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L862
+        RETURN
+
+; wait on d4p; report "d4p=" & image(d4p)
+L864:
+        SIM_ENTRY
+L866:
+        LINE #216
+        C_PARAM m4[esi+2440]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L865
+L865:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2444]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3387, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L866
+        RETURN
+
+; wait on d5t; report "d5t=" & image(d5t)
+L868:
+        SIM_ENTRY
+L870:
+        LINE #217
+        C_PARAM m4[esi+2460]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L869
+L869:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2464]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3397, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L870
+        RETURN
+
+; wait on d5b; report "d5b=" & image(d5b)
+L872:
+        SIM_ENTRY
+L874:
+        LINE #218
+        C_PARAM m4[esi+2480]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L873
+L873:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2484]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3407, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L874
+        RETURN
+
+; wait on d5p; report "d5p=" & image(d5p)
+L876:
+        SIM_ENTRY
+L878:
+        LINE #219
+        C_PARAM m4[esi+2500]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L877
+L877:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2504]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3417, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L878
+        RETURN
+
+; wait on w0a; report "w0a=" & image(w0a)
+L880:
+        SIM_ENTRY
+L882:
+        LINE #220
+        C_PARAM m4[esi+2520]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L881
+L881:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2524]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3427, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L882
+        RETURN
+
+; wait on w0p; report "w0p=" & image(w0p)
+L884:
+        SIM_ENTRY
+L886:
+        LINE #221
+        C_PARAM m4[esi+2540]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L885
+L885:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2544]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3437, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L886
+        RETURN
+
+; wait on w1a; report "w1a=" & image(w1a)
+L888:
+        SIM_ENTRY
+L890:
+        LINE #222
+        C_PARAM m4[esi+2560]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L889
+L889:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2564]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3447, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L890
+        RETURN
+
+; wait on w1p; report "w1p=" & image(w1p)
+L892:
+        SIM_ENTRY
+L894:
+        LINE #223
+        C_PARAM m4[esi+2580]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L893
+L893:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2584]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3457, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L894
+        RETURN
+
+; wait on w2a; report "w2a=" & image(w2a)
+L896:
+        SIM_ENTRY
+L898:
+        LINE #224
+        C_PARAM m4[esi+2600]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L897
+L897:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2604]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3467, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L898
+        RETURN
+
+; wait on w2p; report "w2p=" & image(w2p)
+L900:
+        SIM_ENTRY
+L902:
+        LINE #225
+        C_PARAM m4[esi+2620]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L901
+L901:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2624]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3477, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L902
+        RETURN
+
+; wait on w3a; report "w3a=" & image(w3a)
+L904:
+        SIM_ENTRY
+L906:
+        LINE #226
+        C_PARAM m4[esi+2640]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L905
+L905:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2644]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3487, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L906
+        RETURN
+
+; wait on w3p; report "w3p=" & image(w3p)
+L908:
+        SIM_ENTRY
+L910:
+        LINE #227
+        C_PARAM m4[esi+2660]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L909
+L909:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+2664]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L3497, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L910
         RETURN
