@@ -18,14 +18,14 @@ begin
   f <= transport '0' after 9 ns, '0' after 17 ns, '1' after 27 ns, '1' after 37 ns, 'X' after 43 ns, 'X' after 53 ns, '0' after 63 ns, '0' after 71 ns, '1' after 77 ns, '0' after 85 ns, 'X' after 91 ns, '1' after 97 ns, 'W' after 103 ns, '0' after 109 ns, '0' after 115 ns, '1' after 123 ns, 'X' after 133 ns, 'W' after 139 ns, 'Z' after 145 ns, 'W' after 155 ns, '1' after 163 ns, '1' after 171 ns;
   wire_delay : block
   begin
-    VitalWireDelay(w0a, a, 4 ns);
-    VitalWireDelay(w0p, a, 4 ns);
-    VitalWireDelay(w1a, c, VitalDelayType01'(2 ns, 2 ns));
-    VitalWireDelay(w1p, c, VitalDelayType01'(2 ns, 2 ns));
-    VitalWireDelay(w2a, a, VitalDelayType01Z'(5 ns, 3 ns, 6 ns, 5 ns, 1 ns, 4 ns));
-    VitalWireDelay(w2p, a, VitalDelayType01Z'(5 ns, 3 ns, 6 ns, 5 ns, 1 ns, 4 ns));
-    VitalSignalDelay(w3a, c, 1 ns);
-    VitalSignalDelay(w3p, c, 1 ns);
+    VitalWireDelay(w0a, b, 3 ns);
+    VitalWireDelay(w0p, b, 3 ns);
+    VitalWireDelay(w1a, a, VitalDelayType01'(4 ns, 3 ns));
+    VitalWireDelay(w1p, a, VitalDelayType01'(4 ns, 3 ns));
+    VitalWireDelay(w2a, c, VitalDelayType01Z'(1 ns, 1 ns, 6 ns, 1 ns, 2 ns, 3 ns));
+    VitalWireDelay(w2p, c, VitalDelayType01Z'(1 ns, 1 ns, 6 ns, 1 ns, 2 ns, 3 ns));
+    VitalSignalDelay(w3a, b, 5 ns);
+    VitalSignalDelay(w3p, b, 5 ns);
   end block;
   p_k0t : process (c, a)
     variable gd : VitalGlitchDataType;
@@ -195,403 +195,427 @@ begin
                      (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c0t : process (b, a, d, e, f)
+  p_c0t : process (b, a, d, e, f, c)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
     variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 0 ns, 3 ns, 3 ns, FALSE,
-                              TRUE, '\', "c0t.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 9 ns, 2 ns, 7 ns,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 1 ns, 2 ns, TRUE,
+                              c = '0' and d /= '0', '\', "c0t.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 9 ns, 9 ns, 5 ns,
                           TRUE, "c0t.pp:", TRUE, TRUE, ERROR);
     VitalPathDelay01(c0t, gd, "c0t", VitalXNOR2(VitalNOR2(b, VitalAND2(a, d)), v),
                      (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c0b : process (b, a, d, e, f)
+  p_c0b : process (b, a, d, e, f, c)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
     variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 0 ns, 3 ns, 3 ns, FALSE,
-                              TRUE, '\', "c0b.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 9 ns, 2 ns, 7 ns,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 1 ns, 2 ns, TRUE,
+                              c = '0' and d /= '0', '\', "c0b.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 9 ns, 9 ns, 5 ns,
                           TRUE, "c0b.pp:", TRUE, TRUE, ERROR);
     VitalPathDelay01(c0b, gd, "c0b", VitalXNOR2(VitalNOR2(b, VitalAND2(a, d)), v),
                      (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c0p : process (b, a, d, e, f)
+  p_c0p : process (b, a, d, e, f, c)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
     variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 0 ns, 3 ns, 3 ns, FALSE,
-                              TRUE, '\', "c0p.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 9 ns, 2 ns, 7 ns,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 1 ns, 2 ns, TRUE,
+                              c = '0' and d /= '0', '\', "c0p.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 9 ns, 9 ns, 5 ns,
                           TRUE, "c0p.pp:", TRUE, TRUE, ERROR);
     VitalPathDelay01(c0p, gd, "c0p", VitalXNOR2(VitalNOR2(b, VitalAND2(a, d)), v),
                      (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c1t : process (a, b, e, f, d)
+  p_c1t : process (a, b, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable td : VitalTimingDataType;
+    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
-    variable v2 : X01;
-    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 5 ns, 0 ns, 2 ns, 5 ns,
-                        b /= '0', '\', "c1t.sh:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, e, "e", 0 ns, f, "f", 2 ns, 4 ns, 5 ns, FALSE,
+    VitalPeriodPulseCheck(v, pd, e, "e", 3 ns, 6 ns, 7 ns, 9 ns,
+                          TRUE, "c1t.pp:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, e, "e", 0 ns, f, "f", 2 ns, 5 ns, 5 ns, TRUE,
                               TRUE, '/', "c1t.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v2, pd2, e, "e", 1 ns, 9 ns, 8 ns, 6 ns,
-                          d = '0' or b = '0', "c1t.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c1t, gd, "c1t", VitalNOR2(VitalNOR2(a, VitalNAND2(b, b)), v2),
-                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
+    VitalPathDelay01(c1t, gd, "c1t", VitalAND2(VitalNOR2(a, VitalNAND2(b, b)), v),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c1b : process (a, b, e, f, d)
+  p_c1b : process (a, b, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable td : VitalTimingDataType;
+    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
-    variable v2 : X01;
-    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 5 ns, 0 ns, 2 ns, 5 ns,
-                        b /= '0', '\', "c1b.sh:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, e, "e", 0 ns, f, "f", 2 ns, 4 ns, 5 ns, FALSE,
+    VitalPeriodPulseCheck(v, pd, e, "e", 3 ns, 6 ns, 7 ns, 9 ns,
+                          TRUE, "c1b.pp:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, e, "e", 0 ns, f, "f", 2 ns, 5 ns, 5 ns, TRUE,
                               TRUE, '/', "c1b.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v2, pd2, e, "e", 1 ns, 9 ns, 8 ns, 6 ns,
-                          d = '0' or b = '0', "c1b.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c1b, gd, "c1b", VitalNOR2(VitalNOR2(a, VitalNAND2(b, b)), v2),
-                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
+    VitalPathDelay01(c1b, gd, "c1b", VitalAND2(VitalNOR2(a, VitalNAND2(b, b)), v),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c1p : process (a, b, e, f, d)
+  p_c1p : process (a, b, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable td : VitalTimingDataType;
+    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
-    variable v2 : X01;
-    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 5 ns, 0 ns, 2 ns, 5 ns,
-                        b /= '0', '\', "c1p.sh:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, e, "e", 0 ns, f, "f", 2 ns, 4 ns, 5 ns, FALSE,
+    VitalPeriodPulseCheck(v, pd, e, "e", 3 ns, 6 ns, 7 ns, 9 ns,
+                          TRUE, "c1p.pp:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, e, "e", 0 ns, f, "f", 2 ns, 5 ns, 5 ns, TRUE,
                               TRUE, '/', "c1p.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v2, pd2, e, "e", 1 ns, 9 ns, 8 ns, 6 ns,
-                          d = '0' or b = '0', "c1p.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c1p, gd, "c1p", VitalNOR2(VitalNOR2(a, VitalNAND2(b, b)), v2),
-                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
+    VitalPathDelay01(c1p, gd, "c1p", VitalAND2(VitalNOR2(a, VitalNAND2(b, b)), v),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c2t : process (c, a, b, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable v2 : X01;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 3 ns, 12 ns, 7 ns, 3 ns,
-                          TRUE, "c2t.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, f, "f", 2 ns, e, "e", 0 ns, 5 ns, 2 ns, 5 ns, 3 ns,
-                        c = '1', '/', "c2t.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c2t, gd, "c2t", VitalXNOR2(VitalXNOR2(VitalAND2(c, a), VitalNOR2(b, a)), v1),
-                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+    VitalRecoveryRemovalCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 2 ns, 3 ns, TRUE,
+                              TRUE, '\', "c2t.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 11 ns, 7 ns, 2 ns,
+                          c = '1', "c2t.pp:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v2, td2, f, "f", 2 ns, e, "e", 2 ns, 3 ns, 2 ns, 4 ns, 0 ns,
+                        TRUE, '\', "c2t.sh:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c2t, gd, "c2t", VitalNOR2(VitalXNOR2(VitalAND2(c, a), VitalNOR2(b, a)), v),
+                     (0 => (0 ns, (3 ns, 4 ns), TRUE)), (3 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c2b : process (c, a, b, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable v2 : X01;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 3 ns, 12 ns, 7 ns, 3 ns,
-                          TRUE, "c2b.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, f, "f", 2 ns, e, "e", 0 ns, 5 ns, 2 ns, 5 ns, 3 ns,
-                        c = '1', '/', "c2b.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c2b, gd, "c2b", VitalXNOR2(VitalXNOR2(VitalAND2(c, a), VitalNOR2(b, a)), v1),
-                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+    VitalRecoveryRemovalCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 2 ns, 3 ns, TRUE,
+                              TRUE, '\', "c2b.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 11 ns, 7 ns, 2 ns,
+                          c = '1', "c2b.pp:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v2, td2, f, "f", 2 ns, e, "e", 2 ns, 3 ns, 2 ns, 4 ns, 0 ns,
+                        TRUE, '\', "c2b.sh:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c2b, gd, "c2b", VitalNOR2(VitalXNOR2(VitalAND2(c, a), VitalNOR2(b, a)), v),
+                     (0 => (0 ns, (3 ns, 4 ns), TRUE)), (3 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c2p : process (c, a, b, f, e)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable v2 : X01;
+    variable td2 : VitalTimingDataType;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 3 ns, 12 ns, 7 ns, 3 ns,
-                          TRUE, "c2p.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, f, "f", 2 ns, e, "e", 0 ns, 5 ns, 2 ns, 5 ns, 3 ns,
-                        c = '1', '/', "c2p.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c2p, gd, "c2p", VitalXNOR2(VitalXNOR2(VitalAND2(c, a), VitalNOR2(b, a)), v1),
-                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+    VitalRecoveryRemovalCheck(v, td, f, "f", 0 ns, e, "e", 0 ns, 2 ns, 3 ns, TRUE,
+                              TRUE, '\', "c2p.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 0 ns, 11 ns, 7 ns, 2 ns,
+                          c = '1', "c2p.pp:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v2, td2, f, "f", 2 ns, e, "e", 2 ns, 3 ns, 2 ns, 4 ns, 0 ns,
+                        TRUE, '\', "c2p.sh:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c2p, gd, "c2p", VitalNOR2(VitalXNOR2(VitalAND2(c, a), VitalNOR2(b, a)), v),
+                     (0 => (0 ns, (3 ns, 4 ns), TRUE)), (3 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c3t : process (c, f, e, a)
+  p_c3t : process (c, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, f, "f", 2 ns, e, "e", 2 ns, 3 ns, 5 ns, FALSE,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 4 ns, 2 ns, FALSE,
                               TRUE, '/', "c3t.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 1 ns, 13 ns, 9 ns, 5 ns,
-                          a = '0', "c3t.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c3t, gd, "c3t", VitalOR2(VitalXNOR2(c, c), v),
-                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+    VitalSetupHoldCheck(v1, td1, f, "f", 0 ns, e, "e", 2 ns, 5 ns, 2 ns, 2 ns, 2 ns,
+                        TRUE, '\', "c3t.sh:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 1 ns, 14 ns, 9 ns, 8 ns,
+                          TRUE, "c3t.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c3t, gd, "c3t", VitalXNOR2(VitalXNOR2(c, c), v2),
+                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c3b : process (c, f, e, a)
+  p_c3b : process (c, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, f, "f", 2 ns, e, "e", 2 ns, 3 ns, 5 ns, FALSE,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 4 ns, 2 ns, FALSE,
                               TRUE, '/', "c3b.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 1 ns, 13 ns, 9 ns, 5 ns,
-                          a = '0', "c3b.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c3b, gd, "c3b", VitalOR2(VitalXNOR2(c, c), v),
-                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+    VitalSetupHoldCheck(v1, td1, f, "f", 0 ns, e, "e", 2 ns, 5 ns, 2 ns, 2 ns, 2 ns,
+                        TRUE, '\', "c3b.sh:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 1 ns, 14 ns, 9 ns, 8 ns,
+                          TRUE, "c3b.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c3b, gd, "c3b", VitalXNOR2(VitalXNOR2(c, c), v2),
+                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c3p : process (c, f, e, a)
+  p_c3p : process (c, e, f)
+    variable gd : VitalGlitchDataType;
+    variable v : X01;
+    variable td : VitalTimingDataType;
+    variable v1 : X01;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
+  begin
+    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 4 ns, 2 ns, FALSE,
+                              TRUE, '/', "c3p.rr:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v1, td1, f, "f", 0 ns, e, "e", 2 ns, 5 ns, 2 ns, 2 ns, 2 ns,
+                        TRUE, '\', "c3p.sh:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 1 ns, 14 ns, 9 ns, 8 ns,
+                          TRUE, "c3p.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c3p, gd, "c3p", VitalXNOR2(VitalXNOR2(c, c), v2),
+                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_c4t : process (d, b, c, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
     variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, f, "f", 2 ns, e, "e", 2 ns, 3 ns, 5 ns, FALSE,
-                              TRUE, '/', "c3p.rr:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, f, "f", 1 ns, 13 ns, 9 ns, 5 ns,
-                          a = '0', "c3p.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c3p, gd, "c3p", VitalOR2(VitalXNOR2(c, c), v),
-                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_c4t : process (d, b, c, f, e)
-    variable gd : VitalGlitchDataType;
-    variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
-    variable v1 : X01;
-    variable td1 : VitalTimingDataType;
-    variable v2 : X01;
-    variable td2 : VitalTimingDataType;
-  begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 3 ns, 14 ns, 2 ns, 9 ns,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 3 ns, 3 ns, FALSE,
+                              d /= '0', '/', "c4t.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 4 ns, 8 ns, 7 ns,
                           TRUE, "c4t.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 2 ns, 4 ns, 5 ns, FALSE,
-                              TRUE, '/', "c4t.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v2, td2, f, "f", 0 ns, e, "e", 0 ns, 4 ns, 3 ns, 2 ns, 0 ns,
-                        TRUE, '\', "c4t.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c4t, gd, "c4t", VitalXNOR2(VitalOR2(d, VitalNOR2(b, c)), v),
-                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
+    VitalPathDelay01(c4t, gd, "c4t", VitalOR2(VitalOR2(d, VitalNOR2(b, c)), v),
+                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c4b : process (d, b, c, f, e)
+  p_c4b : process (d, b, c, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
-    variable v2 : X01;
-    variable td2 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 3 ns, 14 ns, 2 ns, 9 ns,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 3 ns, 3 ns, FALSE,
+                              d /= '0', '/', "c4b.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 4 ns, 8 ns, 7 ns,
                           TRUE, "c4b.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 2 ns, 4 ns, 5 ns, FALSE,
-                              TRUE, '/', "c4b.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v2, td2, f, "f", 0 ns, e, "e", 0 ns, 4 ns, 3 ns, 2 ns, 0 ns,
-                        TRUE, '\', "c4b.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c4b, gd, "c4b", VitalXNOR2(VitalOR2(d, VitalNOR2(b, c)), v),
-                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
+    VitalPathDelay01(c4b, gd, "c4b", VitalOR2(VitalOR2(d, VitalNOR2(b, c)), v),
+                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c4p : process (d, b, c, f, e)
+  p_c4p : process (d, b, c, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
-    variable v2 : X01;
-    variable td2 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 3 ns, 14 ns, 2 ns, 9 ns,
+    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 3 ns, 3 ns, FALSE,
+                              d /= '0', '/', "c4p.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 3 ns, 4 ns, 8 ns, 7 ns,
                           TRUE, "c4p.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 2 ns, 4 ns, 5 ns, FALSE,
-                              TRUE, '/', "c4p.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v2, td2, f, "f", 0 ns, e, "e", 0 ns, 4 ns, 3 ns, 2 ns, 0 ns,
-                        TRUE, '\', "c4p.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c4p, gd, "c4p", VitalXNOR2(VitalOR2(d, VitalNOR2(b, c)), v),
-                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
+    VitalPathDelay01(c4p, gd, "c4p", VitalOR2(VitalOR2(d, VitalNOR2(b, c)), v),
+                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c5t : process (a, f, e)
-    variable gd : VitalGlitchDataType;
-    variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
-    variable v1 : X01;
-    variable td1 : VitalTimingDataType;
-  begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 0 ns, 5 ns, 9 ns, 5 ns,
-                          TRUE, "c5t.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 4 ns, 3 ns, TRUE,
-                              a = '0', '/', "c5t.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c5t, gd, "c5t", VitalXNOR2(VitalOR2(a, a), v),
-                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_c5b : process (a, f, e)
-    variable gd : VitalGlitchDataType;
-    variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
-    variable v1 : X01;
-    variable td1 : VitalTimingDataType;
-  begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 0 ns, 5 ns, 9 ns, 5 ns,
-                          TRUE, "c5b.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 4 ns, 3 ns, TRUE,
-                              a = '0', '/', "c5b.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c5b, gd, "c5b", VitalXNOR2(VitalOR2(a, a), v),
-                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_c5p : process (a, f, e)
-    variable gd : VitalGlitchDataType;
-    variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
-    variable v1 : X01;
-    variable td1 : VitalTimingDataType;
-  begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 0 ns, 5 ns, 9 ns, 5 ns,
-                          TRUE, "c5p.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 4 ns, 3 ns, TRUE,
-                              a = '0', '/', "c5p.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c5p, gd, "c5p", VitalXNOR2(VitalOR2(a, a), v),
-                     (0 => (0 ns, (4 ns, 4 ns), TRUE)), (4 ns, 4 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_c6t : process (c, a, e, f, b)
+  p_c5t : process (a, e, f, c, b)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 0 ns, 2 ns, 2 ns, FALSE,
-                              a = '0' and b /= '1', '/', "c6t.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 1 ns, 0 ns, 1 ns, 0 ns,
-                        TRUE, '/', "c6t.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 1 ns, 5 ns, TRUE,
+                              a /= '1', '\', "c5t.rr:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 3 ns, 0 ns, 5 ns, 0 ns,
+                        c /= '1', '\', "c5t.sh:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 2 ns, 9 ns, 4 ns, 7 ns,
+                          b = '0', "c5t.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c5t, gd, "c5t", VitalAND2(VitalOR2(a, a), v1),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_c5b : process (a, e, f, c, b)
+    variable gd : VitalGlitchDataType;
+    variable v : X01;
+    variable td : VitalTimingDataType;
+    variable v1 : X01;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
+  begin
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 1 ns, 5 ns, TRUE,
+                              a /= '1', '\', "c5b.rr:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 3 ns, 0 ns, 5 ns, 0 ns,
+                        c /= '1', '\', "c5b.sh:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 2 ns, 9 ns, 4 ns, 7 ns,
+                          b = '0', "c5b.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c5b, gd, "c5b", VitalAND2(VitalOR2(a, a), v1),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_c5p : process (a, e, f, c, b)
+    variable gd : VitalGlitchDataType;
+    variable v : X01;
+    variable td : VitalTimingDataType;
+    variable v1 : X01;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
+  begin
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 1 ns, 5 ns, TRUE,
+                              a /= '1', '\', "c5p.rr:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v1, td1, e, "e", 0 ns, f, "f", 0 ns, 3 ns, 0 ns, 5 ns, 0 ns,
+                        c /= '1', '\', "c5p.sh:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 2 ns, 9 ns, 4 ns, 7 ns,
+                          b = '0', "c5p.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c5p, gd, "c5p", VitalAND2(VitalOR2(a, a), v1),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_c6t : process (c, a, e, f, d)
+    variable gd : VitalGlitchDataType;
+    variable v : X01;
+    variable td : VitalTimingDataType;
+    variable v1 : X01;
+    variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
+  begin
+    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 0 ns, 1 ns, 5 ns, 1 ns,
+                        d /= '0' or a = '1', '/', "c6t.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 2 ns, 1 ns, 5 ns, FALSE,
+                              d = '0', '\', "c6t.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 1 ns, 13 ns, 6 ns, 8 ns,
+                          d /= '0', "c6t.pp:", TRUE, TRUE, ERROR);
     VitalPathDelay01(c6t, gd, "c6t", VitalOR2(VitalOR2(c, a), v1),
                      (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c6b : process (c, a, e, f, b)
+  p_c6b : process (c, a, e, f, d)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 0 ns, 2 ns, 2 ns, FALSE,
-                              a = '0' and b /= '1', '/', "c6b.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 1 ns, 0 ns, 1 ns, 0 ns,
-                        TRUE, '/', "c6b.sh:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 0 ns, 1 ns, 5 ns, 1 ns,
+                        d /= '0' or a = '1', '/', "c6b.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 2 ns, 1 ns, 5 ns, FALSE,
+                              d = '0', '\', "c6b.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 1 ns, 13 ns, 6 ns, 8 ns,
+                          d /= '0', "c6b.pp:", TRUE, TRUE, ERROR);
     VitalPathDelay01(c6b, gd, "c6b", VitalOR2(VitalOR2(c, a), v1),
                      (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c6p : process (c, a, e, f, b)
+  p_c6p : process (c, a, e, f, d)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
+    variable v2 : X01;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 0 ns, 2 ns, 2 ns, FALSE,
-                              a = '0' and b /= '1', '/', "c6p.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 1 ns, 0 ns, 1 ns, 0 ns,
-                        TRUE, '/', "c6p.sh:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v, td, e, "e", 0 ns, f, "f", 2 ns, 0 ns, 1 ns, 5 ns, 1 ns,
+                        d /= '0' or a = '1', '/', "c6p.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 2 ns, 1 ns, 5 ns, FALSE,
+                              d = '0', '\', "c6p.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 1 ns, 13 ns, 6 ns, 8 ns,
+                          d /= '0', "c6p.pp:", TRUE, TRUE, ERROR);
     VitalPathDelay01(c6p, gd, "c6p", VitalOR2(VitalOR2(c, a), v1),
                      (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c7t : process (d, a, e, f)
+  p_c7t : process (d, a, f, e, c)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
     variable v2 : X01;
-    variable td2 : VitalTimingDataType;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalPeriodPulseCheck(v, pd, e, "e", 3 ns, 16 ns, 8 ns, 6 ns,
-                          TRUE, "c7t.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, e, "e", 2 ns, f, "f", 2 ns, 2 ns, 2 ns, 0 ns, 3 ns,
+    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 2 ns, 4 ns, 4 ns, 2 ns, 1 ns,
                         TRUE, '\', "c7t.sh:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v2, td2, f, "f", 2 ns, e, "e", 0 ns, 2 ns, 1 ns, FALSE,
-                              TRUE, '/', "c7t.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c7t, gd, "c7t", VitalNOR2(VitalNAND2(VitalOR2(d, a), VitalAND2(a, d)), v),
-                     (0 => (0 ns, (3 ns, 2 ns), TRUE)), (3 ns, 2 ns),
+    VitalRecoveryRemovalCheck(v1, td1, e, "e", 2 ns, f, "f", 2 ns, 5 ns, 1 ns, FALSE,
+                              c /= '0', '/', "c7t.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 2 ns, 5 ns, 6 ns, 3 ns,
+                          d = '0' or a = '1', "c7t.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c7t, gd, "c7t", VitalXOR2(VitalNAND2(VitalOR2(d, a), VitalAND2(a, d)), v2),
+                     (0 => (0 ns, (3 ns, 4 ns), TRUE)), (3 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c7b : process (d, a, e, f)
+  p_c7b : process (d, a, f, e, c)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
     variable v2 : X01;
-    variable td2 : VitalTimingDataType;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalPeriodPulseCheck(v, pd, e, "e", 3 ns, 16 ns, 8 ns, 6 ns,
-                          TRUE, "c7b.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, e, "e", 2 ns, f, "f", 2 ns, 2 ns, 2 ns, 0 ns, 3 ns,
+    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 2 ns, 4 ns, 4 ns, 2 ns, 1 ns,
                         TRUE, '\', "c7b.sh:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v2, td2, f, "f", 2 ns, e, "e", 0 ns, 2 ns, 1 ns, FALSE,
-                              TRUE, '/', "c7b.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c7b, gd, "c7b", VitalNOR2(VitalNAND2(VitalOR2(d, a), VitalAND2(a, d)), v),
-                     (0 => (0 ns, (3 ns, 2 ns), TRUE)), (3 ns, 2 ns),
+    VitalRecoveryRemovalCheck(v1, td1, e, "e", 2 ns, f, "f", 2 ns, 5 ns, 1 ns, FALSE,
+                              c /= '0', '/', "c7b.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 2 ns, 5 ns, 6 ns, 3 ns,
+                          d = '0' or a = '1', "c7b.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c7b, gd, "c7b", VitalXOR2(VitalNAND2(VitalOR2(d, a), VitalAND2(a, d)), v2),
+                     (0 => (0 ns, (3 ns, 4 ns), TRUE)), (3 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c7p : process (d, a, e, f)
+  p_c7p : process (d, a, f, e, c)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
     variable v2 : X01;
-    variable td2 : VitalTimingDataType;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalPeriodPulseCheck(v, pd, e, "e", 3 ns, 16 ns, 8 ns, 6 ns,
-                          TRUE, "c7p.pp:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, e, "e", 2 ns, f, "f", 2 ns, 2 ns, 2 ns, 0 ns, 3 ns,
+    VitalSetupHoldCheck(v, td, f, "f", 0 ns, e, "e", 2 ns, 4 ns, 4 ns, 2 ns, 1 ns,
                         TRUE, '\', "c7p.sh:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v2, td2, f, "f", 2 ns, e, "e", 0 ns, 2 ns, 1 ns, FALSE,
-                              TRUE, '/', "c7p.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c7p, gd, "c7p", VitalNOR2(VitalNAND2(VitalOR2(d, a), VitalAND2(a, d)), v),
-                     (0 => (0 ns, (3 ns, 2 ns), TRUE)), (3 ns, 2 ns),
+    VitalRecoveryRemovalCheck(v1, td1, e, "e", 2 ns, f, "f", 2 ns, 5 ns, 1 ns, FALSE,
+                              c /= '0', '/', "c7p.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 2 ns, 5 ns, 6 ns, 3 ns,
+                          d = '0' or a = '1', "c7p.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c7p, gd, "c7p", VitalXOR2(VitalNAND2(VitalOR2(d, a), VitalAND2(a, d)), v2),
+                     (0 => (0 ns, (3 ns, 4 ns), TRUE)), (3 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c8t : process (a, b, e, f)
+  p_c8t : process (a, b, e, f, d)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
@@ -600,17 +624,17 @@ begin
     variable v2 : X01;
     variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 4 ns, 3 ns, TRUE,
-                              a /= '0' and b = '0', '/', "c8t.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, f, "f", 2 ns, e, "e", 2 ns, 3 ns, 4 ns, 3 ns, 1 ns,
-                        TRUE, '/', "c8t.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v2, pd2, e, "e", 2 ns, 6 ns, 6 ns, 7 ns,
+    VitalSetupHoldCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 4 ns, 5 ns, 1 ns, 4 ns,
+                        b /= '1', '/', "c8t.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 1 ns, 1 ns, FALSE,
+                              a /= '1' and d /= '0', '/', "c8t.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 3 ns, 8 ns, 5 ns, 2 ns,
                           TRUE, "c8t.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c8t, gd, "c8t", VitalNAND2(VitalXOR2(VitalAND2(a, a), b), v2),
-                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+    VitalPathDelay01(c8t, gd, "c8t", VitalOR2(VitalXOR2(VitalAND2(a, a), b), v),
+                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c8b : process (a, b, e, f)
+  p_c8b : process (a, b, e, f, d)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
@@ -619,17 +643,17 @@ begin
     variable v2 : X01;
     variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 4 ns, 3 ns, TRUE,
-                              a /= '0' and b = '0', '/', "c8b.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, f, "f", 2 ns, e, "e", 2 ns, 3 ns, 4 ns, 3 ns, 1 ns,
-                        TRUE, '/', "c8b.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v2, pd2, e, "e", 2 ns, 6 ns, 6 ns, 7 ns,
+    VitalSetupHoldCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 4 ns, 5 ns, 1 ns, 4 ns,
+                        b /= '1', '/', "c8b.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 1 ns, 1 ns, FALSE,
+                              a /= '1' and d /= '0', '/', "c8b.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 3 ns, 8 ns, 5 ns, 2 ns,
                           TRUE, "c8b.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c8b, gd, "c8b", VitalNAND2(VitalXOR2(VitalAND2(a, a), b), v2),
-                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+    VitalPathDelay01(c8b, gd, "c8b", VitalOR2(VitalXOR2(VitalAND2(a, a), b), v),
+                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c8p : process (a, b, e, f)
+  p_c8p : process (a, b, e, f, d)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
@@ -638,305 +662,293 @@ begin
     variable v2 : X01;
     variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalRecoveryRemovalCheck(v, td, e, "e", 0 ns, f, "f", 0 ns, 4 ns, 3 ns, TRUE,
-                              a /= '0' and b = '0', '/', "c8p.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v1, td1, f, "f", 2 ns, e, "e", 2 ns, 3 ns, 4 ns, 3 ns, 1 ns,
-                        TRUE, '/', "c8p.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v2, pd2, e, "e", 2 ns, 6 ns, 6 ns, 7 ns,
+    VitalSetupHoldCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 4 ns, 5 ns, 1 ns, 4 ns,
+                        b /= '1', '/', "c8p.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 0 ns, e, "e", 0 ns, 1 ns, 1 ns, FALSE,
+                              a /= '1' and d /= '0', '/', "c8p.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, f, "f", 3 ns, 8 ns, 5 ns, 2 ns,
                           TRUE, "c8p.pp:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c8p, gd, "c8p", VitalNAND2(VitalXOR2(VitalAND2(a, a), b), v2),
-                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+    VitalPathDelay01(c8p, gd, "c8p", VitalOR2(VitalXOR2(VitalAND2(a, a), b), v),
+                     (0 => (0 ns, (4 ns, 1 ns), TRUE)), (4 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c9t : process (d, b, c, f, e, a)
+  p_c9t : process (d, b, c, e, f, a)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
     variable v2 : X01;
-    variable td2 : VitalTimingDataType;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalSetupHoldCheck(v, td, f, "f", 2 ns, e, "e", 2 ns, 0 ns, 0 ns, 1 ns, 1 ns,
-                        a = '0', '\', "c9t.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 2 ns, 10 ns, 7 ns, 9 ns,
-                          c = '0', "c9t.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v2, td2, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 1 ns, FALSE,
-                              TRUE, '\', "c9t.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c9t, gd, "c9t", VitalOR2(VitalNAND2(d, VitalOR2(b, c)), v2),
-                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
+    VitalSetupHoldCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 4 ns, 3 ns, 2 ns, 5 ns,
+                        b = '0' or a = '0', '\', "c9t.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 2 ns, e, "e", 2 ns, 5 ns, 1 ns, TRUE,
+                              a /= '0' or d = '0', '/', "c9t.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, e, "e", 1 ns, 4 ns, 9 ns, 6 ns,
+                          TRUE, "c9t.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c9t, gd, "c9t", VitalXNOR2(VitalNAND2(d, VitalOR2(b, c)), v),
+                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c9b : process (d, b, c, f, e, a)
+  p_c9b : process (d, b, c, e, f, a)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
     variable v2 : X01;
-    variable td2 : VitalTimingDataType;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalSetupHoldCheck(v, td, f, "f", 2 ns, e, "e", 2 ns, 0 ns, 0 ns, 1 ns, 1 ns,
-                        a = '0', '\', "c9b.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 2 ns, 10 ns, 7 ns, 9 ns,
-                          c = '0', "c9b.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v2, td2, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 1 ns, FALSE,
-                              TRUE, '\', "c9b.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c9b, gd, "c9b", VitalOR2(VitalNAND2(d, VitalOR2(b, c)), v2),
-                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
+    VitalSetupHoldCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 4 ns, 3 ns, 2 ns, 5 ns,
+                        b = '0' or a = '0', '\', "c9b.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 2 ns, e, "e", 2 ns, 5 ns, 1 ns, TRUE,
+                              a /= '0' or d = '0', '/', "c9b.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, e, "e", 1 ns, 4 ns, 9 ns, 6 ns,
+                          TRUE, "c9b.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c9b, gd, "c9b", VitalXNOR2(VitalNAND2(d, VitalOR2(b, c)), v),
+                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c9p : process (d, b, c, f, e, a)
+  p_c9p : process (d, b, c, e, f, a)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td1 : VitalTimingDataType;
     variable v2 : X01;
-    variable td2 : VitalTimingDataType;
+    variable pd2 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalSetupHoldCheck(v, td, f, "f", 2 ns, e, "e", 2 ns, 0 ns, 0 ns, 1 ns, 1 ns,
-                        a = '0', '\', "c9p.sh:", TRUE, TRUE, ERROR);
-    VitalPeriodPulseCheck(v1, pd1, e, "e", 2 ns, 10 ns, 7 ns, 9 ns,
-                          c = '0', "c9p.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v2, td2, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 1 ns, FALSE,
-                              TRUE, '\', "c9p.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c9p, gd, "c9p", VitalOR2(VitalNAND2(d, VitalOR2(b, c)), v2),
-                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
+    VitalSetupHoldCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 4 ns, 3 ns, 2 ns, 5 ns,
+                        b = '0' or a = '0', '\', "c9p.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v1, td1, f, "f", 2 ns, e, "e", 2 ns, 5 ns, 1 ns, TRUE,
+                              a /= '0' or d = '0', '/', "c9p.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v2, pd2, e, "e", 1 ns, 4 ns, 9 ns, 6 ns,
+                          TRUE, "c9p.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c9p, gd, "c9p", VitalXNOR2(VitalNAND2(d, VitalOR2(b, c)), v),
+                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c10t : process (a, b, d, f, e, c)
+  p_c10t : process (a, b, d, e, f, c)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable pd : VitalPeriodDataType := VitalPeriodDataInit;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
-    variable v2 : X01;
-    variable td2 : VitalTimingDataType;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 0 ns, 13 ns, 3 ns, 6 ns,
-                          TRUE, "c10t.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, e, "e", 2 ns, f, "f", 2 ns, 1 ns, 4 ns, TRUE,
-                              d = '0' and c = '0', '\', "c10t.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v2, td2, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 4 ns, 1 ns, 3 ns,
-                        TRUE, '\', "c10t.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c10t, gd, "c10t", VitalXNOR2(VitalNOR2(VitalOR2(a, a), VitalNOR2(b, d)), v1),
-                     (0 => (0 ns, (3 ns, 2 ns), TRUE)), (3 ns, 2 ns),
+    VitalPeriodPulseCheck(v, pd, e, "e", 1 ns, 11 ns, 4 ns, 9 ns,
+                          b = '1' and d = '1', "c10t.pp:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v1, td1, f, "f", 0 ns, e, "e", 2 ns, 0 ns, 0 ns, 2 ns, 2 ns,
+                        c = '1' or b /= '0', '\', "c10t.sh:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c10t, gd, "c10t", VitalAND2(VitalNOR2(VitalOR2(a, a), VitalNOR2(b, d)), v1),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c10b : process (a, b, d, f, e, c)
+  p_c10b : process (a, b, d, e, f, c)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable pd : VitalPeriodDataType := VitalPeriodDataInit;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
-    variable v2 : X01;
-    variable td2 : VitalTimingDataType;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 0 ns, 13 ns, 3 ns, 6 ns,
-                          TRUE, "c10b.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, e, "e", 2 ns, f, "f", 2 ns, 1 ns, 4 ns, TRUE,
-                              d = '0' and c = '0', '\', "c10b.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v2, td2, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 4 ns, 1 ns, 3 ns,
-                        TRUE, '\', "c10b.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c10b, gd, "c10b", VitalXNOR2(VitalNOR2(VitalOR2(a, a), VitalNOR2(b, d)), v1),
-                     (0 => (0 ns, (3 ns, 2 ns), TRUE)), (3 ns, 2 ns),
+    VitalPeriodPulseCheck(v, pd, e, "e", 1 ns, 11 ns, 4 ns, 9 ns,
+                          b = '1' and d = '1', "c10b.pp:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v1, td1, f, "f", 0 ns, e, "e", 2 ns, 0 ns, 0 ns, 2 ns, 2 ns,
+                        c = '1' or b /= '0', '\', "c10b.sh:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c10b, gd, "c10b", VitalAND2(VitalNOR2(VitalOR2(a, a), VitalNOR2(b, d)), v1),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_c10p : process (a, b, d, f, e, c)
+  p_c10p : process (a, b, d, e, f, c)
     variable gd : VitalGlitchDataType;
     variable v : X01;
     variable pd : VitalPeriodDataType := VitalPeriodDataInit;
     variable v1 : X01;
     variable td1 : VitalTimingDataType;
-    variable v2 : X01;
-    variable td2 : VitalTimingDataType;
   begin
-    VitalPeriodPulseCheck(v, pd, f, "f", 0 ns, 13 ns, 3 ns, 6 ns,
-                          TRUE, "c10p.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, e, "e", 2 ns, f, "f", 2 ns, 1 ns, 4 ns, TRUE,
-                              d = '0' and c = '0', '\', "c10p.rr:", TRUE, TRUE, ERROR);
-    VitalSetupHoldCheck(v2, td2, f, "f", 0 ns, e, "e", 0 ns, 5 ns, 4 ns, 1 ns, 3 ns,
-                        TRUE, '\', "c10p.sh:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c10p, gd, "c10p", VitalXNOR2(VitalNOR2(VitalOR2(a, a), VitalNOR2(b, d)), v1),
-                     (0 => (0 ns, (3 ns, 2 ns), TRUE)), (3 ns, 2 ns),
+    VitalPeriodPulseCheck(v, pd, e, "e", 1 ns, 11 ns, 4 ns, 9 ns,
+                          b = '1' and d = '1', "c10p.pp:", TRUE, TRUE, ERROR);
+    VitalSetupHoldCheck(v1, td1, f, "f", 0 ns, e, "e", 2 ns, 0 ns, 0 ns, 2 ns, 2 ns,
+                        c = '1' or b /= '0', '\', "c10p.sh:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c10p, gd, "c10p", VitalAND2(VitalNOR2(VitalOR2(a, a), VitalNOR2(b, d)), v1),
+                     (0 => (0 ns, (2 ns, 4 ns), TRUE)), (2 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c11t : process (c, a, b, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalPeriodPulseCheck(v, pd, e, "e", 0 ns, 8 ns, 7 ns, 8 ns,
-                          a /= '1' or c /= '0', "c11t.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, e, "e", 0 ns, f, "f", 2 ns, 5 ns, 1 ns, FALSE,
-                              a = '0', '\', "c11t.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c11t, gd, "c11t", VitalAND2(VitalNOR2(VitalXOR2(c, a), VitalNAND2(b, a)), v1),
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 5 ns, 2 ns, TRUE,
+                              TRUE, '/', "c11t.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 1 ns, 9 ns, 3 ns, 9 ns,
+                          b /= '0', "c11t.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c11t, gd, "c11t", VitalOR2(VitalNOR2(VitalXOR2(c, a), VitalNAND2(b, a)), v),
                      (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c11b : process (c, a, b, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalPeriodPulseCheck(v, pd, e, "e", 0 ns, 8 ns, 7 ns, 8 ns,
-                          a /= '1' or c /= '0', "c11b.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, e, "e", 0 ns, f, "f", 2 ns, 5 ns, 1 ns, FALSE,
-                              a = '0', '\', "c11b.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c11b, gd, "c11b", VitalAND2(VitalNOR2(VitalXOR2(c, a), VitalNAND2(b, a)), v1),
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 5 ns, 2 ns, TRUE,
+                              TRUE, '/', "c11b.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 1 ns, 9 ns, 3 ns, 9 ns,
+                          b /= '0', "c11b.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c11b, gd, "c11b", VitalOR2(VitalNOR2(VitalXOR2(c, a), VitalNAND2(b, a)), v),
                      (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_c11p : process (c, a, b, e, f)
     variable gd : VitalGlitchDataType;
     variable v : X01;
-    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable td : VitalTimingDataType;
     variable v1 : X01;
-    variable td1 : VitalTimingDataType;
+    variable pd1 : VitalPeriodDataType := VitalPeriodDataInit;
   begin
-    VitalPeriodPulseCheck(v, pd, e, "e", 0 ns, 8 ns, 7 ns, 8 ns,
-                          a /= '1' or c /= '0', "c11p.pp:", TRUE, TRUE, ERROR);
-    VitalRecoveryRemovalCheck(v1, td1, e, "e", 0 ns, f, "f", 2 ns, 5 ns, 1 ns, FALSE,
-                              a = '0', '\', "c11p.rr:", TRUE, TRUE, ERROR);
-    VitalPathDelay01(c11p, gd, "c11p", VitalAND2(VitalNOR2(VitalXOR2(c, a), VitalNAND2(b, a)), v1),
+    VitalRecoveryRemovalCheck(v, td, e, "e", 2 ns, f, "f", 2 ns, 5 ns, 2 ns, TRUE,
+                              TRUE, '/', "c11p.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v1, pd1, e, "e", 1 ns, 9 ns, 3 ns, 9 ns,
+                          b /= '0', "c11p.pp:", TRUE, TRUE, ERROR);
+    VitalPathDelay01(c11p, gd, "c11p", VitalOR2(VitalNOR2(VitalXOR2(c, a), VitalNAND2(b, a)), v),
                      (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s0c : process (b, a)
+  p_s0c : process (a, d, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic := 'U';
-    variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('f', '-', '-', '0'), ('0', '1', '1', '0'), ('E', 'X', '1', '1'), ('X', 'p', '-', 'X'), ('0', '1', '-', '1'), ('-', '-', '-', 'X'));
+    variable prev : std_logic_vector(0 to 2) := (others => 'X');
+    constant tbl : VitalStateTableType := (('0', 'v', 'X', '0', '0'), ('1', '0', '-', '-', 'S'), ('-', 'r', '1', '0', '0'), ('1', 'X', '1', 'X', '0'), ('-', '-', '-', '-', 'X'));
   begin
-    VitalStateTable(qv, prev, tbl, (b, a));
+    VitalStateTable(qv, prev, tbl, (a, d, c));
     VitalPathDelay01(s0c, gd, "s0c", qv,
-                     (0 => (0 ns, (4 ns, 2 ns), TRUE)), (4 ns, 2 ns),
+                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s0b : process (b, a)
+  p_s0b : process (a, d, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic := 'U';
-    variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('f', '-', '-', '0'), ('0', '1', '1', '0'), ('E', 'X', '1', '1'), ('X', 'p', '-', 'X'), ('0', '1', '-', '1'), ('-', '-', '-', 'X'));
+    variable prev : std_logic_vector(0 to 2) := (others => 'X');
+    constant tbl : VitalStateTableType := (('0', 'v', 'X', '0', '0'), ('1', '0', '-', '-', 'S'), ('-', 'r', '1', '0', '0'), ('1', 'X', '1', 'X', '0'), ('-', '-', '-', '-', 'X'));
   begin
-    VitalStateTable(qv, prev, tbl, (b, a));
+    VitalStateTable(qv, prev, tbl, (a, d, c));
     VitalPathDelay01(s0b, gd, "s0b", qv,
-                     (0 => (0 ns, (4 ns, 2 ns), TRUE)), (4 ns, 2 ns),
+                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s0p : process (b, a)
+  p_s0p : process (a, d, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic := 'U';
-    variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('f', '-', '-', '0'), ('0', '1', '1', '0'), ('E', 'X', '1', '1'), ('X', 'p', '-', 'X'), ('0', '1', '-', '1'), ('-', '-', '-', 'X'));
+    variable prev : std_logic_vector(0 to 2) := (others => 'X');
+    constant tbl : VitalStateTableType := (('0', 'v', 'X', '0', '0'), ('1', '0', '-', '-', 'S'), ('-', 'r', '1', '0', '0'), ('1', 'X', '1', 'X', '0'), ('-', '-', '-', '-', 'X'));
   begin
-    VitalStateTable(qv, prev, tbl, (b, a));
+    VitalStateTable(qv, prev, tbl, (a, d, c));
     VitalPathDelay01(s0p, gd, "s0p", qv,
-                     (0 => (0 ns, (4 ns, 2 ns), TRUE)), (4 ns, 2 ns),
+                     (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s1c : process (a, d)
+  p_s1c : process (d, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic := 'U';
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('r', '-', 'B', '0'), ('0', 'p', 'B', 'S'), ('B', 'A', '-', 'X'), ('-', '-', '-', 'S'));
+    constant tbl : VitalStateTableType := (('B', 'A', '-', 'X'), ('E', '0', '-', 'X'), ('A', 'X', 'B', '0'), ('0', 'N', '1', 'S'), ('1', 'E', '0', 'S'), ('1', 'B', 'B', '0'), ('-', '-', '-', 'X'));
   begin
-    VitalStateTable(qv, prev, tbl, (a, d));
+    VitalStateTable(qv, prev, tbl, (d, c));
     VitalPathDelay01(s1c, gd, "s1c", qv,
-                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s1b : process (a, d)
+  p_s1b : process (d, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic := 'U';
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('r', '-', 'B', '0'), ('0', 'p', 'B', 'S'), ('B', 'A', '-', 'X'), ('-', '-', '-', 'S'));
+    constant tbl : VitalStateTableType := (('B', 'A', '-', 'X'), ('E', '0', '-', 'X'), ('A', 'X', 'B', '0'), ('0', 'N', '1', 'S'), ('1', 'E', '0', 'S'), ('1', 'B', 'B', '0'), ('-', '-', '-', 'X'));
   begin
-    VitalStateTable(qv, prev, tbl, (a, d));
+    VitalStateTable(qv, prev, tbl, (d, c));
     VitalPathDelay01(s1b, gd, "s1b", qv,
-                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s1p : process (a, d)
+  p_s1p : process (d, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic := 'U';
     variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('r', '-', 'B', '0'), ('0', 'p', 'B', 'S'), ('B', 'A', '-', 'X'), ('-', '-', '-', 'S'));
+    constant tbl : VitalStateTableType := (('B', 'A', '-', 'X'), ('E', '0', '-', 'X'), ('A', 'X', 'B', '0'), ('0', 'N', '1', 'S'), ('1', 'E', '0', 'S'), ('1', 'B', 'B', '0'), ('-', '-', '-', 'X'));
   begin
-    VitalStateTable(qv, prev, tbl, (a, d));
+    VitalStateTable(qv, prev, tbl, (d, c));
     VitalPathDelay01(s1p, gd, "s1p", qv,
-                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s2c : process (a, b, c)
+  p_s2c : process (c, b, d)
     variable gd : VitalGlitchDataType;
     variable rv : std_logic_vector(0 to 0) := (others => 'U');
     variable prev : std_logic_vector(0 to 2) := (others => 'X');
-    constant tbl : VitalStateTableType := (('X', '0', 'B', '0'), ('1', 'N', '0', '1'), ('B', 'E', '1', '0'), ('B', '1', 'B', '1'), ('B', 'N', 'X', 'S'), ('-', '-', '-', 'X'));
+    constant tbl : VitalStateTableType := (('F', '1', '-', '0'), ('v', 'X', '-', '1'), ('B', '\', '1', '0'), ('0', 'B', '\', '1'), ('^', '-', '-', 'X'), ('-', '-', '-', 'X'));
   begin
-    VitalStateTable(rv, prev, tbl, (a, b, c), 0);
+    VitalStateTable(rv, prev, tbl, (c, b, d), 0);
     VitalPathDelay01(s2c, gd, "s2c", rv(0),
-                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s2b : process (a, b, c)
+  p_s2b : process (c, b, d)
     variable gd : VitalGlitchDataType;
     variable rv : std_logic_vector(0 to 0) := (others => 'U');
     variable prev : std_logic_vector(0 to 2) := (others => 'X');
-    constant tbl : VitalStateTableType := (('X', '0', 'B', '0'), ('1', 'N', '0', '1'), ('B', 'E', '1', '0'), ('B', '1', 'B', '1'), ('B', 'N', 'X', 'S'), ('-', '-', '-', 'X'));
+    constant tbl : VitalStateTableType := (('F', '1', '-', '0'), ('v', 'X', '-', '1'), ('B', '\', '1', '0'), ('0', 'B', '\', '1'), ('^', '-', '-', 'X'), ('-', '-', '-', 'X'));
   begin
-    VitalStateTable(rv, prev, tbl, (a, b, c), 0);
+    VitalStateTable(rv, prev, tbl, (c, b, d), 0);
     VitalPathDelay01(s2b, gd, "s2b", rv(0),
-                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s2p : process (a, b, c)
+  p_s2p : process (c, b, d)
     variable gd : VitalGlitchDataType;
     variable rv : std_logic_vector(0 to 0) := (others => 'U');
     variable prev : std_logic_vector(0 to 2) := (others => 'X');
-    constant tbl : VitalStateTableType := (('X', '0', 'B', '0'), ('1', 'N', '0', '1'), ('B', 'E', '1', '0'), ('B', '1', 'B', '1'), ('B', 'N', 'X', 'S'), ('-', '-', '-', 'X'));
+    constant tbl : VitalStateTableType := (('F', '1', '-', '0'), ('v', 'X', '-', '1'), ('B', '\', '1', '0'), ('0', 'B', '\', '1'), ('^', '-', '-', 'X'), ('-', '-', '-', 'X'));
   begin
-    VitalStateTable(rv, prev, tbl, (a, b, c), 0);
+    VitalStateTable(rv, prev, tbl, (c, b, d), 0);
     VitalPathDelay01(s2p, gd, "s2p", rv(0),
-                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s3c : process (d, b, a)
+  p_s3c : process (d, b)
     variable gd : VitalGlitchDataType;
     variable rv : std_logic_vector(0 to 0) := (others => 'U');
-    variable prev : std_logic_vector(0 to 2) := (others => 'X');
-    constant tbl : VitalStateTableType := (('1', 'p', 'X', '1'), ('B', '\', '1', '0'), ('0', 'B', '\', '1'), ('^', '-', '-', 'X'), ('-', '-', '-', 'X'));
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('X', '1', 'X'), ('0', 'r', 'S'), ('0', '0', 'X'), ('1', '0', '0'), ('-', '-', 'S'));
   begin
-    VitalStateTable(rv, prev, tbl, (d, b, a), 0);
+    VitalStateTable(rv, prev, tbl, (d, b), 0);
     VitalPathDelay01(s3c, gd, "s3c", rv(0),
-                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
+                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s3b : process (d, b, a)
+  p_s3b : process (d, b)
     variable gd : VitalGlitchDataType;
     variable rv : std_logic_vector(0 to 0) := (others => 'U');
-    variable prev : std_logic_vector(0 to 2) := (others => 'X');
-    constant tbl : VitalStateTableType := (('1', 'p', 'X', '1'), ('B', '\', '1', '0'), ('0', 'B', '\', '1'), ('^', '-', '-', 'X'), ('-', '-', '-', 'X'));
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('X', '1', 'X'), ('0', 'r', 'S'), ('0', '0', 'X'), ('1', '0', '0'), ('-', '-', 'S'));
   begin
-    VitalStateTable(rv, prev, tbl, (d, b, a), 0);
+    VitalStateTable(rv, prev, tbl, (d, b), 0);
     VitalPathDelay01(s3b, gd, "s3b", rv(0),
-                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
+                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_s3p : process (d, b, a)
+  p_s3p : process (d, b)
     variable gd : VitalGlitchDataType;
     variable rv : std_logic_vector(0 to 0) := (others => 'U');
-    variable prev : std_logic_vector(0 to 2) := (others => 'X');
-    constant tbl : VitalStateTableType := (('1', 'p', 'X', '1'), ('B', '\', '1', '0'), ('0', 'B', '\', '1'), ('^', '-', '-', 'X'), ('-', '-', '-', 'X'));
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('X', '1', 'X'), ('0', 'r', 'S'), ('0', '0', 'X'), ('1', '0', '0'), ('-', '-', 'S'));
   begin
-    VitalStateTable(rv, prev, tbl, (d, b, a), 0);
+    VitalStateTable(rv, prev, tbl, (d, b), 0);
     VitalPathDelay01(s3p, gd, "s3p", rv(0),
-                     (0 => (0 ns, (2 ns, 2 ns), TRUE)), (2 ns, 2 ns),
+                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_f0t : process (w0a, w1a, w2a, w3a)
@@ -960,194 +972,194 @@ begin
                      (0 => (0 ns, (2 ns, 1 ns), TRUE)), (2 ns, 1 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_u0t : process (c, b)
+  p_u0t : process (d, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('0', '0', 'X'), ('0', '-', 'X'), ('0', '-', '0'), ('1', '0', 'X'), ('-', '-', 'Z'), ('-', '1', '0'), ('1', '-', 'Z'));
+    constant tbl : VitalTruthTableType := (('0', '-', 'X'), ('1', '1', 'Z'), ('-', '-', '1'));
   begin
-    qv := VitalTruthTable(tbl, (c, b));
+    qv := VitalTruthTable(tbl, (d, c));
     VitalPathDelay01(u0t, gd, "u0t", qv,
-                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_u0b : process (c, b)
+  p_u0b : process (d, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('0', '0', 'X'), ('0', '-', 'X'), ('0', '-', '0'), ('1', '0', 'X'), ('-', '-', 'Z'), ('-', '1', '0'), ('1', '-', 'Z'));
+    constant tbl : VitalTruthTableType := (('0', '-', 'X'), ('1', '1', 'Z'), ('-', '-', '1'));
   begin
-    qv := VitalTruthTable(tbl, (c, b));
+    qv := VitalTruthTable(tbl, (d, c));
     VitalPathDelay01(u0b, gd, "u0b", qv,
-                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_u0p : process (c, b)
+  p_u0p : process (d, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('0', '0', 'X'), ('0', '-', 'X'), ('0', '-', '0'), ('1', '0', 'X'), ('-', '-', 'Z'), ('-', '1', '0'), ('1', '-', 'Z'));
+    constant tbl : VitalTruthTableType := (('0', '-', 'X'), ('1', '1', 'Z'), ('-', '-', '1'));
   begin
-    qv := VitalTruthTable(tbl, (c, b));
+    qv := VitalTruthTable(tbl, (d, c));
     VitalPathDelay01(u0p, gd, "u0p", qv,
-                     (0 => (0 ns, (1 ns, 1 ns), TRUE)), (1 ns, 1 ns),
+                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_u1t : process (b, d)
+  p_u1t : process (a, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('0', 'X', 'X'), ('1', '0', '1'), ('1', '1', 'Z'), ('-', '-', '1'));
+    constant tbl : VitalTruthTableType := (('-', '0', 'X'), ('-', 'X', '1'), ('0', '0', '0'));
   begin
-    qv := VitalTruthTable(tbl, (b, d));
+    qv := VitalTruthTable(tbl, (a, c));
     VitalPathDelay01(u1t, gd, "u1t", qv,
-                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
+                     (0 => (0 ns, (3 ns, 4 ns), TRUE)), (3 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_u1b : process (b, d)
+  p_u1b : process (a, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('0', 'X', 'X'), ('1', '0', '1'), ('1', '1', 'Z'), ('-', '-', '1'));
+    constant tbl : VitalTruthTableType := (('-', '0', 'X'), ('-', 'X', '1'), ('0', '0', '0'));
   begin
-    qv := VitalTruthTable(tbl, (b, d));
+    qv := VitalTruthTable(tbl, (a, c));
     VitalPathDelay01(u1b, gd, "u1b", qv,
-                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
+                     (0 => (0 ns, (3 ns, 4 ns), TRUE)), (3 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_u1p : process (b, d)
+  p_u1p : process (a, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('0', 'X', 'X'), ('1', '0', '1'), ('1', '1', 'Z'), ('-', '-', '1'));
+    constant tbl : VitalTruthTableType := (('-', '0', 'X'), ('-', 'X', '1'), ('0', '0', '0'));
   begin
-    qv := VitalTruthTable(tbl, (b, d));
+    qv := VitalTruthTable(tbl, (a, c));
     VitalPathDelay01(u1p, gd, "u1p", qv,
-                     (0 => (0 ns, (1 ns, 3 ns), TRUE)), (1 ns, 3 ns),
+                     (0 => (0 ns, (3 ns, 4 ns), TRUE)), (3 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_u2t : process (a, c)
+  p_u2t : process (b, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('-', '0', 'X'), ('-', 'X', '1'), ('0', '0', '0'));
+    constant tbl : VitalTruthTableType := (('1', '1', 'Z'), ('-', '-', '1'), ('1', 'X', 'X'), ('1', '1', '0'), ('-', '-', 'X'), ('B', '-', '1'));
   begin
-    qv := VitalTruthTable(tbl, (a, c));
+    qv := VitalTruthTable(tbl, (b, c));
     VitalPathDelay01(u2t, gd, "u2t", qv,
-                     (0 => (0 ns, (3 ns, 4 ns), TRUE)), (3 ns, 4 ns),
+                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_u2b : process (a, c)
+  p_u2b : process (b, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('-', '0', 'X'), ('-', 'X', '1'), ('0', '0', '0'));
+    constant tbl : VitalTruthTableType := (('1', '1', 'Z'), ('-', '-', '1'), ('1', 'X', 'X'), ('1', '1', '0'), ('-', '-', 'X'), ('B', '-', '1'));
   begin
-    qv := VitalTruthTable(tbl, (a, c));
+    qv := VitalTruthTable(tbl, (b, c));
     VitalPathDelay01(u2b, gd, "u2b", qv,
-                     (0 => (0 ns, (3 ns, 4 ns), TRUE)), (3 ns, 4 ns),
+                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_u2p : process (a, c)
+  p_u2p : process (b, c)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('-', '0', 'X'), ('-', 'X', '1'), ('0', '0', '0'));
+    constant tbl : VitalTruthTableType := (('1', '1', 'Z'), ('-', '-', '1'), ('1', 'X', 'X'), ('1', '1', '0'), ('-', '-', 'X'), ('B', '-', '1'));
   begin
-    qv := VitalTruthTable(tbl, (a, c));
+    qv := VitalTruthTable(tbl, (b, c));
     VitalPathDelay01(u2p, gd, "u2p", qv,
-                     (0 => (0 ns, (3 ns, 4 ns), TRUE)), (3 ns, 4 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_m0c : process (b, c)
-    variable gd : VitalGlitchDataType;
-    variable rv : std_logic_vector(0 to 1) := (others => 'U');
-    variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('1', '-', '1', '0'), ('0', '-', '0', 'X'), ('1', 'N', 'S', 'S'), ('B', '-', '1', 'S'), ('1', '0', '0', '0'), ('-', '-', 'X', 'S'));
-    variable gd2 : VitalGlitchDataType;
-  begin
-    VitalStateTable(rv, prev, tbl, (b, c), 0);
-    VitalPathDelay01(m0c, gd, "m0c", rv(0),
-                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-    VitalPathDelay01(m0cy, gd2, "m0cy", rv(1),
                      (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_m0b : process (b, c)
-    variable gd : VitalGlitchDataType;
-    variable rv : std_logic_vector(0 to 1) := (others => 'U');
-    variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('1', '-', '1', '0'), ('0', '-', '0', 'X'), ('1', 'N', 'S', 'S'), ('B', '-', '1', 'S'), ('1', '0', '0', '0'), ('-', '-', 'X', 'S'));
-    variable gd2 : VitalGlitchDataType;
-  begin
-    VitalStateTable(rv, prev, tbl, (b, c), 0);
-    VitalPathDelay01(m0b, gd, "m0b", rv(0),
-                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-    VitalPathDelay01(m0by, gd2, "m0by", rv(1),
-                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_m0p : process (b, c)
-    variable gd : VitalGlitchDataType;
-    variable rv : std_logic_vector(0 to 1) := (others => 'U');
-    variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('1', '-', '1', '0'), ('0', '-', '0', 'X'), ('1', 'N', 'S', 'S'), ('B', '-', '1', 'S'), ('1', '0', '0', '0'), ('-', '-', 'X', 'S'));
-    variable gd2 : VitalGlitchDataType;
-  begin
-    VitalStateTable(rv, prev, tbl, (b, c), 0);
-    VitalPathDelay01(m0p, gd, "m0p", rv(0),
-                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-    VitalPathDelay01(m0py, gd2, "m0py", rv(1),
-                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_m1c : process (b, c)
-    variable gd : VitalGlitchDataType;
-    variable rv : std_logic_vector(0 to 1) := (others => 'U');
-    variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('0', '-', '-', '1', '0'), ('R', 'X', '0', '0', 'X'), ('-', '1', '-', '0', 'X'), ('B', '1', '-', '1', '0'), ('-', '*', '-', 'S', '0'), ('X', 'f', '1', 'S', '0'), ('X', '*', 'B', 'S', '1'), ('-', '-', '-', 'S', 'X'));
-    variable gd2 : VitalGlitchDataType;
-  begin
-    VitalStateTable(rv, prev, tbl, (b, c), 1);
-    VitalPathDelay01(m1c, gd, "m1c", rv(0),
-                     (0 => (0 ns, (4 ns, 2 ns), TRUE)), (4 ns, 2 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-    VitalPathDelay01(m1cy, gd2, "m1cy", rv(1),
-                     (0 => (0 ns, (4 ns, 2 ns), TRUE)), (4 ns, 2 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_m1b : process (b, c)
-    variable gd : VitalGlitchDataType;
-    variable rv : std_logic_vector(0 to 1) := (others => 'U');
-    variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('0', '-', '-', '1', '0'), ('R', 'X', '0', '0', 'X'), ('-', '1', '-', '0', 'X'), ('B', '1', '-', '1', '0'), ('-', '*', '-', 'S', '0'), ('X', 'f', '1', 'S', '0'), ('X', '*', 'B', 'S', '1'), ('-', '-', '-', 'S', 'X'));
-    variable gd2 : VitalGlitchDataType;
-  begin
-    VitalStateTable(rv, prev, tbl, (b, c), 1);
-    VitalPathDelay01(m1b, gd, "m1b", rv(0),
-                     (0 => (0 ns, (4 ns, 2 ns), TRUE)), (4 ns, 2 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-    VitalPathDelay01(m1by, gd2, "m1by", rv(1),
-                     (0 => (0 ns, (4 ns, 2 ns), TRUE)), (4 ns, 2 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_m1p : process (b, c)
-    variable gd : VitalGlitchDataType;
-    variable rv : std_logic_vector(0 to 1) := (others => 'U');
-    variable prev : std_logic_vector(0 to 1) := (others => 'X');
-    constant tbl : VitalStateTableType := (('0', '-', '-', '1', '0'), ('R', 'X', '0', '0', 'X'), ('-', '1', '-', '0', 'X'), ('B', '1', '-', '1', '0'), ('-', '*', '-', 'S', '0'), ('X', 'f', '1', 'S', '0'), ('X', '*', 'B', 'S', '1'), ('-', '-', '-', 'S', 'X'));
-    variable gd2 : VitalGlitchDataType;
-  begin
-    VitalStateTable(rv, prev, tbl, (b, c), 1);
-    VitalPathDelay01(m1p, gd, "m1p", rv(0),
-                     (0 => (0 ns, (4 ns, 2 ns), TRUE)), (4 ns, 2 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-    VitalPathDelay01(m1py, gd2, "m1py", rv(1),
-                     (0 => (0 ns, (4 ns, 2 ns), TRUE)), (4 ns, 2 ns),
-                     OnEvent, TRUE, TRUE, WARNING);
-  end process;
-  p_m2c : process (a, b, d)
+  p_m0c : process (a, b, d)
     variable gd : VitalGlitchDataType;
     variable rv : std_logic_vector(0 to 1) := (others => 'U');
     variable prev : std_logic_vector(0 to 2) := (others => 'X');
-    constant tbl : VitalStateTableType := (('-', '0', '-', '-', '-', '1', '0'), ('X', 'B', 'P', '1', '-', '1', 'S'), ('F', '-', '0', '-', '-', '1', 'S'), ('X', '0', 'f', 'B', '-', '1', 'X'), ('1', 'A', '1', '0', '-', 'S', 'S'), ('-', '-', '-', '-', '-', 'X', 'S'));
+    constant tbl : VitalStateTableType := (('-', '-', '1', '1', '0'), ('1', 'X', '0', '0', '1'), ('R', 'X', '-', '0', '0'), ('-', '1', '1', 'X', 'X'), ('B', '^', '-', 'S', 'X'), ('-', '-', '-', 'X', 'S'));
     variable gd2 : VitalGlitchDataType;
   begin
-    VitalStateTable(rv, prev, tbl, (a, b, d), 2);
+    VitalStateTable(rv, prev, tbl, (a, b, d), 0);
+    VitalPathDelay01(m0c, gd, "m0c", rv(0),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m0cy, gd2, "m0cy", rv(1),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m0b : process (a, b, d)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 2) := (others => 'X');
+    constant tbl : VitalStateTableType := (('-', '-', '1', '1', '0'), ('1', 'X', '0', '0', '1'), ('R', 'X', '-', '0', '0'), ('-', '1', '1', 'X', 'X'), ('B', '^', '-', 'S', 'X'), ('-', '-', '-', 'X', 'S'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (a, b, d), 0);
+    VitalPathDelay01(m0b, gd, "m0b", rv(0),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m0by, gd2, "m0by", rv(1),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m0p : process (a, b, d)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 2) := (others => 'X');
+    constant tbl : VitalStateTableType := (('-', '-', '1', '1', '0'), ('1', 'X', '0', '0', '1'), ('R', 'X', '-', '0', '0'), ('-', '1', '1', 'X', 'X'), ('B', '^', '-', 'S', 'X'), ('-', '-', '-', 'X', 'S'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (a, b, d), 0);
+    VitalPathDelay01(m0p, gd, "m0p", rv(0),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m0py, gd2, "m0py", rv(1),
+                     (0 => (0 ns, (1 ns, 2 ns), TRUE)), (1 ns, 2 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m1c : process (b, c, a)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 2) := (others => 'X');
+    constant tbl : VitalStateTableType := (('0', '-', '-', '-', '1', '0'), ('B', '1', 'D', 'B', '1', '0'), ('v', '-', '1', '0', '1', '0'), ('B', 'B', '0', '-', '1', 'S'), ('B', 'B', 'P', '1', 'X', '0'), ('F', '-', '-', '-', '1', '1'), ('-', '-', '-', '-', 'S', 'S'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (b, c, a), 1);
+    VitalPathDelay01(m1c, gd, "m1c", rv(0),
+                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m1cy, gd2, "m1cy", rv(1),
+                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m1b : process (b, c, a)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 2) := (others => 'X');
+    constant tbl : VitalStateTableType := (('0', '-', '-', '-', '1', '0'), ('B', '1', 'D', 'B', '1', '0'), ('v', '-', '1', '0', '1', '0'), ('B', 'B', '0', '-', '1', 'S'), ('B', 'B', 'P', '1', 'X', '0'), ('F', '-', '-', '-', '1', '1'), ('-', '-', '-', '-', 'S', 'S'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (b, c, a), 1);
+    VitalPathDelay01(m1b, gd, "m1b", rv(0),
+                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m1by, gd2, "m1by", rv(1),
+                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m1p : process (b, c, a)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 2) := (others => 'X');
+    constant tbl : VitalStateTableType := (('0', '-', '-', '-', '1', '0'), ('B', '1', 'D', 'B', '1', '0'), ('v', '-', '1', '0', '1', '0'), ('B', 'B', '0', '-', '1', 'S'), ('B', 'B', 'P', '1', 'X', '0'), ('F', '-', '-', '-', '1', '1'), ('-', '-', '-', '-', 'S', 'S'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (b, c, a), 1);
+    VitalPathDelay01(m1p, gd, "m1p", rv(0),
+                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(m1py, gd2, "m1py", rv(1),
+                     (0 => (0 ns, (3 ns, 3 ns), TRUE)), (3 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  p_m2c : process (b, a)
+    variable gd : VitalGlitchDataType;
+    variable rv : std_logic_vector(0 to 1) := (others => 'U');
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('-', '0', '-', '-', '1', '1'), ('n', '0', '-', 'B', '1', '1'), ('0', '*', '-', '-', 'S', '0'), ('B', '-', '0', '-', 'X', '0'), ('X', 'r', '0', '-', '1', 'S'), ('v', '1', '-', '1', '0', '0'), ('X', '-', '1', '1', '0', '0'), ('-', '-', '-', '-', 'X', 'X'));
+    variable gd2 : VitalGlitchDataType;
+  begin
+    VitalStateTable(rv, prev, tbl, (b, a), 2);
     VitalPathDelay01(m2c, gd, "m2c", rv(0),
                      (0 => (0 ns, (1 ns, 4 ns), TRUE)), (1 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
@@ -1155,14 +1167,14 @@ begin
                      (0 => (0 ns, (1 ns, 4 ns), TRUE)), (1 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_m2b : process (a, b, d)
+  p_m2b : process (b, a)
     variable gd : VitalGlitchDataType;
     variable rv : std_logic_vector(0 to 1) := (others => 'U');
-    variable prev : std_logic_vector(0 to 2) := (others => 'X');
-    constant tbl : VitalStateTableType := (('-', '0', '-', '-', '-', '1', '0'), ('X', 'B', 'P', '1', '-', '1', 'S'), ('F', '-', '0', '-', '-', '1', 'S'), ('X', '0', 'f', 'B', '-', '1', 'X'), ('1', 'A', '1', '0', '-', 'S', 'S'), ('-', '-', '-', '-', '-', 'X', 'S'));
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('-', '0', '-', '-', '1', '1'), ('n', '0', '-', 'B', '1', '1'), ('0', '*', '-', '-', 'S', '0'), ('B', '-', '0', '-', 'X', '0'), ('X', 'r', '0', '-', '1', 'S'), ('v', '1', '-', '1', '0', '0'), ('X', '-', '1', '1', '0', '0'), ('-', '-', '-', '-', 'X', 'X'));
     variable gd2 : VitalGlitchDataType;
   begin
-    VitalStateTable(rv, prev, tbl, (a, b, d), 2);
+    VitalStateTable(rv, prev, tbl, (b, a), 2);
     VitalPathDelay01(m2b, gd, "m2b", rv(0),
                      (0 => (0 ns, (1 ns, 4 ns), TRUE)), (1 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
@@ -1170,14 +1182,14 @@ begin
                      (0 => (0 ns, (1 ns, 4 ns), TRUE)), (1 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_m2p : process (a, b, d)
+  p_m2p : process (b, a)
     variable gd : VitalGlitchDataType;
     variable rv : std_logic_vector(0 to 1) := (others => 'U');
-    variable prev : std_logic_vector(0 to 2) := (others => 'X');
-    constant tbl : VitalStateTableType := (('-', '0', '-', '-', '-', '1', '0'), ('X', 'B', 'P', '1', '-', '1', 'S'), ('F', '-', '0', '-', '-', '1', 'S'), ('X', '0', 'f', 'B', '-', '1', 'X'), ('1', 'A', '1', '0', '-', 'S', 'S'), ('-', '-', '-', '-', '-', 'X', 'S'));
+    variable prev : std_logic_vector(0 to 1) := (others => 'X');
+    constant tbl : VitalStateTableType := (('-', '0', '-', '-', '1', '1'), ('n', '0', '-', 'B', '1', '1'), ('0', '*', '-', '-', 'S', '0'), ('B', '-', '0', '-', 'X', '0'), ('X', 'r', '0', '-', '1', 'S'), ('v', '1', '-', '1', '0', '0'), ('X', '-', '1', '1', '0', '0'), ('-', '-', '-', '-', 'X', 'X'));
     variable gd2 : VitalGlitchDataType;
   begin
-    VitalStateTable(rv, prev, tbl, (a, b, d), 2);
+    VitalStateTable(rv, prev, tbl, (b, a), 2);
     VitalPathDelay01(m2p, gd, "m2p", rv(0),
                      (0 => (0 ns, (1 ns, 4 ns), TRUE)), (1 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
@@ -1189,144 +1201,144 @@ begin
     variable gd : VitalGlitchDataType;
   begin
     VitalPathDelay(d0t, gd, "d0t", VitalNOR2(VitalAND2(d, d), VitalOR2(b, c)),
-                     (0 => (0 ns, 2 ns, TRUE)), 2 ns,
+                     (0 => (0 ns, 3 ns, TRUE)), 3 ns,
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_d0b : process (d, b, c)
     variable gd : VitalGlitchDataType;
   begin
     VitalPathDelay(d0b, gd, "d0b", VitalNOR2(VitalAND2(d, d), VitalOR2(b, c)),
-                     (0 => (0 ns, 2 ns, TRUE)), 2 ns,
+                     (0 => (0 ns, 3 ns, TRUE)), 3 ns,
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_d0p : process (d, b, c)
     variable gd : VitalGlitchDataType;
   begin
     VitalPathDelay(d0p, gd, "d0p", VitalNOR2(VitalAND2(d, d), VitalOR2(b, c)),
-                     (0 => (0 ns, 2 ns, TRUE)), 2 ns,
+                     (0 => (0 ns, 3 ns, TRUE)), 3 ns,
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_d1t : process (d, c)
     variable gd : VitalGlitchDataType;
   begin
     VitalPathDelay(d1t, gd, "d1t", VitalXOR2(VitalNAND2(d, d), VitalNAND2(c, d)),
-                     (0 => (0 ns, 3 ns, TRUE)), 3 ns,
+                     (0 => (0 ns, 5 ns, TRUE)), 5 ns,
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_d1b : process (d, c)
     variable gd : VitalGlitchDataType;
   begin
     VitalPathDelay(d1b, gd, "d1b", VitalXOR2(VitalNAND2(d, d), VitalNAND2(c, d)),
-                     (0 => (0 ns, 3 ns, TRUE)), 3 ns,
+                     (0 => (0 ns, 5 ns, TRUE)), 5 ns,
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_d1p : process (d, c)
     variable gd : VitalGlitchDataType;
   begin
     VitalPathDelay(d1p, gd, "d1p", VitalXOR2(VitalNAND2(d, d), VitalNAND2(c, d)),
-                     (0 => (0 ns, 3 ns, TRUE)), 3 ns,
+                     (0 => (0 ns, 5 ns, TRUE)), 5 ns,
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_d2t : process (d, c)
+  p_d2t : process (d, b)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('1', '0', '1'), ('1', 'B', '1'), ('1', '1', '0'), ('0', '0', '0'));
+    constant tbl : VitalTruthTableType := (('-', '0', 'X'), ('0', 'B', 'X'), ('B', '1', '0'), ('B', '0', 'X'), ('1', '-', '1'));
   begin
-    qv := VitalTruthTable(tbl, (d, c));
+    qv := VitalTruthTable(tbl, (d, b));
     VitalPathDelay(d2t, gd, "d2t", qv,
-                     (0 => (0 ns, 2 ns, TRUE)), 2 ns,
+                     (0 => (0 ns, 6 ns, TRUE)), 6 ns,
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_d2b : process (d, c)
+  p_d2b : process (d, b)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('1', '0', '1'), ('1', 'B', '1'), ('1', '1', '0'), ('0', '0', '0'));
+    constant tbl : VitalTruthTableType := (('-', '0', 'X'), ('0', 'B', 'X'), ('B', '1', '0'), ('B', '0', 'X'), ('1', '-', '1'));
   begin
-    qv := VitalTruthTable(tbl, (d, c));
+    qv := VitalTruthTable(tbl, (d, b));
     VitalPathDelay(d2b, gd, "d2b", qv,
-                     (0 => (0 ns, 2 ns, TRUE)), 2 ns,
+                     (0 => (0 ns, 6 ns, TRUE)), 6 ns,
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_d2p : process (d, c)
+  p_d2p : process (d, b)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('1', '0', '1'), ('1', 'B', '1'), ('1', '1', '0'), ('0', '0', '0'));
+    constant tbl : VitalTruthTableType := (('-', '0', 'X'), ('0', 'B', 'X'), ('B', '1', '0'), ('B', '0', 'X'), ('1', '-', '1'));
   begin
-    qv := VitalTruthTable(tbl, (d, c));
+    qv := VitalTruthTable(tbl, (d, b));
     VitalPathDelay(d2p, gd, "d2p", qv,
-                     (0 => (0 ns, 2 ns, TRUE)), 2 ns,
+                     (0 => (0 ns, 6 ns, TRUE)), 6 ns,
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_d3t : process (b, a, c)
     variable gd : VitalGlitchDataType;
   begin
     VitalPathDelay01Z(d3t, gd, "d3t", VitalXNOR2(VitalOR2(b, a), c),
-                     (0 => (0 ns, (5 ns, 6 ns, 6 ns, 1 ns, 3 ns, 6 ns), TRUE)), (5 ns, 6 ns, 6 ns, 1 ns, 3 ns, 6 ns),
+                     (0 => (0 ns, (5 ns, 1 ns, 3 ns, 1 ns, 4 ns, 4 ns), TRUE)), (5 ns, 1 ns, 3 ns, 1 ns, 4 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_d3b : process (b, a, c)
     variable gd : VitalGlitchDataType;
   begin
     VitalPathDelay01Z(d3b, gd, "d3b", VitalXNOR2(VitalOR2(b, a), c),
-                     (0 => (0 ns, (5 ns, 6 ns, 6 ns, 1 ns, 3 ns, 6 ns), TRUE)), (5 ns, 6 ns, 6 ns, 1 ns, 3 ns, 6 ns),
+                     (0 => (0 ns, (5 ns, 1 ns, 3 ns, 1 ns, 4 ns, 4 ns), TRUE)), (5 ns, 1 ns, 3 ns, 1 ns, 4 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_d3p : process (b, a, c)
     variable gd : VitalGlitchDataType;
   begin
     VitalPathDelay01Z(d3p, gd, "d3p", VitalXNOR2(VitalOR2(b, a), c),
-                     (0 => (0 ns, (5 ns, 6 ns, 6 ns, 1 ns, 3 ns, 6 ns), TRUE)), (5 ns, 6 ns, 6 ns, 1 ns, 3 ns, 6 ns),
+                     (0 => (0 ns, (5 ns, 1 ns, 3 ns, 1 ns, 4 ns, 4 ns), TRUE)), (5 ns, 1 ns, 3 ns, 1 ns, 4 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_d4t : process (d, a)
     variable gd : VitalGlitchDataType;
   begin
     VitalPathDelay01Z(d4t, gd, "d4t", VitalXNOR2(VitalXOR2(d, d), VitalNAND2(a, a)),
-                     (0 => (0 ns, (3 ns, 6 ns, 1 ns, 4 ns, 5 ns, 5 ns), TRUE)), (3 ns, 6 ns, 1 ns, 4 ns, 5 ns, 5 ns),
+                     (0 => (0 ns, (1 ns, 1 ns, 1 ns, 2 ns, 5 ns, 3 ns), TRUE)), (1 ns, 1 ns, 1 ns, 2 ns, 5 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_d4b : process (d, a)
     variable gd : VitalGlitchDataType;
   begin
     VitalPathDelay01Z(d4b, gd, "d4b", VitalXNOR2(VitalXOR2(d, d), VitalNAND2(a, a)),
-                     (0 => (0 ns, (3 ns, 6 ns, 1 ns, 4 ns, 5 ns, 5 ns), TRUE)), (3 ns, 6 ns, 1 ns, 4 ns, 5 ns, 5 ns),
+                     (0 => (0 ns, (1 ns, 1 ns, 1 ns, 2 ns, 5 ns, 3 ns), TRUE)), (1 ns, 1 ns, 1 ns, 2 ns, 5 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   p_d4p : process (d, a)
     variable gd : VitalGlitchDataType;
   begin
     VitalPathDelay01Z(d4p, gd, "d4p", VitalXNOR2(VitalXOR2(d, d), VitalNAND2(a, a)),
-                     (0 => (0 ns, (3 ns, 6 ns, 1 ns, 4 ns, 5 ns, 5 ns), TRUE)), (3 ns, 6 ns, 1 ns, 4 ns, 5 ns, 5 ns),
+                     (0 => (0 ns, (1 ns, 1 ns, 1 ns, 2 ns, 5 ns, 3 ns), TRUE)), (1 ns, 1 ns, 1 ns, 2 ns, 5 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_d5t : process (b, a)
+  p_d5t : process (c, b)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('-', '0', '1'), ('-', '1', 'Z'), ('B', '-', 'X'), ('B', 'X', '0'), ('X', '1', 'Z'), ('B', '-', 'X'));
+    constant tbl : VitalTruthTableType := (('1', '1', '0'), ('B', 'B', 'Z'), ('1', 'X', '0'), ('-', '1', 'X'), ('0', '0', 'Z'));
   begin
-    qv := VitalTruthTable(tbl, (b, a));
+    qv := VitalTruthTable(tbl, (c, b));
     VitalPathDelay01Z(d5t, gd, "d5t", qv,
-                     (0 => (0 ns, (3 ns, 5 ns, 1 ns, 4 ns, 3 ns, 4 ns), TRUE)), (3 ns, 5 ns, 1 ns, 4 ns, 3 ns, 4 ns),
+                     (0 => (0 ns, (2 ns, 3 ns, 4 ns, 6 ns, 5 ns, 4 ns), TRUE)), (2 ns, 3 ns, 4 ns, 6 ns, 5 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_d5b : process (b, a)
+  p_d5b : process (c, b)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('-', '0', '1'), ('-', '1', 'Z'), ('B', '-', 'X'), ('B', 'X', '0'), ('X', '1', 'Z'), ('B', '-', 'X'));
+    constant tbl : VitalTruthTableType := (('1', '1', '0'), ('B', 'B', 'Z'), ('1', 'X', '0'), ('-', '1', 'X'), ('0', '0', 'Z'));
   begin
-    qv := VitalTruthTable(tbl, (b, a));
+    qv := VitalTruthTable(tbl, (c, b));
     VitalPathDelay01Z(d5b, gd, "d5b", qv,
-                     (0 => (0 ns, (3 ns, 5 ns, 1 ns, 4 ns, 3 ns, 4 ns), TRUE)), (3 ns, 5 ns, 1 ns, 4 ns, 3 ns, 4 ns),
+                     (0 => (0 ns, (2 ns, 3 ns, 4 ns, 6 ns, 5 ns, 4 ns), TRUE)), (2 ns, 3 ns, 4 ns, 6 ns, 5 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
-  p_d5p : process (b, a)
+  p_d5p : process (c, b)
     variable gd : VitalGlitchDataType;
     variable qv : std_ulogic;
-    constant tbl : VitalTruthTableType := (('-', '0', '1'), ('-', '1', 'Z'), ('B', '-', 'X'), ('B', 'X', '0'), ('X', '1', 'Z'), ('B', '-', 'X'));
+    constant tbl : VitalTruthTableType := (('1', '1', '0'), ('B', 'B', 'Z'), ('1', 'X', '0'), ('-', '1', 'X'), ('0', '0', 'Z'));
   begin
-    qv := VitalTruthTable(tbl, (b, a));
+    qv := VitalTruthTable(tbl, (c, b));
     VitalPathDelay01Z(d5p, gd, "d5p", qv,
-                     (0 => (0 ns, (3 ns, 5 ns, 1 ns, 4 ns, 3 ns, 4 ns), TRUE)), (3 ns, 5 ns, 1 ns, 4 ns, 3 ns, 4 ns),
+                     (0 => (0 ns, (2 ns, 3 ns, 4 ns, 6 ns, 5 ns, 4 ns), TRUE)), (2 ns, 3 ns, 4 ns, 6 ns, 5 ns, 4 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   r_k0t : process (k0t) begin if now > 0 ns then report "k0t=" & std_logic'image(k0t)(2); end if; end process;

@@ -100,8 +100,11 @@ def random_check(kind):
     test, ref = rng2.sample(CHECK_NAMES, 2)
     edge = "\\" if rng2.random() < 0.5 else "/"
     # Test and reference delays of 0 or 2 ns: their difference stays even,
-    # the signals' times odd apart (see e and f).
-    delays = (rng2.choice([0, 2]), rng2.choice([0, 2]))
+    # the signals' times odd apart (see e and f). The test's delay is never
+    # the longer: a hold violation the delays make a setup one is named by
+    # the package with the level held before the change and that level's
+    # limit, by both forms with the new level's.
+    delays = rng2.choice([(0, 0), (0, 2), (2, 2)])
     # Half the checks are enabled by a condition of one or two terms over
     # a ... d (the accelerated form's condition expression).
     condition = None

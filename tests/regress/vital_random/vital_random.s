@@ -10,68 +10,69 @@
 ;   k6: xor(or(c, xnor(d, a)), d), delays (4, 1)
 ;   k7: xor(or(or(d, b), nor(b, d)), c), delays (2, 1)
 ;   c0: xnor(nor(b, and(a, d)), %0), delays (2, 2)
-;   c1: nor(nor(a, nand(b, b)), %2), delays (4, 4)
-;   c2: xnor(xnor(and(c, a), nor(b, a)), %1), delays (2, 4)
-;   c3: or(xnor(c, c), %0), delays (2, 4)
-;   c4: xnor(or(d, nor(b, c)), %0), delays (3, 3)
-;   c5: xnor(or(a, a), %0), delays (4, 4)
+;   c1: and(nor(a, nand(b, b)), %0), delays (1, 2)
+;   c2: nor(xnor(and(c, a), nor(b, a)), %0), delays (3, 4)
+;   c3: xnor(xnor(c, c), %2), delays (1, 3)
+;   c4: or(or(d, nor(b, c)), %0), delays (1, 1)
+;   c5: and(or(a, a), %1), delays (2, 4)
 ;   c6: or(or(c, a), %1), delays (2, 3)
-;   c7: nor(nand(or(d, a), and(a, d)), %0), delays (3, 2)
-;   c8: nand(xor(and(a, a), b), %2), delays (1, 2)
-;   c9: or(nand(d, or(b, c)), %2), delays (2, 2)
-;   c10: xnor(nor(or(a, a), nor(b, d)), %1), delays (3, 2)
-;   c11: and(nor(xor(c, a), nand(b, a)), %1), delays (1, 2)
+;   c7: xor(nand(or(d, a), and(a, d)), %2), delays (3, 4)
+;   c8: or(xor(and(a, a), b), %0), delays (4, 1)
+;   c9: xnor(nand(d, or(b, c)), %0), delays (1, 3)
+;   c10: and(nor(or(a, a), nor(b, d)), %1), delays (2, 4)
+;   c11: or(nor(xor(c, a), nand(b, a)), %0), delays (1, 2)
 ;   f0: xor(and(w0, w1), or(w2, w3)), delays (2, 1)
-;   d0: nor(and(d, d), or(b, c)), delays (2,)
-;   d1: xor(nand(d, d), nand(c, d)), delays (3,)
-;   d3: xnor(or(b, a), c), delays (5, 6, 6, 1, 3, 6)
-;   d4: xnor(xor(d, d), nand(a, a)), delays (3, 6, 1, 4, 5, 5)
-;     rr check of e by f '\', limits (3, 3), delays (2, 0)
-;     pp check of e, limits (9, 2, 7), delays (3,)
-;     sh check of e by f '\', limits (5, 0, 2, 5), delays (0, 2), while b /= '0'
-;     rr check of e by f '/', limits (4, 5), delays (0, 2)
-;     pp check of e, limits (9, 8, 6), delays (1,), while d = '0' or b = '0'
-;     pp check of f, limits (12, 7, 3), delays (3,)
-;     sh check of f by e '/', limits (5, 2, 5, 3), delays (2, 0), while c = '1'
-;     rr check of f by e '/', limits (3, 5), delays (2, 2)
-;     pp check of f, limits (13, 9, 5), delays (1,), while a = '0'
-;     pp check of f, limits (14, 2, 9), delays (3,)
-;     rr check of f by e '/', limits (4, 5), delays (0, 2)
-;     sh check of f by e '\', limits (4, 3, 2, 0), delays (0, 0)
-;     pp check of f, limits (5, 9, 5), delays (0,)
-;     rr check of f by e '/', limits (4, 3), delays (0, 0), while a = '0'
-;     rr check of e by f '/', limits (2, 2), delays (2, 0), while a = '0' and b /= '1'
-;     sh check of f by e '/', limits (1, 0, 1, 0), delays (0, 0)
-;     pp check of e, limits (16, 8, 6), delays (3,)
-;     sh check of e by f '\', limits (2, 2, 0, 3), delays (2, 2)
-;     rr check of f by e '/', limits (2, 1), delays (2, 0)
-;     rr check of e by f '/', limits (4, 3), delays (0, 0), while a /= '0' and b = '0'
-;     sh check of f by e '/', limits (3, 4, 3, 1), delays (2, 2)
-;     pp check of e, limits (6, 6, 7), delays (2,)
-;     sh check of f by e '\', limits (0, 0, 1, 1), delays (2, 2), while a = '0'
-;     pp check of e, limits (10, 7, 9), delays (2,), while c = '0'
-;     rr check of f by e '\', limits (5, 1), delays (0, 0)
-;     pp check of f, limits (13, 3, 6), delays (0,)
-;     rr check of e by f '\', limits (1, 4), delays (2, 2), while d = '0' and c = '0'
-;     sh check of f by e '\', limits (5, 4, 1, 3), delays (0, 0)
-;     pp check of e, limits (8, 7, 8), delays (0,), while a /= '1' or c /= '0'
-;     rr check of e by f '\', limits (5, 1), delays (0, 2), while a = '0'
-;   s0: state table over b, a, 1 state column(s): f--0 0110 EX11 Xp-X 01-1 ---X, delays (4, 2)
-;   s1: state table over a, d, 1 state column(s): r-B0 0pBS BA-X ---S, delays (1, 2)
-;   s2: state table over a, b, c, 0 state column(s): X0B0 1N01 BE10 B1B1 BNXS ---X, delays (1, 1)
-;   s3: state table over d, b, a, 0 state column(s): 1pX1 B\10 0B\1 ^--X ---X, delays (2, 2)
-;   m0: state table of two outputs over b, c, 0 state column(s): 1-10 0-0X 1NSS B-1S 1000 --XS, delays (3, 3)
-;   m1: state table of two outputs over b, c, 1 state column(s): 0--10 RX00X -1-0X B1-10 -*-S0 Xf1S0 X*BS1 ---SX, delays (4, 2)
-;   m2: state table of two outputs over a, b, d, 2 state column(s): -0---10 XBP1-1S F-0--1S X0fB-1X 1A10-SS -----XS, delays (1, 4)
-;   u0: truth table over c, b: 00X 0-X 0-0 10X --Z -10 1-Z, delays (1, 1)
-;   u1: truth table over b, d: 0XX 101 11Z --1, delays (1, 3)
-;   u2: truth table over a, c: -0X -X1 000, delays (3, 4)
-;   d2: truth table over d, c: 101 1B1 110 000, delays (2,)
-;   d5: truth table over b, a: -01 -1Z B-X BX0 X1Z B-X, delays (3, 5, 1, 4, 3, 4)
-;   w0: wire of a, delays [4]
-;   w1: wire of c, delays [2, 2]
-;   w2: wire of a, delays [5, 3, 6, 5, 1, 4]
-;   w3: signal of c, delays [1]
+;   d0: nor(and(d, d), or(b, c)), delays (3,)
+;   d1: xor(nand(d, d), nand(c, d)), delays (5,)
+;   d3: xnor(or(b, a), c), delays (5, 1, 3, 1, 4, 4)
+;   d4: xnor(xor(d, d), nand(a, a)), delays (1, 1, 1, 2, 5, 3)
+;     rr check of e by f '\', limits (1, 2), delays (0, 2), while c = '0' and d /= '0'
+;     pp check of e, limits (9, 9, 5), delays (3,)
+;     pp check of e, limits (6, 7, 9), delays (3,)
+;     rr check of e by f '/', limits (5, 5), delays (0, 2)
+;     rr check of f by e '\', limits (2, 3), delays (0, 0)
+;     pp check of e, limits (11, 7, 2), delays (0,), while c = '1'
+;     sh check of f by e '\', limits (3, 2, 4, 0), delays (2, 2)
+;     rr check of e by f '/', limits (4, 2), delays (0, 2)
+;     sh check of f by e '\', limits (5, 2, 2, 2), delays (0, 2)
+;     pp check of f, limits (14, 9, 8), delays (1,)
+;     rr check of e by f '/', limits (3, 3), delays (0, 2), while d /= '0'
+;     pp check of e, limits (4, 8, 7), delays (3,)
+;     rr check of e by f '\', limits (1, 5), delays (2, 2), while a /= '1'
+;     sh check of e by f '\', limits (3, 0, 5, 0), delays (0, 0), while c /= '1'
+;     pp check of f, limits (9, 4, 7), delays (2,), while b = '0'
+;     sh check of e by f '/', limits (0, 1, 5, 1), delays (0, 2), while d /= '0' or a = '1'
+;     rr check of f by e '\', limits (1, 5), delays (0, 2), while d = '0'
+;     pp check of f, limits (13, 6, 8), delays (1,), while d /= '0'
+;     sh check of f by e '\', limits (4, 4, 2, 1), delays (0, 2)
+;     rr check of e by f '/', limits (5, 1), delays (2, 2), while c /= '0'
+;     pp check of f, limits (5, 6, 3), delays (2,), while d = '0' or a = '1'
+;     sh check of e by f '/', limits (4, 5, 1, 4), delays (2, 2), while b /= '1'
+;     rr check of f by e '/', limits (1, 1), delays (0, 0), while a /= '1' and d /= '0'
+;     pp check of f, limits (8, 5, 2), delays (3,)
+;     sh check of e by f '\', limits (4, 3, 2, 5), delays (2, 2), while b = '0' or a = '0'
+;     rr check of f by e '/', limits (5, 1), delays (2, 2), while a /= '0' or d = '0'
+;     pp check of e, limits (4, 9, 6), delays (1,)
+;     pp check of e, limits (11, 4, 9), delays (1,), while b = '1' and d = '1'
+;     sh check of f by e '\', limits (0, 0, 2, 2), delays (0, 2), while c = '1' or b /= '0'
+;     rr check of e by f '/', limits (5, 2), delays (2, 2)
+;     pp check of e, limits (9, 3, 9), delays (1,), while b /= '0'
+;   s0: state table over a, d, c, 1 state column(s): 0vX00 10--S -r100 1X1X0 ----X, delays (2, 1)
+;   s1: state table over d, c, 1 state column(s): BA-X E0-X AXB0 0N1S 1E0S 1BB0 ---X, delays (2, 2)
+;   s2: state table over c, b, d, 0 state column(s): F1-0 vX-1 B\10 0B\1 ^--X ---X, delays (2, 2)
+;   s3: state table over d, b, 0 state column(s): X1X 0rS 00X 100 --S, delays (2, 3)
+;   m0: state table of two outputs over a, b, d, 0 state column(s): --110 1X001 RX-00 -11XX B^-SX ---XS, delays (1, 2)
+;   m1: state table of two outputs over b, c, a, 1 state column(s): 0---10 B1DB10 v-1010 BB0-1S BBP1X0 F---11 ----SS, delays (3, 3)
+;   m2: state table of two outputs over b, a, 2 state column(s): -0--11 n0-B11 0*--S0 B-0-X0 Xr0-1S v1-100 X-1100 ----XX, delays (1, 4)
+;   u0: truth table over d, c: 0-X 11Z --1, delays (1, 3)
+;   u1: truth table over a, c: -0X -X1 000, delays (3, 4)
+;   u2: truth table over b, c: 11Z --1 1XX 110 --X B-1, delays (3, 3)
+;   d2: truth table over d, b: -0X 0BX B10 B0X 1-1, delays (6,)
+;   d5: truth table over c, b: 110 BBZ 1X0 -1X 00Z, delays (2, 3, 4, 6, 5, 4)
+;   w0: wire of b, delays [3]
+;   w1: wire of a, delays [4, 3]
+;   w2: wire of c, delays [1, 1, 6, 1, 2, 3]
+;   w3: signal of b, delays [5]
 .unit A vital_random tb
 .pattr V 4700
 .pattr F vital_random.vhd
@@ -207,28 +208,28 @@ STATIC_LABEL L1015        ; delays of c0 (tr01 2, tr10 2)
 .word 0
 .word 2
 .word 0
-STATIC_LABEL L1016        ; delays of c1 (tr01 4, tr10 4)
-.word 4
+STATIC_LABEL L1016        ; delays of c1 (tr01 1, tr10 2)
+.word 1
 .word 0
-.word 4
-.word 0
-STATIC_LABEL L1017        ; delays of c2 (tr01 2, tr10 4)
 .word 2
 .word 0
-.word 4
-.word 0
-STATIC_LABEL L1018        ; delays of c3 (tr01 2, tr10 4)
-.word 2
-.word 0
-.word 4
-.word 0
-STATIC_LABEL L1019        ; delays of c4 (tr01 3, tr10 3)
+STATIC_LABEL L1017        ; delays of c2 (tr01 3, tr10 4)
 .word 3
+.word 0
+.word 4
+.word 0
+STATIC_LABEL L1018        ; delays of c3 (tr01 1, tr10 3)
+.word 1
 .word 0
 .word 3
 .word 0
-STATIC_LABEL L1020        ; delays of c5 (tr01 4, tr10 4)
-.word 4
+STATIC_LABEL L1019        ; delays of c4 (tr01 1, tr10 1)
+.word 1
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1020        ; delays of c5 (tr01 2, tr10 4)
+.word 2
 .word 0
 .word 4
 .word 0
@@ -237,131 +238,131 @@ STATIC_LABEL L1021        ; delays of c6 (tr01 2, tr10 3)
 .word 0
 .word 3
 .word 0
-STATIC_LABEL L1022        ; delays of c7 (tr01 3, tr10 2)
+STATIC_LABEL L1022        ; delays of c7 (tr01 3, tr10 4)
 .word 3
 .word 0
-.word 2
+.word 4
 .word 0
-STATIC_LABEL L1023        ; delays of c8 (tr01 1, tr10 2)
+STATIC_LABEL L1023        ; delays of c8 (tr01 4, tr10 1)
+.word 4
+.word 0
 .word 1
 .word 0
-.word 2
+STATIC_LABEL L1024        ; delays of c9 (tr01 1, tr10 3)
+.word 1
 .word 0
-STATIC_LABEL L1024        ; delays of c9 (tr01 2, tr10 2)
-.word 2
-.word 0
-.word 2
-.word 0
-STATIC_LABEL L1025        ; delays of c10 (tr01 3, tr10 2)
 .word 3
 .word 0
+STATIC_LABEL L1025        ; delays of c10 (tr01 2, tr10 4)
 .word 2
+.word 0
+.word 4
 .word 0
 STATIC_LABEL L1026        ; delays of c11 (tr01 1, tr10 2)
 .word 1
 .word 0
 .word 2
 .word 0
-STATIC_LABEL L1027        ; delays of s0 (tr01 4, tr10 2)
-.word 4
-.word 0
+STATIC_LABEL L1027        ; delays of s0 (tr01 2, tr10 1)
 .word 2
-.word 0
-STATIC_LABEL L1028        ; delays of s1 (tr01 1, tr10 2)
-.word 1
-.word 0
-.word 2
-.word 0
-STATIC_LABEL L1029        ; delays of s2 (tr01 1, tr10 1)
-.word 1
 .word 0
 .word 1
 .word 0
-STATIC_LABEL L1030        ; delays of s3 (tr01 2, tr10 2)
+STATIC_LABEL L1028        ; delays of s1 (tr01 2, tr10 2)
 .word 2
 .word 0
 .word 2
+.word 0
+STATIC_LABEL L1029        ; delays of s2 (tr01 2, tr10 2)
+.word 2
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1030        ; delays of s3 (tr01 2, tr10 3)
+.word 2
+.word 0
+.word 3
 .word 0
 STATIC_LABEL L1031        ; delays of f0 (tr01 2, tr10 1)
 .word 2
 .word 0
 .word 1
 .word 0
-STATIC_LABEL L1032        ; delays of u0 (tr01 1, tr10 1)
-.word 1
-.word 0
-.word 1
-.word 0
-STATIC_LABEL L1033        ; delays of u1 (tr01 1, tr10 3)
+STATIC_LABEL L1032        ; delays of u0 (tr01 1, tr10 3)
 .word 1
 .word 0
 .word 3
 .word 0
-STATIC_LABEL L1034        ; delays of u2 (tr01 3, tr10 4)
+STATIC_LABEL L1033        ; delays of u1 (tr01 3, tr10 4)
 .word 3
 .word 0
 .word 4
 .word 0
-STATIC_LABEL L1035        ; delays of m0 (tr01 3, tr10 3)
+STATIC_LABEL L1034        ; delays of u2 (tr01 3, tr10 3)
 .word 3
 .word 0
 .word 3
 .word 0
-STATIC_LABEL L1036        ; delays of m1 (tr01 4, tr10 2)
-.word 4
+STATIC_LABEL L1035        ; delays of m0 (tr01 1, tr10 2)
+.word 1
 .word 0
 .word 2
+.word 0
+STATIC_LABEL L1036        ; delays of m1 (tr01 3, tr10 3)
+.word 3
+.word 0
+.word 3
 .word 0
 STATIC_LABEL L1037        ; delays of m2 (tr01 1, tr10 4)
 .word 1
 .word 0
 .word 4
 .word 0
-STATIC_LABEL L1038        ; delays of d0 (2,)
-.word 2
-.word 0
-STATIC_LABEL L1039        ; delays of d1 (3,)
+STATIC_LABEL L1038        ; delays of d0 (3,)
 .word 3
 .word 0
-STATIC_LABEL L1040        ; delays of d2 (2,)
-.word 2
-.word 0
-STATIC_LABEL L1041        ; delays of d3 (5, 6, 6, 1, 3, 6)
+STATIC_LABEL L1039        ; delays of d1 (5,)
 .word 5
 .word 0
+STATIC_LABEL L1040        ; delays of d2 (6,)
 .word 6
 .word 0
-.word 6
+STATIC_LABEL L1041        ; delays of d3 (5, 1, 3, 1, 4, 4)
+.word 5
 .word 0
 .word 1
 .word 0
 .word 3
-.word 0
-.word 6
-.word 0
-STATIC_LABEL L1042        ; delays of d4 (3, 6, 1, 4, 5, 5)
-.word 3
-.word 0
-.word 6
 .word 0
 .word 1
 .word 0
 .word 4
 .word 0
-.word 5
+.word 4
 .word 0
-.word 5
-.word 0
-STATIC_LABEL L1043        ; delays of d5 (3, 5, 1, 4, 3, 4)
-.word 3
-.word 0
-.word 5
+STATIC_LABEL L1042        ; delays of d4 (1, 1, 1, 2, 5, 3)
+.word 1
 .word 0
 .word 1
 .word 0
-.word 4
+.word 1
+.word 0
+.word 2
+.word 0
+.word 5
 .word 0
 .word 3
+.word 0
+STATIC_LABEL L1043        ; delays of d5 (2, 3, 4, 6, 5, 4)
+.word 2
+.word 0
+.word 3
+.word 0
+.word 4
+.word 0
+.word 6
+.word 0
+.word 5
 .word 0
 .word 4
 .word 0
@@ -419,12 +420,12 @@ STATIC_LABEL L1047        ; descriptor of one path of 64 bytes
 STATIC_DATA L1046
 STATIC_LABEL L1048        ; s0 table row descriptor
 .word 65537
+.word 5
+.word 0
+.word 0
 .word 4
 .word 0
-.word 0
-.word 3
-.word 0
-.word 3
+.word 4
 .word 0
 .word 0
 .word 0
@@ -432,32 +433,33 @@ STATIC_LABEL L1048        ; s0 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1049        ; s0 table descriptor
 .word 65537
-.word 24
+.word 25
 .word 0
 .word 0
-.word 5
+.word 4
 .word 0
-.word 5
+.word 4
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1048
-STATIC_LABEL L1050        ; s0 table: f--0 0110 EX11 Xp-X 01-1 ---X
-.word 286462725
-.word 286396945
-.word 303173644
-.word 269682192
-.word 303239697
-.word 269685523
-STATIC_LABEL L1051        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1050        ; s0 table: 0vX00 10--S -r100 1X1X0 ----X
+.word 286264081
+.word 319885841
+.word 68359699
+.word 303108370
+.word 286265872
+.word 320017171
+.word 16
+STATIC_LABEL L1051        ; std_logic_vector(0 to 2) descriptor
 .word 65537
+.word 3
+.word 0
+.word 0
 .word 2
 .word 0
-.word 0
-.word 1
-.word 0
-.word 1
+.word 2
 .word 0
 .word 0
 .word 0
@@ -491,22 +493,25 @@ STATIC_LABEL L1053        ; s1 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1054        ; s1 table descriptor
 .word 65537
-.word 16
+.word 28
 .word 0
 .word 0
-.word 3
+.word 6
 .word 0
-.word 3
+.word 6
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1053
-STATIC_LABEL L1055        ; s1 table: r-B0 0pBS BA-X ---S
-.word 286528260
-.word 370411025
+STATIC_LABEL L1055        ; s1 table: BA-X E0-X AXB0 0N1S 1E0S 1BB0 ---X
 .word 269683988
-.word 370348819
+.word 269685004
+.word 286527501
+.word 370279185
+.word 370215954
+.word 286528530
+.word 269685523
 STATIC_LABEL L1056        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
@@ -559,12 +564,12 @@ STATIC_LABEL L1059        ; s2 table descriptor
 .word 0
 .word 0
 STATIC_DATA L1058
-STATIC_LABEL L1060        ; s2 table: X0B0 1N01 BE10 B1B1 BNXS ---X
-.word 286527760
-.word 303104786
-.word 286395412
-.word 303305236
-.word 370148116
+STATIC_LABEL L1060        ; s2 table: F1-0 vX-1 B\10 0B\1 ^--X ---X
+.word 286462473
+.word 303239179
+.word 286392596
+.word 302060561
+.word 269685514
 .word 269685523
 STATIC_LABEL L1061        ; std_logic_vector(0 to 2) descriptor
 .word 65537
@@ -594,12 +599,12 @@ STATIC_LABEL L1062        ; std_logic_vector(0 to 0) descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1063        ; s3 table row descriptor
 .word 65537
-.word 4
-.word 0
-.word 0
 .word 3
 .word 0
-.word 3
+.word 0
+.word 2
+.word 0
+.word 2
 .word 0
 .word 0
 .word 0
@@ -607,7 +612,7 @@ STATIC_LABEL L1063        ; s3 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1064        ; s3 table descriptor
 .word 65537
-.word 20
+.word 15
 .word 0
 .word 0
 .word 4
@@ -618,20 +623,19 @@ STATIC_LABEL L1064        ; s3 table descriptor
 .word 0
 .word 0
 STATIC_DATA L1063
-STATIC_LABEL L1065        ; s3 table: 1pX1 B\10 0B\1 ^--X ---X
-.word 303040018
-.word 286392596
-.word 302060561
-.word 269685514
-.word 269685523
-STATIC_LABEL L1066        ; std_logic_vector(0 to 2) descriptor
+STATIC_LABEL L1065        ; s3 table: X1X 0rS 00X 100 --S
+.word 286265872
+.word 286332420
+.word 286331408
+.word 1446675
+STATIC_LABEL L1066        ; std_logic_vector(0 to 1) descriptor
 .word 65537
-.word 3
-.word 0
-.word 0
 .word 2
 .word 0
-.word 2
+.word 0
+.word 1
+.word 0
+.word 1
 .word 0
 .word 0
 .word 0
@@ -665,24 +669,21 @@ STATIC_LABEL L1068        ; u0 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1069        ; u0 table descriptor
 .word 65537
-.word 21
+.word 9
 .word 0
 .word 0
-.word 6
+.word 2
 .word 0
-.word 6
+.word 2
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1068
-STATIC_LABEL L1070        ; u0 table: 00X 0-X 0-0 10X --Z -10 1-Z
-.word 286265617
-.word 319885331
-.word 269554193
-.word 320148243
-.word 319951122
-.word 21
+STATIC_LABEL L1070        ; u0 table: 0-X 11Z --1
+.word 303043345
+.word 320017682
+.word 18
 STATIC_LABEL L1071        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
@@ -724,21 +725,21 @@ STATIC_LABEL L1073        ; u1 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1074        ; u1 table descriptor
 .word 65537
-.word 12
+.word 9
 .word 0
 .word 0
-.word 3
+.word 2
 .word 0
-.word 3
+.word 2
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1073
-STATIC_LABEL L1075        ; u1 table: 0XX 101 11Z --1
-.word 303042577
-.word 303174161
-.word 303239957
+STATIC_LABEL L1075        ; u1 table: -0X -X1 000
+.word 319820051
+.word 286331408
+.word 17
 STATIC_LABEL L1076        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
@@ -780,21 +781,23 @@ STATIC_LABEL L1078        ; u2 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1079        ; u2 table descriptor
 .word 65537
-.word 9
+.word 18
 .word 0
 .word 0
-.word 2
+.word 5
 .word 0
-.word 2
+.word 5
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1078
-STATIC_LABEL L1080        ; u2 table: -0X -X1 000
-.word 319820051
-.word 286331408
-.word 17
+STATIC_LABEL L1080        ; u2 table: 11Z --1 1XX 110 --X B-1
+.word 320147986
+.word 269619731
+.word 286396944
+.word 336597779
+.word 4627
 STATIC_LABEL L1081        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
@@ -823,12 +826,12 @@ STATIC_LABEL L1082        ; std_logic_vector(0 to 0) descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1083        ; m0 table row descriptor
 .word 65537
+.word 5
+.word 0
+.word 0
 .word 4
 .word 0
-.word 0
-.word 3
-.word 0
-.word 3
+.word 4
 .word 0
 .word 0
 .word 0
@@ -836,7 +839,7 @@ STATIC_LABEL L1083        ; m0 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1084        ; m0 table descriptor
 .word 65537
-.word 24
+.word 30
 .word 0
 .word 0
 .word 5
@@ -847,21 +850,23 @@ STATIC_LABEL L1084        ; m0 table descriptor
 .word 0
 .word 0
 STATIC_DATA L1083
-STATIC_LABEL L1085        ; m0 table: 1-10 0-0X 1NSS B-1S 1000 --XS
-.word 286397202
-.word 269554449
-.word 370541330
-.word 370283284
-.word 286331154
-.word 370152211
-STATIC_LABEL L1086        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1085        ; m0 table: --110 1X001 RX-00 -11XX B^-SX ---XS
+.word 303174419
+.word 286265873
+.word 268964369
+.word 319885587
+.word 269488658
+.word 370346516
+.word 320017168
+.word 5648
+STATIC_LABEL L1086        ; std_logic_vector(0 to 2) descriptor
 .word 65537
+.word 3
+.word 0
+.word 0
 .word 2
 .word 0
-.word 0
-.word 1
-.word 0
-.word 1
+.word 2
 .word 0
 .word 0
 .word 0
@@ -882,12 +887,12 @@ STATIC_LABEL L1087        ; std_logic_vector(0 to 1) descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1088        ; m1 table row descriptor
 .word 65537
+.word 6
+.word 0
+.word 0
 .word 5
 .word 0
-.word 0
-.word 4
-.word 0
-.word 4
+.word 5
 .word 0
 .word 0
 .word 0
@@ -895,36 +900,37 @@ STATIC_LABEL L1088        ; m1 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1089        ; m1 table descriptor
 .word 65537
-.word 40
+.word 42
 .word 0
 .word 0
-.word 7
+.word 6
 .word 0
-.word 7
+.word 6
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1088
-STATIC_LABEL L1090        ; m1 table: 0--10 RX00X -1-0X B1-10 -*-S0 Xf1S0 X*BS1 ---SX
-.word 303239953
-.word 286263313
-.word 303239185
-.word 336597267
-.word 286397202
-.word 370347795
-.word 302321681
-.word 252711190
-.word 319952404
-.word 269882131
-STATIC_LABEL L1091        ; std_logic_vector(0 to 1) descriptor
+STATIC_LABEL L1090        ; m1 table: 0---10 B1DB10 v-1010 BB0-1S BBP1X0 F---11 ----SS
+.word 320017169
+.word 303304978
+.word 286397454
+.word 286397195
+.word 336859410
+.word 370283281
+.word 302126100
+.word 319361296
+.word 303174419
+.word 320017171
+.word 5654
+STATIC_LABEL L1091        ; std_logic_vector(0 to 2) descriptor
 .word 65537
+.word 3
+.word 0
+.word 0
 .word 2
 .word 0
-.word 0
-.word 1
-.word 0
-.word 1
+.word 2
 .word 0
 .word 0
 .word 0
@@ -945,12 +951,12 @@ STATIC_LABEL L1092        ; std_logic_vector(0 to 1) descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1093        ; m2 table row descriptor
 .word 65537
-.word 7
-.word 0
-.word 0
 .word 6
 .word 0
-.word 6
+.word 0
+.word 5
+.word 0
+.word 5
 .word 0
 .word 0
 .word 0
@@ -958,37 +964,38 @@ STATIC_LABEL L1093        ; m2 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1094        ; m2 table descriptor
 .word 65537
-.word 42
+.word 48
 .word 0
 .word 0
-.word 5
+.word 7
 .word 0
-.word 5
+.word 7
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1093
-STATIC_LABEL L1095        ; m2 table: -0---10 XBP1-1S F-0--1S X0fB-1X 1A10-SS -----XS
+STATIC_LABEL L1095        ; m2 table: -0--11 n0-B11 0*--S0 B-0-X0 Xr0-1S v1-100 X-1100 ----XX
 .word 320016659
-.word 269554195
-.word 319947284
-.word 319362578
-.word 303239953
-.word 85004310
-.word 269619988
-.word 286395666
-.word 320214547
-.word 320017171
-.word 5648
-STATIC_LABEL L1096        ; std_logic_vector(0 to 2) descriptor
+.word 285676050
+.word 303174675
+.word 320016145
+.word 320082198
+.word 286266129
+.word 319882256
+.word 302716434
+.word 286331411
+.word 303174416
+.word 320016657
+.word 269488915
+STATIC_LABEL L1096        ; std_logic_vector(0 to 1) descriptor
 .word 65537
-.word 3
-.word 0
-.word 0
 .word 2
 .word 0
-.word 2
+.word 0
+.word 1
+.word 0
+.word 1
 .word 0
 .word 0
 .word 0
@@ -1022,21 +1029,22 @@ STATIC_LABEL L1098        ; d2 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1099        ; d2 table descriptor
 .word 65537
-.word 12
+.word 15
 .word 0
 .word 0
-.word 3
+.word 4
 .word 0
-.word 3
+.word 4
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1098
-STATIC_LABEL L1100        ; d2 table: 101 1B1 110 000
-.word 303173906
-.word 303174164
-.word 286331153
+STATIC_LABEL L1100        ; d2 table: -0X 0BX B10 B0X 1-1
+.word 286265619
+.word 303304724
+.word 269554705
+.word 1184530
 STATIC_LABEL L1101        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
@@ -1078,23 +1086,22 @@ STATIC_LABEL L1103        ; d5 table row descriptor
 STATIC_DATA L1001
 STATIC_LABEL L1104        ; d5 table descriptor
 .word 65537
-.word 18
+.word 15
 .word 0
 .word 0
-.word 5
+.word 4
 .word 0
-.word 5
+.word 4
 .word 0
 .word 0
 .word 0
 .word 0
 STATIC_DATA L1103
-STATIC_LABEL L1105        ; d5 table: -01 -1Z B-X BX0 X1Z B-X
-.word 319951123
-.word 320083218
-.word 286266384
-.word 336925200
-.word 4115
+STATIC_LABEL L1105        ; d5 table: 110 BBZ 1X0 -1X 00Z
+.word 336663058
+.word 269620500
+.word 269619985
+.word 1380625
 STATIC_LABEL L1106        ; std_logic_vector(0 to 1) descriptor
 .word 65537
 .word 2
@@ -2845,10 +2852,10 @@ STATIC_LABEL L1637        ; initial value of w1a
 STATIC_LABEL L1638        ; value record of w1a
 .word 0
 STATIC_DATA L1637
-STATIC_LABEL L1639        ; delays of w1a [2, 2]
-.word 2
+STATIC_LABEL L1639        ; delays of w1a [4, 3]
+.word 4
 .word 0
-.word 2
+.word 3
 .word 0
 STATIC_LABEL L1640        ; delay array (0 to 1) descriptor
 .word 65537
@@ -2876,18 +2883,18 @@ STATIC_LABEL L1643        ; initial value of w2a
 STATIC_LABEL L1644        ; value record of w2a
 .word 0
 STATIC_DATA L1643
-STATIC_LABEL L1645        ; delays of w2a [5, 3, 6, 5, 1, 4]
-.word 5
-.word 0
-.word 3
-.word 0
-.word 6
-.word 0
-.word 5
+STATIC_LABEL L1645        ; delays of w2a [1, 1, 6, 1, 2, 3]
+.word 1
 .word 0
 .word 1
 .word 0
-.word 4
+.word 6
+.word 0
+.word 1
+.word 0
+.word 2
+.word 0
+.word 3
 .word 0
 STATIC_LABEL L1646        ; delay array (0 to 5) descriptor
 .word 65537
@@ -2915,23 +2922,23 @@ STATIC_LABEL L1649        ; initial value of w3a
 STATIC_LABEL L1650        ; value record of w3a
 .word 0
 STATIC_DATA L1649
-STATIC_LABEL L1651        ; delays of w1p [2, 2]
-.word 2
-.word 0
-.word 2
-.word 0
-STATIC_LABEL L1652        ; delays of w2p [5, 3, 6, 5, 1, 4]
-.word 5
+STATIC_LABEL L1651        ; delays of w1p [4, 3]
+.word 4
 .word 0
 .word 3
 .word 0
-.word 6
-.word 0
-.word 5
+STATIC_LABEL L1652        ; delays of w2p [1, 1, 6, 1, 2, 3]
+.word 1
 .word 0
 .word 1
 .word 0
-.word 4
+.word 6
+.word 0
+.word 1
+.word 0
+.word 2
+.word 0
+.word 3
 .word 0
 STATIC_LABEL L1653        ; descriptor slot of k0t
 .word 0
@@ -3227,7 +3234,11 @@ STATIC_LABEL L1690        ; STRING descriptor of "f"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1691        ; STRING descriptor of "c0t.rr:"
+STATIC_LABEL L1691        ; expression: s6 '0' = s3 '0' /= land return
+.word 33621504
+.word 16973832
+.word 370018562
+STATIC_LABEL L1692        ; STRING descriptor of "c0t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3240,50 +3251,9 @@ STATIC_LABEL L1691        ; STRING descriptor of "c0t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1693        ; descriptor slot of c0b
+STATIC_LABEL L1694        ; descriptor slot of c0b
 .word 0
-STATIC_LABEL L1694        ; STRING descriptor of "c0b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1695        ; STRING descriptor of "c0b.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1697        ; STRING descriptor of "c0b.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1699        ; descriptor slot of c1t
-.word 0
-STATIC_LABEL L1700        ; STRING descriptor of "c1t"
+STATIC_LABEL L1695        ; STRING descriptor of "c0b"
 .word 65537
 .word 3
 .word 1
@@ -3296,11 +3266,7 @@ STATIC_LABEL L1700        ; STRING descriptor of "c1t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1701        ; expression: s5 '0' = s2 '0' = lor return
-.word 33621248
-.word 16908296
-.word 370083842
-STATIC_LABEL L1702        ; STRING descriptor of "c1t.pp:"
+STATIC_LABEL L1696        ; STRING descriptor of "c0b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3313,7 +3279,11 @@ STATIC_LABEL L1702        ; STRING descriptor of "c1t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1704        ; STRING descriptor of "c1t.rr:"
+STATIC_LABEL L1698        ; expression: s6 '0' = s3 '0' /= land return
+.word 33621504
+.word 16973832
+.word 370018562
+STATIC_LABEL L1699        ; STRING descriptor of "c0b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3326,25 +3296,9 @@ STATIC_LABEL L1704        ; STRING descriptor of "c1t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1706        ; expression: s2 '0' /= return
-.word 33620480
-.word 5641
-STATIC_LABEL L1707        ; STRING descriptor of "c1t.sh:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1701        ; descriptor slot of c1t
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1709        ; descriptor slot of c1b
-.word 0
-STATIC_LABEL L1710        ; STRING descriptor of "c1b"
+STATIC_LABEL L1702        ; STRING descriptor of "c1t"
 .word 65537
 .word 3
 .word 1
@@ -3357,11 +3311,7 @@ STATIC_LABEL L1710        ; STRING descriptor of "c1b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1711        ; expression: s5 '0' = s2 '0' = lor return
-.word 33621248
-.word 16908296
-.word 370083842
-STATIC_LABEL L1712        ; STRING descriptor of "c1b.pp:"
+STATIC_LABEL L1703        ; STRING descriptor of "c1t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3374,7 +3324,7 @@ STATIC_LABEL L1712        ; STRING descriptor of "c1b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1714        ; STRING descriptor of "c1b.rr:"
+STATIC_LABEL L1705        ; STRING descriptor of "c1t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3387,25 +3337,9 @@ STATIC_LABEL L1714        ; STRING descriptor of "c1b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1716        ; expression: s2 '0' /= return
-.word 33620480
-.word 5641
-STATIC_LABEL L1717        ; STRING descriptor of "c1b.sh:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1707        ; descriptor slot of c1b
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1719        ; descriptor slot of c2t
-.word 0
-STATIC_LABEL L1720        ; STRING descriptor of "c2t"
+STATIC_LABEL L1708        ; STRING descriptor of "c1b"
 .word 65537
 .word 3
 .word 1
@@ -3418,10 +3352,64 @@ STATIC_LABEL L1720        ; STRING descriptor of "c2t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1721        ; expression: s1 '1' = return
+STATIC_LABEL L1709        ; STRING descriptor of "c1b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1711        ; STRING descriptor of "c1b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1713        ; descriptor slot of c2t
+.word 0
+STATIC_LABEL L1714        ; STRING descriptor of "c2t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1715        ; STRING descriptor of "c2t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1717        ; expression: s1 '1' = return
 .word 50397440
 .word 5640
-STATIC_LABEL L1722        ; STRING descriptor of "c2t.sh:"
+STATIC_LABEL L1718        ; STRING descriptor of "c2t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3434,7 +3422,7 @@ STATIC_LABEL L1722        ; STRING descriptor of "c2t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1724        ; STRING descriptor of "c2t.pp:"
+STATIC_LABEL L1720        ; STRING descriptor of "c2t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3447,9 +3435,9 @@ STATIC_LABEL L1724        ; STRING descriptor of "c2t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1726        ; descriptor slot of c2b
+STATIC_LABEL L1722        ; descriptor slot of c2b
 .word 0
-STATIC_LABEL L1727        ; STRING descriptor of "c2b"
+STATIC_LABEL L1723        ; STRING descriptor of "c2b"
 .word 65537
 .word 3
 .word 1
@@ -3462,10 +3450,23 @@ STATIC_LABEL L1727        ; STRING descriptor of "c2b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1728        ; expression: s1 '1' = return
+STATIC_LABEL L1724        ; STRING descriptor of "c2b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1726        ; expression: s1 '1' = return
 .word 50397440
 .word 5640
-STATIC_LABEL L1729        ; STRING descriptor of "c2b.sh:"
+STATIC_LABEL L1727        ; STRING descriptor of "c2b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3478,7 +3479,7 @@ STATIC_LABEL L1729        ; STRING descriptor of "c2b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1731        ; STRING descriptor of "c2b.pp:"
+STATIC_LABEL L1729        ; STRING descriptor of "c2b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3491,9 +3492,9 @@ STATIC_LABEL L1731        ; STRING descriptor of "c2b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1733        ; descriptor slot of c3t
+STATIC_LABEL L1731        ; descriptor slot of c3t
 .word 0
-STATIC_LABEL L1734        ; STRING descriptor of "c3t"
+STATIC_LABEL L1732        ; STRING descriptor of "c3t"
 .word 65537
 .word 3
 .word 1
@@ -3506,10 +3507,7 @@ STATIC_LABEL L1734        ; STRING descriptor of "c3t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1735        ; expression: s4 '0' = return
-.word 33620992
-.word 5640
-STATIC_LABEL L1736        ; STRING descriptor of "c3t.pp:"
+STATIC_LABEL L1733        ; STRING descriptor of "c3t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3522,7 +3520,7 @@ STATIC_LABEL L1736        ; STRING descriptor of "c3t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1738        ; STRING descriptor of "c3t.rr:"
+STATIC_LABEL L1735        ; STRING descriptor of "c3t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3535,9 +3533,22 @@ STATIC_LABEL L1738        ; STRING descriptor of "c3t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1740        ; descriptor slot of c3b
+STATIC_LABEL L1737        ; STRING descriptor of "c3t.rr:"
+.word 65537
+.word 7
+.word 1
 .word 0
-STATIC_LABEL L1741        ; STRING descriptor of "c3b"
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1739        ; descriptor slot of c3b
+.word 0
+STATIC_LABEL L1740        ; STRING descriptor of "c3b"
 .word 65537
 .word 3
 .word 1
@@ -3550,10 +3561,20 @@ STATIC_LABEL L1741        ; STRING descriptor of "c3b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1742        ; expression: s4 '0' = return
-.word 33620992
-.word 5640
-STATIC_LABEL L1743        ; STRING descriptor of "c3b.pp:"
+STATIC_LABEL L1741        ; STRING descriptor of "c3b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1743        ; STRING descriptor of "c3b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3594,7 +3615,7 @@ STATIC_LABEL L1748        ; STRING descriptor of "c4t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1749        ; STRING descriptor of "c4t.sh:"
+STATIC_LABEL L1749        ; STRING descriptor of "c4t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3607,7 +3628,10 @@ STATIC_LABEL L1749        ; STRING descriptor of "c4t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1751        ; STRING descriptor of "c4t.rr:"
+STATIC_LABEL L1751        ; expression: s1 '0' /= return
+.word 33620224
+.word 5641
+STATIC_LABEL L1752        ; STRING descriptor of "c4t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3620,22 +3644,9 @@ STATIC_LABEL L1751        ; STRING descriptor of "c4t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1753        ; STRING descriptor of "c4t.pp:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1754        ; descriptor slot of c4b
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1755        ; descriptor slot of c4b
-.word 0
-STATIC_LABEL L1756        ; STRING descriptor of "c4b"
+STATIC_LABEL L1755        ; STRING descriptor of "c4b"
 .word 65537
 .word 3
 .word 1
@@ -3648,7 +3659,7 @@ STATIC_LABEL L1756        ; STRING descriptor of "c4b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1757        ; STRING descriptor of "c4b.sh:"
+STATIC_LABEL L1756        ; STRING descriptor of "c4b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3661,6 +3672,9 @@ STATIC_LABEL L1757        ; STRING descriptor of "c4b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
+STATIC_LABEL L1758        ; expression: s1 '0' /= return
+.word 33620224
+.word 5641
 STATIC_LABEL L1759        ; STRING descriptor of "c4b.rr:"
 .word 65537
 .word 7
@@ -3674,22 +3688,9 @@ STATIC_LABEL L1759        ; STRING descriptor of "c4b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1761        ; STRING descriptor of "c4b.pp:"
-.word 65537
-.word 7
-.word 1
+STATIC_LABEL L1761        ; descriptor slot of c5t
 .word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1763        ; descriptor slot of c5t
-.word 0
-STATIC_LABEL L1764        ; STRING descriptor of "c5t"
+STATIC_LABEL L1762        ; STRING descriptor of "c5t"
 .word 65537
 .word 3
 .word 1
@@ -3702,10 +3703,10 @@ STATIC_LABEL L1764        ; STRING descriptor of "c5t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1765        ; expression: s1 '0' = return
-.word 33620224
+STATIC_LABEL L1763        ; expression: s5 '0' = return
+.word 33621248
 .word 5640
-STATIC_LABEL L1766        ; STRING descriptor of "c5t.rr:"
+STATIC_LABEL L1764        ; STRING descriptor of "c5t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3718,7 +3719,10 @@ STATIC_LABEL L1766        ; STRING descriptor of "c5t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1768        ; STRING descriptor of "c5t.pp:"
+STATIC_LABEL L1766        ; expression: s4 '1' /= return
+.word 50398208
+.word 5641
+STATIC_LABEL L1767        ; STRING descriptor of "c5t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -3731,9 +3735,25 @@ STATIC_LABEL L1768        ; STRING descriptor of "c5t.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1770        ; descriptor slot of c5b
+STATIC_LABEL L1769        ; expression: s1 '1' /= return
+.word 50397440
+.word 5641
+STATIC_LABEL L1770        ; STRING descriptor of "c5t.rr:"
+.word 65537
+.word 7
+.word 1
 .word 0
-STATIC_LABEL L1771        ; STRING descriptor of "c5b"
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1772        ; descriptor slot of c5b
+.word 0
+STATIC_LABEL L1773        ; STRING descriptor of "c5b"
 .word 65537
 .word 3
 .word 1
@@ -3746,22 +3766,9 @@ STATIC_LABEL L1771        ; STRING descriptor of "c5b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1772        ; expression: s1 '0' = return
-.word 33620224
+STATIC_LABEL L1774        ; expression: s5 '0' = return
+.word 33621248
 .word 5640
-STATIC_LABEL L1773        ; STRING descriptor of "c5b.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
 STATIC_LABEL L1775        ; STRING descriptor of "c5b.pp:"
 .word 65537
 .word 7
@@ -3775,9 +3782,41 @@ STATIC_LABEL L1775        ; STRING descriptor of "c5b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1777        ; descriptor slot of c6t
+STATIC_LABEL L1777        ; expression: s4 '1' /= return
+.word 50398208
+.word 5641
+STATIC_LABEL L1778        ; STRING descriptor of "c5b.sh:"
+.word 65537
+.word 7
+.word 1
 .word 0
-STATIC_LABEL L1778        ; STRING descriptor of "c6t"
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1780        ; expression: s1 '1' /= return
+.word 50397440
+.word 5641
+STATIC_LABEL L1781        ; STRING descriptor of "c5b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1783        ; descriptor slot of c6t
+.word 0
+STATIC_LABEL L1784        ; STRING descriptor of "c6t"
 .word 65537
 .word 3
 .word 1
@@ -3790,7 +3829,10 @@ STATIC_LABEL L1778        ; STRING descriptor of "c6t"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1779        ; STRING descriptor of "c6t.sh:"
+STATIC_LABEL L1785        ; expression: s5 '0' /= return
+.word 33621248
+.word 5641
+STATIC_LABEL L1786        ; STRING descriptor of "c6t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -3803,11 +3845,10 @@ STATIC_LABEL L1779        ; STRING descriptor of "c6t.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1781        ; expression: s2 '0' = s5 '1' /= land return
-.word 33620480
-.word 17104904
-.word 370018563
-STATIC_LABEL L1782        ; STRING descriptor of "c6t.rr:"
+STATIC_LABEL L1788        ; expression: s5 '0' = return
+.word 33621248
+.word 5640
+STATIC_LABEL L1789        ; STRING descriptor of "c6t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -3820,205 +3861,11 @@ STATIC_LABEL L1782        ; STRING descriptor of "c6t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1784        ; descriptor slot of c6b
-.word 0
-STATIC_LABEL L1785        ; STRING descriptor of "c6b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1786        ; STRING descriptor of "c6b.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1788        ; expression: s2 '0' = s5 '1' /= land return
-.word 33620480
-.word 17104904
-.word 370018563
-STATIC_LABEL L1789        ; STRING descriptor of "c6b.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1791        ; descriptor slot of c7t
-.word 0
-STATIC_LABEL L1792        ; STRING descriptor of "c7t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1793        ; STRING descriptor of "c7t.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1795        ; STRING descriptor of "c7t.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1797        ; STRING descriptor of "c7t.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1799        ; descriptor slot of c7b
-.word 0
-STATIC_LABEL L1800        ; STRING descriptor of "c7b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1801        ; STRING descriptor of "c7b.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1803        ; STRING descriptor of "c7b.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1805        ; STRING descriptor of "c7b.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1807        ; descriptor slot of c8t
-.word 0
-STATIC_LABEL L1808        ; STRING descriptor of "c8t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1809        ; STRING descriptor of "c8t.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1811        ; STRING descriptor of "c8t.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1813        ; expression: s1 '0' /= s2 '0' = land return
-.word 33620224
+STATIC_LABEL L1791        ; expression: s5 '0' /= s2 '1' = lor return
+.word 33621248
 .word 16908297
-.word 370018306
-STATIC_LABEL L1814        ; STRING descriptor of "c8t.rr:"
+.word 370083843
+STATIC_LABEL L1792        ; STRING descriptor of "c6t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -4031,9 +3878,9 @@ STATIC_LABEL L1814        ; STRING descriptor of "c8t.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1816        ; descriptor slot of c8b
+STATIC_LABEL L1794        ; descriptor slot of c6b
 .word 0
-STATIC_LABEL L1817        ; STRING descriptor of "c8b"
+STATIC_LABEL L1795        ; STRING descriptor of "c6b"
 .word 65537
 .word 3
 .word 1
@@ -4046,7 +3893,10 @@ STATIC_LABEL L1817        ; STRING descriptor of "c8b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1818        ; STRING descriptor of "c8b.pp:"
+STATIC_LABEL L1796        ; expression: s5 '0' /= return
+.word 33621248
+.word 5641
+STATIC_LABEL L1797        ; STRING descriptor of "c6b.pp:"
 .word 65537
 .word 7
 .word 1
@@ -4059,7 +3909,10 @@ STATIC_LABEL L1818        ; STRING descriptor of "c8b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1820        ; STRING descriptor of "c8b.sh:"
+STATIC_LABEL L1799        ; expression: s5 '0' = return
+.word 33621248
+.word 5640
+STATIC_LABEL L1800        ; STRING descriptor of "c6b.rr:"
 .word 65537
 .word 7
 .word 1
@@ -4072,11 +3925,11 @@ STATIC_LABEL L1820        ; STRING descriptor of "c8b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1822        ; expression: s1 '0' /= s2 '0' = land return
-.word 33620224
+STATIC_LABEL L1802        ; expression: s5 '0' /= s2 '1' = lor return
+.word 33621248
 .word 16908297
-.word 370018306
-STATIC_LABEL L1823        ; STRING descriptor of "c8b.rr:"
+.word 370083843
+STATIC_LABEL L1803        ; STRING descriptor of "c6b.sh:"
 .word 65537
 .word 7
 .word 1
@@ -4089,69 +3942,9 @@ STATIC_LABEL L1823        ; STRING descriptor of "c8b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1825        ; descriptor slot of c9t
+STATIC_LABEL L1805        ; descriptor slot of c7t
 .word 0
-STATIC_LABEL L1826        ; STRING descriptor of "c9t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1827        ; STRING descriptor of "c9t.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1829        ; expression: s3 '0' = return
-.word 33620736
-.word 5640
-STATIC_LABEL L1830        ; STRING descriptor of "c9t.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1832        ; expression: s6 '0' = return
-.word 33621504
-.word 5640
-STATIC_LABEL L1833        ; STRING descriptor of "c9t.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1835        ; descriptor slot of c9b
-.word 0
-STATIC_LABEL L1836        ; STRING descriptor of "c9b"
+STATIC_LABEL L1806        ; STRING descriptor of "c7t"
 .word 65537
 .word 3
 .word 1
@@ -4164,7 +3957,11 @@ STATIC_LABEL L1836        ; STRING descriptor of "c9b"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1837        ; STRING descriptor of "c9b.rr:"
+STATIC_LABEL L1807        ; expression: s1 '0' = s2 '1' = lor return
+.word 33620224
+.word 16908296
+.word 370083843
+STATIC_LABEL L1808        ; STRING descriptor of "c7t.pp:"
 .word 65537
 .word 7
 .word 1
@@ -4177,10 +3974,10 @@ STATIC_LABEL L1837        ; STRING descriptor of "c9b.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1839        ; expression: s3 '0' = return
-.word 33620736
-.word 5640
-STATIC_LABEL L1840        ; STRING descriptor of "c9b.pp:"
+STATIC_LABEL L1810        ; expression: s5 '0' /= return
+.word 33621248
+.word 5641
+STATIC_LABEL L1811        ; STRING descriptor of "c7t.rr:"
 .word 65537
 .word 7
 .word 1
@@ -4193,10 +3990,7 @@ STATIC_LABEL L1840        ; STRING descriptor of "c9b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1842        ; expression: s6 '0' = return
-.word 33621504
-.word 5640
-STATIC_LABEL L1843        ; STRING descriptor of "c9b.sh:"
+STATIC_LABEL L1813        ; STRING descriptor of "c7t.sh:"
 .word 65537
 .word 7
 .word 1
@@ -4209,206 +4003,333 @@ STATIC_LABEL L1843        ; STRING descriptor of "c9b.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1845        ; descriptor slot of c10t
+STATIC_LABEL L1815        ; descriptor slot of c7b
 .word 0
-STATIC_LABEL L1846        ; STRING descriptor of "c10t"
+STATIC_LABEL L1816        ; STRING descriptor of "c7b"
 .word 65537
-.word 4
+.word 3
 .word 1
 .word 0
-.word 4
+.word 3
 .word 0
-.word 4
+.word 3
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1847        ; STRING descriptor of "c10t.sh:"
+STATIC_LABEL L1817        ; expression: s1 '0' = s2 '1' = lor return
+.word 33620224
+.word 16908296
+.word 370083843
+STATIC_LABEL L1818        ; STRING descriptor of "c7b.pp:"
 .word 65537
-.word 8
+.word 7
 .word 1
 .word 0
-.word 8
+.word 7
 .word 0
-.word 8
+.word 7
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1849        ; expression: s3 '0' = s6 '0' = land return
-.word 33620736
-.word 17170440
-.word 370018306
-STATIC_LABEL L1850        ; STRING descriptor of "c10t.rr:"
+STATIC_LABEL L1820        ; expression: s5 '0' /= return
+.word 33621248
+.word 5641
+STATIC_LABEL L1821        ; STRING descriptor of "c7b.rr:"
 .word 65537
-.word 8
+.word 7
 .word 1
 .word 0
-.word 8
+.word 7
 .word 0
-.word 8
+.word 7
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1852        ; STRING descriptor of "c10t.pp:"
+STATIC_LABEL L1823        ; STRING descriptor of "c7b.sh:"
 .word 65537
-.word 8
+.word 7
 .word 1
 .word 0
-.word 8
+.word 7
 .word 0
-.word 8
+.word 7
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1854        ; descriptor slot of c10b
+STATIC_LABEL L1825        ; descriptor slot of c8t
 .word 0
-STATIC_LABEL L1855        ; STRING descriptor of "c10b"
+STATIC_LABEL L1826        ; STRING descriptor of "c8t"
 .word 65537
-.word 4
+.word 3
 .word 1
 .word 0
-.word 4
+.word 3
 .word 0
-.word 4
+.word 3
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1856        ; STRING descriptor of "c10b.sh:"
+STATIC_LABEL L1827        ; STRING descriptor of "c8t.pp:"
 .word 65537
-.word 8
+.word 7
 .word 1
 .word 0
-.word 8
+.word 7
 .word 0
-.word 8
+.word 7
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1858        ; expression: s3 '0' = s6 '0' = land return
-.word 33620736
-.word 17170440
-.word 370018306
-STATIC_LABEL L1859        ; STRING descriptor of "c10b.rr:"
+STATIC_LABEL L1829        ; expression: s1 '1' /= s5 '0' /= land return
+.word 50397440
+.word 17104905
+.word 370018562
+STATIC_LABEL L1830        ; STRING descriptor of "c8t.rr:"
 .word 65537
-.word 8
+.word 7
 .word 1
 .word 0
-.word 8
+.word 7
 .word 0
-.word 8
+.word 7
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1861        ; STRING descriptor of "c10b.pp:"
-.word 65537
-.word 8
-.word 1
-.word 0
-.word 8
-.word 0
-.word 8
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1863        ; descriptor slot of c11t
-.word 0
-STATIC_LABEL L1864        ; STRING descriptor of "c11t"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1865        ; expression: s2 '0' = return
-.word 33620480
-.word 5640
-STATIC_LABEL L1866        ; STRING descriptor of "c11t.rr:"
-.word 65537
-.word 8
-.word 1
-.word 0
-.word 8
-.word 0
-.word 8
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1868        ; expression: s2 '1' /= s1 '0' /= lor return
+STATIC_LABEL L1832        ; expression: s2 '1' /= return
 .word 50397696
-.word 16842761
-.word 370084098
-STATIC_LABEL L1869        ; STRING descriptor of "c11t.pp:"
+.word 5641
+STATIC_LABEL L1833        ; STRING descriptor of "c8t.sh:"
 .word 65537
-.word 8
+.word 7
 .word 1
 .word 0
-.word 8
+.word 7
 .word 0
-.word 8
+.word 7
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1871        ; descriptor slot of c11b
+STATIC_LABEL L1835        ; descriptor slot of c8b
 .word 0
-STATIC_LABEL L1872        ; STRING descriptor of "c11b"
+STATIC_LABEL L1836        ; STRING descriptor of "c8b"
 .word 65537
-.word 4
+.word 3
 .word 1
 .word 0
-.word 4
+.word 3
 .word 0
-.word 4
+.word 3
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1873        ; expression: s2 '0' = return
-.word 33620480
-.word 5640
-STATIC_LABEL L1874        ; STRING descriptor of "c11b.rr:"
+STATIC_LABEL L1837        ; STRING descriptor of "c8b.pp:"
 .word 65537
-.word 8
+.word 7
 .word 1
 .word 0
-.word 8
+.word 7
 .word 0
-.word 8
+.word 7
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1876        ; expression: s2 '1' /= s1 '0' /= lor return
+STATIC_LABEL L1839        ; expression: s1 '1' /= s5 '0' /= land return
+.word 50397440
+.word 17104905
+.word 370018562
+STATIC_LABEL L1840        ; STRING descriptor of "c8b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1842        ; expression: s2 '1' /= return
 .word 50397696
+.word 5641
+STATIC_LABEL L1843        ; STRING descriptor of "c8b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1845        ; descriptor slot of c9t
+.word 0
+STATIC_LABEL L1846        ; STRING descriptor of "c9t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1847        ; STRING descriptor of "c9t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1849        ; expression: s6 '0' /= s1 '0' = lor return
+.word 33621504
 .word 16842761
+.word 370083842
+STATIC_LABEL L1850        ; STRING descriptor of "c9t.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1852        ; expression: s2 '0' = s6 '0' = lor return
+.word 33620480
+.word 17170440
+.word 370083842
+STATIC_LABEL L1853        ; STRING descriptor of "c9t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1855        ; descriptor slot of c9b
+.word 0
+STATIC_LABEL L1856        ; STRING descriptor of "c9b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1857        ; STRING descriptor of "c9b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1859        ; expression: s6 '0' /= s1 '0' = lor return
+.word 33621504
+.word 16842761
+.word 370083842
+STATIC_LABEL L1860        ; STRING descriptor of "c9b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1862        ; expression: s2 '0' = s6 '0' = lor return
+.word 33620480
+.word 17170440
+.word 370083842
+STATIC_LABEL L1863        ; STRING descriptor of "c9b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1865        ; descriptor slot of c10t
+.word 0
+STATIC_LABEL L1866        ; STRING descriptor of "c10t"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1867        ; expression: s6 '1' = s2 '0' /= lor return
+.word 50398720
+.word 16908296
 .word 370084098
-STATIC_LABEL L1877        ; STRING descriptor of "c11b.pp:"
+STATIC_LABEL L1868        ; STRING descriptor of "c10t.sh:"
 .word 65537
 .word 8
 .word 1
@@ -4421,1167 +4342,11 @@ STATIC_LABEL L1877        ; STRING descriptor of "c11b.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1879        ; descriptor slot of s0c
-.word 0
-STATIC_LABEL L1880        ; STRING descriptor of "s0c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1881        ; descriptor slot of s0b
-.word 0
-STATIC_LABEL L1882        ; STRING descriptor of "s0b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1883        ; descriptor slot of s1c
-.word 0
-STATIC_LABEL L1884        ; STRING descriptor of "s1c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1885        ; descriptor slot of s1b
-.word 0
-STATIC_LABEL L1886        ; STRING descriptor of "s1b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1887        ; descriptor slot of s2c
-.word 0
-STATIC_LABEL L1888        ; STRING descriptor of "s2c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1889        ; descriptor slot of s2b
-.word 0
-STATIC_LABEL L1890        ; STRING descriptor of "s2b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1891        ; descriptor slot of s3c
-.word 0
-STATIC_LABEL L1892        ; STRING descriptor of "s3c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1893        ; descriptor slot of s3b
-.word 0
-STATIC_LABEL L1894        ; STRING descriptor of "s3b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1895        ; descriptor slot of f0t
-.word 0
-STATIC_LABEL L1896        ; STRING descriptor of "f0t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1897        ; descriptor slot of f0b
-.word 0
-STATIC_LABEL L1898        ; STRING descriptor of "f0b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1899        ; descriptor slot of u0t
-.word 0
-STATIC_LABEL L1900        ; STRING descriptor of "u0t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1901        ; descriptor slot of u0b
-.word 0
-STATIC_LABEL L1902        ; STRING descriptor of "u0b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1903        ; descriptor slot of u1t
-.word 0
-STATIC_LABEL L1904        ; STRING descriptor of "u1t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1905        ; descriptor slot of u1b
-.word 0
-STATIC_LABEL L1906        ; STRING descriptor of "u1b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1907        ; descriptor slot of u2t
-.word 0
-STATIC_LABEL L1908        ; STRING descriptor of "u2t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1909        ; descriptor slot of u2b
-.word 0
-STATIC_LABEL L1910        ; STRING descriptor of "u2b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1911        ; descriptor slot of m0c
-.word 0
-STATIC_LABEL L1912        ; STRING descriptor of "m0c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1913        ; STRING descriptor of "m0cy"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1914        ; descriptor slot of m0b
-.word 0
-STATIC_LABEL L1915        ; STRING descriptor of "m0b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1916        ; STRING descriptor of "m0by"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1917        ; descriptor slot of m1c
-.word 0
-STATIC_LABEL L1918        ; STRING descriptor of "m1c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1919        ; STRING descriptor of "m1cy"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1920        ; descriptor slot of m1b
-.word 0
-STATIC_LABEL L1921        ; STRING descriptor of "m1b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1922        ; STRING descriptor of "m1by"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1923        ; descriptor slot of m2c
-.word 0
-STATIC_LABEL L1924        ; STRING descriptor of "m2c"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1925        ; STRING descriptor of "m2cy"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1926        ; descriptor slot of m2b
-.word 0
-STATIC_LABEL L1927        ; STRING descriptor of "m2b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1928        ; STRING descriptor of "m2by"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1929        ; descriptor slot of d0t
-.word 0
-STATIC_LABEL L1930        ; STRING descriptor of "d0t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1931        ; descriptor slot of d0b
-.word 0
-STATIC_LABEL L1932        ; STRING descriptor of "d0b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1933        ; descriptor slot of d1t
-.word 0
-STATIC_LABEL L1934        ; STRING descriptor of "d1t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1935        ; descriptor slot of d1b
-.word 0
-STATIC_LABEL L1936        ; STRING descriptor of "d1b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1937        ; descriptor slot of d2t
-.word 0
-STATIC_LABEL L1938        ; STRING descriptor of "d2t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1939        ; descriptor slot of d2b
-.word 0
-STATIC_LABEL L1940        ; STRING descriptor of "d2b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1941        ; descriptor slot of d3t
-.word 0
-STATIC_LABEL L1942        ; STRING descriptor of "d3t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1943        ; descriptor slot of d3b
-.word 0
-STATIC_LABEL L1944        ; STRING descriptor of "d3b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1945        ; descriptor slot of d4t
-.word 0
-STATIC_LABEL L1946        ; STRING descriptor of "d4t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1947        ; descriptor slot of d4b
-.word 0
-STATIC_LABEL L1948        ; STRING descriptor of "d4b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1949        ; descriptor slot of d5t
-.word 0
-STATIC_LABEL L1950        ; STRING descriptor of "d5t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1951        ; descriptor slot of d5b
-.word 0
-STATIC_LABEL L1952        ; STRING descriptor of "d5b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2118        ; STRING descriptor of "k0p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2119        ; STRING descriptor of "k1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2120        ; STRING descriptor of "k2p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2121        ; STRING descriptor of "k3p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2122        ; STRING descriptor of "k4p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2123        ; STRING descriptor of "k5p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2124        ; STRING descriptor of "k6p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2125        ; STRING descriptor of "k7p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2126        ; STRING descriptor of "c0p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2127        ; STRING descriptor of "c0p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2129        ; STRING descriptor of "c0p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2131        ; STRING descriptor of "c1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2132        ; STRING descriptor of "c1p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2134        ; STRING descriptor of "c1p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2136        ; STRING descriptor of "c1p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2138        ; STRING descriptor of "c2p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2139        ; STRING descriptor of "c2p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2141        ; STRING descriptor of "c2p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2143        ; STRING descriptor of "c3p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2144        ; STRING descriptor of "c3p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2146        ; STRING descriptor of "c3p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2148        ; STRING descriptor of "c4p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2149        ; STRING descriptor of "c4p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2151        ; STRING descriptor of "c4p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2153        ; STRING descriptor of "c4p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2155        ; STRING descriptor of "c5p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2156        ; STRING descriptor of "c5p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2158        ; STRING descriptor of "c5p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2160        ; STRING descriptor of "c6p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2161        ; STRING descriptor of "c6p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2163        ; STRING descriptor of "c6p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2165        ; STRING descriptor of "c7p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2166        ; STRING descriptor of "c7p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2168        ; STRING descriptor of "c7p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2170        ; STRING descriptor of "c7p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2172        ; STRING descriptor of "c8p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2173        ; STRING descriptor of "c8p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2175        ; STRING descriptor of "c8p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2177        ; STRING descriptor of "c8p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2179        ; STRING descriptor of "c9p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2180        ; STRING descriptor of "c9p.sh:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2182        ; STRING descriptor of "c9p.pp:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2184        ; STRING descriptor of "c9p.rr:"
-.word 65537
-.word 7
-.word 1
-.word 0
-.word 7
-.word 0
-.word 7
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2186        ; STRING descriptor of "c10p"
-.word 65537
-.word 4
-.word 1
-.word 0
-.word 4
-.word 0
-.word 4
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2187        ; STRING descriptor of "c10p.pp:"
+STATIC_LABEL L1870        ; expression: s2 '1' = s3 '1' = land return
+.word 50397696
+.word 16973832
+.word 370018307
+STATIC_LABEL L1871        ; STRING descriptor of "c10t.pp:"
 .word 65537
 .word 8
 .word 1
@@ -5594,33 +4359,9 @@ STATIC_LABEL L2187        ; STRING descriptor of "c10p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2189        ; STRING descriptor of "c10p.rr:"
-.word 65537
-.word 8
-.word 1
+STATIC_LABEL L1873        ; descriptor slot of c10b
 .word 0
-.word 8
-.word 0
-.word 8
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2191        ; STRING descriptor of "c10p.sh:"
-.word 65537
-.word 8
-.word 1
-.word 0
-.word 8
-.word 0
-.word 8
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2193        ; STRING descriptor of "c11p"
+STATIC_LABEL L1874        ; STRING descriptor of "c10b"
 .word 65537
 .word 4
 .word 1
@@ -5633,7 +4374,11 @@ STATIC_LABEL L2193        ; STRING descriptor of "c11p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2194        ; STRING descriptor of "c11p.pp:"
+STATIC_LABEL L1875        ; expression: s6 '1' = s2 '0' /= lor return
+.word 50398720
+.word 16908296
+.word 370084098
+STATIC_LABEL L1876        ; STRING descriptor of "c10b.sh:"
 .word 65537
 .word 8
 .word 1
@@ -5646,7 +4391,11 @@ STATIC_LABEL L2194        ; STRING descriptor of "c11p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2196        ; STRING descriptor of "c11p.rr:"
+STATIC_LABEL L1878        ; expression: s2 '1' = s3 '1' = land return
+.word 50397696
+.word 16973832
+.word 370018307
+STATIC_LABEL L1879        ; STRING descriptor of "c10b.pp:"
 .word 65537
 .word 8
 .word 1
@@ -5659,124 +4408,9 @@ STATIC_LABEL L2196        ; STRING descriptor of "c11p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2198        ; STRING descriptor of "s0p"
-.word 65537
-.word 3
-.word 1
+STATIC_LABEL L1881        ; descriptor slot of c11t
 .word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2199        ; STRING descriptor of "s1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2200        ; STRING descriptor of "s2p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2201        ; STRING descriptor of "s3p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2202        ; STRING descriptor of "f0p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2203        ; STRING descriptor of "u0p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2204        ; STRING descriptor of "u1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2205        ; STRING descriptor of "u2p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2206        ; STRING descriptor of "m0p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2207        ; STRING descriptor of "m0py"
+STATIC_LABEL L1882        ; STRING descriptor of "c11t"
 .word 65537
 .word 4
 .word 1
@@ -5789,46 +4423,38 @@ STATIC_LABEL L2207        ; STRING descriptor of "m0py"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2208        ; STRING descriptor of "m1p"
+STATIC_LABEL L1883        ; expression: s3 '0' /= return
+.word 33620736
+.word 5641
+STATIC_LABEL L1884        ; STRING descriptor of "c11t.pp:"
 .word 65537
-.word 3
+.word 8
 .word 1
 .word 0
-.word 3
+.word 8
 .word 0
-.word 3
+.word 8
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2209        ; STRING descriptor of "m1py"
+STATIC_LABEL L1886        ; STRING descriptor of "c11t.rr:"
 .word 65537
-.word 4
+.word 8
 .word 1
 .word 0
-.word 4
+.word 8
 .word 0
-.word 4
+.word 8
 .word 0
 .word 1
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2210        ; STRING descriptor of "m2p"
-.word 65537
-.word 3
-.word 1
+STATIC_LABEL L1888        ; descriptor slot of c11b
 .word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L2211        ; STRING descriptor of "m2py"
+STATIC_LABEL L1889        ; STRING descriptor of "c11b"
 .word 65537
 .word 4
 .word 1
@@ -5841,7 +4467,38 @@ STATIC_LABEL L2211        ; STRING descriptor of "m2py"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2212        ; STRING descriptor of "d0p"
+STATIC_LABEL L1890        ; expression: s3 '0' /= return
+.word 33620736
+.word 5641
+STATIC_LABEL L1891        ; STRING descriptor of "c11b.pp:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1893        ; STRING descriptor of "c11b.rr:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1895        ; descriptor slot of s0c
+.word 0
+STATIC_LABEL L1896        ; STRING descriptor of "s0c"
 .word 65537
 .word 3
 .word 1
@@ -5854,7 +4511,9 @@ STATIC_LABEL L2212        ; STRING descriptor of "d0p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2213        ; STRING descriptor of "d1p"
+STATIC_LABEL L1897        ; descriptor slot of s0b
+.word 0
+STATIC_LABEL L1898        ; STRING descriptor of "s0b"
 .word 65537
 .word 3
 .word 1
@@ -5867,7 +4526,9 @@ STATIC_LABEL L2213        ; STRING descriptor of "d1p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2214        ; STRING descriptor of "d2p"
+STATIC_LABEL L1899        ; descriptor slot of s1c
+.word 0
+STATIC_LABEL L1900        ; STRING descriptor of "s1c"
 .word 65537
 .word 3
 .word 1
@@ -5880,7 +4541,9 @@ STATIC_LABEL L2214        ; STRING descriptor of "d2p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2215        ; STRING descriptor of "d3p"
+STATIC_LABEL L1901        ; descriptor slot of s1b
+.word 0
+STATIC_LABEL L1902        ; STRING descriptor of "s1b"
 .word 65537
 .word 3
 .word 1
@@ -5893,7 +4556,9 @@ STATIC_LABEL L2215        ; STRING descriptor of "d3p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2216        ; STRING descriptor of "d4p"
+STATIC_LABEL L1903        ; descriptor slot of s2c
+.word 0
+STATIC_LABEL L1904        ; STRING descriptor of "s2c"
 .word 65537
 .word 3
 .word 1
@@ -5906,7 +4571,9 @@ STATIC_LABEL L2216        ; STRING descriptor of "d4p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2217        ; STRING descriptor of "d5p"
+STATIC_LABEL L1905        ; descriptor slot of s2b
+.word 0
+STATIC_LABEL L1906        ; STRING descriptor of "s2b"
 .word 65537
 .word 3
 .word 1
@@ -5919,27 +4586,1430 @@ STATIC_LABEL L2217        ; STRING descriptor of "d5p"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L2227        ; report texts of k0t
-STATIC_DATA L2218
-STATIC_DATA L2219
-STATIC_DATA L2220
-STATIC_DATA L2221
-STATIC_DATA L2222
-STATIC_DATA L2223
-STATIC_DATA L2224
-STATIC_DATA L2225
-STATIC_DATA L2226
-STATIC_LABEL L2237        ; report texts of k0b
-STATIC_DATA L2228
-STATIC_DATA L2229
-STATIC_DATA L2230
-STATIC_DATA L2231
-STATIC_DATA L2232
-STATIC_DATA L2233
-STATIC_DATA L2234
-STATIC_DATA L2235
+STATIC_LABEL L1907        ; descriptor slot of s3c
+.word 0
+STATIC_LABEL L1908        ; STRING descriptor of "s3c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1909        ; descriptor slot of s3b
+.word 0
+STATIC_LABEL L1910        ; STRING descriptor of "s3b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1911        ; descriptor slot of f0t
+.word 0
+STATIC_LABEL L1912        ; STRING descriptor of "f0t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1913        ; descriptor slot of f0b
+.word 0
+STATIC_LABEL L1914        ; STRING descriptor of "f0b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1915        ; descriptor slot of u0t
+.word 0
+STATIC_LABEL L1916        ; STRING descriptor of "u0t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1917        ; descriptor slot of u0b
+.word 0
+STATIC_LABEL L1918        ; STRING descriptor of "u0b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1919        ; descriptor slot of u1t
+.word 0
+STATIC_LABEL L1920        ; STRING descriptor of "u1t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1921        ; descriptor slot of u1b
+.word 0
+STATIC_LABEL L1922        ; STRING descriptor of "u1b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1923        ; descriptor slot of u2t
+.word 0
+STATIC_LABEL L1924        ; STRING descriptor of "u2t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1925        ; descriptor slot of u2b
+.word 0
+STATIC_LABEL L1926        ; STRING descriptor of "u2b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1927        ; descriptor slot of m0c
+.word 0
+STATIC_LABEL L1928        ; STRING descriptor of "m0c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1929        ; STRING descriptor of "m0cy"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1930        ; descriptor slot of m0b
+.word 0
+STATIC_LABEL L1931        ; STRING descriptor of "m0b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1932        ; STRING descriptor of "m0by"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1933        ; descriptor slot of m1c
+.word 0
+STATIC_LABEL L1934        ; STRING descriptor of "m1c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1935        ; STRING descriptor of "m1cy"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1936        ; descriptor slot of m1b
+.word 0
+STATIC_LABEL L1937        ; STRING descriptor of "m1b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1938        ; STRING descriptor of "m1by"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1939        ; descriptor slot of m2c
+.word 0
+STATIC_LABEL L1940        ; STRING descriptor of "m2c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1941        ; STRING descriptor of "m2cy"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1942        ; descriptor slot of m2b
+.word 0
+STATIC_LABEL L1943        ; STRING descriptor of "m2b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1944        ; STRING descriptor of "m2by"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1945        ; descriptor slot of d0t
+.word 0
+STATIC_LABEL L1946        ; STRING descriptor of "d0t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1947        ; descriptor slot of d0b
+.word 0
+STATIC_LABEL L1948        ; STRING descriptor of "d0b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1949        ; descriptor slot of d1t
+.word 0
+STATIC_LABEL L1950        ; STRING descriptor of "d1t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1951        ; descriptor slot of d1b
+.word 0
+STATIC_LABEL L1952        ; STRING descriptor of "d1b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1953        ; descriptor slot of d2t
+.word 0
+STATIC_LABEL L1954        ; STRING descriptor of "d2t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1955        ; descriptor slot of d2b
+.word 0
+STATIC_LABEL L1956        ; STRING descriptor of "d2b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1957        ; descriptor slot of d3t
+.word 0
+STATIC_LABEL L1958        ; STRING descriptor of "d3t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1959        ; descriptor slot of d3b
+.word 0
+STATIC_LABEL L1960        ; STRING descriptor of "d3b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1961        ; descriptor slot of d4t
+.word 0
+STATIC_LABEL L1962        ; STRING descriptor of "d4t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1963        ; descriptor slot of d4b
+.word 0
+STATIC_LABEL L1964        ; STRING descriptor of "d4b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1965        ; descriptor slot of d5t
+.word 0
+STATIC_LABEL L1966        ; STRING descriptor of "d5t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1967        ; descriptor slot of d5b
+.word 0
+STATIC_LABEL L1968        ; STRING descriptor of "d5b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2134        ; STRING descriptor of "k0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2135        ; STRING descriptor of "k1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2136        ; STRING descriptor of "k2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2137        ; STRING descriptor of "k3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2138        ; STRING descriptor of "k4p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2139        ; STRING descriptor of "k5p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2140        ; STRING descriptor of "k6p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2141        ; STRING descriptor of "k7p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2142        ; STRING descriptor of "c0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2143        ; STRING descriptor of "c0p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2145        ; STRING descriptor of "c0p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2147        ; STRING descriptor of "c1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2148        ; STRING descriptor of "c1p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2150        ; STRING descriptor of "c1p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2152        ; STRING descriptor of "c2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2153        ; STRING descriptor of "c2p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2155        ; STRING descriptor of "c2p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2157        ; STRING descriptor of "c2p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2159        ; STRING descriptor of "c3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2160        ; STRING descriptor of "c3p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2162        ; STRING descriptor of "c3p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2164        ; STRING descriptor of "c3p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2166        ; STRING descriptor of "c4p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2167        ; STRING descriptor of "c4p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2169        ; STRING descriptor of "c4p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2171        ; STRING descriptor of "c5p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2172        ; STRING descriptor of "c5p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2174        ; STRING descriptor of "c5p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2176        ; STRING descriptor of "c5p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2178        ; STRING descriptor of "c6p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2179        ; STRING descriptor of "c6p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2181        ; STRING descriptor of "c6p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2183        ; STRING descriptor of "c6p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2185        ; STRING descriptor of "c7p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2186        ; STRING descriptor of "c7p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2188        ; STRING descriptor of "c7p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2190        ; STRING descriptor of "c7p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2192        ; STRING descriptor of "c8p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2193        ; STRING descriptor of "c8p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2195        ; STRING descriptor of "c8p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2197        ; STRING descriptor of "c8p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2199        ; STRING descriptor of "c9p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2200        ; STRING descriptor of "c9p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2202        ; STRING descriptor of "c9p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2204        ; STRING descriptor of "c9p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2206        ; STRING descriptor of "c10p"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2207        ; STRING descriptor of "c10p.pp:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2209        ; STRING descriptor of "c10p.sh:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2211        ; STRING descriptor of "c11p"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2212        ; STRING descriptor of "c11p.rr:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2214        ; STRING descriptor of "c11p.pp:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2216        ; STRING descriptor of "s0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2217        ; STRING descriptor of "s1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2218        ; STRING descriptor of "s2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2219        ; STRING descriptor of "s3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2220        ; STRING descriptor of "f0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2221        ; STRING descriptor of "u0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2222        ; STRING descriptor of "u1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2223        ; STRING descriptor of "u2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2224        ; STRING descriptor of "m0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2225        ; STRING descriptor of "m0py"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2226        ; STRING descriptor of "m1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2227        ; STRING descriptor of "m1py"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2228        ; STRING descriptor of "m2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2229        ; STRING descriptor of "m2py"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2230        ; STRING descriptor of "d0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2231        ; STRING descriptor of "d1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2232        ; STRING descriptor of "d2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2233        ; STRING descriptor of "d3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2234        ; STRING descriptor of "d4p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2235        ; STRING descriptor of "d5p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L2245        ; report texts of k0t
 STATIC_DATA L2236
-STATIC_LABEL L2247        ; report texts of k0p
+STATIC_DATA L2237
 STATIC_DATA L2238
 STATIC_DATA L2239
 STATIC_DATA L2240
@@ -5947,9 +6017,9 @@ STATIC_DATA L2241
 STATIC_DATA L2242
 STATIC_DATA L2243
 STATIC_DATA L2244
-STATIC_DATA L2245
+STATIC_LABEL L2255        ; report texts of k0b
 STATIC_DATA L2246
-STATIC_LABEL L2257        ; report texts of k1t
+STATIC_DATA L2247
 STATIC_DATA L2248
 STATIC_DATA L2249
 STATIC_DATA L2250
@@ -5957,9 +6027,9 @@ STATIC_DATA L2251
 STATIC_DATA L2252
 STATIC_DATA L2253
 STATIC_DATA L2254
-STATIC_DATA L2255
+STATIC_LABEL L2265        ; report texts of k0p
 STATIC_DATA L2256
-STATIC_LABEL L2267        ; report texts of k1b
+STATIC_DATA L2257
 STATIC_DATA L2258
 STATIC_DATA L2259
 STATIC_DATA L2260
@@ -5967,9 +6037,9 @@ STATIC_DATA L2261
 STATIC_DATA L2262
 STATIC_DATA L2263
 STATIC_DATA L2264
-STATIC_DATA L2265
+STATIC_LABEL L2275        ; report texts of k1t
 STATIC_DATA L2266
-STATIC_LABEL L2277        ; report texts of k1p
+STATIC_DATA L2267
 STATIC_DATA L2268
 STATIC_DATA L2269
 STATIC_DATA L2270
@@ -5977,9 +6047,9 @@ STATIC_DATA L2271
 STATIC_DATA L2272
 STATIC_DATA L2273
 STATIC_DATA L2274
-STATIC_DATA L2275
+STATIC_LABEL L2285        ; report texts of k1b
 STATIC_DATA L2276
-STATIC_LABEL L2287        ; report texts of k2t
+STATIC_DATA L2277
 STATIC_DATA L2278
 STATIC_DATA L2279
 STATIC_DATA L2280
@@ -5987,9 +6057,9 @@ STATIC_DATA L2281
 STATIC_DATA L2282
 STATIC_DATA L2283
 STATIC_DATA L2284
-STATIC_DATA L2285
+STATIC_LABEL L2295        ; report texts of k1p
 STATIC_DATA L2286
-STATIC_LABEL L2297        ; report texts of k2b
+STATIC_DATA L2287
 STATIC_DATA L2288
 STATIC_DATA L2289
 STATIC_DATA L2290
@@ -5997,9 +6067,9 @@ STATIC_DATA L2291
 STATIC_DATA L2292
 STATIC_DATA L2293
 STATIC_DATA L2294
-STATIC_DATA L2295
+STATIC_LABEL L2305        ; report texts of k2t
 STATIC_DATA L2296
-STATIC_LABEL L2307        ; report texts of k2p
+STATIC_DATA L2297
 STATIC_DATA L2298
 STATIC_DATA L2299
 STATIC_DATA L2300
@@ -6007,9 +6077,9 @@ STATIC_DATA L2301
 STATIC_DATA L2302
 STATIC_DATA L2303
 STATIC_DATA L2304
-STATIC_DATA L2305
+STATIC_LABEL L2315        ; report texts of k2b
 STATIC_DATA L2306
-STATIC_LABEL L2317        ; report texts of k3t
+STATIC_DATA L2307
 STATIC_DATA L2308
 STATIC_DATA L2309
 STATIC_DATA L2310
@@ -6017,9 +6087,9 @@ STATIC_DATA L2311
 STATIC_DATA L2312
 STATIC_DATA L2313
 STATIC_DATA L2314
-STATIC_DATA L2315
+STATIC_LABEL L2325        ; report texts of k2p
 STATIC_DATA L2316
-STATIC_LABEL L2327        ; report texts of k3b
+STATIC_DATA L2317
 STATIC_DATA L2318
 STATIC_DATA L2319
 STATIC_DATA L2320
@@ -6027,9 +6097,9 @@ STATIC_DATA L2321
 STATIC_DATA L2322
 STATIC_DATA L2323
 STATIC_DATA L2324
-STATIC_DATA L2325
+STATIC_LABEL L2335        ; report texts of k3t
 STATIC_DATA L2326
-STATIC_LABEL L2337        ; report texts of k3p
+STATIC_DATA L2327
 STATIC_DATA L2328
 STATIC_DATA L2329
 STATIC_DATA L2330
@@ -6037,9 +6107,9 @@ STATIC_DATA L2331
 STATIC_DATA L2332
 STATIC_DATA L2333
 STATIC_DATA L2334
-STATIC_DATA L2335
+STATIC_LABEL L2345        ; report texts of k3b
 STATIC_DATA L2336
-STATIC_LABEL L2347        ; report texts of k4t
+STATIC_DATA L2337
 STATIC_DATA L2338
 STATIC_DATA L2339
 STATIC_DATA L2340
@@ -6047,9 +6117,9 @@ STATIC_DATA L2341
 STATIC_DATA L2342
 STATIC_DATA L2343
 STATIC_DATA L2344
-STATIC_DATA L2345
+STATIC_LABEL L2355        ; report texts of k3p
 STATIC_DATA L2346
-STATIC_LABEL L2357        ; report texts of k4b
+STATIC_DATA L2347
 STATIC_DATA L2348
 STATIC_DATA L2349
 STATIC_DATA L2350
@@ -6057,9 +6127,9 @@ STATIC_DATA L2351
 STATIC_DATA L2352
 STATIC_DATA L2353
 STATIC_DATA L2354
-STATIC_DATA L2355
+STATIC_LABEL L2365        ; report texts of k4t
 STATIC_DATA L2356
-STATIC_LABEL L2367        ; report texts of k4p
+STATIC_DATA L2357
 STATIC_DATA L2358
 STATIC_DATA L2359
 STATIC_DATA L2360
@@ -6067,9 +6137,9 @@ STATIC_DATA L2361
 STATIC_DATA L2362
 STATIC_DATA L2363
 STATIC_DATA L2364
-STATIC_DATA L2365
+STATIC_LABEL L2375        ; report texts of k4b
 STATIC_DATA L2366
-STATIC_LABEL L2377        ; report texts of k5t
+STATIC_DATA L2367
 STATIC_DATA L2368
 STATIC_DATA L2369
 STATIC_DATA L2370
@@ -6077,9 +6147,9 @@ STATIC_DATA L2371
 STATIC_DATA L2372
 STATIC_DATA L2373
 STATIC_DATA L2374
-STATIC_DATA L2375
+STATIC_LABEL L2385        ; report texts of k4p
 STATIC_DATA L2376
-STATIC_LABEL L2387        ; report texts of k5b
+STATIC_DATA L2377
 STATIC_DATA L2378
 STATIC_DATA L2379
 STATIC_DATA L2380
@@ -6087,9 +6157,9 @@ STATIC_DATA L2381
 STATIC_DATA L2382
 STATIC_DATA L2383
 STATIC_DATA L2384
-STATIC_DATA L2385
+STATIC_LABEL L2395        ; report texts of k5t
 STATIC_DATA L2386
-STATIC_LABEL L2397        ; report texts of k5p
+STATIC_DATA L2387
 STATIC_DATA L2388
 STATIC_DATA L2389
 STATIC_DATA L2390
@@ -6097,9 +6167,9 @@ STATIC_DATA L2391
 STATIC_DATA L2392
 STATIC_DATA L2393
 STATIC_DATA L2394
-STATIC_DATA L2395
+STATIC_LABEL L2405        ; report texts of k5b
 STATIC_DATA L2396
-STATIC_LABEL L2407        ; report texts of k6t
+STATIC_DATA L2397
 STATIC_DATA L2398
 STATIC_DATA L2399
 STATIC_DATA L2400
@@ -6107,9 +6177,9 @@ STATIC_DATA L2401
 STATIC_DATA L2402
 STATIC_DATA L2403
 STATIC_DATA L2404
-STATIC_DATA L2405
+STATIC_LABEL L2415        ; report texts of k5p
 STATIC_DATA L2406
-STATIC_LABEL L2417        ; report texts of k6b
+STATIC_DATA L2407
 STATIC_DATA L2408
 STATIC_DATA L2409
 STATIC_DATA L2410
@@ -6117,9 +6187,9 @@ STATIC_DATA L2411
 STATIC_DATA L2412
 STATIC_DATA L2413
 STATIC_DATA L2414
-STATIC_DATA L2415
+STATIC_LABEL L2425        ; report texts of k6t
 STATIC_DATA L2416
-STATIC_LABEL L2427        ; report texts of k6p
+STATIC_DATA L2417
 STATIC_DATA L2418
 STATIC_DATA L2419
 STATIC_DATA L2420
@@ -6127,9 +6197,9 @@ STATIC_DATA L2421
 STATIC_DATA L2422
 STATIC_DATA L2423
 STATIC_DATA L2424
-STATIC_DATA L2425
+STATIC_LABEL L2435        ; report texts of k6b
 STATIC_DATA L2426
-STATIC_LABEL L2437        ; report texts of k7t
+STATIC_DATA L2427
 STATIC_DATA L2428
 STATIC_DATA L2429
 STATIC_DATA L2430
@@ -6137,9 +6207,9 @@ STATIC_DATA L2431
 STATIC_DATA L2432
 STATIC_DATA L2433
 STATIC_DATA L2434
-STATIC_DATA L2435
+STATIC_LABEL L2445        ; report texts of k6p
 STATIC_DATA L2436
-STATIC_LABEL L2447        ; report texts of k7b
+STATIC_DATA L2437
 STATIC_DATA L2438
 STATIC_DATA L2439
 STATIC_DATA L2440
@@ -6147,9 +6217,9 @@ STATIC_DATA L2441
 STATIC_DATA L2442
 STATIC_DATA L2443
 STATIC_DATA L2444
-STATIC_DATA L2445
+STATIC_LABEL L2455        ; report texts of k7t
 STATIC_DATA L2446
-STATIC_LABEL L2457        ; report texts of k7p
+STATIC_DATA L2447
 STATIC_DATA L2448
 STATIC_DATA L2449
 STATIC_DATA L2450
@@ -6157,9 +6227,9 @@ STATIC_DATA L2451
 STATIC_DATA L2452
 STATIC_DATA L2453
 STATIC_DATA L2454
-STATIC_DATA L2455
+STATIC_LABEL L2465        ; report texts of k7b
 STATIC_DATA L2456
-STATIC_LABEL L2467        ; report texts of c0t
+STATIC_DATA L2457
 STATIC_DATA L2458
 STATIC_DATA L2459
 STATIC_DATA L2460
@@ -6167,9 +6237,9 @@ STATIC_DATA L2461
 STATIC_DATA L2462
 STATIC_DATA L2463
 STATIC_DATA L2464
-STATIC_DATA L2465
+STATIC_LABEL L2475        ; report texts of k7p
 STATIC_DATA L2466
-STATIC_LABEL L2477        ; report texts of c0b
+STATIC_DATA L2467
 STATIC_DATA L2468
 STATIC_DATA L2469
 STATIC_DATA L2470
@@ -6177,9 +6247,9 @@ STATIC_DATA L2471
 STATIC_DATA L2472
 STATIC_DATA L2473
 STATIC_DATA L2474
-STATIC_DATA L2475
+STATIC_LABEL L2485        ; report texts of c0t
 STATIC_DATA L2476
-STATIC_LABEL L2487        ; report texts of c0p
+STATIC_DATA L2477
 STATIC_DATA L2478
 STATIC_DATA L2479
 STATIC_DATA L2480
@@ -6187,9 +6257,9 @@ STATIC_DATA L2481
 STATIC_DATA L2482
 STATIC_DATA L2483
 STATIC_DATA L2484
-STATIC_DATA L2485
+STATIC_LABEL L2495        ; report texts of c0b
 STATIC_DATA L2486
-STATIC_LABEL L2497        ; report texts of c1t
+STATIC_DATA L2487
 STATIC_DATA L2488
 STATIC_DATA L2489
 STATIC_DATA L2490
@@ -6197,9 +6267,9 @@ STATIC_DATA L2491
 STATIC_DATA L2492
 STATIC_DATA L2493
 STATIC_DATA L2494
-STATIC_DATA L2495
+STATIC_LABEL L2505        ; report texts of c0p
 STATIC_DATA L2496
-STATIC_LABEL L2507        ; report texts of c1b
+STATIC_DATA L2497
 STATIC_DATA L2498
 STATIC_DATA L2499
 STATIC_DATA L2500
@@ -6207,9 +6277,9 @@ STATIC_DATA L2501
 STATIC_DATA L2502
 STATIC_DATA L2503
 STATIC_DATA L2504
-STATIC_DATA L2505
+STATIC_LABEL L2515        ; report texts of c1t
 STATIC_DATA L2506
-STATIC_LABEL L2517        ; report texts of c1p
+STATIC_DATA L2507
 STATIC_DATA L2508
 STATIC_DATA L2509
 STATIC_DATA L2510
@@ -6217,9 +6287,9 @@ STATIC_DATA L2511
 STATIC_DATA L2512
 STATIC_DATA L2513
 STATIC_DATA L2514
-STATIC_DATA L2515
+STATIC_LABEL L2525        ; report texts of c1b
 STATIC_DATA L2516
-STATIC_LABEL L2527        ; report texts of c2t
+STATIC_DATA L2517
 STATIC_DATA L2518
 STATIC_DATA L2519
 STATIC_DATA L2520
@@ -6227,9 +6297,9 @@ STATIC_DATA L2521
 STATIC_DATA L2522
 STATIC_DATA L2523
 STATIC_DATA L2524
-STATIC_DATA L2525
+STATIC_LABEL L2535        ; report texts of c1p
 STATIC_DATA L2526
-STATIC_LABEL L2537        ; report texts of c2b
+STATIC_DATA L2527
 STATIC_DATA L2528
 STATIC_DATA L2529
 STATIC_DATA L2530
@@ -6237,9 +6307,9 @@ STATIC_DATA L2531
 STATIC_DATA L2532
 STATIC_DATA L2533
 STATIC_DATA L2534
-STATIC_DATA L2535
+STATIC_LABEL L2545        ; report texts of c2t
 STATIC_DATA L2536
-STATIC_LABEL L2547        ; report texts of c2p
+STATIC_DATA L2537
 STATIC_DATA L2538
 STATIC_DATA L2539
 STATIC_DATA L2540
@@ -6247,9 +6317,9 @@ STATIC_DATA L2541
 STATIC_DATA L2542
 STATIC_DATA L2543
 STATIC_DATA L2544
-STATIC_DATA L2545
+STATIC_LABEL L2555        ; report texts of c2b
 STATIC_DATA L2546
-STATIC_LABEL L2557        ; report texts of c3t
+STATIC_DATA L2547
 STATIC_DATA L2548
 STATIC_DATA L2549
 STATIC_DATA L2550
@@ -6257,9 +6327,9 @@ STATIC_DATA L2551
 STATIC_DATA L2552
 STATIC_DATA L2553
 STATIC_DATA L2554
-STATIC_DATA L2555
+STATIC_LABEL L2565        ; report texts of c2p
 STATIC_DATA L2556
-STATIC_LABEL L2567        ; report texts of c3b
+STATIC_DATA L2557
 STATIC_DATA L2558
 STATIC_DATA L2559
 STATIC_DATA L2560
@@ -6267,9 +6337,9 @@ STATIC_DATA L2561
 STATIC_DATA L2562
 STATIC_DATA L2563
 STATIC_DATA L2564
-STATIC_DATA L2565
+STATIC_LABEL L2575        ; report texts of c3t
 STATIC_DATA L2566
-STATIC_LABEL L2577        ; report texts of c3p
+STATIC_DATA L2567
 STATIC_DATA L2568
 STATIC_DATA L2569
 STATIC_DATA L2570
@@ -6277,9 +6347,9 @@ STATIC_DATA L2571
 STATIC_DATA L2572
 STATIC_DATA L2573
 STATIC_DATA L2574
-STATIC_DATA L2575
+STATIC_LABEL L2585        ; report texts of c3b
 STATIC_DATA L2576
-STATIC_LABEL L2587        ; report texts of c4t
+STATIC_DATA L2577
 STATIC_DATA L2578
 STATIC_DATA L2579
 STATIC_DATA L2580
@@ -6287,9 +6357,9 @@ STATIC_DATA L2581
 STATIC_DATA L2582
 STATIC_DATA L2583
 STATIC_DATA L2584
-STATIC_DATA L2585
+STATIC_LABEL L2595        ; report texts of c3p
 STATIC_DATA L2586
-STATIC_LABEL L2597        ; report texts of c4b
+STATIC_DATA L2587
 STATIC_DATA L2588
 STATIC_DATA L2589
 STATIC_DATA L2590
@@ -6297,9 +6367,9 @@ STATIC_DATA L2591
 STATIC_DATA L2592
 STATIC_DATA L2593
 STATIC_DATA L2594
-STATIC_DATA L2595
+STATIC_LABEL L2605        ; report texts of c4t
 STATIC_DATA L2596
-STATIC_LABEL L2607        ; report texts of c4p
+STATIC_DATA L2597
 STATIC_DATA L2598
 STATIC_DATA L2599
 STATIC_DATA L2600
@@ -6307,9 +6377,9 @@ STATIC_DATA L2601
 STATIC_DATA L2602
 STATIC_DATA L2603
 STATIC_DATA L2604
-STATIC_DATA L2605
+STATIC_LABEL L2615        ; report texts of c4b
 STATIC_DATA L2606
-STATIC_LABEL L2617        ; report texts of c5t
+STATIC_DATA L2607
 STATIC_DATA L2608
 STATIC_DATA L2609
 STATIC_DATA L2610
@@ -6317,9 +6387,9 @@ STATIC_DATA L2611
 STATIC_DATA L2612
 STATIC_DATA L2613
 STATIC_DATA L2614
-STATIC_DATA L2615
+STATIC_LABEL L2625        ; report texts of c4p
 STATIC_DATA L2616
-STATIC_LABEL L2627        ; report texts of c5b
+STATIC_DATA L2617
 STATIC_DATA L2618
 STATIC_DATA L2619
 STATIC_DATA L2620
@@ -6327,9 +6397,9 @@ STATIC_DATA L2621
 STATIC_DATA L2622
 STATIC_DATA L2623
 STATIC_DATA L2624
-STATIC_DATA L2625
+STATIC_LABEL L2635        ; report texts of c5t
 STATIC_DATA L2626
-STATIC_LABEL L2637        ; report texts of c5p
+STATIC_DATA L2627
 STATIC_DATA L2628
 STATIC_DATA L2629
 STATIC_DATA L2630
@@ -6337,9 +6407,9 @@ STATIC_DATA L2631
 STATIC_DATA L2632
 STATIC_DATA L2633
 STATIC_DATA L2634
-STATIC_DATA L2635
+STATIC_LABEL L2645        ; report texts of c5b
 STATIC_DATA L2636
-STATIC_LABEL L2647        ; report texts of c6t
+STATIC_DATA L2637
 STATIC_DATA L2638
 STATIC_DATA L2639
 STATIC_DATA L2640
@@ -6347,9 +6417,9 @@ STATIC_DATA L2641
 STATIC_DATA L2642
 STATIC_DATA L2643
 STATIC_DATA L2644
-STATIC_DATA L2645
+STATIC_LABEL L2655        ; report texts of c5p
 STATIC_DATA L2646
-STATIC_LABEL L2657        ; report texts of c6b
+STATIC_DATA L2647
 STATIC_DATA L2648
 STATIC_DATA L2649
 STATIC_DATA L2650
@@ -6357,9 +6427,9 @@ STATIC_DATA L2651
 STATIC_DATA L2652
 STATIC_DATA L2653
 STATIC_DATA L2654
-STATIC_DATA L2655
+STATIC_LABEL L2665        ; report texts of c6t
 STATIC_DATA L2656
-STATIC_LABEL L2667        ; report texts of c6p
+STATIC_DATA L2657
 STATIC_DATA L2658
 STATIC_DATA L2659
 STATIC_DATA L2660
@@ -6367,9 +6437,9 @@ STATIC_DATA L2661
 STATIC_DATA L2662
 STATIC_DATA L2663
 STATIC_DATA L2664
-STATIC_DATA L2665
+STATIC_LABEL L2675        ; report texts of c6b
 STATIC_DATA L2666
-STATIC_LABEL L2677        ; report texts of c7t
+STATIC_DATA L2667
 STATIC_DATA L2668
 STATIC_DATA L2669
 STATIC_DATA L2670
@@ -6377,9 +6447,9 @@ STATIC_DATA L2671
 STATIC_DATA L2672
 STATIC_DATA L2673
 STATIC_DATA L2674
-STATIC_DATA L2675
+STATIC_LABEL L2685        ; report texts of c6p
 STATIC_DATA L2676
-STATIC_LABEL L2687        ; report texts of c7b
+STATIC_DATA L2677
 STATIC_DATA L2678
 STATIC_DATA L2679
 STATIC_DATA L2680
@@ -6387,9 +6457,9 @@ STATIC_DATA L2681
 STATIC_DATA L2682
 STATIC_DATA L2683
 STATIC_DATA L2684
-STATIC_DATA L2685
+STATIC_LABEL L2695        ; report texts of c7t
 STATIC_DATA L2686
-STATIC_LABEL L2697        ; report texts of c7p
+STATIC_DATA L2687
 STATIC_DATA L2688
 STATIC_DATA L2689
 STATIC_DATA L2690
@@ -6397,9 +6467,9 @@ STATIC_DATA L2691
 STATIC_DATA L2692
 STATIC_DATA L2693
 STATIC_DATA L2694
-STATIC_DATA L2695
+STATIC_LABEL L2705        ; report texts of c7b
 STATIC_DATA L2696
-STATIC_LABEL L2707        ; report texts of c8t
+STATIC_DATA L2697
 STATIC_DATA L2698
 STATIC_DATA L2699
 STATIC_DATA L2700
@@ -6407,9 +6477,9 @@ STATIC_DATA L2701
 STATIC_DATA L2702
 STATIC_DATA L2703
 STATIC_DATA L2704
-STATIC_DATA L2705
+STATIC_LABEL L2715        ; report texts of c7p
 STATIC_DATA L2706
-STATIC_LABEL L2717        ; report texts of c8b
+STATIC_DATA L2707
 STATIC_DATA L2708
 STATIC_DATA L2709
 STATIC_DATA L2710
@@ -6417,9 +6487,9 @@ STATIC_DATA L2711
 STATIC_DATA L2712
 STATIC_DATA L2713
 STATIC_DATA L2714
-STATIC_DATA L2715
+STATIC_LABEL L2725        ; report texts of c8t
 STATIC_DATA L2716
-STATIC_LABEL L2727        ; report texts of c8p
+STATIC_DATA L2717
 STATIC_DATA L2718
 STATIC_DATA L2719
 STATIC_DATA L2720
@@ -6427,9 +6497,9 @@ STATIC_DATA L2721
 STATIC_DATA L2722
 STATIC_DATA L2723
 STATIC_DATA L2724
-STATIC_DATA L2725
+STATIC_LABEL L2735        ; report texts of c8b
 STATIC_DATA L2726
-STATIC_LABEL L2737        ; report texts of c9t
+STATIC_DATA L2727
 STATIC_DATA L2728
 STATIC_DATA L2729
 STATIC_DATA L2730
@@ -6437,9 +6507,9 @@ STATIC_DATA L2731
 STATIC_DATA L2732
 STATIC_DATA L2733
 STATIC_DATA L2734
-STATIC_DATA L2735
+STATIC_LABEL L2745        ; report texts of c8p
 STATIC_DATA L2736
-STATIC_LABEL L2747        ; report texts of c9b
+STATIC_DATA L2737
 STATIC_DATA L2738
 STATIC_DATA L2739
 STATIC_DATA L2740
@@ -6447,9 +6517,9 @@ STATIC_DATA L2741
 STATIC_DATA L2742
 STATIC_DATA L2743
 STATIC_DATA L2744
-STATIC_DATA L2745
+STATIC_LABEL L2755        ; report texts of c9t
 STATIC_DATA L2746
-STATIC_LABEL L2757        ; report texts of c9p
+STATIC_DATA L2747
 STATIC_DATA L2748
 STATIC_DATA L2749
 STATIC_DATA L2750
@@ -6457,9 +6527,9 @@ STATIC_DATA L2751
 STATIC_DATA L2752
 STATIC_DATA L2753
 STATIC_DATA L2754
-STATIC_DATA L2755
+STATIC_LABEL L2765        ; report texts of c9b
 STATIC_DATA L2756
-STATIC_LABEL L2767        ; report texts of c10t
+STATIC_DATA L2757
 STATIC_DATA L2758
 STATIC_DATA L2759
 STATIC_DATA L2760
@@ -6467,9 +6537,9 @@ STATIC_DATA L2761
 STATIC_DATA L2762
 STATIC_DATA L2763
 STATIC_DATA L2764
-STATIC_DATA L2765
+STATIC_LABEL L2775        ; report texts of c9p
 STATIC_DATA L2766
-STATIC_LABEL L2777        ; report texts of c10b
+STATIC_DATA L2767
 STATIC_DATA L2768
 STATIC_DATA L2769
 STATIC_DATA L2770
@@ -6477,9 +6547,9 @@ STATIC_DATA L2771
 STATIC_DATA L2772
 STATIC_DATA L2773
 STATIC_DATA L2774
-STATIC_DATA L2775
+STATIC_LABEL L2785        ; report texts of c10t
 STATIC_DATA L2776
-STATIC_LABEL L2787        ; report texts of c10p
+STATIC_DATA L2777
 STATIC_DATA L2778
 STATIC_DATA L2779
 STATIC_DATA L2780
@@ -6487,9 +6557,9 @@ STATIC_DATA L2781
 STATIC_DATA L2782
 STATIC_DATA L2783
 STATIC_DATA L2784
-STATIC_DATA L2785
+STATIC_LABEL L2795        ; report texts of c10b
 STATIC_DATA L2786
-STATIC_LABEL L2797        ; report texts of c11t
+STATIC_DATA L2787
 STATIC_DATA L2788
 STATIC_DATA L2789
 STATIC_DATA L2790
@@ -6497,9 +6567,9 @@ STATIC_DATA L2791
 STATIC_DATA L2792
 STATIC_DATA L2793
 STATIC_DATA L2794
-STATIC_DATA L2795
+STATIC_LABEL L2805        ; report texts of c10p
 STATIC_DATA L2796
-STATIC_LABEL L2807        ; report texts of c11b
+STATIC_DATA L2797
 STATIC_DATA L2798
 STATIC_DATA L2799
 STATIC_DATA L2800
@@ -6507,9 +6577,9 @@ STATIC_DATA L2801
 STATIC_DATA L2802
 STATIC_DATA L2803
 STATIC_DATA L2804
-STATIC_DATA L2805
+STATIC_LABEL L2815        ; report texts of c11t
 STATIC_DATA L2806
-STATIC_LABEL L2817        ; report texts of c11p
+STATIC_DATA L2807
 STATIC_DATA L2808
 STATIC_DATA L2809
 STATIC_DATA L2810
@@ -6517,9 +6587,9 @@ STATIC_DATA L2811
 STATIC_DATA L2812
 STATIC_DATA L2813
 STATIC_DATA L2814
-STATIC_DATA L2815
+STATIC_LABEL L2825        ; report texts of c11b
 STATIC_DATA L2816
-STATIC_LABEL L2827        ; report texts of s0c
+STATIC_DATA L2817
 STATIC_DATA L2818
 STATIC_DATA L2819
 STATIC_DATA L2820
@@ -6527,9 +6597,9 @@ STATIC_DATA L2821
 STATIC_DATA L2822
 STATIC_DATA L2823
 STATIC_DATA L2824
-STATIC_DATA L2825
+STATIC_LABEL L2835        ; report texts of c11p
 STATIC_DATA L2826
-STATIC_LABEL L2837        ; report texts of s0b
+STATIC_DATA L2827
 STATIC_DATA L2828
 STATIC_DATA L2829
 STATIC_DATA L2830
@@ -6537,9 +6607,9 @@ STATIC_DATA L2831
 STATIC_DATA L2832
 STATIC_DATA L2833
 STATIC_DATA L2834
-STATIC_DATA L2835
+STATIC_LABEL L2845        ; report texts of s0c
 STATIC_DATA L2836
-STATIC_LABEL L2847        ; report texts of s0p
+STATIC_DATA L2837
 STATIC_DATA L2838
 STATIC_DATA L2839
 STATIC_DATA L2840
@@ -6547,9 +6617,9 @@ STATIC_DATA L2841
 STATIC_DATA L2842
 STATIC_DATA L2843
 STATIC_DATA L2844
-STATIC_DATA L2845
+STATIC_LABEL L2855        ; report texts of s0b
 STATIC_DATA L2846
-STATIC_LABEL L2857        ; report texts of s1c
+STATIC_DATA L2847
 STATIC_DATA L2848
 STATIC_DATA L2849
 STATIC_DATA L2850
@@ -6557,9 +6627,9 @@ STATIC_DATA L2851
 STATIC_DATA L2852
 STATIC_DATA L2853
 STATIC_DATA L2854
-STATIC_DATA L2855
+STATIC_LABEL L2865        ; report texts of s0p
 STATIC_DATA L2856
-STATIC_LABEL L2867        ; report texts of s1b
+STATIC_DATA L2857
 STATIC_DATA L2858
 STATIC_DATA L2859
 STATIC_DATA L2860
@@ -6567,9 +6637,9 @@ STATIC_DATA L2861
 STATIC_DATA L2862
 STATIC_DATA L2863
 STATIC_DATA L2864
-STATIC_DATA L2865
+STATIC_LABEL L2875        ; report texts of s1c
 STATIC_DATA L2866
-STATIC_LABEL L2877        ; report texts of s1p
+STATIC_DATA L2867
 STATIC_DATA L2868
 STATIC_DATA L2869
 STATIC_DATA L2870
@@ -6577,9 +6647,9 @@ STATIC_DATA L2871
 STATIC_DATA L2872
 STATIC_DATA L2873
 STATIC_DATA L2874
-STATIC_DATA L2875
+STATIC_LABEL L2885        ; report texts of s1b
 STATIC_DATA L2876
-STATIC_LABEL L2887        ; report texts of s2c
+STATIC_DATA L2877
 STATIC_DATA L2878
 STATIC_DATA L2879
 STATIC_DATA L2880
@@ -6587,9 +6657,9 @@ STATIC_DATA L2881
 STATIC_DATA L2882
 STATIC_DATA L2883
 STATIC_DATA L2884
-STATIC_DATA L2885
+STATIC_LABEL L2895        ; report texts of s1p
 STATIC_DATA L2886
-STATIC_LABEL L2897        ; report texts of s2b
+STATIC_DATA L2887
 STATIC_DATA L2888
 STATIC_DATA L2889
 STATIC_DATA L2890
@@ -6597,9 +6667,9 @@ STATIC_DATA L2891
 STATIC_DATA L2892
 STATIC_DATA L2893
 STATIC_DATA L2894
-STATIC_DATA L2895
+STATIC_LABEL L2905        ; report texts of s2c
 STATIC_DATA L2896
-STATIC_LABEL L2907        ; report texts of s2p
+STATIC_DATA L2897
 STATIC_DATA L2898
 STATIC_DATA L2899
 STATIC_DATA L2900
@@ -6607,9 +6677,9 @@ STATIC_DATA L2901
 STATIC_DATA L2902
 STATIC_DATA L2903
 STATIC_DATA L2904
-STATIC_DATA L2905
+STATIC_LABEL L2915        ; report texts of s2b
 STATIC_DATA L2906
-STATIC_LABEL L2917        ; report texts of s3c
+STATIC_DATA L2907
 STATIC_DATA L2908
 STATIC_DATA L2909
 STATIC_DATA L2910
@@ -6617,9 +6687,9 @@ STATIC_DATA L2911
 STATIC_DATA L2912
 STATIC_DATA L2913
 STATIC_DATA L2914
-STATIC_DATA L2915
+STATIC_LABEL L2925        ; report texts of s2p
 STATIC_DATA L2916
-STATIC_LABEL L2927        ; report texts of s3b
+STATIC_DATA L2917
 STATIC_DATA L2918
 STATIC_DATA L2919
 STATIC_DATA L2920
@@ -6627,9 +6697,9 @@ STATIC_DATA L2921
 STATIC_DATA L2922
 STATIC_DATA L2923
 STATIC_DATA L2924
-STATIC_DATA L2925
+STATIC_LABEL L2935        ; report texts of s3c
 STATIC_DATA L2926
-STATIC_LABEL L2937        ; report texts of s3p
+STATIC_DATA L2927
 STATIC_DATA L2928
 STATIC_DATA L2929
 STATIC_DATA L2930
@@ -6637,9 +6707,9 @@ STATIC_DATA L2931
 STATIC_DATA L2932
 STATIC_DATA L2933
 STATIC_DATA L2934
-STATIC_DATA L2935
+STATIC_LABEL L2945        ; report texts of s3b
 STATIC_DATA L2936
-STATIC_LABEL L2947        ; report texts of f0t
+STATIC_DATA L2937
 STATIC_DATA L2938
 STATIC_DATA L2939
 STATIC_DATA L2940
@@ -6647,9 +6717,9 @@ STATIC_DATA L2941
 STATIC_DATA L2942
 STATIC_DATA L2943
 STATIC_DATA L2944
-STATIC_DATA L2945
+STATIC_LABEL L2955        ; report texts of s3p
 STATIC_DATA L2946
-STATIC_LABEL L2957        ; report texts of f0b
+STATIC_DATA L2947
 STATIC_DATA L2948
 STATIC_DATA L2949
 STATIC_DATA L2950
@@ -6657,9 +6727,9 @@ STATIC_DATA L2951
 STATIC_DATA L2952
 STATIC_DATA L2953
 STATIC_DATA L2954
-STATIC_DATA L2955
+STATIC_LABEL L2965        ; report texts of f0t
 STATIC_DATA L2956
-STATIC_LABEL L2967        ; report texts of f0p
+STATIC_DATA L2957
 STATIC_DATA L2958
 STATIC_DATA L2959
 STATIC_DATA L2960
@@ -6667,9 +6737,9 @@ STATIC_DATA L2961
 STATIC_DATA L2962
 STATIC_DATA L2963
 STATIC_DATA L2964
-STATIC_DATA L2965
+STATIC_LABEL L2975        ; report texts of f0b
 STATIC_DATA L2966
-STATIC_LABEL L2977        ; report texts of u0t
+STATIC_DATA L2967
 STATIC_DATA L2968
 STATIC_DATA L2969
 STATIC_DATA L2970
@@ -6677,9 +6747,9 @@ STATIC_DATA L2971
 STATIC_DATA L2972
 STATIC_DATA L2973
 STATIC_DATA L2974
-STATIC_DATA L2975
+STATIC_LABEL L2985        ; report texts of f0p
 STATIC_DATA L2976
-STATIC_LABEL L2987        ; report texts of u0b
+STATIC_DATA L2977
 STATIC_DATA L2978
 STATIC_DATA L2979
 STATIC_DATA L2980
@@ -6687,9 +6757,9 @@ STATIC_DATA L2981
 STATIC_DATA L2982
 STATIC_DATA L2983
 STATIC_DATA L2984
-STATIC_DATA L2985
+STATIC_LABEL L2995        ; report texts of u0t
 STATIC_DATA L2986
-STATIC_LABEL L2997        ; report texts of u0p
+STATIC_DATA L2987
 STATIC_DATA L2988
 STATIC_DATA L2989
 STATIC_DATA L2990
@@ -6697,9 +6767,9 @@ STATIC_DATA L2991
 STATIC_DATA L2992
 STATIC_DATA L2993
 STATIC_DATA L2994
-STATIC_DATA L2995
+STATIC_LABEL L3005        ; report texts of u0b
 STATIC_DATA L2996
-STATIC_LABEL L3007        ; report texts of u1t
+STATIC_DATA L2997
 STATIC_DATA L2998
 STATIC_DATA L2999
 STATIC_DATA L3000
@@ -6707,9 +6777,9 @@ STATIC_DATA L3001
 STATIC_DATA L3002
 STATIC_DATA L3003
 STATIC_DATA L3004
-STATIC_DATA L3005
+STATIC_LABEL L3015        ; report texts of u0p
 STATIC_DATA L3006
-STATIC_LABEL L3017        ; report texts of u1b
+STATIC_DATA L3007
 STATIC_DATA L3008
 STATIC_DATA L3009
 STATIC_DATA L3010
@@ -6717,9 +6787,9 @@ STATIC_DATA L3011
 STATIC_DATA L3012
 STATIC_DATA L3013
 STATIC_DATA L3014
-STATIC_DATA L3015
+STATIC_LABEL L3025        ; report texts of u1t
 STATIC_DATA L3016
-STATIC_LABEL L3027        ; report texts of u1p
+STATIC_DATA L3017
 STATIC_DATA L3018
 STATIC_DATA L3019
 STATIC_DATA L3020
@@ -6727,9 +6797,9 @@ STATIC_DATA L3021
 STATIC_DATA L3022
 STATIC_DATA L3023
 STATIC_DATA L3024
-STATIC_DATA L3025
+STATIC_LABEL L3035        ; report texts of u1b
 STATIC_DATA L3026
-STATIC_LABEL L3037        ; report texts of u2t
+STATIC_DATA L3027
 STATIC_DATA L3028
 STATIC_DATA L3029
 STATIC_DATA L3030
@@ -6737,9 +6807,9 @@ STATIC_DATA L3031
 STATIC_DATA L3032
 STATIC_DATA L3033
 STATIC_DATA L3034
-STATIC_DATA L3035
+STATIC_LABEL L3045        ; report texts of u1p
 STATIC_DATA L3036
-STATIC_LABEL L3047        ; report texts of u2b
+STATIC_DATA L3037
 STATIC_DATA L3038
 STATIC_DATA L3039
 STATIC_DATA L3040
@@ -6747,9 +6817,9 @@ STATIC_DATA L3041
 STATIC_DATA L3042
 STATIC_DATA L3043
 STATIC_DATA L3044
-STATIC_DATA L3045
+STATIC_LABEL L3055        ; report texts of u2t
 STATIC_DATA L3046
-STATIC_LABEL L3057        ; report texts of u2p
+STATIC_DATA L3047
 STATIC_DATA L3048
 STATIC_DATA L3049
 STATIC_DATA L3050
@@ -6757,9 +6827,9 @@ STATIC_DATA L3051
 STATIC_DATA L3052
 STATIC_DATA L3053
 STATIC_DATA L3054
-STATIC_DATA L3055
+STATIC_LABEL L3065        ; report texts of u2b
 STATIC_DATA L3056
-STATIC_LABEL L3067        ; report texts of m0c
+STATIC_DATA L3057
 STATIC_DATA L3058
 STATIC_DATA L3059
 STATIC_DATA L3060
@@ -6767,9 +6837,9 @@ STATIC_DATA L3061
 STATIC_DATA L3062
 STATIC_DATA L3063
 STATIC_DATA L3064
-STATIC_DATA L3065
+STATIC_LABEL L3075        ; report texts of u2p
 STATIC_DATA L3066
-STATIC_LABEL L3077        ; report texts of m0cy
+STATIC_DATA L3067
 STATIC_DATA L3068
 STATIC_DATA L3069
 STATIC_DATA L3070
@@ -6777,9 +6847,9 @@ STATIC_DATA L3071
 STATIC_DATA L3072
 STATIC_DATA L3073
 STATIC_DATA L3074
-STATIC_DATA L3075
+STATIC_LABEL L3085        ; report texts of m0c
 STATIC_DATA L3076
-STATIC_LABEL L3087        ; report texts of m0b
+STATIC_DATA L3077
 STATIC_DATA L3078
 STATIC_DATA L3079
 STATIC_DATA L3080
@@ -6787,9 +6857,9 @@ STATIC_DATA L3081
 STATIC_DATA L3082
 STATIC_DATA L3083
 STATIC_DATA L3084
-STATIC_DATA L3085
+STATIC_LABEL L3095        ; report texts of m0cy
 STATIC_DATA L3086
-STATIC_LABEL L3097        ; report texts of m0by
+STATIC_DATA L3087
 STATIC_DATA L3088
 STATIC_DATA L3089
 STATIC_DATA L3090
@@ -6797,9 +6867,9 @@ STATIC_DATA L3091
 STATIC_DATA L3092
 STATIC_DATA L3093
 STATIC_DATA L3094
-STATIC_DATA L3095
+STATIC_LABEL L3105        ; report texts of m0b
 STATIC_DATA L3096
-STATIC_LABEL L3107        ; report texts of m0p
+STATIC_DATA L3097
 STATIC_DATA L3098
 STATIC_DATA L3099
 STATIC_DATA L3100
@@ -6807,9 +6877,9 @@ STATIC_DATA L3101
 STATIC_DATA L3102
 STATIC_DATA L3103
 STATIC_DATA L3104
-STATIC_DATA L3105
+STATIC_LABEL L3115        ; report texts of m0by
 STATIC_DATA L3106
-STATIC_LABEL L3117        ; report texts of m0py
+STATIC_DATA L3107
 STATIC_DATA L3108
 STATIC_DATA L3109
 STATIC_DATA L3110
@@ -6817,9 +6887,9 @@ STATIC_DATA L3111
 STATIC_DATA L3112
 STATIC_DATA L3113
 STATIC_DATA L3114
-STATIC_DATA L3115
+STATIC_LABEL L3125        ; report texts of m0p
 STATIC_DATA L3116
-STATIC_LABEL L3127        ; report texts of m1c
+STATIC_DATA L3117
 STATIC_DATA L3118
 STATIC_DATA L3119
 STATIC_DATA L3120
@@ -6827,9 +6897,9 @@ STATIC_DATA L3121
 STATIC_DATA L3122
 STATIC_DATA L3123
 STATIC_DATA L3124
-STATIC_DATA L3125
+STATIC_LABEL L3135        ; report texts of m0py
 STATIC_DATA L3126
-STATIC_LABEL L3137        ; report texts of m1cy
+STATIC_DATA L3127
 STATIC_DATA L3128
 STATIC_DATA L3129
 STATIC_DATA L3130
@@ -6837,9 +6907,9 @@ STATIC_DATA L3131
 STATIC_DATA L3132
 STATIC_DATA L3133
 STATIC_DATA L3134
-STATIC_DATA L3135
+STATIC_LABEL L3145        ; report texts of m1c
 STATIC_DATA L3136
-STATIC_LABEL L3147        ; report texts of m1b
+STATIC_DATA L3137
 STATIC_DATA L3138
 STATIC_DATA L3139
 STATIC_DATA L3140
@@ -6847,9 +6917,9 @@ STATIC_DATA L3141
 STATIC_DATA L3142
 STATIC_DATA L3143
 STATIC_DATA L3144
-STATIC_DATA L3145
+STATIC_LABEL L3155        ; report texts of m1cy
 STATIC_DATA L3146
-STATIC_LABEL L3157        ; report texts of m1by
+STATIC_DATA L3147
 STATIC_DATA L3148
 STATIC_DATA L3149
 STATIC_DATA L3150
@@ -6857,9 +6927,9 @@ STATIC_DATA L3151
 STATIC_DATA L3152
 STATIC_DATA L3153
 STATIC_DATA L3154
-STATIC_DATA L3155
+STATIC_LABEL L3165        ; report texts of m1b
 STATIC_DATA L3156
-STATIC_LABEL L3167        ; report texts of m1p
+STATIC_DATA L3157
 STATIC_DATA L3158
 STATIC_DATA L3159
 STATIC_DATA L3160
@@ -6867,9 +6937,9 @@ STATIC_DATA L3161
 STATIC_DATA L3162
 STATIC_DATA L3163
 STATIC_DATA L3164
-STATIC_DATA L3165
+STATIC_LABEL L3175        ; report texts of m1by
 STATIC_DATA L3166
-STATIC_LABEL L3177        ; report texts of m1py
+STATIC_DATA L3167
 STATIC_DATA L3168
 STATIC_DATA L3169
 STATIC_DATA L3170
@@ -6877,9 +6947,9 @@ STATIC_DATA L3171
 STATIC_DATA L3172
 STATIC_DATA L3173
 STATIC_DATA L3174
-STATIC_DATA L3175
+STATIC_LABEL L3185        ; report texts of m1p
 STATIC_DATA L3176
-STATIC_LABEL L3187        ; report texts of m2c
+STATIC_DATA L3177
 STATIC_DATA L3178
 STATIC_DATA L3179
 STATIC_DATA L3180
@@ -6887,9 +6957,9 @@ STATIC_DATA L3181
 STATIC_DATA L3182
 STATIC_DATA L3183
 STATIC_DATA L3184
-STATIC_DATA L3185
+STATIC_LABEL L3195        ; report texts of m1py
 STATIC_DATA L3186
-STATIC_LABEL L3197        ; report texts of m2cy
+STATIC_DATA L3187
 STATIC_DATA L3188
 STATIC_DATA L3189
 STATIC_DATA L3190
@@ -6897,9 +6967,9 @@ STATIC_DATA L3191
 STATIC_DATA L3192
 STATIC_DATA L3193
 STATIC_DATA L3194
-STATIC_DATA L3195
+STATIC_LABEL L3205        ; report texts of m2c
 STATIC_DATA L3196
-STATIC_LABEL L3207        ; report texts of m2b
+STATIC_DATA L3197
 STATIC_DATA L3198
 STATIC_DATA L3199
 STATIC_DATA L3200
@@ -6907,9 +6977,9 @@ STATIC_DATA L3201
 STATIC_DATA L3202
 STATIC_DATA L3203
 STATIC_DATA L3204
-STATIC_DATA L3205
+STATIC_LABEL L3215        ; report texts of m2cy
 STATIC_DATA L3206
-STATIC_LABEL L3217        ; report texts of m2by
+STATIC_DATA L3207
 STATIC_DATA L3208
 STATIC_DATA L3209
 STATIC_DATA L3210
@@ -6917,9 +6987,9 @@ STATIC_DATA L3211
 STATIC_DATA L3212
 STATIC_DATA L3213
 STATIC_DATA L3214
-STATIC_DATA L3215
+STATIC_LABEL L3225        ; report texts of m2b
 STATIC_DATA L3216
-STATIC_LABEL L3227        ; report texts of m2p
+STATIC_DATA L3217
 STATIC_DATA L3218
 STATIC_DATA L3219
 STATIC_DATA L3220
@@ -6927,9 +6997,9 @@ STATIC_DATA L3221
 STATIC_DATA L3222
 STATIC_DATA L3223
 STATIC_DATA L3224
-STATIC_DATA L3225
+STATIC_LABEL L3235        ; report texts of m2by
 STATIC_DATA L3226
-STATIC_LABEL L3237        ; report texts of m2py
+STATIC_DATA L3227
 STATIC_DATA L3228
 STATIC_DATA L3229
 STATIC_DATA L3230
@@ -6937,9 +7007,9 @@ STATIC_DATA L3231
 STATIC_DATA L3232
 STATIC_DATA L3233
 STATIC_DATA L3234
-STATIC_DATA L3235
+STATIC_LABEL L3245        ; report texts of m2p
 STATIC_DATA L3236
-STATIC_LABEL L3247        ; report texts of d0t
+STATIC_DATA L3237
 STATIC_DATA L3238
 STATIC_DATA L3239
 STATIC_DATA L3240
@@ -6947,9 +7017,9 @@ STATIC_DATA L3241
 STATIC_DATA L3242
 STATIC_DATA L3243
 STATIC_DATA L3244
-STATIC_DATA L3245
+STATIC_LABEL L3255        ; report texts of m2py
 STATIC_DATA L3246
-STATIC_LABEL L3257        ; report texts of d0b
+STATIC_DATA L3247
 STATIC_DATA L3248
 STATIC_DATA L3249
 STATIC_DATA L3250
@@ -6957,9 +7027,9 @@ STATIC_DATA L3251
 STATIC_DATA L3252
 STATIC_DATA L3253
 STATIC_DATA L3254
-STATIC_DATA L3255
+STATIC_LABEL L3265        ; report texts of d0t
 STATIC_DATA L3256
-STATIC_LABEL L3267        ; report texts of d0p
+STATIC_DATA L3257
 STATIC_DATA L3258
 STATIC_DATA L3259
 STATIC_DATA L3260
@@ -6967,9 +7037,9 @@ STATIC_DATA L3261
 STATIC_DATA L3262
 STATIC_DATA L3263
 STATIC_DATA L3264
-STATIC_DATA L3265
+STATIC_LABEL L3275        ; report texts of d0b
 STATIC_DATA L3266
-STATIC_LABEL L3277        ; report texts of d1t
+STATIC_DATA L3267
 STATIC_DATA L3268
 STATIC_DATA L3269
 STATIC_DATA L3270
@@ -6977,9 +7047,9 @@ STATIC_DATA L3271
 STATIC_DATA L3272
 STATIC_DATA L3273
 STATIC_DATA L3274
-STATIC_DATA L3275
+STATIC_LABEL L3285        ; report texts of d0p
 STATIC_DATA L3276
-STATIC_LABEL L3287        ; report texts of d1b
+STATIC_DATA L3277
 STATIC_DATA L3278
 STATIC_DATA L3279
 STATIC_DATA L3280
@@ -6987,9 +7057,9 @@ STATIC_DATA L3281
 STATIC_DATA L3282
 STATIC_DATA L3283
 STATIC_DATA L3284
-STATIC_DATA L3285
+STATIC_LABEL L3295        ; report texts of d1t
 STATIC_DATA L3286
-STATIC_LABEL L3297        ; report texts of d1p
+STATIC_DATA L3287
 STATIC_DATA L3288
 STATIC_DATA L3289
 STATIC_DATA L3290
@@ -6997,9 +7067,9 @@ STATIC_DATA L3291
 STATIC_DATA L3292
 STATIC_DATA L3293
 STATIC_DATA L3294
-STATIC_DATA L3295
+STATIC_LABEL L3305        ; report texts of d1b
 STATIC_DATA L3296
-STATIC_LABEL L3307        ; report texts of d2t
+STATIC_DATA L3297
 STATIC_DATA L3298
 STATIC_DATA L3299
 STATIC_DATA L3300
@@ -7007,9 +7077,9 @@ STATIC_DATA L3301
 STATIC_DATA L3302
 STATIC_DATA L3303
 STATIC_DATA L3304
-STATIC_DATA L3305
+STATIC_LABEL L3315        ; report texts of d1p
 STATIC_DATA L3306
-STATIC_LABEL L3317        ; report texts of d2b
+STATIC_DATA L3307
 STATIC_DATA L3308
 STATIC_DATA L3309
 STATIC_DATA L3310
@@ -7017,9 +7087,9 @@ STATIC_DATA L3311
 STATIC_DATA L3312
 STATIC_DATA L3313
 STATIC_DATA L3314
-STATIC_DATA L3315
+STATIC_LABEL L3325        ; report texts of d2t
 STATIC_DATA L3316
-STATIC_LABEL L3327        ; report texts of d2p
+STATIC_DATA L3317
 STATIC_DATA L3318
 STATIC_DATA L3319
 STATIC_DATA L3320
@@ -7027,9 +7097,9 @@ STATIC_DATA L3321
 STATIC_DATA L3322
 STATIC_DATA L3323
 STATIC_DATA L3324
-STATIC_DATA L3325
+STATIC_LABEL L3335        ; report texts of d2b
 STATIC_DATA L3326
-STATIC_LABEL L3337        ; report texts of d3t
+STATIC_DATA L3327
 STATIC_DATA L3328
 STATIC_DATA L3329
 STATIC_DATA L3330
@@ -7037,9 +7107,9 @@ STATIC_DATA L3331
 STATIC_DATA L3332
 STATIC_DATA L3333
 STATIC_DATA L3334
-STATIC_DATA L3335
+STATIC_LABEL L3345        ; report texts of d2p
 STATIC_DATA L3336
-STATIC_LABEL L3347        ; report texts of d3b
+STATIC_DATA L3337
 STATIC_DATA L3338
 STATIC_DATA L3339
 STATIC_DATA L3340
@@ -7047,9 +7117,9 @@ STATIC_DATA L3341
 STATIC_DATA L3342
 STATIC_DATA L3343
 STATIC_DATA L3344
-STATIC_DATA L3345
+STATIC_LABEL L3355        ; report texts of d3t
 STATIC_DATA L3346
-STATIC_LABEL L3357        ; report texts of d3p
+STATIC_DATA L3347
 STATIC_DATA L3348
 STATIC_DATA L3349
 STATIC_DATA L3350
@@ -7057,9 +7127,9 @@ STATIC_DATA L3351
 STATIC_DATA L3352
 STATIC_DATA L3353
 STATIC_DATA L3354
-STATIC_DATA L3355
+STATIC_LABEL L3365        ; report texts of d3b
 STATIC_DATA L3356
-STATIC_LABEL L3367        ; report texts of d4t
+STATIC_DATA L3357
 STATIC_DATA L3358
 STATIC_DATA L3359
 STATIC_DATA L3360
@@ -7067,9 +7137,9 @@ STATIC_DATA L3361
 STATIC_DATA L3362
 STATIC_DATA L3363
 STATIC_DATA L3364
-STATIC_DATA L3365
+STATIC_LABEL L3375        ; report texts of d3p
 STATIC_DATA L3366
-STATIC_LABEL L3377        ; report texts of d4b
+STATIC_DATA L3367
 STATIC_DATA L3368
 STATIC_DATA L3369
 STATIC_DATA L3370
@@ -7077,9 +7147,9 @@ STATIC_DATA L3371
 STATIC_DATA L3372
 STATIC_DATA L3373
 STATIC_DATA L3374
-STATIC_DATA L3375
+STATIC_LABEL L3385        ; report texts of d4t
 STATIC_DATA L3376
-STATIC_LABEL L3387        ; report texts of d4p
+STATIC_DATA L3377
 STATIC_DATA L3378
 STATIC_DATA L3379
 STATIC_DATA L3380
@@ -7087,9 +7157,9 @@ STATIC_DATA L3381
 STATIC_DATA L3382
 STATIC_DATA L3383
 STATIC_DATA L3384
-STATIC_DATA L3385
+STATIC_LABEL L3395        ; report texts of d4b
 STATIC_DATA L3386
-STATIC_LABEL L3397        ; report texts of d5t
+STATIC_DATA L3387
 STATIC_DATA L3388
 STATIC_DATA L3389
 STATIC_DATA L3390
@@ -7097,9 +7167,9 @@ STATIC_DATA L3391
 STATIC_DATA L3392
 STATIC_DATA L3393
 STATIC_DATA L3394
-STATIC_DATA L3395
+STATIC_LABEL L3405        ; report texts of d4p
 STATIC_DATA L3396
-STATIC_LABEL L3407        ; report texts of d5b
+STATIC_DATA L3397
 STATIC_DATA L3398
 STATIC_DATA L3399
 STATIC_DATA L3400
@@ -7107,9 +7177,9 @@ STATIC_DATA L3401
 STATIC_DATA L3402
 STATIC_DATA L3403
 STATIC_DATA L3404
-STATIC_DATA L3405
+STATIC_LABEL L3415        ; report texts of d5t
 STATIC_DATA L3406
-STATIC_LABEL L3417        ; report texts of d5p
+STATIC_DATA L3407
 STATIC_DATA L3408
 STATIC_DATA L3409
 STATIC_DATA L3410
@@ -7117,9 +7187,9 @@ STATIC_DATA L3411
 STATIC_DATA L3412
 STATIC_DATA L3413
 STATIC_DATA L3414
-STATIC_DATA L3415
+STATIC_LABEL L3425        ; report texts of d5b
 STATIC_DATA L3416
-STATIC_LABEL L3427        ; report texts of w0a
+STATIC_DATA L3417
 STATIC_DATA L3418
 STATIC_DATA L3419
 STATIC_DATA L3420
@@ -7127,9 +7197,9 @@ STATIC_DATA L3421
 STATIC_DATA L3422
 STATIC_DATA L3423
 STATIC_DATA L3424
-STATIC_DATA L3425
+STATIC_LABEL L3435        ; report texts of d5p
 STATIC_DATA L3426
-STATIC_LABEL L3437        ; report texts of w0p
+STATIC_DATA L3427
 STATIC_DATA L3428
 STATIC_DATA L3429
 STATIC_DATA L3430
@@ -7137,9 +7207,9 @@ STATIC_DATA L3431
 STATIC_DATA L3432
 STATIC_DATA L3433
 STATIC_DATA L3434
-STATIC_DATA L3435
+STATIC_LABEL L3445        ; report texts of w0a
 STATIC_DATA L3436
-STATIC_LABEL L3447        ; report texts of w1a
+STATIC_DATA L3437
 STATIC_DATA L3438
 STATIC_DATA L3439
 STATIC_DATA L3440
@@ -7147,9 +7217,9 @@ STATIC_DATA L3441
 STATIC_DATA L3442
 STATIC_DATA L3443
 STATIC_DATA L3444
-STATIC_DATA L3445
+STATIC_LABEL L3455        ; report texts of w0p
 STATIC_DATA L3446
-STATIC_LABEL L3457        ; report texts of w1p
+STATIC_DATA L3447
 STATIC_DATA L3448
 STATIC_DATA L3449
 STATIC_DATA L3450
@@ -7157,9 +7227,9 @@ STATIC_DATA L3451
 STATIC_DATA L3452
 STATIC_DATA L3453
 STATIC_DATA L3454
-STATIC_DATA L3455
+STATIC_LABEL L3465        ; report texts of w1a
 STATIC_DATA L3456
-STATIC_LABEL L3467        ; report texts of w2a
+STATIC_DATA L3457
 STATIC_DATA L3458
 STATIC_DATA L3459
 STATIC_DATA L3460
@@ -7167,9 +7237,9 @@ STATIC_DATA L3461
 STATIC_DATA L3462
 STATIC_DATA L3463
 STATIC_DATA L3464
-STATIC_DATA L3465
+STATIC_LABEL L3475        ; report texts of w1p
 STATIC_DATA L3466
-STATIC_LABEL L3477        ; report texts of w2p
+STATIC_DATA L3467
 STATIC_DATA L3468
 STATIC_DATA L3469
 STATIC_DATA L3470
@@ -7177,9 +7247,9 @@ STATIC_DATA L3471
 STATIC_DATA L3472
 STATIC_DATA L3473
 STATIC_DATA L3474
-STATIC_DATA L3475
+STATIC_LABEL L3485        ; report texts of w2a
 STATIC_DATA L3476
-STATIC_LABEL L3487        ; report texts of w3a
+STATIC_DATA L3477
 STATIC_DATA L3478
 STATIC_DATA L3479
 STATIC_DATA L3480
@@ -7187,9 +7257,9 @@ STATIC_DATA L3481
 STATIC_DATA L3482
 STATIC_DATA L3483
 STATIC_DATA L3484
-STATIC_DATA L3485
+STATIC_LABEL L3495        ; report texts of w2p
 STATIC_DATA L3486
-STATIC_LABEL L3497        ; report texts of w3p
+STATIC_DATA L3487
 STATIC_DATA L3488
 STATIC_DATA L3489
 STATIC_DATA L3490
@@ -7197,8 +7267,26 @@ STATIC_DATA L3491
 STATIC_DATA L3492
 STATIC_DATA L3493
 STATIC_DATA L3494
-STATIC_DATA L3495
+STATIC_LABEL L3505        ; report texts of w3a
 STATIC_DATA L3496
+STATIC_DATA L3497
+STATIC_DATA L3498
+STATIC_DATA L3499
+STATIC_DATA L3500
+STATIC_DATA L3501
+STATIC_DATA L3502
+STATIC_DATA L3503
+STATIC_DATA L3504
+STATIC_LABEL L3515        ; report texts of w3p
+STATIC_DATA L3506
+STATIC_DATA L3507
+STATIC_DATA L3508
+STATIC_DATA L3509
+STATIC_DATA L3510
+STATIC_DATA L3511
+STATIC_DATA L3512
+STATIC_DATA L3513
+STATIC_DATA L3514
 
 STATIC_LABEL L1108
 .asciz "a"
@@ -7474,2817 +7562,2823 @@ STATIC_LABEL L1647
 .asciz "w3a"
 STATIC_LABEL L1689
 .asciz "c0t.pp:"
-STATIC_LABEL L1692
+STATIC_LABEL L1693
 .asciz "c0t.rr:"
-STATIC_LABEL L1696
+STATIC_LABEL L1697
 .asciz "c0b.pp:"
-STATIC_LABEL L1698
+STATIC_LABEL L1700
 .asciz "c0b.rr:"
-STATIC_LABEL L1703
-.asciz "c1t.pp:"
-STATIC_LABEL L1705
+STATIC_LABEL L1704
 .asciz "c1t.rr:"
-STATIC_LABEL L1708
-.asciz "c1t.sh:"
-STATIC_LABEL L1713
-.asciz "c1b.pp:"
-STATIC_LABEL L1715
+STATIC_LABEL L1706
+.asciz "c1t.pp:"
+STATIC_LABEL L1710
 .asciz "c1b.rr:"
-STATIC_LABEL L1718
-.asciz "c1b.sh:"
-STATIC_LABEL L1723
+STATIC_LABEL L1712
+.asciz "c1b.pp:"
+STATIC_LABEL L1716
 .asciz "c2t.sh:"
-STATIC_LABEL L1725
+STATIC_LABEL L1719
 .asciz "c2t.pp:"
-STATIC_LABEL L1730
+STATIC_LABEL L1721
+.asciz "c2t.rr:"
+STATIC_LABEL L1725
 .asciz "c2b.sh:"
-STATIC_LABEL L1732
+STATIC_LABEL L1728
 .asciz "c2b.pp:"
-STATIC_LABEL L1737
+STATIC_LABEL L1730
+.asciz "c2b.rr:"
+STATIC_LABEL L1734
 .asciz "c3t.pp:"
-STATIC_LABEL L1739
+STATIC_LABEL L1736
+.asciz "c3t.sh:"
+STATIC_LABEL L1738
 .asciz "c3t.rr:"
-STATIC_LABEL L1744
+STATIC_LABEL L1742
 .asciz "c3b.pp:"
+STATIC_LABEL L1744
+.asciz "c3b.sh:"
 STATIC_LABEL L1746
 .asciz "c3b.rr:"
 STATIC_LABEL L1750
-.asciz "c4t.sh:"
-STATIC_LABEL L1752
-.asciz "c4t.rr:"
-STATIC_LABEL L1754
 .asciz "c4t.pp:"
-STATIC_LABEL L1758
-.asciz "c4b.sh:"
+STATIC_LABEL L1753
+.asciz "c4t.rr:"
+STATIC_LABEL L1757
+.asciz "c4b.pp:"
 STATIC_LABEL L1760
 .asciz "c4b.rr:"
-STATIC_LABEL L1762
-.asciz "c4b.pp:"
-STATIC_LABEL L1767
-.asciz "c5t.rr:"
-STATIC_LABEL L1769
+STATIC_LABEL L1765
 .asciz "c5t.pp:"
-STATIC_LABEL L1774
-.asciz "c5b.rr:"
+STATIC_LABEL L1768
+.asciz "c5t.sh:"
+STATIC_LABEL L1771
+.asciz "c5t.rr:"
 STATIC_LABEL L1776
 .asciz "c5b.pp:"
-STATIC_LABEL L1780
-.asciz "c6t.sh:"
-STATIC_LABEL L1783
-.asciz "c6t.rr:"
+STATIC_LABEL L1779
+.asciz "c5b.sh:"
+STATIC_LABEL L1782
+.asciz "c5b.rr:"
 STATIC_LABEL L1787
-.asciz "c6b.sh:"
+.asciz "c6t.pp:"
 STATIC_LABEL L1790
-.asciz "c6b.rr:"
-STATIC_LABEL L1794
-.asciz "c7t.rr:"
-STATIC_LABEL L1796
-.asciz "c7t.sh:"
+.asciz "c6t.rr:"
+STATIC_LABEL L1793
+.asciz "c6t.sh:"
 STATIC_LABEL L1798
-.asciz "c7t.pp:"
-STATIC_LABEL L1802
-.asciz "c7b.rr:"
+.asciz "c6b.pp:"
+STATIC_LABEL L1801
+.asciz "c6b.rr:"
 STATIC_LABEL L1804
-.asciz "c7b.sh:"
-STATIC_LABEL L1806
-.asciz "c7b.pp:"
-STATIC_LABEL L1810
-.asciz "c8t.pp:"
+.asciz "c6b.sh:"
+STATIC_LABEL L1809
+.asciz "c7t.pp:"
 STATIC_LABEL L1812
-.asciz "c8t.sh:"
-STATIC_LABEL L1815
-.asciz "c8t.rr:"
+.asciz "c7t.rr:"
+STATIC_LABEL L1814
+.asciz "c7t.sh:"
 STATIC_LABEL L1819
-.asciz "c8b.pp:"
-STATIC_LABEL L1821
-.asciz "c8b.sh:"
+.asciz "c7b.pp:"
+STATIC_LABEL L1822
+.asciz "c7b.rr:"
 STATIC_LABEL L1824
-.asciz "c8b.rr:"
+.asciz "c7b.sh:"
 STATIC_LABEL L1828
-.asciz "c9t.rr:"
+.asciz "c8t.pp:"
 STATIC_LABEL L1831
-.asciz "c9t.pp:"
+.asciz "c8t.rr:"
 STATIC_LABEL L1834
-.asciz "c9t.sh:"
+.asciz "c8t.sh:"
 STATIC_LABEL L1838
-.asciz "c9b.rr:"
+.asciz "c8b.pp:"
 STATIC_LABEL L1841
-.asciz "c9b.pp:"
+.asciz "c8b.rr:"
 STATIC_LABEL L1844
-.asciz "c9b.sh:"
+.asciz "c8b.sh:"
 STATIC_LABEL L1848
-.asciz "c10t.sh:"
+.asciz "c9t.pp:"
 STATIC_LABEL L1851
-.asciz "c10t.rr:"
-STATIC_LABEL L1853
+.asciz "c9t.rr:"
+STATIC_LABEL L1854
+.asciz "c9t.sh:"
+STATIC_LABEL L1858
+.asciz "c9b.pp:"
+STATIC_LABEL L1861
+.asciz "c9b.rr:"
+STATIC_LABEL L1864
+.asciz "c9b.sh:"
+STATIC_LABEL L1869
+.asciz "c10t.sh:"
+STATIC_LABEL L1872
 .asciz "c10t.pp:"
-STATIC_LABEL L1857
+STATIC_LABEL L1877
 .asciz "c10b.sh:"
-STATIC_LABEL L1860
-.asciz "c10b.rr:"
-STATIC_LABEL L1862
+STATIC_LABEL L1880
 .asciz "c10b.pp:"
-STATIC_LABEL L1867
-.asciz "c11t.rr:"
-STATIC_LABEL L1870
+STATIC_LABEL L1885
 .asciz "c11t.pp:"
-STATIC_LABEL L1875
-.asciz "c11b.rr:"
-STATIC_LABEL L1878
+STATIC_LABEL L1887
+.asciz "c11t.rr:"
+STATIC_LABEL L1892
 .asciz "c11b.pp:"
-STATIC_LABEL L1953
-.asciz "plain_k0p"
-STATIC_LABEL L1954
-.asciz "plain_k1p"
-STATIC_LABEL L1955
-.asciz "plain_k2p"
-STATIC_LABEL L1956
-.asciz "plain_k3p"
-STATIC_LABEL L1957
-.asciz "plain_k4p"
-STATIC_LABEL L1958
-.asciz "plain_k5p"
-STATIC_LABEL L1959
-.asciz "plain_k6p"
-STATIC_LABEL L1960
-.asciz "plain_k7p"
-STATIC_LABEL L1961
-.asciz "plain_c0p"
-STATIC_LABEL L1962
-.asciz "plain_c1p"
-STATIC_LABEL L1963
-.asciz "plain_c2p"
-STATIC_LABEL L1964
-.asciz "plain_c3p"
-STATIC_LABEL L1965
-.asciz "plain_c4p"
-STATIC_LABEL L1966
-.asciz "plain_c5p"
-STATIC_LABEL L1967
-.asciz "plain_c6p"
-STATIC_LABEL L1968
-.asciz "plain_c7p"
+STATIC_LABEL L1894
+.asciz "c11b.rr:"
 STATIC_LABEL L1969
-.asciz "plain_c8p"
+.asciz "plain_k0p"
 STATIC_LABEL L1970
-.asciz "plain_c9p"
+.asciz "plain_k1p"
 STATIC_LABEL L1971
-.asciz "plain_c10p"
+.asciz "plain_k2p"
 STATIC_LABEL L1972
-.asciz "plain_c11p"
+.asciz "plain_k3p"
 STATIC_LABEL L1973
-.asciz "plain_s0p"
+.asciz "plain_k4p"
 STATIC_LABEL L1974
-.asciz "plain_s1p"
+.asciz "plain_k5p"
 STATIC_LABEL L1975
-.asciz "plain_s2p"
+.asciz "plain_k6p"
 STATIC_LABEL L1976
-.asciz "plain_s3p"
+.asciz "plain_k7p"
 STATIC_LABEL L1977
-.asciz "plain_f0p"
+.asciz "plain_c0p"
 STATIC_LABEL L1978
-.asciz "plain_u0p"
+.asciz "plain_c1p"
 STATIC_LABEL L1979
-.asciz "plain_u1p"
+.asciz "plain_c2p"
 STATIC_LABEL L1980
-.asciz "plain_u2p"
+.asciz "plain_c3p"
 STATIC_LABEL L1981
-.asciz "plain_m0p"
+.asciz "plain_c4p"
 STATIC_LABEL L1982
-.asciz "plain_m1p"
+.asciz "plain_c5p"
 STATIC_LABEL L1983
-.asciz "plain_m2p"
+.asciz "plain_c6p"
 STATIC_LABEL L1984
-.asciz "plain_d0p"
+.asciz "plain_c7p"
 STATIC_LABEL L1985
-.asciz "plain_d1p"
+.asciz "plain_c8p"
 STATIC_LABEL L1986
-.asciz "plain_d2p"
+.asciz "plain_c9p"
 STATIC_LABEL L1987
-.asciz "plain_d3p"
+.asciz "plain_c10p"
 STATIC_LABEL L1988
-.asciz "plain_d4p"
+.asciz "plain_c11p"
 STATIC_LABEL L1989
-.asciz "plain_d5p"
+.asciz "plain_s0p"
 STATIC_LABEL L1990
-.asciz "reporter_k0t"
+.asciz "plain_s1p"
 STATIC_LABEL L1991
-.asciz "reporter_k0b"
+.asciz "plain_s2p"
 STATIC_LABEL L1992
-.asciz "reporter_k0p"
+.asciz "plain_s3p"
 STATIC_LABEL L1993
-.asciz "reporter_k1t"
+.asciz "plain_f0p"
 STATIC_LABEL L1994
-.asciz "reporter_k1b"
+.asciz "plain_u0p"
 STATIC_LABEL L1995
-.asciz "reporter_k1p"
+.asciz "plain_u1p"
 STATIC_LABEL L1996
-.asciz "reporter_k2t"
+.asciz "plain_u2p"
 STATIC_LABEL L1997
-.asciz "reporter_k2b"
+.asciz "plain_m0p"
 STATIC_LABEL L1998
-.asciz "reporter_k2p"
+.asciz "plain_m1p"
 STATIC_LABEL L1999
-.asciz "reporter_k3t"
+.asciz "plain_m2p"
 STATIC_LABEL L2000
-.asciz "reporter_k3b"
+.asciz "plain_d0p"
 STATIC_LABEL L2001
-.asciz "reporter_k3p"
+.asciz "plain_d1p"
 STATIC_LABEL L2002
-.asciz "reporter_k4t"
+.asciz "plain_d2p"
 STATIC_LABEL L2003
-.asciz "reporter_k4b"
+.asciz "plain_d3p"
 STATIC_LABEL L2004
-.asciz "reporter_k4p"
+.asciz "plain_d4p"
 STATIC_LABEL L2005
-.asciz "reporter_k5t"
+.asciz "plain_d5p"
 STATIC_LABEL L2006
-.asciz "reporter_k5b"
+.asciz "reporter_k0t"
 STATIC_LABEL L2007
-.asciz "reporter_k5p"
+.asciz "reporter_k0b"
 STATIC_LABEL L2008
-.asciz "reporter_k6t"
+.asciz "reporter_k0p"
 STATIC_LABEL L2009
-.asciz "reporter_k6b"
+.asciz "reporter_k1t"
 STATIC_LABEL L2010
-.asciz "reporter_k6p"
+.asciz "reporter_k1b"
 STATIC_LABEL L2011
-.asciz "reporter_k7t"
+.asciz "reporter_k1p"
 STATIC_LABEL L2012
-.asciz "reporter_k7b"
+.asciz "reporter_k2t"
 STATIC_LABEL L2013
-.asciz "reporter_k7p"
+.asciz "reporter_k2b"
 STATIC_LABEL L2014
-.asciz "reporter_c0t"
+.asciz "reporter_k2p"
 STATIC_LABEL L2015
-.asciz "reporter_c0b"
+.asciz "reporter_k3t"
 STATIC_LABEL L2016
-.asciz "reporter_c0p"
+.asciz "reporter_k3b"
 STATIC_LABEL L2017
-.asciz "reporter_c1t"
+.asciz "reporter_k3p"
 STATIC_LABEL L2018
-.asciz "reporter_c1b"
+.asciz "reporter_k4t"
 STATIC_LABEL L2019
-.asciz "reporter_c1p"
+.asciz "reporter_k4b"
 STATIC_LABEL L2020
-.asciz "reporter_c2t"
+.asciz "reporter_k4p"
 STATIC_LABEL L2021
-.asciz "reporter_c2b"
+.asciz "reporter_k5t"
 STATIC_LABEL L2022
-.asciz "reporter_c2p"
+.asciz "reporter_k5b"
 STATIC_LABEL L2023
-.asciz "reporter_c3t"
+.asciz "reporter_k5p"
 STATIC_LABEL L2024
-.asciz "reporter_c3b"
+.asciz "reporter_k6t"
 STATIC_LABEL L2025
-.asciz "reporter_c3p"
+.asciz "reporter_k6b"
 STATIC_LABEL L2026
-.asciz "reporter_c4t"
+.asciz "reporter_k6p"
 STATIC_LABEL L2027
-.asciz "reporter_c4b"
+.asciz "reporter_k7t"
 STATIC_LABEL L2028
-.asciz "reporter_c4p"
+.asciz "reporter_k7b"
 STATIC_LABEL L2029
-.asciz "reporter_c5t"
+.asciz "reporter_k7p"
 STATIC_LABEL L2030
-.asciz "reporter_c5b"
+.asciz "reporter_c0t"
 STATIC_LABEL L2031
-.asciz "reporter_c5p"
+.asciz "reporter_c0b"
 STATIC_LABEL L2032
-.asciz "reporter_c6t"
+.asciz "reporter_c0p"
 STATIC_LABEL L2033
-.asciz "reporter_c6b"
+.asciz "reporter_c1t"
 STATIC_LABEL L2034
-.asciz "reporter_c6p"
+.asciz "reporter_c1b"
 STATIC_LABEL L2035
-.asciz "reporter_c7t"
+.asciz "reporter_c1p"
 STATIC_LABEL L2036
-.asciz "reporter_c7b"
+.asciz "reporter_c2t"
 STATIC_LABEL L2037
-.asciz "reporter_c7p"
+.asciz "reporter_c2b"
 STATIC_LABEL L2038
-.asciz "reporter_c8t"
+.asciz "reporter_c2p"
 STATIC_LABEL L2039
-.asciz "reporter_c8b"
+.asciz "reporter_c3t"
 STATIC_LABEL L2040
-.asciz "reporter_c8p"
+.asciz "reporter_c3b"
 STATIC_LABEL L2041
-.asciz "reporter_c9t"
+.asciz "reporter_c3p"
 STATIC_LABEL L2042
-.asciz "reporter_c9b"
+.asciz "reporter_c4t"
 STATIC_LABEL L2043
-.asciz "reporter_c9p"
+.asciz "reporter_c4b"
 STATIC_LABEL L2044
-.asciz "reporter_c10t"
+.asciz "reporter_c4p"
 STATIC_LABEL L2045
-.asciz "reporter_c10b"
+.asciz "reporter_c5t"
 STATIC_LABEL L2046
-.asciz "reporter_c10p"
+.asciz "reporter_c5b"
 STATIC_LABEL L2047
-.asciz "reporter_c11t"
+.asciz "reporter_c5p"
 STATIC_LABEL L2048
-.asciz "reporter_c11b"
+.asciz "reporter_c6t"
 STATIC_LABEL L2049
-.asciz "reporter_c11p"
+.asciz "reporter_c6b"
 STATIC_LABEL L2050
-.asciz "reporter_s0c"
+.asciz "reporter_c6p"
 STATIC_LABEL L2051
-.asciz "reporter_s0b"
+.asciz "reporter_c7t"
 STATIC_LABEL L2052
-.asciz "reporter_s0p"
+.asciz "reporter_c7b"
 STATIC_LABEL L2053
-.asciz "reporter_s1c"
+.asciz "reporter_c7p"
 STATIC_LABEL L2054
-.asciz "reporter_s1b"
+.asciz "reporter_c8t"
 STATIC_LABEL L2055
-.asciz "reporter_s1p"
+.asciz "reporter_c8b"
 STATIC_LABEL L2056
-.asciz "reporter_s2c"
+.asciz "reporter_c8p"
 STATIC_LABEL L2057
-.asciz "reporter_s2b"
+.asciz "reporter_c9t"
 STATIC_LABEL L2058
-.asciz "reporter_s2p"
+.asciz "reporter_c9b"
 STATIC_LABEL L2059
-.asciz "reporter_s3c"
+.asciz "reporter_c9p"
 STATIC_LABEL L2060
-.asciz "reporter_s3b"
+.asciz "reporter_c10t"
 STATIC_LABEL L2061
-.asciz "reporter_s3p"
+.asciz "reporter_c10b"
 STATIC_LABEL L2062
-.asciz "reporter_f0t"
+.asciz "reporter_c10p"
 STATIC_LABEL L2063
-.asciz "reporter_f0b"
+.asciz "reporter_c11t"
 STATIC_LABEL L2064
-.asciz "reporter_f0p"
+.asciz "reporter_c11b"
 STATIC_LABEL L2065
-.asciz "reporter_u0t"
+.asciz "reporter_c11p"
 STATIC_LABEL L2066
-.asciz "reporter_u0b"
+.asciz "reporter_s0c"
 STATIC_LABEL L2067
-.asciz "reporter_u0p"
+.asciz "reporter_s0b"
 STATIC_LABEL L2068
-.asciz "reporter_u1t"
+.asciz "reporter_s0p"
 STATIC_LABEL L2069
-.asciz "reporter_u1b"
+.asciz "reporter_s1c"
 STATIC_LABEL L2070
-.asciz "reporter_u1p"
+.asciz "reporter_s1b"
 STATIC_LABEL L2071
-.asciz "reporter_u2t"
+.asciz "reporter_s1p"
 STATIC_LABEL L2072
-.asciz "reporter_u2b"
+.asciz "reporter_s2c"
 STATIC_LABEL L2073
-.asciz "reporter_u2p"
+.asciz "reporter_s2b"
 STATIC_LABEL L2074
-.asciz "reporter_m0c"
+.asciz "reporter_s2p"
 STATIC_LABEL L2075
-.asciz "reporter_m0cy"
+.asciz "reporter_s3c"
 STATIC_LABEL L2076
-.asciz "reporter_m0b"
+.asciz "reporter_s3b"
 STATIC_LABEL L2077
-.asciz "reporter_m0by"
+.asciz "reporter_s3p"
 STATIC_LABEL L2078
-.asciz "reporter_m0p"
+.asciz "reporter_f0t"
 STATIC_LABEL L2079
-.asciz "reporter_m0py"
+.asciz "reporter_f0b"
 STATIC_LABEL L2080
-.asciz "reporter_m1c"
+.asciz "reporter_f0p"
 STATIC_LABEL L2081
-.asciz "reporter_m1cy"
+.asciz "reporter_u0t"
 STATIC_LABEL L2082
-.asciz "reporter_m1b"
+.asciz "reporter_u0b"
 STATIC_LABEL L2083
-.asciz "reporter_m1by"
+.asciz "reporter_u0p"
 STATIC_LABEL L2084
-.asciz "reporter_m1p"
+.asciz "reporter_u1t"
 STATIC_LABEL L2085
-.asciz "reporter_m1py"
+.asciz "reporter_u1b"
 STATIC_LABEL L2086
-.asciz "reporter_m2c"
+.asciz "reporter_u1p"
 STATIC_LABEL L2087
-.asciz "reporter_m2cy"
+.asciz "reporter_u2t"
 STATIC_LABEL L2088
-.asciz "reporter_m2b"
+.asciz "reporter_u2b"
 STATIC_LABEL L2089
-.asciz "reporter_m2by"
+.asciz "reporter_u2p"
 STATIC_LABEL L2090
-.asciz "reporter_m2p"
+.asciz "reporter_m0c"
 STATIC_LABEL L2091
-.asciz "reporter_m2py"
+.asciz "reporter_m0cy"
 STATIC_LABEL L2092
-.asciz "reporter_d0t"
+.asciz "reporter_m0b"
 STATIC_LABEL L2093
-.asciz "reporter_d0b"
+.asciz "reporter_m0by"
 STATIC_LABEL L2094
-.asciz "reporter_d0p"
+.asciz "reporter_m0p"
 STATIC_LABEL L2095
-.asciz "reporter_d1t"
+.asciz "reporter_m0py"
 STATIC_LABEL L2096
-.asciz "reporter_d1b"
+.asciz "reporter_m1c"
 STATIC_LABEL L2097
-.asciz "reporter_d1p"
+.asciz "reporter_m1cy"
 STATIC_LABEL L2098
-.asciz "reporter_d2t"
+.asciz "reporter_m1b"
 STATIC_LABEL L2099
-.asciz "reporter_d2b"
+.asciz "reporter_m1by"
 STATIC_LABEL L2100
-.asciz "reporter_d2p"
+.asciz "reporter_m1p"
 STATIC_LABEL L2101
-.asciz "reporter_d3t"
+.asciz "reporter_m1py"
 STATIC_LABEL L2102
-.asciz "reporter_d3b"
+.asciz "reporter_m2c"
 STATIC_LABEL L2103
-.asciz "reporter_d3p"
+.asciz "reporter_m2cy"
 STATIC_LABEL L2104
-.asciz "reporter_d4t"
+.asciz "reporter_m2b"
 STATIC_LABEL L2105
-.asciz "reporter_d4b"
+.asciz "reporter_m2by"
 STATIC_LABEL L2106
-.asciz "reporter_d4p"
+.asciz "reporter_m2p"
 STATIC_LABEL L2107
-.asciz "reporter_d5t"
+.asciz "reporter_m2py"
 STATIC_LABEL L2108
-.asciz "reporter_d5b"
+.asciz "reporter_d0t"
 STATIC_LABEL L2109
-.asciz "reporter_d5p"
+.asciz "reporter_d0b"
 STATIC_LABEL L2110
-.asciz "reporter_w0a"
+.asciz "reporter_d0p"
 STATIC_LABEL L2111
-.asciz "reporter_w0p"
+.asciz "reporter_d1t"
 STATIC_LABEL L2112
-.asciz "reporter_w1a"
+.asciz "reporter_d1b"
 STATIC_LABEL L2113
-.asciz "reporter_w1p"
+.asciz "reporter_d1p"
 STATIC_LABEL L2114
-.asciz "reporter_w2a"
+.asciz "reporter_d2t"
 STATIC_LABEL L2115
-.asciz "reporter_w2p"
+.asciz "reporter_d2b"
 STATIC_LABEL L2116
-.asciz "reporter_w3a"
+.asciz "reporter_d2p"
 STATIC_LABEL L2117
-.asciz "reporter_w3p"
+.asciz "reporter_d3t"
+STATIC_LABEL L2118
+.asciz "reporter_d3b"
+STATIC_LABEL L2119
+.asciz "reporter_d3p"
+STATIC_LABEL L2120
+.asciz "reporter_d4t"
+STATIC_LABEL L2121
+.asciz "reporter_d4b"
+STATIC_LABEL L2122
+.asciz "reporter_d4p"
+STATIC_LABEL L2123
+.asciz "reporter_d5t"
+STATIC_LABEL L2124
+.asciz "reporter_d5b"
+STATIC_LABEL L2125
+.asciz "reporter_d5p"
+STATIC_LABEL L2126
+.asciz "reporter_w0a"
+STATIC_LABEL L2127
+.asciz "reporter_w0p"
 STATIC_LABEL L2128
-.asciz "c0p.rr:"
+.asciz "reporter_w1a"
+STATIC_LABEL L2129
+.asciz "reporter_w1p"
 STATIC_LABEL L2130
-.asciz "c0p.pp:"
+.asciz "reporter_w2a"
+STATIC_LABEL L2131
+.asciz "reporter_w2p"
+STATIC_LABEL L2132
+.asciz "reporter_w3a"
 STATIC_LABEL L2133
-.asciz "c1p.sh:"
-STATIC_LABEL L2135
-.asciz "c1p.rr:"
-STATIC_LABEL L2137
+.asciz "reporter_w3p"
+STATIC_LABEL L2144
+.asciz "c0p.rr:"
+STATIC_LABEL L2146
+.asciz "c0p.pp:"
+STATIC_LABEL L2149
 .asciz "c1p.pp:"
-STATIC_LABEL L2140
-.asciz "c2p.pp:"
-STATIC_LABEL L2142
-.asciz "c2p.sh:"
-STATIC_LABEL L2145
-.asciz "c3p.rr:"
-STATIC_LABEL L2147
-.asciz "c3p.pp:"
-STATIC_LABEL L2150
-.asciz "c4p.pp:"
-STATIC_LABEL L2152
-.asciz "c4p.rr:"
+STATIC_LABEL L2151
+.asciz "c1p.rr:"
 STATIC_LABEL L2154
-.asciz "c4p.sh:"
-STATIC_LABEL L2157
-.asciz "c5p.pp:"
-STATIC_LABEL L2159
+.asciz "c2p.rr:"
+STATIC_LABEL L2156
+.asciz "c2p.pp:"
+STATIC_LABEL L2158
+.asciz "c2p.sh:"
+STATIC_LABEL L2161
+.asciz "c3p.rr:"
+STATIC_LABEL L2163
+.asciz "c3p.sh:"
+STATIC_LABEL L2165
+.asciz "c3p.pp:"
+STATIC_LABEL L2168
+.asciz "c4p.rr:"
+STATIC_LABEL L2170
+.asciz "c4p.pp:"
+STATIC_LABEL L2173
 .asciz "c5p.rr:"
-STATIC_LABEL L2162
-.asciz "c6p.rr:"
-STATIC_LABEL L2164
+STATIC_LABEL L2175
+.asciz "c5p.sh:"
+STATIC_LABEL L2177
+.asciz "c5p.pp:"
+STATIC_LABEL L2180
 .asciz "c6p.sh:"
-STATIC_LABEL L2167
-.asciz "c7p.pp:"
-STATIC_LABEL L2169
+STATIC_LABEL L2182
+.asciz "c6p.rr:"
+STATIC_LABEL L2184
+.asciz "c6p.pp:"
+STATIC_LABEL L2187
 .asciz "c7p.sh:"
-STATIC_LABEL L2171
+STATIC_LABEL L2189
 .asciz "c7p.rr:"
-STATIC_LABEL L2174
-.asciz "c8p.rr:"
-STATIC_LABEL L2176
+STATIC_LABEL L2191
+.asciz "c7p.pp:"
+STATIC_LABEL L2194
 .asciz "c8p.sh:"
-STATIC_LABEL L2178
+STATIC_LABEL L2196
+.asciz "c8p.rr:"
+STATIC_LABEL L2198
 .asciz "c8p.pp:"
-STATIC_LABEL L2181
+STATIC_LABEL L2201
 .asciz "c9p.sh:"
-STATIC_LABEL L2183
-.asciz "c9p.pp:"
-STATIC_LABEL L2185
+STATIC_LABEL L2203
 .asciz "c9p.rr:"
-STATIC_LABEL L2188
+STATIC_LABEL L2205
+.asciz "c9p.pp:"
+STATIC_LABEL L2208
 .asciz "c10p.pp:"
-STATIC_LABEL L2190
-.asciz "c10p.rr:"
-STATIC_LABEL L2192
+STATIC_LABEL L2210
 .asciz "c10p.sh:"
-STATIC_LABEL L2195
-.asciz "c11p.pp:"
-STATIC_LABEL L2197
+STATIC_LABEL L2213
 .asciz "c11p.rr:"
-STATIC_LABEL L2218
-.asciz "k0t=U"
-STATIC_LABEL L2219
-.asciz "k0t=X"
-STATIC_LABEL L2220
-.asciz "k0t=0"
-STATIC_LABEL L2221
-.asciz "k0t=1"
-STATIC_LABEL L2222
-.asciz "k0t=Z"
-STATIC_LABEL L2223
-.asciz "k0t=W"
-STATIC_LABEL L2224
-.asciz "k0t=L"
-STATIC_LABEL L2225
-.asciz "k0t=H"
-STATIC_LABEL L2226
-.asciz "k0t=-"
-STATIC_LABEL L2228
-.asciz "k0b=U"
-STATIC_LABEL L2229
-.asciz "k0b=X"
-STATIC_LABEL L2230
-.asciz "k0b=0"
-STATIC_LABEL L2231
-.asciz "k0b=1"
-STATIC_LABEL L2232
-.asciz "k0b=Z"
-STATIC_LABEL L2233
-.asciz "k0b=W"
-STATIC_LABEL L2234
-.asciz "k0b=L"
-STATIC_LABEL L2235
-.asciz "k0b=H"
+STATIC_LABEL L2215
+.asciz "c11p.pp:"
 STATIC_LABEL L2236
-.asciz "k0b=-"
+.asciz "k0t=U"
+STATIC_LABEL L2237
+.asciz "k0t=X"
 STATIC_LABEL L2238
-.asciz "k0p=U"
+.asciz "k0t=0"
 STATIC_LABEL L2239
-.asciz "k0p=X"
+.asciz "k0t=1"
 STATIC_LABEL L2240
-.asciz "k0p=0"
+.asciz "k0t=Z"
 STATIC_LABEL L2241
-.asciz "k0p=1"
+.asciz "k0t=W"
 STATIC_LABEL L2242
-.asciz "k0p=Z"
+.asciz "k0t=L"
 STATIC_LABEL L2243
-.asciz "k0p=W"
+.asciz "k0t=H"
 STATIC_LABEL L2244
-.asciz "k0p=L"
-STATIC_LABEL L2245
-.asciz "k0p=H"
+.asciz "k0t=-"
 STATIC_LABEL L2246
-.asciz "k0p=-"
+.asciz "k0b=U"
+STATIC_LABEL L2247
+.asciz "k0b=X"
 STATIC_LABEL L2248
-.asciz "k1t=U"
+.asciz "k0b=0"
 STATIC_LABEL L2249
-.asciz "k1t=X"
+.asciz "k0b=1"
 STATIC_LABEL L2250
-.asciz "k1t=0"
+.asciz "k0b=Z"
 STATIC_LABEL L2251
-.asciz "k1t=1"
+.asciz "k0b=W"
 STATIC_LABEL L2252
-.asciz "k1t=Z"
+.asciz "k0b=L"
 STATIC_LABEL L2253
-.asciz "k1t=W"
+.asciz "k0b=H"
 STATIC_LABEL L2254
-.asciz "k1t=L"
-STATIC_LABEL L2255
-.asciz "k1t=H"
+.asciz "k0b=-"
 STATIC_LABEL L2256
-.asciz "k1t=-"
+.asciz "k0p=U"
+STATIC_LABEL L2257
+.asciz "k0p=X"
 STATIC_LABEL L2258
-.asciz "k1b=U"
+.asciz "k0p=0"
 STATIC_LABEL L2259
-.asciz "k1b=X"
+.asciz "k0p=1"
 STATIC_LABEL L2260
-.asciz "k1b=0"
+.asciz "k0p=Z"
 STATIC_LABEL L2261
-.asciz "k1b=1"
+.asciz "k0p=W"
 STATIC_LABEL L2262
-.asciz "k1b=Z"
+.asciz "k0p=L"
 STATIC_LABEL L2263
-.asciz "k1b=W"
+.asciz "k0p=H"
 STATIC_LABEL L2264
-.asciz "k1b=L"
-STATIC_LABEL L2265
-.asciz "k1b=H"
+.asciz "k0p=-"
 STATIC_LABEL L2266
-.asciz "k1b=-"
+.asciz "k1t=U"
+STATIC_LABEL L2267
+.asciz "k1t=X"
 STATIC_LABEL L2268
-.asciz "k1p=U"
+.asciz "k1t=0"
 STATIC_LABEL L2269
-.asciz "k1p=X"
+.asciz "k1t=1"
 STATIC_LABEL L2270
-.asciz "k1p=0"
+.asciz "k1t=Z"
 STATIC_LABEL L2271
-.asciz "k1p=1"
+.asciz "k1t=W"
 STATIC_LABEL L2272
-.asciz "k1p=Z"
+.asciz "k1t=L"
 STATIC_LABEL L2273
-.asciz "k1p=W"
+.asciz "k1t=H"
 STATIC_LABEL L2274
-.asciz "k1p=L"
-STATIC_LABEL L2275
-.asciz "k1p=H"
+.asciz "k1t=-"
 STATIC_LABEL L2276
-.asciz "k1p=-"
+.asciz "k1b=U"
+STATIC_LABEL L2277
+.asciz "k1b=X"
 STATIC_LABEL L2278
-.asciz "k2t=U"
+.asciz "k1b=0"
 STATIC_LABEL L2279
-.asciz "k2t=X"
+.asciz "k1b=1"
 STATIC_LABEL L2280
-.asciz "k2t=0"
+.asciz "k1b=Z"
 STATIC_LABEL L2281
-.asciz "k2t=1"
+.asciz "k1b=W"
 STATIC_LABEL L2282
-.asciz "k2t=Z"
+.asciz "k1b=L"
 STATIC_LABEL L2283
-.asciz "k2t=W"
+.asciz "k1b=H"
 STATIC_LABEL L2284
-.asciz "k2t=L"
-STATIC_LABEL L2285
-.asciz "k2t=H"
+.asciz "k1b=-"
 STATIC_LABEL L2286
-.asciz "k2t=-"
+.asciz "k1p=U"
+STATIC_LABEL L2287
+.asciz "k1p=X"
 STATIC_LABEL L2288
-.asciz "k2b=U"
+.asciz "k1p=0"
 STATIC_LABEL L2289
-.asciz "k2b=X"
+.asciz "k1p=1"
 STATIC_LABEL L2290
-.asciz "k2b=0"
+.asciz "k1p=Z"
 STATIC_LABEL L2291
-.asciz "k2b=1"
+.asciz "k1p=W"
 STATIC_LABEL L2292
-.asciz "k2b=Z"
+.asciz "k1p=L"
 STATIC_LABEL L2293
-.asciz "k2b=W"
+.asciz "k1p=H"
 STATIC_LABEL L2294
-.asciz "k2b=L"
-STATIC_LABEL L2295
-.asciz "k2b=H"
+.asciz "k1p=-"
 STATIC_LABEL L2296
-.asciz "k2b=-"
+.asciz "k2t=U"
+STATIC_LABEL L2297
+.asciz "k2t=X"
 STATIC_LABEL L2298
-.asciz "k2p=U"
+.asciz "k2t=0"
 STATIC_LABEL L2299
-.asciz "k2p=X"
+.asciz "k2t=1"
 STATIC_LABEL L2300
-.asciz "k2p=0"
+.asciz "k2t=Z"
 STATIC_LABEL L2301
-.asciz "k2p=1"
+.asciz "k2t=W"
 STATIC_LABEL L2302
-.asciz "k2p=Z"
+.asciz "k2t=L"
 STATIC_LABEL L2303
-.asciz "k2p=W"
+.asciz "k2t=H"
 STATIC_LABEL L2304
-.asciz "k2p=L"
-STATIC_LABEL L2305
-.asciz "k2p=H"
+.asciz "k2t=-"
 STATIC_LABEL L2306
-.asciz "k2p=-"
+.asciz "k2b=U"
+STATIC_LABEL L2307
+.asciz "k2b=X"
 STATIC_LABEL L2308
-.asciz "k3t=U"
+.asciz "k2b=0"
 STATIC_LABEL L2309
-.asciz "k3t=X"
+.asciz "k2b=1"
 STATIC_LABEL L2310
-.asciz "k3t=0"
+.asciz "k2b=Z"
 STATIC_LABEL L2311
-.asciz "k3t=1"
+.asciz "k2b=W"
 STATIC_LABEL L2312
-.asciz "k3t=Z"
+.asciz "k2b=L"
 STATIC_LABEL L2313
-.asciz "k3t=W"
+.asciz "k2b=H"
 STATIC_LABEL L2314
-.asciz "k3t=L"
-STATIC_LABEL L2315
-.asciz "k3t=H"
+.asciz "k2b=-"
 STATIC_LABEL L2316
-.asciz "k3t=-"
+.asciz "k2p=U"
+STATIC_LABEL L2317
+.asciz "k2p=X"
 STATIC_LABEL L2318
-.asciz "k3b=U"
+.asciz "k2p=0"
 STATIC_LABEL L2319
-.asciz "k3b=X"
+.asciz "k2p=1"
 STATIC_LABEL L2320
-.asciz "k3b=0"
+.asciz "k2p=Z"
 STATIC_LABEL L2321
-.asciz "k3b=1"
+.asciz "k2p=W"
 STATIC_LABEL L2322
-.asciz "k3b=Z"
+.asciz "k2p=L"
 STATIC_LABEL L2323
-.asciz "k3b=W"
+.asciz "k2p=H"
 STATIC_LABEL L2324
-.asciz "k3b=L"
-STATIC_LABEL L2325
-.asciz "k3b=H"
+.asciz "k2p=-"
 STATIC_LABEL L2326
-.asciz "k3b=-"
+.asciz "k3t=U"
+STATIC_LABEL L2327
+.asciz "k3t=X"
 STATIC_LABEL L2328
-.asciz "k3p=U"
+.asciz "k3t=0"
 STATIC_LABEL L2329
-.asciz "k3p=X"
+.asciz "k3t=1"
 STATIC_LABEL L2330
-.asciz "k3p=0"
+.asciz "k3t=Z"
 STATIC_LABEL L2331
-.asciz "k3p=1"
+.asciz "k3t=W"
 STATIC_LABEL L2332
-.asciz "k3p=Z"
+.asciz "k3t=L"
 STATIC_LABEL L2333
-.asciz "k3p=W"
+.asciz "k3t=H"
 STATIC_LABEL L2334
-.asciz "k3p=L"
-STATIC_LABEL L2335
-.asciz "k3p=H"
+.asciz "k3t=-"
 STATIC_LABEL L2336
-.asciz "k3p=-"
+.asciz "k3b=U"
+STATIC_LABEL L2337
+.asciz "k3b=X"
 STATIC_LABEL L2338
-.asciz "k4t=U"
+.asciz "k3b=0"
 STATIC_LABEL L2339
-.asciz "k4t=X"
+.asciz "k3b=1"
 STATIC_LABEL L2340
-.asciz "k4t=0"
+.asciz "k3b=Z"
 STATIC_LABEL L2341
-.asciz "k4t=1"
+.asciz "k3b=W"
 STATIC_LABEL L2342
-.asciz "k4t=Z"
+.asciz "k3b=L"
 STATIC_LABEL L2343
-.asciz "k4t=W"
+.asciz "k3b=H"
 STATIC_LABEL L2344
-.asciz "k4t=L"
-STATIC_LABEL L2345
-.asciz "k4t=H"
+.asciz "k3b=-"
 STATIC_LABEL L2346
-.asciz "k4t=-"
+.asciz "k3p=U"
+STATIC_LABEL L2347
+.asciz "k3p=X"
 STATIC_LABEL L2348
-.asciz "k4b=U"
+.asciz "k3p=0"
 STATIC_LABEL L2349
-.asciz "k4b=X"
+.asciz "k3p=1"
 STATIC_LABEL L2350
-.asciz "k4b=0"
+.asciz "k3p=Z"
 STATIC_LABEL L2351
-.asciz "k4b=1"
+.asciz "k3p=W"
 STATIC_LABEL L2352
-.asciz "k4b=Z"
+.asciz "k3p=L"
 STATIC_LABEL L2353
-.asciz "k4b=W"
+.asciz "k3p=H"
 STATIC_LABEL L2354
-.asciz "k4b=L"
-STATIC_LABEL L2355
-.asciz "k4b=H"
+.asciz "k3p=-"
 STATIC_LABEL L2356
-.asciz "k4b=-"
+.asciz "k4t=U"
+STATIC_LABEL L2357
+.asciz "k4t=X"
 STATIC_LABEL L2358
-.asciz "k4p=U"
+.asciz "k4t=0"
 STATIC_LABEL L2359
-.asciz "k4p=X"
+.asciz "k4t=1"
 STATIC_LABEL L2360
-.asciz "k4p=0"
+.asciz "k4t=Z"
 STATIC_LABEL L2361
-.asciz "k4p=1"
+.asciz "k4t=W"
 STATIC_LABEL L2362
-.asciz "k4p=Z"
+.asciz "k4t=L"
 STATIC_LABEL L2363
-.asciz "k4p=W"
+.asciz "k4t=H"
 STATIC_LABEL L2364
-.asciz "k4p=L"
-STATIC_LABEL L2365
-.asciz "k4p=H"
+.asciz "k4t=-"
 STATIC_LABEL L2366
-.asciz "k4p=-"
+.asciz "k4b=U"
+STATIC_LABEL L2367
+.asciz "k4b=X"
 STATIC_LABEL L2368
-.asciz "k5t=U"
+.asciz "k4b=0"
 STATIC_LABEL L2369
-.asciz "k5t=X"
+.asciz "k4b=1"
 STATIC_LABEL L2370
-.asciz "k5t=0"
+.asciz "k4b=Z"
 STATIC_LABEL L2371
-.asciz "k5t=1"
+.asciz "k4b=W"
 STATIC_LABEL L2372
-.asciz "k5t=Z"
+.asciz "k4b=L"
 STATIC_LABEL L2373
-.asciz "k5t=W"
+.asciz "k4b=H"
 STATIC_LABEL L2374
-.asciz "k5t=L"
-STATIC_LABEL L2375
-.asciz "k5t=H"
+.asciz "k4b=-"
 STATIC_LABEL L2376
-.asciz "k5t=-"
+.asciz "k4p=U"
+STATIC_LABEL L2377
+.asciz "k4p=X"
 STATIC_LABEL L2378
-.asciz "k5b=U"
+.asciz "k4p=0"
 STATIC_LABEL L2379
-.asciz "k5b=X"
+.asciz "k4p=1"
 STATIC_LABEL L2380
-.asciz "k5b=0"
+.asciz "k4p=Z"
 STATIC_LABEL L2381
-.asciz "k5b=1"
+.asciz "k4p=W"
 STATIC_LABEL L2382
-.asciz "k5b=Z"
+.asciz "k4p=L"
 STATIC_LABEL L2383
-.asciz "k5b=W"
+.asciz "k4p=H"
 STATIC_LABEL L2384
-.asciz "k5b=L"
-STATIC_LABEL L2385
-.asciz "k5b=H"
+.asciz "k4p=-"
 STATIC_LABEL L2386
-.asciz "k5b=-"
+.asciz "k5t=U"
+STATIC_LABEL L2387
+.asciz "k5t=X"
 STATIC_LABEL L2388
-.asciz "k5p=U"
+.asciz "k5t=0"
 STATIC_LABEL L2389
-.asciz "k5p=X"
+.asciz "k5t=1"
 STATIC_LABEL L2390
-.asciz "k5p=0"
+.asciz "k5t=Z"
 STATIC_LABEL L2391
-.asciz "k5p=1"
+.asciz "k5t=W"
 STATIC_LABEL L2392
-.asciz "k5p=Z"
+.asciz "k5t=L"
 STATIC_LABEL L2393
-.asciz "k5p=W"
+.asciz "k5t=H"
 STATIC_LABEL L2394
-.asciz "k5p=L"
-STATIC_LABEL L2395
-.asciz "k5p=H"
+.asciz "k5t=-"
 STATIC_LABEL L2396
-.asciz "k5p=-"
+.asciz "k5b=U"
+STATIC_LABEL L2397
+.asciz "k5b=X"
 STATIC_LABEL L2398
-.asciz "k6t=U"
+.asciz "k5b=0"
 STATIC_LABEL L2399
-.asciz "k6t=X"
+.asciz "k5b=1"
 STATIC_LABEL L2400
-.asciz "k6t=0"
+.asciz "k5b=Z"
 STATIC_LABEL L2401
-.asciz "k6t=1"
+.asciz "k5b=W"
 STATIC_LABEL L2402
-.asciz "k6t=Z"
+.asciz "k5b=L"
 STATIC_LABEL L2403
-.asciz "k6t=W"
+.asciz "k5b=H"
 STATIC_LABEL L2404
-.asciz "k6t=L"
-STATIC_LABEL L2405
-.asciz "k6t=H"
+.asciz "k5b=-"
 STATIC_LABEL L2406
-.asciz "k6t=-"
+.asciz "k5p=U"
+STATIC_LABEL L2407
+.asciz "k5p=X"
 STATIC_LABEL L2408
-.asciz "k6b=U"
+.asciz "k5p=0"
 STATIC_LABEL L2409
-.asciz "k6b=X"
+.asciz "k5p=1"
 STATIC_LABEL L2410
-.asciz "k6b=0"
+.asciz "k5p=Z"
 STATIC_LABEL L2411
-.asciz "k6b=1"
+.asciz "k5p=W"
 STATIC_LABEL L2412
-.asciz "k6b=Z"
+.asciz "k5p=L"
 STATIC_LABEL L2413
-.asciz "k6b=W"
+.asciz "k5p=H"
 STATIC_LABEL L2414
-.asciz "k6b=L"
-STATIC_LABEL L2415
-.asciz "k6b=H"
+.asciz "k5p=-"
 STATIC_LABEL L2416
-.asciz "k6b=-"
+.asciz "k6t=U"
+STATIC_LABEL L2417
+.asciz "k6t=X"
 STATIC_LABEL L2418
-.asciz "k6p=U"
+.asciz "k6t=0"
 STATIC_LABEL L2419
-.asciz "k6p=X"
+.asciz "k6t=1"
 STATIC_LABEL L2420
-.asciz "k6p=0"
+.asciz "k6t=Z"
 STATIC_LABEL L2421
-.asciz "k6p=1"
+.asciz "k6t=W"
 STATIC_LABEL L2422
-.asciz "k6p=Z"
+.asciz "k6t=L"
 STATIC_LABEL L2423
-.asciz "k6p=W"
+.asciz "k6t=H"
 STATIC_LABEL L2424
-.asciz "k6p=L"
-STATIC_LABEL L2425
-.asciz "k6p=H"
+.asciz "k6t=-"
 STATIC_LABEL L2426
-.asciz "k6p=-"
+.asciz "k6b=U"
+STATIC_LABEL L2427
+.asciz "k6b=X"
 STATIC_LABEL L2428
-.asciz "k7t=U"
+.asciz "k6b=0"
 STATIC_LABEL L2429
-.asciz "k7t=X"
+.asciz "k6b=1"
 STATIC_LABEL L2430
-.asciz "k7t=0"
+.asciz "k6b=Z"
 STATIC_LABEL L2431
-.asciz "k7t=1"
+.asciz "k6b=W"
 STATIC_LABEL L2432
-.asciz "k7t=Z"
+.asciz "k6b=L"
 STATIC_LABEL L2433
-.asciz "k7t=W"
+.asciz "k6b=H"
 STATIC_LABEL L2434
-.asciz "k7t=L"
-STATIC_LABEL L2435
-.asciz "k7t=H"
+.asciz "k6b=-"
 STATIC_LABEL L2436
-.asciz "k7t=-"
+.asciz "k6p=U"
+STATIC_LABEL L2437
+.asciz "k6p=X"
 STATIC_LABEL L2438
-.asciz "k7b=U"
+.asciz "k6p=0"
 STATIC_LABEL L2439
-.asciz "k7b=X"
+.asciz "k6p=1"
 STATIC_LABEL L2440
-.asciz "k7b=0"
+.asciz "k6p=Z"
 STATIC_LABEL L2441
-.asciz "k7b=1"
+.asciz "k6p=W"
 STATIC_LABEL L2442
-.asciz "k7b=Z"
+.asciz "k6p=L"
 STATIC_LABEL L2443
-.asciz "k7b=W"
+.asciz "k6p=H"
 STATIC_LABEL L2444
-.asciz "k7b=L"
-STATIC_LABEL L2445
-.asciz "k7b=H"
+.asciz "k6p=-"
 STATIC_LABEL L2446
-.asciz "k7b=-"
+.asciz "k7t=U"
+STATIC_LABEL L2447
+.asciz "k7t=X"
 STATIC_LABEL L2448
-.asciz "k7p=U"
+.asciz "k7t=0"
 STATIC_LABEL L2449
-.asciz "k7p=X"
+.asciz "k7t=1"
 STATIC_LABEL L2450
-.asciz "k7p=0"
+.asciz "k7t=Z"
 STATIC_LABEL L2451
-.asciz "k7p=1"
+.asciz "k7t=W"
 STATIC_LABEL L2452
-.asciz "k7p=Z"
+.asciz "k7t=L"
 STATIC_LABEL L2453
-.asciz "k7p=W"
+.asciz "k7t=H"
 STATIC_LABEL L2454
-.asciz "k7p=L"
-STATIC_LABEL L2455
-.asciz "k7p=H"
+.asciz "k7t=-"
 STATIC_LABEL L2456
-.asciz "k7p=-"
+.asciz "k7b=U"
+STATIC_LABEL L2457
+.asciz "k7b=X"
 STATIC_LABEL L2458
-.asciz "c0t=U"
+.asciz "k7b=0"
 STATIC_LABEL L2459
-.asciz "c0t=X"
+.asciz "k7b=1"
 STATIC_LABEL L2460
-.asciz "c0t=0"
+.asciz "k7b=Z"
 STATIC_LABEL L2461
-.asciz "c0t=1"
+.asciz "k7b=W"
 STATIC_LABEL L2462
-.asciz "c0t=Z"
+.asciz "k7b=L"
 STATIC_LABEL L2463
-.asciz "c0t=W"
+.asciz "k7b=H"
 STATIC_LABEL L2464
-.asciz "c0t=L"
-STATIC_LABEL L2465
-.asciz "c0t=H"
+.asciz "k7b=-"
 STATIC_LABEL L2466
-.asciz "c0t=-"
+.asciz "k7p=U"
+STATIC_LABEL L2467
+.asciz "k7p=X"
 STATIC_LABEL L2468
-.asciz "c0b=U"
+.asciz "k7p=0"
 STATIC_LABEL L2469
-.asciz "c0b=X"
+.asciz "k7p=1"
 STATIC_LABEL L2470
-.asciz "c0b=0"
+.asciz "k7p=Z"
 STATIC_LABEL L2471
-.asciz "c0b=1"
+.asciz "k7p=W"
 STATIC_LABEL L2472
-.asciz "c0b=Z"
+.asciz "k7p=L"
 STATIC_LABEL L2473
-.asciz "c0b=W"
+.asciz "k7p=H"
 STATIC_LABEL L2474
-.asciz "c0b=L"
-STATIC_LABEL L2475
-.asciz "c0b=H"
+.asciz "k7p=-"
 STATIC_LABEL L2476
-.asciz "c0b=-"
+.asciz "c0t=U"
+STATIC_LABEL L2477
+.asciz "c0t=X"
 STATIC_LABEL L2478
-.asciz "c0p=U"
+.asciz "c0t=0"
 STATIC_LABEL L2479
-.asciz "c0p=X"
+.asciz "c0t=1"
 STATIC_LABEL L2480
-.asciz "c0p=0"
+.asciz "c0t=Z"
 STATIC_LABEL L2481
-.asciz "c0p=1"
+.asciz "c0t=W"
 STATIC_LABEL L2482
-.asciz "c0p=Z"
+.asciz "c0t=L"
 STATIC_LABEL L2483
-.asciz "c0p=W"
+.asciz "c0t=H"
 STATIC_LABEL L2484
-.asciz "c0p=L"
-STATIC_LABEL L2485
-.asciz "c0p=H"
+.asciz "c0t=-"
 STATIC_LABEL L2486
-.asciz "c0p=-"
+.asciz "c0b=U"
+STATIC_LABEL L2487
+.asciz "c0b=X"
 STATIC_LABEL L2488
-.asciz "c1t=U"
+.asciz "c0b=0"
 STATIC_LABEL L2489
-.asciz "c1t=X"
+.asciz "c0b=1"
 STATIC_LABEL L2490
-.asciz "c1t=0"
+.asciz "c0b=Z"
 STATIC_LABEL L2491
-.asciz "c1t=1"
+.asciz "c0b=W"
 STATIC_LABEL L2492
-.asciz "c1t=Z"
+.asciz "c0b=L"
 STATIC_LABEL L2493
-.asciz "c1t=W"
+.asciz "c0b=H"
 STATIC_LABEL L2494
-.asciz "c1t=L"
-STATIC_LABEL L2495
-.asciz "c1t=H"
+.asciz "c0b=-"
 STATIC_LABEL L2496
-.asciz "c1t=-"
+.asciz "c0p=U"
+STATIC_LABEL L2497
+.asciz "c0p=X"
 STATIC_LABEL L2498
-.asciz "c1b=U"
+.asciz "c0p=0"
 STATIC_LABEL L2499
-.asciz "c1b=X"
+.asciz "c0p=1"
 STATIC_LABEL L2500
-.asciz "c1b=0"
+.asciz "c0p=Z"
 STATIC_LABEL L2501
-.asciz "c1b=1"
+.asciz "c0p=W"
 STATIC_LABEL L2502
-.asciz "c1b=Z"
+.asciz "c0p=L"
 STATIC_LABEL L2503
-.asciz "c1b=W"
+.asciz "c0p=H"
 STATIC_LABEL L2504
-.asciz "c1b=L"
-STATIC_LABEL L2505
-.asciz "c1b=H"
+.asciz "c0p=-"
 STATIC_LABEL L2506
-.asciz "c1b=-"
+.asciz "c1t=U"
+STATIC_LABEL L2507
+.asciz "c1t=X"
 STATIC_LABEL L2508
-.asciz "c1p=U"
+.asciz "c1t=0"
 STATIC_LABEL L2509
-.asciz "c1p=X"
+.asciz "c1t=1"
 STATIC_LABEL L2510
-.asciz "c1p=0"
+.asciz "c1t=Z"
 STATIC_LABEL L2511
-.asciz "c1p=1"
+.asciz "c1t=W"
 STATIC_LABEL L2512
-.asciz "c1p=Z"
+.asciz "c1t=L"
 STATIC_LABEL L2513
-.asciz "c1p=W"
+.asciz "c1t=H"
 STATIC_LABEL L2514
-.asciz "c1p=L"
-STATIC_LABEL L2515
-.asciz "c1p=H"
+.asciz "c1t=-"
 STATIC_LABEL L2516
-.asciz "c1p=-"
+.asciz "c1b=U"
+STATIC_LABEL L2517
+.asciz "c1b=X"
 STATIC_LABEL L2518
-.asciz "c2t=U"
+.asciz "c1b=0"
 STATIC_LABEL L2519
-.asciz "c2t=X"
+.asciz "c1b=1"
 STATIC_LABEL L2520
-.asciz "c2t=0"
+.asciz "c1b=Z"
 STATIC_LABEL L2521
-.asciz "c2t=1"
+.asciz "c1b=W"
 STATIC_LABEL L2522
-.asciz "c2t=Z"
+.asciz "c1b=L"
 STATIC_LABEL L2523
-.asciz "c2t=W"
+.asciz "c1b=H"
 STATIC_LABEL L2524
-.asciz "c2t=L"
-STATIC_LABEL L2525
-.asciz "c2t=H"
+.asciz "c1b=-"
 STATIC_LABEL L2526
-.asciz "c2t=-"
+.asciz "c1p=U"
+STATIC_LABEL L2527
+.asciz "c1p=X"
 STATIC_LABEL L2528
-.asciz "c2b=U"
+.asciz "c1p=0"
 STATIC_LABEL L2529
-.asciz "c2b=X"
+.asciz "c1p=1"
 STATIC_LABEL L2530
-.asciz "c2b=0"
+.asciz "c1p=Z"
 STATIC_LABEL L2531
-.asciz "c2b=1"
+.asciz "c1p=W"
 STATIC_LABEL L2532
-.asciz "c2b=Z"
+.asciz "c1p=L"
 STATIC_LABEL L2533
-.asciz "c2b=W"
+.asciz "c1p=H"
 STATIC_LABEL L2534
-.asciz "c2b=L"
-STATIC_LABEL L2535
-.asciz "c2b=H"
+.asciz "c1p=-"
 STATIC_LABEL L2536
-.asciz "c2b=-"
+.asciz "c2t=U"
+STATIC_LABEL L2537
+.asciz "c2t=X"
 STATIC_LABEL L2538
-.asciz "c2p=U"
+.asciz "c2t=0"
 STATIC_LABEL L2539
-.asciz "c2p=X"
+.asciz "c2t=1"
 STATIC_LABEL L2540
-.asciz "c2p=0"
+.asciz "c2t=Z"
 STATIC_LABEL L2541
-.asciz "c2p=1"
+.asciz "c2t=W"
 STATIC_LABEL L2542
-.asciz "c2p=Z"
+.asciz "c2t=L"
 STATIC_LABEL L2543
-.asciz "c2p=W"
+.asciz "c2t=H"
 STATIC_LABEL L2544
-.asciz "c2p=L"
-STATIC_LABEL L2545
-.asciz "c2p=H"
+.asciz "c2t=-"
 STATIC_LABEL L2546
-.asciz "c2p=-"
+.asciz "c2b=U"
+STATIC_LABEL L2547
+.asciz "c2b=X"
 STATIC_LABEL L2548
-.asciz "c3t=U"
+.asciz "c2b=0"
 STATIC_LABEL L2549
-.asciz "c3t=X"
+.asciz "c2b=1"
 STATIC_LABEL L2550
-.asciz "c3t=0"
+.asciz "c2b=Z"
 STATIC_LABEL L2551
-.asciz "c3t=1"
+.asciz "c2b=W"
 STATIC_LABEL L2552
-.asciz "c3t=Z"
+.asciz "c2b=L"
 STATIC_LABEL L2553
-.asciz "c3t=W"
+.asciz "c2b=H"
 STATIC_LABEL L2554
-.asciz "c3t=L"
-STATIC_LABEL L2555
-.asciz "c3t=H"
+.asciz "c2b=-"
 STATIC_LABEL L2556
-.asciz "c3t=-"
+.asciz "c2p=U"
+STATIC_LABEL L2557
+.asciz "c2p=X"
 STATIC_LABEL L2558
-.asciz "c3b=U"
+.asciz "c2p=0"
 STATIC_LABEL L2559
-.asciz "c3b=X"
+.asciz "c2p=1"
 STATIC_LABEL L2560
-.asciz "c3b=0"
+.asciz "c2p=Z"
 STATIC_LABEL L2561
-.asciz "c3b=1"
+.asciz "c2p=W"
 STATIC_LABEL L2562
-.asciz "c3b=Z"
+.asciz "c2p=L"
 STATIC_LABEL L2563
-.asciz "c3b=W"
+.asciz "c2p=H"
 STATIC_LABEL L2564
-.asciz "c3b=L"
-STATIC_LABEL L2565
-.asciz "c3b=H"
+.asciz "c2p=-"
 STATIC_LABEL L2566
-.asciz "c3b=-"
+.asciz "c3t=U"
+STATIC_LABEL L2567
+.asciz "c3t=X"
 STATIC_LABEL L2568
-.asciz "c3p=U"
+.asciz "c3t=0"
 STATIC_LABEL L2569
-.asciz "c3p=X"
+.asciz "c3t=1"
 STATIC_LABEL L2570
-.asciz "c3p=0"
+.asciz "c3t=Z"
 STATIC_LABEL L2571
-.asciz "c3p=1"
+.asciz "c3t=W"
 STATIC_LABEL L2572
-.asciz "c3p=Z"
+.asciz "c3t=L"
 STATIC_LABEL L2573
-.asciz "c3p=W"
+.asciz "c3t=H"
 STATIC_LABEL L2574
-.asciz "c3p=L"
-STATIC_LABEL L2575
-.asciz "c3p=H"
+.asciz "c3t=-"
 STATIC_LABEL L2576
-.asciz "c3p=-"
+.asciz "c3b=U"
+STATIC_LABEL L2577
+.asciz "c3b=X"
 STATIC_LABEL L2578
-.asciz "c4t=U"
+.asciz "c3b=0"
 STATIC_LABEL L2579
-.asciz "c4t=X"
+.asciz "c3b=1"
 STATIC_LABEL L2580
-.asciz "c4t=0"
+.asciz "c3b=Z"
 STATIC_LABEL L2581
-.asciz "c4t=1"
+.asciz "c3b=W"
 STATIC_LABEL L2582
-.asciz "c4t=Z"
+.asciz "c3b=L"
 STATIC_LABEL L2583
-.asciz "c4t=W"
+.asciz "c3b=H"
 STATIC_LABEL L2584
-.asciz "c4t=L"
-STATIC_LABEL L2585
-.asciz "c4t=H"
+.asciz "c3b=-"
 STATIC_LABEL L2586
-.asciz "c4t=-"
+.asciz "c3p=U"
+STATIC_LABEL L2587
+.asciz "c3p=X"
 STATIC_LABEL L2588
-.asciz "c4b=U"
+.asciz "c3p=0"
 STATIC_LABEL L2589
-.asciz "c4b=X"
+.asciz "c3p=1"
 STATIC_LABEL L2590
-.asciz "c4b=0"
+.asciz "c3p=Z"
 STATIC_LABEL L2591
-.asciz "c4b=1"
+.asciz "c3p=W"
 STATIC_LABEL L2592
-.asciz "c4b=Z"
+.asciz "c3p=L"
 STATIC_LABEL L2593
-.asciz "c4b=W"
+.asciz "c3p=H"
 STATIC_LABEL L2594
-.asciz "c4b=L"
-STATIC_LABEL L2595
-.asciz "c4b=H"
+.asciz "c3p=-"
 STATIC_LABEL L2596
-.asciz "c4b=-"
+.asciz "c4t=U"
+STATIC_LABEL L2597
+.asciz "c4t=X"
 STATIC_LABEL L2598
-.asciz "c4p=U"
+.asciz "c4t=0"
 STATIC_LABEL L2599
-.asciz "c4p=X"
+.asciz "c4t=1"
 STATIC_LABEL L2600
-.asciz "c4p=0"
+.asciz "c4t=Z"
 STATIC_LABEL L2601
-.asciz "c4p=1"
+.asciz "c4t=W"
 STATIC_LABEL L2602
-.asciz "c4p=Z"
+.asciz "c4t=L"
 STATIC_LABEL L2603
-.asciz "c4p=W"
+.asciz "c4t=H"
 STATIC_LABEL L2604
-.asciz "c4p=L"
-STATIC_LABEL L2605
-.asciz "c4p=H"
+.asciz "c4t=-"
 STATIC_LABEL L2606
-.asciz "c4p=-"
+.asciz "c4b=U"
+STATIC_LABEL L2607
+.asciz "c4b=X"
 STATIC_LABEL L2608
-.asciz "c5t=U"
+.asciz "c4b=0"
 STATIC_LABEL L2609
-.asciz "c5t=X"
+.asciz "c4b=1"
 STATIC_LABEL L2610
-.asciz "c5t=0"
+.asciz "c4b=Z"
 STATIC_LABEL L2611
-.asciz "c5t=1"
+.asciz "c4b=W"
 STATIC_LABEL L2612
-.asciz "c5t=Z"
+.asciz "c4b=L"
 STATIC_LABEL L2613
-.asciz "c5t=W"
+.asciz "c4b=H"
 STATIC_LABEL L2614
-.asciz "c5t=L"
-STATIC_LABEL L2615
-.asciz "c5t=H"
+.asciz "c4b=-"
 STATIC_LABEL L2616
-.asciz "c5t=-"
+.asciz "c4p=U"
+STATIC_LABEL L2617
+.asciz "c4p=X"
 STATIC_LABEL L2618
-.asciz "c5b=U"
+.asciz "c4p=0"
 STATIC_LABEL L2619
-.asciz "c5b=X"
+.asciz "c4p=1"
 STATIC_LABEL L2620
-.asciz "c5b=0"
+.asciz "c4p=Z"
 STATIC_LABEL L2621
-.asciz "c5b=1"
+.asciz "c4p=W"
 STATIC_LABEL L2622
-.asciz "c5b=Z"
+.asciz "c4p=L"
 STATIC_LABEL L2623
-.asciz "c5b=W"
+.asciz "c4p=H"
 STATIC_LABEL L2624
-.asciz "c5b=L"
-STATIC_LABEL L2625
-.asciz "c5b=H"
+.asciz "c4p=-"
 STATIC_LABEL L2626
-.asciz "c5b=-"
+.asciz "c5t=U"
+STATIC_LABEL L2627
+.asciz "c5t=X"
 STATIC_LABEL L2628
-.asciz "c5p=U"
+.asciz "c5t=0"
 STATIC_LABEL L2629
-.asciz "c5p=X"
+.asciz "c5t=1"
 STATIC_LABEL L2630
-.asciz "c5p=0"
+.asciz "c5t=Z"
 STATIC_LABEL L2631
-.asciz "c5p=1"
+.asciz "c5t=W"
 STATIC_LABEL L2632
-.asciz "c5p=Z"
+.asciz "c5t=L"
 STATIC_LABEL L2633
-.asciz "c5p=W"
+.asciz "c5t=H"
 STATIC_LABEL L2634
-.asciz "c5p=L"
-STATIC_LABEL L2635
-.asciz "c5p=H"
+.asciz "c5t=-"
 STATIC_LABEL L2636
-.asciz "c5p=-"
+.asciz "c5b=U"
+STATIC_LABEL L2637
+.asciz "c5b=X"
 STATIC_LABEL L2638
-.asciz "c6t=U"
+.asciz "c5b=0"
 STATIC_LABEL L2639
-.asciz "c6t=X"
+.asciz "c5b=1"
 STATIC_LABEL L2640
-.asciz "c6t=0"
+.asciz "c5b=Z"
 STATIC_LABEL L2641
-.asciz "c6t=1"
+.asciz "c5b=W"
 STATIC_LABEL L2642
-.asciz "c6t=Z"
+.asciz "c5b=L"
 STATIC_LABEL L2643
-.asciz "c6t=W"
+.asciz "c5b=H"
 STATIC_LABEL L2644
-.asciz "c6t=L"
-STATIC_LABEL L2645
-.asciz "c6t=H"
+.asciz "c5b=-"
 STATIC_LABEL L2646
-.asciz "c6t=-"
+.asciz "c5p=U"
+STATIC_LABEL L2647
+.asciz "c5p=X"
 STATIC_LABEL L2648
-.asciz "c6b=U"
+.asciz "c5p=0"
 STATIC_LABEL L2649
-.asciz "c6b=X"
+.asciz "c5p=1"
 STATIC_LABEL L2650
-.asciz "c6b=0"
+.asciz "c5p=Z"
 STATIC_LABEL L2651
-.asciz "c6b=1"
+.asciz "c5p=W"
 STATIC_LABEL L2652
-.asciz "c6b=Z"
+.asciz "c5p=L"
 STATIC_LABEL L2653
-.asciz "c6b=W"
+.asciz "c5p=H"
 STATIC_LABEL L2654
-.asciz "c6b=L"
-STATIC_LABEL L2655
-.asciz "c6b=H"
+.asciz "c5p=-"
 STATIC_LABEL L2656
-.asciz "c6b=-"
+.asciz "c6t=U"
+STATIC_LABEL L2657
+.asciz "c6t=X"
 STATIC_LABEL L2658
-.asciz "c6p=U"
+.asciz "c6t=0"
 STATIC_LABEL L2659
-.asciz "c6p=X"
+.asciz "c6t=1"
 STATIC_LABEL L2660
-.asciz "c6p=0"
+.asciz "c6t=Z"
 STATIC_LABEL L2661
-.asciz "c6p=1"
+.asciz "c6t=W"
 STATIC_LABEL L2662
-.asciz "c6p=Z"
+.asciz "c6t=L"
 STATIC_LABEL L2663
-.asciz "c6p=W"
+.asciz "c6t=H"
 STATIC_LABEL L2664
-.asciz "c6p=L"
-STATIC_LABEL L2665
-.asciz "c6p=H"
+.asciz "c6t=-"
 STATIC_LABEL L2666
-.asciz "c6p=-"
+.asciz "c6b=U"
+STATIC_LABEL L2667
+.asciz "c6b=X"
 STATIC_LABEL L2668
-.asciz "c7t=U"
+.asciz "c6b=0"
 STATIC_LABEL L2669
-.asciz "c7t=X"
+.asciz "c6b=1"
 STATIC_LABEL L2670
-.asciz "c7t=0"
+.asciz "c6b=Z"
 STATIC_LABEL L2671
-.asciz "c7t=1"
+.asciz "c6b=W"
 STATIC_LABEL L2672
-.asciz "c7t=Z"
+.asciz "c6b=L"
 STATIC_LABEL L2673
-.asciz "c7t=W"
+.asciz "c6b=H"
 STATIC_LABEL L2674
-.asciz "c7t=L"
-STATIC_LABEL L2675
-.asciz "c7t=H"
+.asciz "c6b=-"
 STATIC_LABEL L2676
-.asciz "c7t=-"
+.asciz "c6p=U"
+STATIC_LABEL L2677
+.asciz "c6p=X"
 STATIC_LABEL L2678
-.asciz "c7b=U"
+.asciz "c6p=0"
 STATIC_LABEL L2679
-.asciz "c7b=X"
+.asciz "c6p=1"
 STATIC_LABEL L2680
-.asciz "c7b=0"
+.asciz "c6p=Z"
 STATIC_LABEL L2681
-.asciz "c7b=1"
+.asciz "c6p=W"
 STATIC_LABEL L2682
-.asciz "c7b=Z"
+.asciz "c6p=L"
 STATIC_LABEL L2683
-.asciz "c7b=W"
+.asciz "c6p=H"
 STATIC_LABEL L2684
-.asciz "c7b=L"
-STATIC_LABEL L2685
-.asciz "c7b=H"
+.asciz "c6p=-"
 STATIC_LABEL L2686
-.asciz "c7b=-"
+.asciz "c7t=U"
+STATIC_LABEL L2687
+.asciz "c7t=X"
 STATIC_LABEL L2688
-.asciz "c7p=U"
+.asciz "c7t=0"
 STATIC_LABEL L2689
-.asciz "c7p=X"
+.asciz "c7t=1"
 STATIC_LABEL L2690
-.asciz "c7p=0"
+.asciz "c7t=Z"
 STATIC_LABEL L2691
-.asciz "c7p=1"
+.asciz "c7t=W"
 STATIC_LABEL L2692
-.asciz "c7p=Z"
+.asciz "c7t=L"
 STATIC_LABEL L2693
-.asciz "c7p=W"
+.asciz "c7t=H"
 STATIC_LABEL L2694
-.asciz "c7p=L"
-STATIC_LABEL L2695
-.asciz "c7p=H"
+.asciz "c7t=-"
 STATIC_LABEL L2696
-.asciz "c7p=-"
+.asciz "c7b=U"
+STATIC_LABEL L2697
+.asciz "c7b=X"
 STATIC_LABEL L2698
-.asciz "c8t=U"
+.asciz "c7b=0"
 STATIC_LABEL L2699
-.asciz "c8t=X"
+.asciz "c7b=1"
 STATIC_LABEL L2700
-.asciz "c8t=0"
+.asciz "c7b=Z"
 STATIC_LABEL L2701
-.asciz "c8t=1"
+.asciz "c7b=W"
 STATIC_LABEL L2702
-.asciz "c8t=Z"
+.asciz "c7b=L"
 STATIC_LABEL L2703
-.asciz "c8t=W"
+.asciz "c7b=H"
 STATIC_LABEL L2704
-.asciz "c8t=L"
-STATIC_LABEL L2705
-.asciz "c8t=H"
+.asciz "c7b=-"
 STATIC_LABEL L2706
-.asciz "c8t=-"
+.asciz "c7p=U"
+STATIC_LABEL L2707
+.asciz "c7p=X"
 STATIC_LABEL L2708
-.asciz "c8b=U"
+.asciz "c7p=0"
 STATIC_LABEL L2709
-.asciz "c8b=X"
+.asciz "c7p=1"
 STATIC_LABEL L2710
-.asciz "c8b=0"
+.asciz "c7p=Z"
 STATIC_LABEL L2711
-.asciz "c8b=1"
+.asciz "c7p=W"
 STATIC_LABEL L2712
-.asciz "c8b=Z"
+.asciz "c7p=L"
 STATIC_LABEL L2713
-.asciz "c8b=W"
+.asciz "c7p=H"
 STATIC_LABEL L2714
-.asciz "c8b=L"
-STATIC_LABEL L2715
-.asciz "c8b=H"
+.asciz "c7p=-"
 STATIC_LABEL L2716
-.asciz "c8b=-"
+.asciz "c8t=U"
+STATIC_LABEL L2717
+.asciz "c8t=X"
 STATIC_LABEL L2718
-.asciz "c8p=U"
+.asciz "c8t=0"
 STATIC_LABEL L2719
-.asciz "c8p=X"
+.asciz "c8t=1"
 STATIC_LABEL L2720
-.asciz "c8p=0"
+.asciz "c8t=Z"
 STATIC_LABEL L2721
-.asciz "c8p=1"
+.asciz "c8t=W"
 STATIC_LABEL L2722
-.asciz "c8p=Z"
+.asciz "c8t=L"
 STATIC_LABEL L2723
-.asciz "c8p=W"
+.asciz "c8t=H"
 STATIC_LABEL L2724
-.asciz "c8p=L"
-STATIC_LABEL L2725
-.asciz "c8p=H"
+.asciz "c8t=-"
 STATIC_LABEL L2726
-.asciz "c8p=-"
+.asciz "c8b=U"
+STATIC_LABEL L2727
+.asciz "c8b=X"
 STATIC_LABEL L2728
-.asciz "c9t=U"
+.asciz "c8b=0"
 STATIC_LABEL L2729
-.asciz "c9t=X"
+.asciz "c8b=1"
 STATIC_LABEL L2730
-.asciz "c9t=0"
+.asciz "c8b=Z"
 STATIC_LABEL L2731
-.asciz "c9t=1"
+.asciz "c8b=W"
 STATIC_LABEL L2732
-.asciz "c9t=Z"
+.asciz "c8b=L"
 STATIC_LABEL L2733
-.asciz "c9t=W"
+.asciz "c8b=H"
 STATIC_LABEL L2734
-.asciz "c9t=L"
-STATIC_LABEL L2735
-.asciz "c9t=H"
+.asciz "c8b=-"
 STATIC_LABEL L2736
-.asciz "c9t=-"
+.asciz "c8p=U"
+STATIC_LABEL L2737
+.asciz "c8p=X"
 STATIC_LABEL L2738
-.asciz "c9b=U"
+.asciz "c8p=0"
 STATIC_LABEL L2739
-.asciz "c9b=X"
+.asciz "c8p=1"
 STATIC_LABEL L2740
-.asciz "c9b=0"
+.asciz "c8p=Z"
 STATIC_LABEL L2741
-.asciz "c9b=1"
+.asciz "c8p=W"
 STATIC_LABEL L2742
-.asciz "c9b=Z"
+.asciz "c8p=L"
 STATIC_LABEL L2743
-.asciz "c9b=W"
+.asciz "c8p=H"
 STATIC_LABEL L2744
-.asciz "c9b=L"
-STATIC_LABEL L2745
-.asciz "c9b=H"
+.asciz "c8p=-"
 STATIC_LABEL L2746
-.asciz "c9b=-"
+.asciz "c9t=U"
+STATIC_LABEL L2747
+.asciz "c9t=X"
 STATIC_LABEL L2748
-.asciz "c9p=U"
+.asciz "c9t=0"
 STATIC_LABEL L2749
-.asciz "c9p=X"
+.asciz "c9t=1"
 STATIC_LABEL L2750
-.asciz "c9p=0"
+.asciz "c9t=Z"
 STATIC_LABEL L2751
-.asciz "c9p=1"
+.asciz "c9t=W"
 STATIC_LABEL L2752
-.asciz "c9p=Z"
+.asciz "c9t=L"
 STATIC_LABEL L2753
-.asciz "c9p=W"
+.asciz "c9t=H"
 STATIC_LABEL L2754
-.asciz "c9p=L"
-STATIC_LABEL L2755
-.asciz "c9p=H"
+.asciz "c9t=-"
 STATIC_LABEL L2756
-.asciz "c9p=-"
+.asciz "c9b=U"
+STATIC_LABEL L2757
+.asciz "c9b=X"
 STATIC_LABEL L2758
-.asciz "c10t=U"
+.asciz "c9b=0"
 STATIC_LABEL L2759
-.asciz "c10t=X"
+.asciz "c9b=1"
 STATIC_LABEL L2760
-.asciz "c10t=0"
+.asciz "c9b=Z"
 STATIC_LABEL L2761
-.asciz "c10t=1"
+.asciz "c9b=W"
 STATIC_LABEL L2762
-.asciz "c10t=Z"
+.asciz "c9b=L"
 STATIC_LABEL L2763
-.asciz "c10t=W"
+.asciz "c9b=H"
 STATIC_LABEL L2764
-.asciz "c10t=L"
-STATIC_LABEL L2765
-.asciz "c10t=H"
+.asciz "c9b=-"
 STATIC_LABEL L2766
-.asciz "c10t=-"
+.asciz "c9p=U"
+STATIC_LABEL L2767
+.asciz "c9p=X"
 STATIC_LABEL L2768
-.asciz "c10b=U"
+.asciz "c9p=0"
 STATIC_LABEL L2769
-.asciz "c10b=X"
+.asciz "c9p=1"
 STATIC_LABEL L2770
-.asciz "c10b=0"
+.asciz "c9p=Z"
 STATIC_LABEL L2771
-.asciz "c10b=1"
+.asciz "c9p=W"
 STATIC_LABEL L2772
-.asciz "c10b=Z"
+.asciz "c9p=L"
 STATIC_LABEL L2773
-.asciz "c10b=W"
+.asciz "c9p=H"
 STATIC_LABEL L2774
-.asciz "c10b=L"
-STATIC_LABEL L2775
-.asciz "c10b=H"
+.asciz "c9p=-"
 STATIC_LABEL L2776
-.asciz "c10b=-"
+.asciz "c10t=U"
+STATIC_LABEL L2777
+.asciz "c10t=X"
 STATIC_LABEL L2778
-.asciz "c10p=U"
+.asciz "c10t=0"
 STATIC_LABEL L2779
-.asciz "c10p=X"
+.asciz "c10t=1"
 STATIC_LABEL L2780
-.asciz "c10p=0"
+.asciz "c10t=Z"
 STATIC_LABEL L2781
-.asciz "c10p=1"
+.asciz "c10t=W"
 STATIC_LABEL L2782
-.asciz "c10p=Z"
+.asciz "c10t=L"
 STATIC_LABEL L2783
-.asciz "c10p=W"
+.asciz "c10t=H"
 STATIC_LABEL L2784
-.asciz "c10p=L"
-STATIC_LABEL L2785
-.asciz "c10p=H"
+.asciz "c10t=-"
 STATIC_LABEL L2786
-.asciz "c10p=-"
+.asciz "c10b=U"
+STATIC_LABEL L2787
+.asciz "c10b=X"
 STATIC_LABEL L2788
-.asciz "c11t=U"
+.asciz "c10b=0"
 STATIC_LABEL L2789
-.asciz "c11t=X"
+.asciz "c10b=1"
 STATIC_LABEL L2790
-.asciz "c11t=0"
+.asciz "c10b=Z"
 STATIC_LABEL L2791
-.asciz "c11t=1"
+.asciz "c10b=W"
 STATIC_LABEL L2792
-.asciz "c11t=Z"
+.asciz "c10b=L"
 STATIC_LABEL L2793
-.asciz "c11t=W"
+.asciz "c10b=H"
 STATIC_LABEL L2794
-.asciz "c11t=L"
-STATIC_LABEL L2795
-.asciz "c11t=H"
+.asciz "c10b=-"
 STATIC_LABEL L2796
-.asciz "c11t=-"
+.asciz "c10p=U"
+STATIC_LABEL L2797
+.asciz "c10p=X"
 STATIC_LABEL L2798
-.asciz "c11b=U"
+.asciz "c10p=0"
 STATIC_LABEL L2799
-.asciz "c11b=X"
+.asciz "c10p=1"
 STATIC_LABEL L2800
-.asciz "c11b=0"
+.asciz "c10p=Z"
 STATIC_LABEL L2801
-.asciz "c11b=1"
+.asciz "c10p=W"
 STATIC_LABEL L2802
-.asciz "c11b=Z"
+.asciz "c10p=L"
 STATIC_LABEL L2803
-.asciz "c11b=W"
+.asciz "c10p=H"
 STATIC_LABEL L2804
-.asciz "c11b=L"
-STATIC_LABEL L2805
-.asciz "c11b=H"
+.asciz "c10p=-"
 STATIC_LABEL L2806
-.asciz "c11b=-"
+.asciz "c11t=U"
+STATIC_LABEL L2807
+.asciz "c11t=X"
 STATIC_LABEL L2808
-.asciz "c11p=U"
+.asciz "c11t=0"
 STATIC_LABEL L2809
-.asciz "c11p=X"
+.asciz "c11t=1"
 STATIC_LABEL L2810
-.asciz "c11p=0"
+.asciz "c11t=Z"
 STATIC_LABEL L2811
-.asciz "c11p=1"
+.asciz "c11t=W"
 STATIC_LABEL L2812
-.asciz "c11p=Z"
+.asciz "c11t=L"
 STATIC_LABEL L2813
-.asciz "c11p=W"
+.asciz "c11t=H"
 STATIC_LABEL L2814
-.asciz "c11p=L"
-STATIC_LABEL L2815
-.asciz "c11p=H"
+.asciz "c11t=-"
 STATIC_LABEL L2816
-.asciz "c11p=-"
+.asciz "c11b=U"
+STATIC_LABEL L2817
+.asciz "c11b=X"
 STATIC_LABEL L2818
-.asciz "s0c=U"
+.asciz "c11b=0"
 STATIC_LABEL L2819
-.asciz "s0c=X"
+.asciz "c11b=1"
 STATIC_LABEL L2820
-.asciz "s0c=0"
+.asciz "c11b=Z"
 STATIC_LABEL L2821
-.asciz "s0c=1"
+.asciz "c11b=W"
 STATIC_LABEL L2822
-.asciz "s0c=Z"
+.asciz "c11b=L"
 STATIC_LABEL L2823
-.asciz "s0c=W"
+.asciz "c11b=H"
 STATIC_LABEL L2824
-.asciz "s0c=L"
-STATIC_LABEL L2825
-.asciz "s0c=H"
+.asciz "c11b=-"
 STATIC_LABEL L2826
-.asciz "s0c=-"
+.asciz "c11p=U"
+STATIC_LABEL L2827
+.asciz "c11p=X"
 STATIC_LABEL L2828
-.asciz "s0b=U"
+.asciz "c11p=0"
 STATIC_LABEL L2829
-.asciz "s0b=X"
+.asciz "c11p=1"
 STATIC_LABEL L2830
-.asciz "s0b=0"
+.asciz "c11p=Z"
 STATIC_LABEL L2831
-.asciz "s0b=1"
+.asciz "c11p=W"
 STATIC_LABEL L2832
-.asciz "s0b=Z"
+.asciz "c11p=L"
 STATIC_LABEL L2833
-.asciz "s0b=W"
+.asciz "c11p=H"
 STATIC_LABEL L2834
-.asciz "s0b=L"
-STATIC_LABEL L2835
-.asciz "s0b=H"
+.asciz "c11p=-"
 STATIC_LABEL L2836
-.asciz "s0b=-"
+.asciz "s0c=U"
+STATIC_LABEL L2837
+.asciz "s0c=X"
 STATIC_LABEL L2838
-.asciz "s0p=U"
+.asciz "s0c=0"
 STATIC_LABEL L2839
-.asciz "s0p=X"
+.asciz "s0c=1"
 STATIC_LABEL L2840
-.asciz "s0p=0"
+.asciz "s0c=Z"
 STATIC_LABEL L2841
-.asciz "s0p=1"
+.asciz "s0c=W"
 STATIC_LABEL L2842
-.asciz "s0p=Z"
+.asciz "s0c=L"
 STATIC_LABEL L2843
-.asciz "s0p=W"
+.asciz "s0c=H"
 STATIC_LABEL L2844
-.asciz "s0p=L"
-STATIC_LABEL L2845
-.asciz "s0p=H"
+.asciz "s0c=-"
 STATIC_LABEL L2846
-.asciz "s0p=-"
+.asciz "s0b=U"
+STATIC_LABEL L2847
+.asciz "s0b=X"
 STATIC_LABEL L2848
-.asciz "s1c=U"
+.asciz "s0b=0"
 STATIC_LABEL L2849
-.asciz "s1c=X"
+.asciz "s0b=1"
 STATIC_LABEL L2850
-.asciz "s1c=0"
+.asciz "s0b=Z"
 STATIC_LABEL L2851
-.asciz "s1c=1"
+.asciz "s0b=W"
 STATIC_LABEL L2852
-.asciz "s1c=Z"
+.asciz "s0b=L"
 STATIC_LABEL L2853
-.asciz "s1c=W"
+.asciz "s0b=H"
 STATIC_LABEL L2854
-.asciz "s1c=L"
-STATIC_LABEL L2855
-.asciz "s1c=H"
+.asciz "s0b=-"
 STATIC_LABEL L2856
-.asciz "s1c=-"
+.asciz "s0p=U"
+STATIC_LABEL L2857
+.asciz "s0p=X"
 STATIC_LABEL L2858
-.asciz "s1b=U"
+.asciz "s0p=0"
 STATIC_LABEL L2859
-.asciz "s1b=X"
+.asciz "s0p=1"
 STATIC_LABEL L2860
-.asciz "s1b=0"
+.asciz "s0p=Z"
 STATIC_LABEL L2861
-.asciz "s1b=1"
+.asciz "s0p=W"
 STATIC_LABEL L2862
-.asciz "s1b=Z"
+.asciz "s0p=L"
 STATIC_LABEL L2863
-.asciz "s1b=W"
+.asciz "s0p=H"
 STATIC_LABEL L2864
-.asciz "s1b=L"
-STATIC_LABEL L2865
-.asciz "s1b=H"
+.asciz "s0p=-"
 STATIC_LABEL L2866
-.asciz "s1b=-"
+.asciz "s1c=U"
+STATIC_LABEL L2867
+.asciz "s1c=X"
 STATIC_LABEL L2868
-.asciz "s1p=U"
+.asciz "s1c=0"
 STATIC_LABEL L2869
-.asciz "s1p=X"
+.asciz "s1c=1"
 STATIC_LABEL L2870
-.asciz "s1p=0"
+.asciz "s1c=Z"
 STATIC_LABEL L2871
-.asciz "s1p=1"
+.asciz "s1c=W"
 STATIC_LABEL L2872
-.asciz "s1p=Z"
+.asciz "s1c=L"
 STATIC_LABEL L2873
-.asciz "s1p=W"
+.asciz "s1c=H"
 STATIC_LABEL L2874
-.asciz "s1p=L"
-STATIC_LABEL L2875
-.asciz "s1p=H"
+.asciz "s1c=-"
 STATIC_LABEL L2876
-.asciz "s1p=-"
+.asciz "s1b=U"
+STATIC_LABEL L2877
+.asciz "s1b=X"
 STATIC_LABEL L2878
-.asciz "s2c=U"
+.asciz "s1b=0"
 STATIC_LABEL L2879
-.asciz "s2c=X"
+.asciz "s1b=1"
 STATIC_LABEL L2880
-.asciz "s2c=0"
+.asciz "s1b=Z"
 STATIC_LABEL L2881
-.asciz "s2c=1"
+.asciz "s1b=W"
 STATIC_LABEL L2882
-.asciz "s2c=Z"
+.asciz "s1b=L"
 STATIC_LABEL L2883
-.asciz "s2c=W"
+.asciz "s1b=H"
 STATIC_LABEL L2884
-.asciz "s2c=L"
-STATIC_LABEL L2885
-.asciz "s2c=H"
+.asciz "s1b=-"
 STATIC_LABEL L2886
-.asciz "s2c=-"
+.asciz "s1p=U"
+STATIC_LABEL L2887
+.asciz "s1p=X"
 STATIC_LABEL L2888
-.asciz "s2b=U"
+.asciz "s1p=0"
 STATIC_LABEL L2889
-.asciz "s2b=X"
+.asciz "s1p=1"
 STATIC_LABEL L2890
-.asciz "s2b=0"
+.asciz "s1p=Z"
 STATIC_LABEL L2891
-.asciz "s2b=1"
+.asciz "s1p=W"
 STATIC_LABEL L2892
-.asciz "s2b=Z"
+.asciz "s1p=L"
 STATIC_LABEL L2893
-.asciz "s2b=W"
+.asciz "s1p=H"
 STATIC_LABEL L2894
-.asciz "s2b=L"
-STATIC_LABEL L2895
-.asciz "s2b=H"
+.asciz "s1p=-"
 STATIC_LABEL L2896
-.asciz "s2b=-"
+.asciz "s2c=U"
+STATIC_LABEL L2897
+.asciz "s2c=X"
 STATIC_LABEL L2898
-.asciz "s2p=U"
+.asciz "s2c=0"
 STATIC_LABEL L2899
-.asciz "s2p=X"
+.asciz "s2c=1"
 STATIC_LABEL L2900
-.asciz "s2p=0"
+.asciz "s2c=Z"
 STATIC_LABEL L2901
-.asciz "s2p=1"
+.asciz "s2c=W"
 STATIC_LABEL L2902
-.asciz "s2p=Z"
+.asciz "s2c=L"
 STATIC_LABEL L2903
-.asciz "s2p=W"
+.asciz "s2c=H"
 STATIC_LABEL L2904
-.asciz "s2p=L"
-STATIC_LABEL L2905
-.asciz "s2p=H"
+.asciz "s2c=-"
 STATIC_LABEL L2906
-.asciz "s2p=-"
+.asciz "s2b=U"
+STATIC_LABEL L2907
+.asciz "s2b=X"
 STATIC_LABEL L2908
-.asciz "s3c=U"
+.asciz "s2b=0"
 STATIC_LABEL L2909
-.asciz "s3c=X"
+.asciz "s2b=1"
 STATIC_LABEL L2910
-.asciz "s3c=0"
+.asciz "s2b=Z"
 STATIC_LABEL L2911
-.asciz "s3c=1"
+.asciz "s2b=W"
 STATIC_LABEL L2912
-.asciz "s3c=Z"
+.asciz "s2b=L"
 STATIC_LABEL L2913
-.asciz "s3c=W"
+.asciz "s2b=H"
 STATIC_LABEL L2914
-.asciz "s3c=L"
-STATIC_LABEL L2915
-.asciz "s3c=H"
+.asciz "s2b=-"
 STATIC_LABEL L2916
-.asciz "s3c=-"
+.asciz "s2p=U"
+STATIC_LABEL L2917
+.asciz "s2p=X"
 STATIC_LABEL L2918
-.asciz "s3b=U"
+.asciz "s2p=0"
 STATIC_LABEL L2919
-.asciz "s3b=X"
+.asciz "s2p=1"
 STATIC_LABEL L2920
-.asciz "s3b=0"
+.asciz "s2p=Z"
 STATIC_LABEL L2921
-.asciz "s3b=1"
+.asciz "s2p=W"
 STATIC_LABEL L2922
-.asciz "s3b=Z"
+.asciz "s2p=L"
 STATIC_LABEL L2923
-.asciz "s3b=W"
+.asciz "s2p=H"
 STATIC_LABEL L2924
-.asciz "s3b=L"
-STATIC_LABEL L2925
-.asciz "s3b=H"
+.asciz "s2p=-"
 STATIC_LABEL L2926
-.asciz "s3b=-"
+.asciz "s3c=U"
+STATIC_LABEL L2927
+.asciz "s3c=X"
 STATIC_LABEL L2928
-.asciz "s3p=U"
+.asciz "s3c=0"
 STATIC_LABEL L2929
-.asciz "s3p=X"
+.asciz "s3c=1"
 STATIC_LABEL L2930
-.asciz "s3p=0"
+.asciz "s3c=Z"
 STATIC_LABEL L2931
-.asciz "s3p=1"
+.asciz "s3c=W"
 STATIC_LABEL L2932
-.asciz "s3p=Z"
+.asciz "s3c=L"
 STATIC_LABEL L2933
-.asciz "s3p=W"
+.asciz "s3c=H"
 STATIC_LABEL L2934
-.asciz "s3p=L"
-STATIC_LABEL L2935
-.asciz "s3p=H"
+.asciz "s3c=-"
 STATIC_LABEL L2936
-.asciz "s3p=-"
+.asciz "s3b=U"
+STATIC_LABEL L2937
+.asciz "s3b=X"
 STATIC_LABEL L2938
-.asciz "f0t=U"
+.asciz "s3b=0"
 STATIC_LABEL L2939
-.asciz "f0t=X"
+.asciz "s3b=1"
 STATIC_LABEL L2940
-.asciz "f0t=0"
+.asciz "s3b=Z"
 STATIC_LABEL L2941
-.asciz "f0t=1"
+.asciz "s3b=W"
 STATIC_LABEL L2942
-.asciz "f0t=Z"
+.asciz "s3b=L"
 STATIC_LABEL L2943
-.asciz "f0t=W"
+.asciz "s3b=H"
 STATIC_LABEL L2944
-.asciz "f0t=L"
-STATIC_LABEL L2945
-.asciz "f0t=H"
+.asciz "s3b=-"
 STATIC_LABEL L2946
-.asciz "f0t=-"
+.asciz "s3p=U"
+STATIC_LABEL L2947
+.asciz "s3p=X"
 STATIC_LABEL L2948
-.asciz "f0b=U"
+.asciz "s3p=0"
 STATIC_LABEL L2949
-.asciz "f0b=X"
+.asciz "s3p=1"
 STATIC_LABEL L2950
-.asciz "f0b=0"
+.asciz "s3p=Z"
 STATIC_LABEL L2951
-.asciz "f0b=1"
+.asciz "s3p=W"
 STATIC_LABEL L2952
-.asciz "f0b=Z"
+.asciz "s3p=L"
 STATIC_LABEL L2953
-.asciz "f0b=W"
+.asciz "s3p=H"
 STATIC_LABEL L2954
-.asciz "f0b=L"
-STATIC_LABEL L2955
-.asciz "f0b=H"
+.asciz "s3p=-"
 STATIC_LABEL L2956
-.asciz "f0b=-"
+.asciz "f0t=U"
+STATIC_LABEL L2957
+.asciz "f0t=X"
 STATIC_LABEL L2958
-.asciz "f0p=U"
+.asciz "f0t=0"
 STATIC_LABEL L2959
-.asciz "f0p=X"
+.asciz "f0t=1"
 STATIC_LABEL L2960
-.asciz "f0p=0"
+.asciz "f0t=Z"
 STATIC_LABEL L2961
-.asciz "f0p=1"
+.asciz "f0t=W"
 STATIC_LABEL L2962
-.asciz "f0p=Z"
+.asciz "f0t=L"
 STATIC_LABEL L2963
-.asciz "f0p=W"
+.asciz "f0t=H"
 STATIC_LABEL L2964
-.asciz "f0p=L"
-STATIC_LABEL L2965
-.asciz "f0p=H"
+.asciz "f0t=-"
 STATIC_LABEL L2966
-.asciz "f0p=-"
+.asciz "f0b=U"
+STATIC_LABEL L2967
+.asciz "f0b=X"
 STATIC_LABEL L2968
-.asciz "u0t=U"
+.asciz "f0b=0"
 STATIC_LABEL L2969
-.asciz "u0t=X"
+.asciz "f0b=1"
 STATIC_LABEL L2970
-.asciz "u0t=0"
+.asciz "f0b=Z"
 STATIC_LABEL L2971
-.asciz "u0t=1"
+.asciz "f0b=W"
 STATIC_LABEL L2972
-.asciz "u0t=Z"
+.asciz "f0b=L"
 STATIC_LABEL L2973
-.asciz "u0t=W"
+.asciz "f0b=H"
 STATIC_LABEL L2974
-.asciz "u0t=L"
-STATIC_LABEL L2975
-.asciz "u0t=H"
+.asciz "f0b=-"
 STATIC_LABEL L2976
-.asciz "u0t=-"
+.asciz "f0p=U"
+STATIC_LABEL L2977
+.asciz "f0p=X"
 STATIC_LABEL L2978
-.asciz "u0b=U"
+.asciz "f0p=0"
 STATIC_LABEL L2979
-.asciz "u0b=X"
+.asciz "f0p=1"
 STATIC_LABEL L2980
-.asciz "u0b=0"
+.asciz "f0p=Z"
 STATIC_LABEL L2981
-.asciz "u0b=1"
+.asciz "f0p=W"
 STATIC_LABEL L2982
-.asciz "u0b=Z"
+.asciz "f0p=L"
 STATIC_LABEL L2983
-.asciz "u0b=W"
+.asciz "f0p=H"
 STATIC_LABEL L2984
-.asciz "u0b=L"
-STATIC_LABEL L2985
-.asciz "u0b=H"
+.asciz "f0p=-"
 STATIC_LABEL L2986
-.asciz "u0b=-"
+.asciz "u0t=U"
+STATIC_LABEL L2987
+.asciz "u0t=X"
 STATIC_LABEL L2988
-.asciz "u0p=U"
+.asciz "u0t=0"
 STATIC_LABEL L2989
-.asciz "u0p=X"
+.asciz "u0t=1"
 STATIC_LABEL L2990
-.asciz "u0p=0"
+.asciz "u0t=Z"
 STATIC_LABEL L2991
-.asciz "u0p=1"
+.asciz "u0t=W"
 STATIC_LABEL L2992
-.asciz "u0p=Z"
+.asciz "u0t=L"
 STATIC_LABEL L2993
-.asciz "u0p=W"
+.asciz "u0t=H"
 STATIC_LABEL L2994
-.asciz "u0p=L"
-STATIC_LABEL L2995
-.asciz "u0p=H"
+.asciz "u0t=-"
 STATIC_LABEL L2996
-.asciz "u0p=-"
+.asciz "u0b=U"
+STATIC_LABEL L2997
+.asciz "u0b=X"
 STATIC_LABEL L2998
-.asciz "u1t=U"
+.asciz "u0b=0"
 STATIC_LABEL L2999
-.asciz "u1t=X"
+.asciz "u0b=1"
 STATIC_LABEL L3000
-.asciz "u1t=0"
+.asciz "u0b=Z"
 STATIC_LABEL L3001
-.asciz "u1t=1"
+.asciz "u0b=W"
 STATIC_LABEL L3002
-.asciz "u1t=Z"
+.asciz "u0b=L"
 STATIC_LABEL L3003
-.asciz "u1t=W"
+.asciz "u0b=H"
 STATIC_LABEL L3004
-.asciz "u1t=L"
-STATIC_LABEL L3005
-.asciz "u1t=H"
+.asciz "u0b=-"
 STATIC_LABEL L3006
-.asciz "u1t=-"
+.asciz "u0p=U"
+STATIC_LABEL L3007
+.asciz "u0p=X"
 STATIC_LABEL L3008
-.asciz "u1b=U"
+.asciz "u0p=0"
 STATIC_LABEL L3009
-.asciz "u1b=X"
+.asciz "u0p=1"
 STATIC_LABEL L3010
-.asciz "u1b=0"
+.asciz "u0p=Z"
 STATIC_LABEL L3011
-.asciz "u1b=1"
+.asciz "u0p=W"
 STATIC_LABEL L3012
-.asciz "u1b=Z"
+.asciz "u0p=L"
 STATIC_LABEL L3013
-.asciz "u1b=W"
+.asciz "u0p=H"
 STATIC_LABEL L3014
-.asciz "u1b=L"
-STATIC_LABEL L3015
-.asciz "u1b=H"
+.asciz "u0p=-"
 STATIC_LABEL L3016
-.asciz "u1b=-"
+.asciz "u1t=U"
+STATIC_LABEL L3017
+.asciz "u1t=X"
 STATIC_LABEL L3018
-.asciz "u1p=U"
+.asciz "u1t=0"
 STATIC_LABEL L3019
-.asciz "u1p=X"
+.asciz "u1t=1"
 STATIC_LABEL L3020
-.asciz "u1p=0"
+.asciz "u1t=Z"
 STATIC_LABEL L3021
-.asciz "u1p=1"
+.asciz "u1t=W"
 STATIC_LABEL L3022
-.asciz "u1p=Z"
+.asciz "u1t=L"
 STATIC_LABEL L3023
-.asciz "u1p=W"
+.asciz "u1t=H"
 STATIC_LABEL L3024
-.asciz "u1p=L"
-STATIC_LABEL L3025
-.asciz "u1p=H"
+.asciz "u1t=-"
 STATIC_LABEL L3026
-.asciz "u1p=-"
+.asciz "u1b=U"
+STATIC_LABEL L3027
+.asciz "u1b=X"
 STATIC_LABEL L3028
-.asciz "u2t=U"
+.asciz "u1b=0"
 STATIC_LABEL L3029
-.asciz "u2t=X"
+.asciz "u1b=1"
 STATIC_LABEL L3030
-.asciz "u2t=0"
+.asciz "u1b=Z"
 STATIC_LABEL L3031
-.asciz "u2t=1"
+.asciz "u1b=W"
 STATIC_LABEL L3032
-.asciz "u2t=Z"
+.asciz "u1b=L"
 STATIC_LABEL L3033
-.asciz "u2t=W"
+.asciz "u1b=H"
 STATIC_LABEL L3034
-.asciz "u2t=L"
-STATIC_LABEL L3035
-.asciz "u2t=H"
+.asciz "u1b=-"
 STATIC_LABEL L3036
-.asciz "u2t=-"
+.asciz "u1p=U"
+STATIC_LABEL L3037
+.asciz "u1p=X"
 STATIC_LABEL L3038
-.asciz "u2b=U"
+.asciz "u1p=0"
 STATIC_LABEL L3039
-.asciz "u2b=X"
+.asciz "u1p=1"
 STATIC_LABEL L3040
-.asciz "u2b=0"
+.asciz "u1p=Z"
 STATIC_LABEL L3041
-.asciz "u2b=1"
+.asciz "u1p=W"
 STATIC_LABEL L3042
-.asciz "u2b=Z"
+.asciz "u1p=L"
 STATIC_LABEL L3043
-.asciz "u2b=W"
+.asciz "u1p=H"
 STATIC_LABEL L3044
-.asciz "u2b=L"
-STATIC_LABEL L3045
-.asciz "u2b=H"
+.asciz "u1p=-"
 STATIC_LABEL L3046
-.asciz "u2b=-"
+.asciz "u2t=U"
+STATIC_LABEL L3047
+.asciz "u2t=X"
 STATIC_LABEL L3048
-.asciz "u2p=U"
+.asciz "u2t=0"
 STATIC_LABEL L3049
-.asciz "u2p=X"
+.asciz "u2t=1"
 STATIC_LABEL L3050
-.asciz "u2p=0"
+.asciz "u2t=Z"
 STATIC_LABEL L3051
-.asciz "u2p=1"
+.asciz "u2t=W"
 STATIC_LABEL L3052
-.asciz "u2p=Z"
+.asciz "u2t=L"
 STATIC_LABEL L3053
-.asciz "u2p=W"
+.asciz "u2t=H"
 STATIC_LABEL L3054
-.asciz "u2p=L"
-STATIC_LABEL L3055
-.asciz "u2p=H"
+.asciz "u2t=-"
 STATIC_LABEL L3056
-.asciz "u2p=-"
+.asciz "u2b=U"
+STATIC_LABEL L3057
+.asciz "u2b=X"
 STATIC_LABEL L3058
-.asciz "m0c=U"
+.asciz "u2b=0"
 STATIC_LABEL L3059
-.asciz "m0c=X"
+.asciz "u2b=1"
 STATIC_LABEL L3060
-.asciz "m0c=0"
+.asciz "u2b=Z"
 STATIC_LABEL L3061
-.asciz "m0c=1"
+.asciz "u2b=W"
 STATIC_LABEL L3062
-.asciz "m0c=Z"
+.asciz "u2b=L"
 STATIC_LABEL L3063
-.asciz "m0c=W"
+.asciz "u2b=H"
 STATIC_LABEL L3064
-.asciz "m0c=L"
-STATIC_LABEL L3065
-.asciz "m0c=H"
+.asciz "u2b=-"
 STATIC_LABEL L3066
-.asciz "m0c=-"
+.asciz "u2p=U"
+STATIC_LABEL L3067
+.asciz "u2p=X"
 STATIC_LABEL L3068
-.asciz "m0cy=U"
+.asciz "u2p=0"
 STATIC_LABEL L3069
-.asciz "m0cy=X"
+.asciz "u2p=1"
 STATIC_LABEL L3070
-.asciz "m0cy=0"
+.asciz "u2p=Z"
 STATIC_LABEL L3071
-.asciz "m0cy=1"
+.asciz "u2p=W"
 STATIC_LABEL L3072
-.asciz "m0cy=Z"
+.asciz "u2p=L"
 STATIC_LABEL L3073
-.asciz "m0cy=W"
+.asciz "u2p=H"
 STATIC_LABEL L3074
-.asciz "m0cy=L"
-STATIC_LABEL L3075
-.asciz "m0cy=H"
+.asciz "u2p=-"
 STATIC_LABEL L3076
-.asciz "m0cy=-"
+.asciz "m0c=U"
+STATIC_LABEL L3077
+.asciz "m0c=X"
 STATIC_LABEL L3078
-.asciz "m0b=U"
+.asciz "m0c=0"
 STATIC_LABEL L3079
-.asciz "m0b=X"
+.asciz "m0c=1"
 STATIC_LABEL L3080
-.asciz "m0b=0"
+.asciz "m0c=Z"
 STATIC_LABEL L3081
-.asciz "m0b=1"
+.asciz "m0c=W"
 STATIC_LABEL L3082
-.asciz "m0b=Z"
+.asciz "m0c=L"
 STATIC_LABEL L3083
-.asciz "m0b=W"
+.asciz "m0c=H"
 STATIC_LABEL L3084
-.asciz "m0b=L"
-STATIC_LABEL L3085
-.asciz "m0b=H"
+.asciz "m0c=-"
 STATIC_LABEL L3086
-.asciz "m0b=-"
+.asciz "m0cy=U"
+STATIC_LABEL L3087
+.asciz "m0cy=X"
 STATIC_LABEL L3088
-.asciz "m0by=U"
+.asciz "m0cy=0"
 STATIC_LABEL L3089
-.asciz "m0by=X"
+.asciz "m0cy=1"
 STATIC_LABEL L3090
-.asciz "m0by=0"
+.asciz "m0cy=Z"
 STATIC_LABEL L3091
-.asciz "m0by=1"
+.asciz "m0cy=W"
 STATIC_LABEL L3092
-.asciz "m0by=Z"
+.asciz "m0cy=L"
 STATIC_LABEL L3093
-.asciz "m0by=W"
+.asciz "m0cy=H"
 STATIC_LABEL L3094
-.asciz "m0by=L"
-STATIC_LABEL L3095
-.asciz "m0by=H"
+.asciz "m0cy=-"
 STATIC_LABEL L3096
-.asciz "m0by=-"
+.asciz "m0b=U"
+STATIC_LABEL L3097
+.asciz "m0b=X"
 STATIC_LABEL L3098
-.asciz "m0p=U"
+.asciz "m0b=0"
 STATIC_LABEL L3099
-.asciz "m0p=X"
+.asciz "m0b=1"
 STATIC_LABEL L3100
-.asciz "m0p=0"
+.asciz "m0b=Z"
 STATIC_LABEL L3101
-.asciz "m0p=1"
+.asciz "m0b=W"
 STATIC_LABEL L3102
-.asciz "m0p=Z"
+.asciz "m0b=L"
 STATIC_LABEL L3103
-.asciz "m0p=W"
+.asciz "m0b=H"
 STATIC_LABEL L3104
-.asciz "m0p=L"
-STATIC_LABEL L3105
-.asciz "m0p=H"
+.asciz "m0b=-"
 STATIC_LABEL L3106
-.asciz "m0p=-"
+.asciz "m0by=U"
+STATIC_LABEL L3107
+.asciz "m0by=X"
 STATIC_LABEL L3108
-.asciz "m0py=U"
+.asciz "m0by=0"
 STATIC_LABEL L3109
-.asciz "m0py=X"
+.asciz "m0by=1"
 STATIC_LABEL L3110
-.asciz "m0py=0"
+.asciz "m0by=Z"
 STATIC_LABEL L3111
-.asciz "m0py=1"
+.asciz "m0by=W"
 STATIC_LABEL L3112
-.asciz "m0py=Z"
+.asciz "m0by=L"
 STATIC_LABEL L3113
-.asciz "m0py=W"
+.asciz "m0by=H"
 STATIC_LABEL L3114
-.asciz "m0py=L"
-STATIC_LABEL L3115
-.asciz "m0py=H"
+.asciz "m0by=-"
 STATIC_LABEL L3116
-.asciz "m0py=-"
+.asciz "m0p=U"
+STATIC_LABEL L3117
+.asciz "m0p=X"
 STATIC_LABEL L3118
-.asciz "m1c=U"
+.asciz "m0p=0"
 STATIC_LABEL L3119
-.asciz "m1c=X"
+.asciz "m0p=1"
 STATIC_LABEL L3120
-.asciz "m1c=0"
+.asciz "m0p=Z"
 STATIC_LABEL L3121
-.asciz "m1c=1"
+.asciz "m0p=W"
 STATIC_LABEL L3122
-.asciz "m1c=Z"
+.asciz "m0p=L"
 STATIC_LABEL L3123
-.asciz "m1c=W"
+.asciz "m0p=H"
 STATIC_LABEL L3124
-.asciz "m1c=L"
-STATIC_LABEL L3125
-.asciz "m1c=H"
+.asciz "m0p=-"
 STATIC_LABEL L3126
-.asciz "m1c=-"
+.asciz "m0py=U"
+STATIC_LABEL L3127
+.asciz "m0py=X"
 STATIC_LABEL L3128
-.asciz "m1cy=U"
+.asciz "m0py=0"
 STATIC_LABEL L3129
-.asciz "m1cy=X"
+.asciz "m0py=1"
 STATIC_LABEL L3130
-.asciz "m1cy=0"
+.asciz "m0py=Z"
 STATIC_LABEL L3131
-.asciz "m1cy=1"
+.asciz "m0py=W"
 STATIC_LABEL L3132
-.asciz "m1cy=Z"
+.asciz "m0py=L"
 STATIC_LABEL L3133
-.asciz "m1cy=W"
+.asciz "m0py=H"
 STATIC_LABEL L3134
-.asciz "m1cy=L"
-STATIC_LABEL L3135
-.asciz "m1cy=H"
+.asciz "m0py=-"
 STATIC_LABEL L3136
-.asciz "m1cy=-"
+.asciz "m1c=U"
+STATIC_LABEL L3137
+.asciz "m1c=X"
 STATIC_LABEL L3138
-.asciz "m1b=U"
+.asciz "m1c=0"
 STATIC_LABEL L3139
-.asciz "m1b=X"
+.asciz "m1c=1"
 STATIC_LABEL L3140
-.asciz "m1b=0"
+.asciz "m1c=Z"
 STATIC_LABEL L3141
-.asciz "m1b=1"
+.asciz "m1c=W"
 STATIC_LABEL L3142
-.asciz "m1b=Z"
+.asciz "m1c=L"
 STATIC_LABEL L3143
-.asciz "m1b=W"
+.asciz "m1c=H"
 STATIC_LABEL L3144
-.asciz "m1b=L"
-STATIC_LABEL L3145
-.asciz "m1b=H"
+.asciz "m1c=-"
 STATIC_LABEL L3146
-.asciz "m1b=-"
+.asciz "m1cy=U"
+STATIC_LABEL L3147
+.asciz "m1cy=X"
 STATIC_LABEL L3148
-.asciz "m1by=U"
+.asciz "m1cy=0"
 STATIC_LABEL L3149
-.asciz "m1by=X"
+.asciz "m1cy=1"
 STATIC_LABEL L3150
-.asciz "m1by=0"
+.asciz "m1cy=Z"
 STATIC_LABEL L3151
-.asciz "m1by=1"
+.asciz "m1cy=W"
 STATIC_LABEL L3152
-.asciz "m1by=Z"
+.asciz "m1cy=L"
 STATIC_LABEL L3153
-.asciz "m1by=W"
+.asciz "m1cy=H"
 STATIC_LABEL L3154
-.asciz "m1by=L"
-STATIC_LABEL L3155
-.asciz "m1by=H"
+.asciz "m1cy=-"
 STATIC_LABEL L3156
-.asciz "m1by=-"
+.asciz "m1b=U"
+STATIC_LABEL L3157
+.asciz "m1b=X"
 STATIC_LABEL L3158
-.asciz "m1p=U"
+.asciz "m1b=0"
 STATIC_LABEL L3159
-.asciz "m1p=X"
+.asciz "m1b=1"
 STATIC_LABEL L3160
-.asciz "m1p=0"
+.asciz "m1b=Z"
 STATIC_LABEL L3161
-.asciz "m1p=1"
+.asciz "m1b=W"
 STATIC_LABEL L3162
-.asciz "m1p=Z"
+.asciz "m1b=L"
 STATIC_LABEL L3163
-.asciz "m1p=W"
+.asciz "m1b=H"
 STATIC_LABEL L3164
-.asciz "m1p=L"
-STATIC_LABEL L3165
-.asciz "m1p=H"
+.asciz "m1b=-"
 STATIC_LABEL L3166
-.asciz "m1p=-"
+.asciz "m1by=U"
+STATIC_LABEL L3167
+.asciz "m1by=X"
 STATIC_LABEL L3168
-.asciz "m1py=U"
+.asciz "m1by=0"
 STATIC_LABEL L3169
-.asciz "m1py=X"
+.asciz "m1by=1"
 STATIC_LABEL L3170
-.asciz "m1py=0"
+.asciz "m1by=Z"
 STATIC_LABEL L3171
-.asciz "m1py=1"
+.asciz "m1by=W"
 STATIC_LABEL L3172
-.asciz "m1py=Z"
+.asciz "m1by=L"
 STATIC_LABEL L3173
-.asciz "m1py=W"
+.asciz "m1by=H"
 STATIC_LABEL L3174
-.asciz "m1py=L"
-STATIC_LABEL L3175
-.asciz "m1py=H"
+.asciz "m1by=-"
 STATIC_LABEL L3176
-.asciz "m1py=-"
+.asciz "m1p=U"
+STATIC_LABEL L3177
+.asciz "m1p=X"
 STATIC_LABEL L3178
-.asciz "m2c=U"
+.asciz "m1p=0"
 STATIC_LABEL L3179
-.asciz "m2c=X"
+.asciz "m1p=1"
 STATIC_LABEL L3180
-.asciz "m2c=0"
+.asciz "m1p=Z"
 STATIC_LABEL L3181
-.asciz "m2c=1"
+.asciz "m1p=W"
 STATIC_LABEL L3182
-.asciz "m2c=Z"
+.asciz "m1p=L"
 STATIC_LABEL L3183
-.asciz "m2c=W"
+.asciz "m1p=H"
 STATIC_LABEL L3184
-.asciz "m2c=L"
-STATIC_LABEL L3185
-.asciz "m2c=H"
+.asciz "m1p=-"
 STATIC_LABEL L3186
-.asciz "m2c=-"
+.asciz "m1py=U"
+STATIC_LABEL L3187
+.asciz "m1py=X"
 STATIC_LABEL L3188
-.asciz "m2cy=U"
+.asciz "m1py=0"
 STATIC_LABEL L3189
-.asciz "m2cy=X"
+.asciz "m1py=1"
 STATIC_LABEL L3190
-.asciz "m2cy=0"
+.asciz "m1py=Z"
 STATIC_LABEL L3191
-.asciz "m2cy=1"
+.asciz "m1py=W"
 STATIC_LABEL L3192
-.asciz "m2cy=Z"
+.asciz "m1py=L"
 STATIC_LABEL L3193
-.asciz "m2cy=W"
+.asciz "m1py=H"
 STATIC_LABEL L3194
-.asciz "m2cy=L"
-STATIC_LABEL L3195
-.asciz "m2cy=H"
+.asciz "m1py=-"
 STATIC_LABEL L3196
-.asciz "m2cy=-"
+.asciz "m2c=U"
+STATIC_LABEL L3197
+.asciz "m2c=X"
 STATIC_LABEL L3198
-.asciz "m2b=U"
+.asciz "m2c=0"
 STATIC_LABEL L3199
-.asciz "m2b=X"
+.asciz "m2c=1"
 STATIC_LABEL L3200
-.asciz "m2b=0"
+.asciz "m2c=Z"
 STATIC_LABEL L3201
-.asciz "m2b=1"
+.asciz "m2c=W"
 STATIC_LABEL L3202
-.asciz "m2b=Z"
+.asciz "m2c=L"
 STATIC_LABEL L3203
-.asciz "m2b=W"
+.asciz "m2c=H"
 STATIC_LABEL L3204
-.asciz "m2b=L"
-STATIC_LABEL L3205
-.asciz "m2b=H"
+.asciz "m2c=-"
 STATIC_LABEL L3206
-.asciz "m2b=-"
+.asciz "m2cy=U"
+STATIC_LABEL L3207
+.asciz "m2cy=X"
 STATIC_LABEL L3208
-.asciz "m2by=U"
+.asciz "m2cy=0"
 STATIC_LABEL L3209
-.asciz "m2by=X"
+.asciz "m2cy=1"
 STATIC_LABEL L3210
-.asciz "m2by=0"
+.asciz "m2cy=Z"
 STATIC_LABEL L3211
-.asciz "m2by=1"
+.asciz "m2cy=W"
 STATIC_LABEL L3212
-.asciz "m2by=Z"
+.asciz "m2cy=L"
 STATIC_LABEL L3213
-.asciz "m2by=W"
+.asciz "m2cy=H"
 STATIC_LABEL L3214
-.asciz "m2by=L"
-STATIC_LABEL L3215
-.asciz "m2by=H"
+.asciz "m2cy=-"
 STATIC_LABEL L3216
-.asciz "m2by=-"
+.asciz "m2b=U"
+STATIC_LABEL L3217
+.asciz "m2b=X"
 STATIC_LABEL L3218
-.asciz "m2p=U"
+.asciz "m2b=0"
 STATIC_LABEL L3219
-.asciz "m2p=X"
+.asciz "m2b=1"
 STATIC_LABEL L3220
-.asciz "m2p=0"
+.asciz "m2b=Z"
 STATIC_LABEL L3221
-.asciz "m2p=1"
+.asciz "m2b=W"
 STATIC_LABEL L3222
-.asciz "m2p=Z"
+.asciz "m2b=L"
 STATIC_LABEL L3223
-.asciz "m2p=W"
+.asciz "m2b=H"
 STATIC_LABEL L3224
-.asciz "m2p=L"
-STATIC_LABEL L3225
-.asciz "m2p=H"
+.asciz "m2b=-"
 STATIC_LABEL L3226
-.asciz "m2p=-"
+.asciz "m2by=U"
+STATIC_LABEL L3227
+.asciz "m2by=X"
 STATIC_LABEL L3228
-.asciz "m2py=U"
+.asciz "m2by=0"
 STATIC_LABEL L3229
-.asciz "m2py=X"
+.asciz "m2by=1"
 STATIC_LABEL L3230
-.asciz "m2py=0"
+.asciz "m2by=Z"
 STATIC_LABEL L3231
-.asciz "m2py=1"
+.asciz "m2by=W"
 STATIC_LABEL L3232
-.asciz "m2py=Z"
+.asciz "m2by=L"
 STATIC_LABEL L3233
-.asciz "m2py=W"
+.asciz "m2by=H"
 STATIC_LABEL L3234
-.asciz "m2py=L"
-STATIC_LABEL L3235
-.asciz "m2py=H"
+.asciz "m2by=-"
 STATIC_LABEL L3236
-.asciz "m2py=-"
+.asciz "m2p=U"
+STATIC_LABEL L3237
+.asciz "m2p=X"
 STATIC_LABEL L3238
-.asciz "d0t=U"
+.asciz "m2p=0"
 STATIC_LABEL L3239
-.asciz "d0t=X"
+.asciz "m2p=1"
 STATIC_LABEL L3240
-.asciz "d0t=0"
+.asciz "m2p=Z"
 STATIC_LABEL L3241
-.asciz "d0t=1"
+.asciz "m2p=W"
 STATIC_LABEL L3242
-.asciz "d0t=Z"
+.asciz "m2p=L"
 STATIC_LABEL L3243
-.asciz "d0t=W"
+.asciz "m2p=H"
 STATIC_LABEL L3244
-.asciz "d0t=L"
-STATIC_LABEL L3245
-.asciz "d0t=H"
+.asciz "m2p=-"
 STATIC_LABEL L3246
-.asciz "d0t=-"
+.asciz "m2py=U"
+STATIC_LABEL L3247
+.asciz "m2py=X"
 STATIC_LABEL L3248
-.asciz "d0b=U"
+.asciz "m2py=0"
 STATIC_LABEL L3249
-.asciz "d0b=X"
+.asciz "m2py=1"
 STATIC_LABEL L3250
-.asciz "d0b=0"
+.asciz "m2py=Z"
 STATIC_LABEL L3251
-.asciz "d0b=1"
+.asciz "m2py=W"
 STATIC_LABEL L3252
-.asciz "d0b=Z"
+.asciz "m2py=L"
 STATIC_LABEL L3253
-.asciz "d0b=W"
+.asciz "m2py=H"
 STATIC_LABEL L3254
-.asciz "d0b=L"
-STATIC_LABEL L3255
-.asciz "d0b=H"
+.asciz "m2py=-"
 STATIC_LABEL L3256
-.asciz "d0b=-"
+.asciz "d0t=U"
+STATIC_LABEL L3257
+.asciz "d0t=X"
 STATIC_LABEL L3258
-.asciz "d0p=U"
+.asciz "d0t=0"
 STATIC_LABEL L3259
-.asciz "d0p=X"
+.asciz "d0t=1"
 STATIC_LABEL L3260
-.asciz "d0p=0"
+.asciz "d0t=Z"
 STATIC_LABEL L3261
-.asciz "d0p=1"
+.asciz "d0t=W"
 STATIC_LABEL L3262
-.asciz "d0p=Z"
+.asciz "d0t=L"
 STATIC_LABEL L3263
-.asciz "d0p=W"
+.asciz "d0t=H"
 STATIC_LABEL L3264
-.asciz "d0p=L"
-STATIC_LABEL L3265
-.asciz "d0p=H"
+.asciz "d0t=-"
 STATIC_LABEL L3266
-.asciz "d0p=-"
+.asciz "d0b=U"
+STATIC_LABEL L3267
+.asciz "d0b=X"
 STATIC_LABEL L3268
-.asciz "d1t=U"
+.asciz "d0b=0"
 STATIC_LABEL L3269
-.asciz "d1t=X"
+.asciz "d0b=1"
 STATIC_LABEL L3270
-.asciz "d1t=0"
+.asciz "d0b=Z"
 STATIC_LABEL L3271
-.asciz "d1t=1"
+.asciz "d0b=W"
 STATIC_LABEL L3272
-.asciz "d1t=Z"
+.asciz "d0b=L"
 STATIC_LABEL L3273
-.asciz "d1t=W"
+.asciz "d0b=H"
 STATIC_LABEL L3274
-.asciz "d1t=L"
-STATIC_LABEL L3275
-.asciz "d1t=H"
+.asciz "d0b=-"
 STATIC_LABEL L3276
-.asciz "d1t=-"
+.asciz "d0p=U"
+STATIC_LABEL L3277
+.asciz "d0p=X"
 STATIC_LABEL L3278
-.asciz "d1b=U"
+.asciz "d0p=0"
 STATIC_LABEL L3279
-.asciz "d1b=X"
+.asciz "d0p=1"
 STATIC_LABEL L3280
-.asciz "d1b=0"
+.asciz "d0p=Z"
 STATIC_LABEL L3281
-.asciz "d1b=1"
+.asciz "d0p=W"
 STATIC_LABEL L3282
-.asciz "d1b=Z"
+.asciz "d0p=L"
 STATIC_LABEL L3283
-.asciz "d1b=W"
+.asciz "d0p=H"
 STATIC_LABEL L3284
-.asciz "d1b=L"
-STATIC_LABEL L3285
-.asciz "d1b=H"
+.asciz "d0p=-"
 STATIC_LABEL L3286
-.asciz "d1b=-"
+.asciz "d1t=U"
+STATIC_LABEL L3287
+.asciz "d1t=X"
 STATIC_LABEL L3288
-.asciz "d1p=U"
+.asciz "d1t=0"
 STATIC_LABEL L3289
-.asciz "d1p=X"
+.asciz "d1t=1"
 STATIC_LABEL L3290
-.asciz "d1p=0"
+.asciz "d1t=Z"
 STATIC_LABEL L3291
-.asciz "d1p=1"
+.asciz "d1t=W"
 STATIC_LABEL L3292
-.asciz "d1p=Z"
+.asciz "d1t=L"
 STATIC_LABEL L3293
-.asciz "d1p=W"
+.asciz "d1t=H"
 STATIC_LABEL L3294
-.asciz "d1p=L"
-STATIC_LABEL L3295
-.asciz "d1p=H"
+.asciz "d1t=-"
 STATIC_LABEL L3296
-.asciz "d1p=-"
+.asciz "d1b=U"
+STATIC_LABEL L3297
+.asciz "d1b=X"
 STATIC_LABEL L3298
-.asciz "d2t=U"
+.asciz "d1b=0"
 STATIC_LABEL L3299
-.asciz "d2t=X"
+.asciz "d1b=1"
 STATIC_LABEL L3300
-.asciz "d2t=0"
+.asciz "d1b=Z"
 STATIC_LABEL L3301
-.asciz "d2t=1"
+.asciz "d1b=W"
 STATIC_LABEL L3302
-.asciz "d2t=Z"
+.asciz "d1b=L"
 STATIC_LABEL L3303
-.asciz "d2t=W"
+.asciz "d1b=H"
 STATIC_LABEL L3304
-.asciz "d2t=L"
-STATIC_LABEL L3305
-.asciz "d2t=H"
+.asciz "d1b=-"
 STATIC_LABEL L3306
-.asciz "d2t=-"
+.asciz "d1p=U"
+STATIC_LABEL L3307
+.asciz "d1p=X"
 STATIC_LABEL L3308
-.asciz "d2b=U"
+.asciz "d1p=0"
 STATIC_LABEL L3309
-.asciz "d2b=X"
+.asciz "d1p=1"
 STATIC_LABEL L3310
-.asciz "d2b=0"
+.asciz "d1p=Z"
 STATIC_LABEL L3311
-.asciz "d2b=1"
+.asciz "d1p=W"
 STATIC_LABEL L3312
-.asciz "d2b=Z"
+.asciz "d1p=L"
 STATIC_LABEL L3313
-.asciz "d2b=W"
+.asciz "d1p=H"
 STATIC_LABEL L3314
-.asciz "d2b=L"
-STATIC_LABEL L3315
-.asciz "d2b=H"
+.asciz "d1p=-"
 STATIC_LABEL L3316
-.asciz "d2b=-"
+.asciz "d2t=U"
+STATIC_LABEL L3317
+.asciz "d2t=X"
 STATIC_LABEL L3318
-.asciz "d2p=U"
+.asciz "d2t=0"
 STATIC_LABEL L3319
-.asciz "d2p=X"
+.asciz "d2t=1"
 STATIC_LABEL L3320
-.asciz "d2p=0"
+.asciz "d2t=Z"
 STATIC_LABEL L3321
-.asciz "d2p=1"
+.asciz "d2t=W"
 STATIC_LABEL L3322
-.asciz "d2p=Z"
+.asciz "d2t=L"
 STATIC_LABEL L3323
-.asciz "d2p=W"
+.asciz "d2t=H"
 STATIC_LABEL L3324
-.asciz "d2p=L"
-STATIC_LABEL L3325
-.asciz "d2p=H"
+.asciz "d2t=-"
 STATIC_LABEL L3326
-.asciz "d2p=-"
+.asciz "d2b=U"
+STATIC_LABEL L3327
+.asciz "d2b=X"
 STATIC_LABEL L3328
-.asciz "d3t=U"
+.asciz "d2b=0"
 STATIC_LABEL L3329
-.asciz "d3t=X"
+.asciz "d2b=1"
 STATIC_LABEL L3330
-.asciz "d3t=0"
+.asciz "d2b=Z"
 STATIC_LABEL L3331
-.asciz "d3t=1"
+.asciz "d2b=W"
 STATIC_LABEL L3332
-.asciz "d3t=Z"
+.asciz "d2b=L"
 STATIC_LABEL L3333
-.asciz "d3t=W"
+.asciz "d2b=H"
 STATIC_LABEL L3334
-.asciz "d3t=L"
-STATIC_LABEL L3335
-.asciz "d3t=H"
+.asciz "d2b=-"
 STATIC_LABEL L3336
-.asciz "d3t=-"
+.asciz "d2p=U"
+STATIC_LABEL L3337
+.asciz "d2p=X"
 STATIC_LABEL L3338
-.asciz "d3b=U"
+.asciz "d2p=0"
 STATIC_LABEL L3339
-.asciz "d3b=X"
+.asciz "d2p=1"
 STATIC_LABEL L3340
-.asciz "d3b=0"
+.asciz "d2p=Z"
 STATIC_LABEL L3341
-.asciz "d3b=1"
+.asciz "d2p=W"
 STATIC_LABEL L3342
-.asciz "d3b=Z"
+.asciz "d2p=L"
 STATIC_LABEL L3343
-.asciz "d3b=W"
+.asciz "d2p=H"
 STATIC_LABEL L3344
-.asciz "d3b=L"
-STATIC_LABEL L3345
-.asciz "d3b=H"
+.asciz "d2p=-"
 STATIC_LABEL L3346
-.asciz "d3b=-"
+.asciz "d3t=U"
+STATIC_LABEL L3347
+.asciz "d3t=X"
 STATIC_LABEL L3348
-.asciz "d3p=U"
+.asciz "d3t=0"
 STATIC_LABEL L3349
-.asciz "d3p=X"
+.asciz "d3t=1"
 STATIC_LABEL L3350
-.asciz "d3p=0"
+.asciz "d3t=Z"
 STATIC_LABEL L3351
-.asciz "d3p=1"
+.asciz "d3t=W"
 STATIC_LABEL L3352
-.asciz "d3p=Z"
+.asciz "d3t=L"
 STATIC_LABEL L3353
-.asciz "d3p=W"
+.asciz "d3t=H"
 STATIC_LABEL L3354
-.asciz "d3p=L"
-STATIC_LABEL L3355
-.asciz "d3p=H"
+.asciz "d3t=-"
 STATIC_LABEL L3356
-.asciz "d3p=-"
+.asciz "d3b=U"
+STATIC_LABEL L3357
+.asciz "d3b=X"
 STATIC_LABEL L3358
-.asciz "d4t=U"
+.asciz "d3b=0"
 STATIC_LABEL L3359
-.asciz "d4t=X"
+.asciz "d3b=1"
 STATIC_LABEL L3360
-.asciz "d4t=0"
+.asciz "d3b=Z"
 STATIC_LABEL L3361
-.asciz "d4t=1"
+.asciz "d3b=W"
 STATIC_LABEL L3362
-.asciz "d4t=Z"
+.asciz "d3b=L"
 STATIC_LABEL L3363
-.asciz "d4t=W"
+.asciz "d3b=H"
 STATIC_LABEL L3364
-.asciz "d4t=L"
-STATIC_LABEL L3365
-.asciz "d4t=H"
+.asciz "d3b=-"
 STATIC_LABEL L3366
-.asciz "d4t=-"
+.asciz "d3p=U"
+STATIC_LABEL L3367
+.asciz "d3p=X"
 STATIC_LABEL L3368
-.asciz "d4b=U"
+.asciz "d3p=0"
 STATIC_LABEL L3369
-.asciz "d4b=X"
+.asciz "d3p=1"
 STATIC_LABEL L3370
-.asciz "d4b=0"
+.asciz "d3p=Z"
 STATIC_LABEL L3371
-.asciz "d4b=1"
+.asciz "d3p=W"
 STATIC_LABEL L3372
-.asciz "d4b=Z"
+.asciz "d3p=L"
 STATIC_LABEL L3373
-.asciz "d4b=W"
+.asciz "d3p=H"
 STATIC_LABEL L3374
-.asciz "d4b=L"
-STATIC_LABEL L3375
-.asciz "d4b=H"
+.asciz "d3p=-"
 STATIC_LABEL L3376
-.asciz "d4b=-"
+.asciz "d4t=U"
+STATIC_LABEL L3377
+.asciz "d4t=X"
 STATIC_LABEL L3378
-.asciz "d4p=U"
+.asciz "d4t=0"
 STATIC_LABEL L3379
-.asciz "d4p=X"
+.asciz "d4t=1"
 STATIC_LABEL L3380
-.asciz "d4p=0"
+.asciz "d4t=Z"
 STATIC_LABEL L3381
-.asciz "d4p=1"
+.asciz "d4t=W"
 STATIC_LABEL L3382
-.asciz "d4p=Z"
+.asciz "d4t=L"
 STATIC_LABEL L3383
-.asciz "d4p=W"
+.asciz "d4t=H"
 STATIC_LABEL L3384
-.asciz "d4p=L"
-STATIC_LABEL L3385
-.asciz "d4p=H"
+.asciz "d4t=-"
 STATIC_LABEL L3386
-.asciz "d4p=-"
+.asciz "d4b=U"
+STATIC_LABEL L3387
+.asciz "d4b=X"
 STATIC_LABEL L3388
-.asciz "d5t=U"
+.asciz "d4b=0"
 STATIC_LABEL L3389
-.asciz "d5t=X"
+.asciz "d4b=1"
 STATIC_LABEL L3390
-.asciz "d5t=0"
+.asciz "d4b=Z"
 STATIC_LABEL L3391
-.asciz "d5t=1"
+.asciz "d4b=W"
 STATIC_LABEL L3392
-.asciz "d5t=Z"
+.asciz "d4b=L"
 STATIC_LABEL L3393
-.asciz "d5t=W"
+.asciz "d4b=H"
 STATIC_LABEL L3394
-.asciz "d5t=L"
-STATIC_LABEL L3395
-.asciz "d5t=H"
+.asciz "d4b=-"
 STATIC_LABEL L3396
-.asciz "d5t=-"
+.asciz "d4p=U"
+STATIC_LABEL L3397
+.asciz "d4p=X"
 STATIC_LABEL L3398
-.asciz "d5b=U"
+.asciz "d4p=0"
 STATIC_LABEL L3399
-.asciz "d5b=X"
+.asciz "d4p=1"
 STATIC_LABEL L3400
-.asciz "d5b=0"
+.asciz "d4p=Z"
 STATIC_LABEL L3401
-.asciz "d5b=1"
+.asciz "d4p=W"
 STATIC_LABEL L3402
-.asciz "d5b=Z"
+.asciz "d4p=L"
 STATIC_LABEL L3403
-.asciz "d5b=W"
+.asciz "d4p=H"
 STATIC_LABEL L3404
-.asciz "d5b=L"
-STATIC_LABEL L3405
-.asciz "d5b=H"
+.asciz "d4p=-"
 STATIC_LABEL L3406
-.asciz "d5b=-"
+.asciz "d5t=U"
+STATIC_LABEL L3407
+.asciz "d5t=X"
 STATIC_LABEL L3408
-.asciz "d5p=U"
+.asciz "d5t=0"
 STATIC_LABEL L3409
-.asciz "d5p=X"
+.asciz "d5t=1"
 STATIC_LABEL L3410
-.asciz "d5p=0"
+.asciz "d5t=Z"
 STATIC_LABEL L3411
-.asciz "d5p=1"
+.asciz "d5t=W"
 STATIC_LABEL L3412
-.asciz "d5p=Z"
+.asciz "d5t=L"
 STATIC_LABEL L3413
-.asciz "d5p=W"
+.asciz "d5t=H"
 STATIC_LABEL L3414
-.asciz "d5p=L"
-STATIC_LABEL L3415
-.asciz "d5p=H"
+.asciz "d5t=-"
 STATIC_LABEL L3416
-.asciz "d5p=-"
+.asciz "d5b=U"
+STATIC_LABEL L3417
+.asciz "d5b=X"
 STATIC_LABEL L3418
-.asciz "w0a=U"
+.asciz "d5b=0"
 STATIC_LABEL L3419
-.asciz "w0a=X"
+.asciz "d5b=1"
 STATIC_LABEL L3420
-.asciz "w0a=0"
+.asciz "d5b=Z"
 STATIC_LABEL L3421
-.asciz "w0a=1"
+.asciz "d5b=W"
 STATIC_LABEL L3422
-.asciz "w0a=Z"
+.asciz "d5b=L"
 STATIC_LABEL L3423
-.asciz "w0a=W"
+.asciz "d5b=H"
 STATIC_LABEL L3424
-.asciz "w0a=L"
-STATIC_LABEL L3425
-.asciz "w0a=H"
+.asciz "d5b=-"
 STATIC_LABEL L3426
-.asciz "w0a=-"
+.asciz "d5p=U"
+STATIC_LABEL L3427
+.asciz "d5p=X"
 STATIC_LABEL L3428
-.asciz "w0p=U"
+.asciz "d5p=0"
 STATIC_LABEL L3429
-.asciz "w0p=X"
+.asciz "d5p=1"
 STATIC_LABEL L3430
-.asciz "w0p=0"
+.asciz "d5p=Z"
 STATIC_LABEL L3431
-.asciz "w0p=1"
+.asciz "d5p=W"
 STATIC_LABEL L3432
-.asciz "w0p=Z"
+.asciz "d5p=L"
 STATIC_LABEL L3433
-.asciz "w0p=W"
+.asciz "d5p=H"
 STATIC_LABEL L3434
-.asciz "w0p=L"
-STATIC_LABEL L3435
-.asciz "w0p=H"
+.asciz "d5p=-"
 STATIC_LABEL L3436
-.asciz "w0p=-"
+.asciz "w0a=U"
+STATIC_LABEL L3437
+.asciz "w0a=X"
 STATIC_LABEL L3438
-.asciz "w1a=U"
+.asciz "w0a=0"
 STATIC_LABEL L3439
-.asciz "w1a=X"
+.asciz "w0a=1"
 STATIC_LABEL L3440
-.asciz "w1a=0"
+.asciz "w0a=Z"
 STATIC_LABEL L3441
-.asciz "w1a=1"
+.asciz "w0a=W"
 STATIC_LABEL L3442
-.asciz "w1a=Z"
+.asciz "w0a=L"
 STATIC_LABEL L3443
-.asciz "w1a=W"
+.asciz "w0a=H"
 STATIC_LABEL L3444
-.asciz "w1a=L"
-STATIC_LABEL L3445
-.asciz "w1a=H"
+.asciz "w0a=-"
 STATIC_LABEL L3446
-.asciz "w1a=-"
+.asciz "w0p=U"
+STATIC_LABEL L3447
+.asciz "w0p=X"
 STATIC_LABEL L3448
-.asciz "w1p=U"
+.asciz "w0p=0"
 STATIC_LABEL L3449
-.asciz "w1p=X"
+.asciz "w0p=1"
 STATIC_LABEL L3450
-.asciz "w1p=0"
+.asciz "w0p=Z"
 STATIC_LABEL L3451
-.asciz "w1p=1"
+.asciz "w0p=W"
 STATIC_LABEL L3452
-.asciz "w1p=Z"
+.asciz "w0p=L"
 STATIC_LABEL L3453
-.asciz "w1p=W"
+.asciz "w0p=H"
 STATIC_LABEL L3454
-.asciz "w1p=L"
-STATIC_LABEL L3455
-.asciz "w1p=H"
+.asciz "w0p=-"
 STATIC_LABEL L3456
-.asciz "w1p=-"
+.asciz "w1a=U"
+STATIC_LABEL L3457
+.asciz "w1a=X"
 STATIC_LABEL L3458
-.asciz "w2a=U"
+.asciz "w1a=0"
 STATIC_LABEL L3459
-.asciz "w2a=X"
+.asciz "w1a=1"
 STATIC_LABEL L3460
-.asciz "w2a=0"
+.asciz "w1a=Z"
 STATIC_LABEL L3461
-.asciz "w2a=1"
+.asciz "w1a=W"
 STATIC_LABEL L3462
-.asciz "w2a=Z"
+.asciz "w1a=L"
 STATIC_LABEL L3463
-.asciz "w2a=W"
+.asciz "w1a=H"
 STATIC_LABEL L3464
-.asciz "w2a=L"
-STATIC_LABEL L3465
-.asciz "w2a=H"
+.asciz "w1a=-"
 STATIC_LABEL L3466
-.asciz "w2a=-"
+.asciz "w1p=U"
+STATIC_LABEL L3467
+.asciz "w1p=X"
 STATIC_LABEL L3468
-.asciz "w2p=U"
+.asciz "w1p=0"
 STATIC_LABEL L3469
-.asciz "w2p=X"
+.asciz "w1p=1"
 STATIC_LABEL L3470
-.asciz "w2p=0"
+.asciz "w1p=Z"
 STATIC_LABEL L3471
-.asciz "w2p=1"
+.asciz "w1p=W"
 STATIC_LABEL L3472
-.asciz "w2p=Z"
+.asciz "w1p=L"
 STATIC_LABEL L3473
-.asciz "w2p=W"
+.asciz "w1p=H"
 STATIC_LABEL L3474
-.asciz "w2p=L"
-STATIC_LABEL L3475
-.asciz "w2p=H"
+.asciz "w1p=-"
 STATIC_LABEL L3476
-.asciz "w2p=-"
+.asciz "w2a=U"
+STATIC_LABEL L3477
+.asciz "w2a=X"
 STATIC_LABEL L3478
-.asciz "w3a=U"
+.asciz "w2a=0"
 STATIC_LABEL L3479
-.asciz "w3a=X"
+.asciz "w2a=1"
 STATIC_LABEL L3480
-.asciz "w3a=0"
+.asciz "w2a=Z"
 STATIC_LABEL L3481
-.asciz "w3a=1"
+.asciz "w2a=W"
 STATIC_LABEL L3482
-.asciz "w3a=Z"
+.asciz "w2a=L"
 STATIC_LABEL L3483
-.asciz "w3a=W"
+.asciz "w2a=H"
 STATIC_LABEL L3484
-.asciz "w3a=L"
-STATIC_LABEL L3485
-.asciz "w3a=H"
+.asciz "w2a=-"
 STATIC_LABEL L3486
-.asciz "w3a=-"
+.asciz "w2p=U"
+STATIC_LABEL L3487
+.asciz "w2p=X"
 STATIC_LABEL L3488
-.asciz "w3p=U"
+.asciz "w2p=0"
 STATIC_LABEL L3489
-.asciz "w3p=X"
+.asciz "w2p=1"
 STATIC_LABEL L3490
-.asciz "w3p=0"
+.asciz "w2p=Z"
 STATIC_LABEL L3491
-.asciz "w3p=1"
+.asciz "w2p=W"
 STATIC_LABEL L3492
-.asciz "w3p=Z"
+.asciz "w2p=L"
 STATIC_LABEL L3493
-.asciz "w3p=W"
+.asciz "w2p=H"
 STATIC_LABEL L3494
-.asciz "w3p=L"
-STATIC_LABEL L3495
-.asciz "w3p=H"
+.asciz "w2p=-"
 STATIC_LABEL L3496
+.asciz "w3a=U"
+STATIC_LABEL L3497
+.asciz "w3a=X"
+STATIC_LABEL L3498
+.asciz "w3a=0"
+STATIC_LABEL L3499
+.asciz "w3a=1"
+STATIC_LABEL L3500
+.asciz "w3a=Z"
+STATIC_LABEL L3501
+.asciz "w3a=W"
+STATIC_LABEL L3502
+.asciz "w3a=L"
+STATIC_LABEL L3503
+.asciz "w3a=H"
+STATIC_LABEL L3504
+.asciz "w3a=-"
+STATIC_LABEL L3506
+.asciz "w3p=U"
+STATIC_LABEL L3507
+.asciz "w3p=X"
+STATIC_LABEL L3508
+.asciz "w3p=0"
+STATIC_LABEL L3509
+.asciz "w3p=1"
+STATIC_LABEL L3510
+.asciz "w3p=Z"
+STATIC_LABEL L3511
+.asciz "w3p=W"
+STATIC_LABEL L3512
+.asciz "w3p=L"
+STATIC_LABEL L3513
+.asciz "w3p=H"
+STATIC_LABEL L3514
 .asciz "w3p=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
@@ -12418,11 +12512,11 @@ L3:
         LINE #140
         C_PARAM #0
         C_PARAM #0
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM &[esi+2520]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
-        C_PARAM 4ns
+        C_PARAM 3ns
         C_PARAM L1632
         C_PARAM L1634
         C_PARAM @unit2#1
@@ -12441,7 +12535,7 @@ L3:
         LINE #142
         C_PARAM #0
         C_PARAM #0
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+0]
         C_PARAM &[esi+2560]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
@@ -12466,7 +12560,7 @@ L3:
         LINE #144
         C_PARAM #0
         C_PARAM #0
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+40]
         C_PARAM &[esi+2600]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
@@ -12491,11 +12585,11 @@ L3:
         LINE #146
         C_PARAM #0
         C_PARAM #0
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+20]
         C_PARAM &[esi+2640]
         C_PARAM #0                       ; alias allowed
         C_PARAM #2
-        C_PARAM 1ns
+        C_PARAM 5ns
         C_PARAM L1648
         C_PARAM L1650
         C_PARAM @unit2#1
@@ -12515,28 +12609,28 @@ L3:
         LINE #141
         C_PARAM #0
         C_PARAM m4[esi+2540]
-        C_PARAM m4[esi+0]
-        C_PARAM 4ns
+        C_PARAM m4[esi+20]
+        C_PARAM 3ns
         C_CALL_PROC @VitalWireDelay_init
         LINE #143
         C_PARAM #0
         C_PARAM m4[esi+2580]
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+0]
         C_PARAM L1640
         C_PARAM L1651
         C_CALL_PROC @VitalWireDelay01Z_init
         LINE #145
         C_PARAM #0
         C_PARAM m4[esi+2620]
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+40]
         C_PARAM L1646
         C_PARAM L1652
         C_CALL_PROC @VitalWireDelay01Z_init
         LINE #147
         C_PARAM #0
         C_PARAM m4[esi+2660]
-        C_PARAM m4[esi+40]
-        C_PARAM 1ns
+        C_PARAM m4[esi+20]
+        C_PARAM 5ns
         C_CALL_PROC @VitalSignalDelay_init
         LINE #20
         C_PARAM #0
@@ -13671,10 +13765,10 @@ L3:
         C_PARAM #0
         C_PARAM L1685
         C_PARAM #1
-        C_PARAM #5
+        C_PARAM #6
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #11
+        C_PARAM #12
         C_PARAM #1
         C_PARAM #3
         C_PARAM #2
@@ -13685,8 +13779,8 @@ L3:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #7
-        C_PARAM #9
+        C_PARAM #8
+        C_PARAM #10
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
@@ -13694,8 +13788,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
-        C_PARAM #6
         C_PARAM #7
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #7
         C_PARAM #0
@@ -13703,7 +13797,7 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #3
-        C_PARAM #6
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+20]
@@ -13725,14 +13819,18 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #10 ; the check's result
+        C_PARAM #6
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
         C_PARAM 3ns
         C_PARAM 9ns
-        C_PARAM 7ns
-        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM L1688
@@ -13741,23 +13839,23 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #9 ; the check's result
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; active high
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 2ns
+        C_PARAM L1691 ; condition
+        C_PARAM #0
+        C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1691
         C_PARAM L1692
+        C_PARAM L1693
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13783,12 +13881,12 @@ L3:
         LINE #45
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1693
+        C_PARAM L1694
         C_PARAM #1
-        C_PARAM #5
+        C_PARAM #6
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #11
+        C_PARAM #12
         C_PARAM #1
         C_PARAM #3
         C_PARAM #2
@@ -13799,8 +13897,8 @@ L3:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #7
-        C_PARAM #9
+        C_PARAM #8
+        C_PARAM #10
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
@@ -13808,8 +13906,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
-        C_PARAM #6
         C_PARAM #7
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #7
         C_PARAM #0
@@ -13817,7 +13915,7 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #3
-        C_PARAM #6
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+20]
@@ -13839,39 +13937,43 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #10 ; the check's result
+        C_PARAM #6
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
         C_PARAM 3ns
         C_PARAM 9ns
-        C_PARAM 7ns
-        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1695
         C_PARAM L1696
+        C_PARAM L1697
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #9 ; the check's result
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; active high
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 2ns
+        C_PARAM L1698 ; condition
+        C_PARAM #0
+        C_PARAM #1 ; active low
         C_PARAM #1 ; '\'
-        C_PARAM L1697
-        C_PARAM L1698
+        C_PARAM L1699
+        C_PARAM L1700
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -13879,7 +13981,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+620]
         C_PARAM #0 ; U
-        C_PARAM L1694
+        C_PARAM L1695
         C_PARAM L1232
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -13897,24 +13999,24 @@ L3:
         LINE #47
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1699
+        C_PARAM L1701
         C_PARAM #1
-        C_PARAM #5
+        C_PARAM #4
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #10
         C_PARAM #1
         C_PARAM #3
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #11
+        C_PARAM #7
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #7
-        C_PARAM #11
+        C_PARAM #6
+        C_PARAM #8
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
@@ -13922,8 +14024,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
+        C_PARAM #5
         C_PARAM #6
-        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
@@ -13931,7 +14033,7 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #2
-        C_PARAM #6
+        C_PARAM #5
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+0]
@@ -13949,47 +14051,6 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #5
-        C_PARAM m4[esi+60]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 1ns
-        C_PARAM 9ns
-        C_PARAM 6ns
-        C_PARAM 8ns
-        C_PARAM L1701 ; condition
-        C_PARAM #0
-        C_PARAM L1702
-        C_PARAM L1703
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; active high
-        C_PARAM #0 ; '/'
-        C_PARAM L1704
-        C_PARAM L1705
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
@@ -14000,22 +14061,37 @@ L3:
         C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM 0ns
-        C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM L1706 ; condition
-        C_PARAM #0
-        C_PARAM #1 ; '\'
-        C_PARAM L1707
-        C_PARAM L1708
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1703
+        C_PARAM L1704
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 3ns
+        C_PARAM 6ns
+        C_PARAM 9ns
+        C_PARAM 7ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1705
+        C_PARAM L1706
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+660]
         C_PARAM #0 ; U
-        C_PARAM L1700
+        C_PARAM L1702
         C_PARAM L1240
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -14033,24 +14109,24 @@ L3:
         LINE #48
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1709
+        C_PARAM L1707
         C_PARAM #1
-        C_PARAM #5
+        C_PARAM #4
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #10
         C_PARAM #1
         C_PARAM #3
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #11
+        C_PARAM #7
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #7
-        C_PARAM #11
+        C_PARAM #6
+        C_PARAM #8
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
@@ -14058,8 +14134,8 @@ L3:
         C_PARAM #1
         C_PARAM #2
         C_PARAM #1
+        C_PARAM #5
         C_PARAM #6
-        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
@@ -14067,7 +14143,7 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #2
-        C_PARAM #6
+        C_PARAM #5
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+0]
@@ -14085,47 +14161,6 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #5
-        C_PARAM m4[esi+60]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 1ns
-        C_PARAM 9ns
-        C_PARAM 6ns
-        C_PARAM 8ns
-        C_PARAM L1711 ; condition
-        C_PARAM #0
-        C_PARAM L1712
-        C_PARAM L1713
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; active high
-        C_PARAM #0 ; '/'
-        C_PARAM L1714
-        C_PARAM L1715
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
@@ -14136,22 +14171,37 @@ L3:
         C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM 0ns
-        C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM L1716 ; condition
-        C_PARAM #0
-        C_PARAM #1 ; '\'
-        C_PARAM L1717
-        C_PARAM L1718
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1709
+        C_PARAM L1710
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 3ns
+        C_PARAM 6ns
+        C_PARAM 9ns
+        C_PARAM 7ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1711
+        C_PARAM L1712
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+680]
         C_PARAM #0 ; U
-        C_PARAM L1710
+        C_PARAM L1708
         C_PARAM L1244
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -14169,24 +14219,24 @@ L3:
         LINE #50
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1719
+        C_PARAM L1713
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #13
         C_PARAM #1
         C_PARAM #4
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #12
+        C_PARAM #11
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #8
-        C_PARAM #11
+        C_PARAM #10
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #12
@@ -14233,7 +14283,7 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #11 ; the check's result
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
@@ -14241,40 +14291,61 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 5ns
         C_PARAM 2ns
-        C_PARAM 5ns
         C_PARAM 3ns
-        C_PARAM L1721 ; condition
-        C_PARAM #0
-        C_PARAM #0 ; '/'
-        C_PARAM L1722
-        C_PARAM L1723
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 0ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1715
+        C_PARAM L1716
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 3ns
-        C_PARAM 12ns
-        C_PARAM 3ns
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM 11ns
+        C_PARAM 2ns
         C_PARAM 7ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1724
-        C_PARAM L1725
+        C_PARAM L1717 ; condition
+        C_PARAM #0
+        C_PARAM L1718
+        C_PARAM L1719
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; '\'
+        C_PARAM L1720
+        C_PARAM L1721
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+720]
         C_PARAM #0 ; U
-        C_PARAM L1720
+        C_PARAM L1714
         C_PARAM L1252
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -14292,24 +14363,24 @@ L3:
         LINE #51
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1726
+        C_PARAM L1722
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #13
         C_PARAM #1
         C_PARAM #4
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #12
+        C_PARAM #11
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #8
-        C_PARAM #11
+        C_PARAM #10
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #12
@@ -14356,7 +14427,7 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #11 ; the check's result
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
@@ -14364,40 +14435,61 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 5ns
         C_PARAM 2ns
-        C_PARAM 5ns
         C_PARAM 3ns
-        C_PARAM L1728 ; condition
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 0ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1724
+        C_PARAM L1725
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM 11ns
+        C_PARAM 2ns
+        C_PARAM 7ns
+        C_PARAM L1726 ; condition
         C_PARAM #0
-        C_PARAM #0 ; '/'
+        C_PARAM L1727
+        C_PARAM L1728
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; '\'
         C_PARAM L1729
         C_PARAM L1730
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 3ns
-        C_PARAM 12ns
-        C_PARAM 3ns
-        C_PARAM 7ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1731
-        C_PARAM L1732
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+740]
         C_PARAM #0 ; U
-        C_PARAM L1727
+        C_PARAM L1723
         C_PARAM L1256
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -14415,24 +14507,24 @@ L3:
         LINE #53
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1733
+        C_PARAM L1731
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #3
         C_PARAM #0
         C_PARAM #0
         C_PARAM #9
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #8
+        C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #5
-        C_PARAM #7
+        C_PARAM #4
+        C_PARAM #8
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #12
@@ -14441,22 +14533,18 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #5
+        C_PARAM #4
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+100]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #3
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #4
-        C_PARAM m4[esi+0]
+        C_PARAM #3
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
@@ -14464,13 +14552,13 @@ L3:
         C_PARAM L1690
         C_PARAM L1128
         C_PARAM 1ns
-        C_PARAM 13ns
-        C_PARAM 5ns
+        C_PARAM 14ns
+        C_PARAM 8ns
         C_PARAM 9ns
-        C_PARAM L1735 ; condition
-        C_PARAM #0
-        C_PARAM L1736
-        C_PARAM L1737
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1733
+        C_PARAM L1734
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14479,19 +14567,41 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
         C_PARAM 2ns
-        C_PARAM 3ns
         C_PARAM 5ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1735
+        C_PARAM L1736
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #6 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
+        C_PARAM L1737
         C_PARAM L1738
-        C_PARAM L1739
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14499,7 +14609,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+780]
         C_PARAM #0 ; U
-        C_PARAM L1734
+        C_PARAM L1732
         C_PARAM L1264
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -14517,24 +14627,24 @@ L3:
         LINE #54
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1740
+        C_PARAM L1739
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #3
         C_PARAM #0
         C_PARAM #0
         C_PARAM #9
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #8
+        C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #5
-        C_PARAM #7
+        C_PARAM #4
+        C_PARAM #8
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #12
@@ -14543,22 +14653,18 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #5
+        C_PARAM #4
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+100]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #3
         C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #4
-        C_PARAM m4[esi+0]
+        C_PARAM #3
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #8 ; the check's result
@@ -14566,13 +14672,13 @@ L3:
         C_PARAM L1690
         C_PARAM L1128
         C_PARAM 1ns
-        C_PARAM 13ns
-        C_PARAM 5ns
+        C_PARAM 14ns
+        C_PARAM 8ns
         C_PARAM 9ns
-        C_PARAM L1742 ; condition
-        C_PARAM #0
-        C_PARAM L1743
-        C_PARAM L1744
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1741
+        C_PARAM L1742
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -14581,13 +14687,35 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
         C_PARAM 2ns
-        C_PARAM 3ns
         C_PARAM 5ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1743
+        C_PARAM L1744
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #6 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 2ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #0 ; active high
@@ -14601,7 +14729,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+800]
         C_PARAM #0 ; U
-        C_PARAM L1741
+        C_PARAM L1740
         C_PARAM L1268
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -14624,14 +14752,14 @@ L3:
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #11
         C_PARAM #1
         C_PARAM #3
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #12
+        C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
@@ -14668,72 +14796,50 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM 2ns
-        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 7ns
+        C_PARAM 8ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; '\'
         C_PARAM L1749
         C_PARAM L1750
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM 3ns
+        C_PARAM 3ns
+        C_PARAM L1751 ; condition
+        C_PARAM #0
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1751
         C_PARAM L1752
+        C_PARAM L1753
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 3ns
-        C_PARAM 14ns
-        C_PARAM 9ns
-        C_PARAM 2ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1753
-        C_PARAM L1754
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+840]
         C_PARAM #0 ; U
@@ -14755,19 +14861,19 @@ L3:
         LINE #57
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1755
+        C_PARAM L1754
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #11
         C_PARAM #1
         C_PARAM #3
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #12
+        C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
@@ -14804,48 +14910,42 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM 2ns
-        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 7ns
+        C_PARAM 8ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #1 ; '\'
+        C_PARAM L1756
         C_PARAM L1757
-        C_PARAM L1758
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #9 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 5ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM 3ns
+        C_PARAM 3ns
+        C_PARAM L1758 ; condition
+        C_PARAM #0
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
         C_PARAM L1759
@@ -14854,26 +14954,10 @@ L3:
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 3ns
-        C_PARAM 14ns
-        C_PARAM 9ns
-        C_PARAM 2ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1761
-        C_PARAM L1762
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+860]
         C_PARAM #0 ; U
-        C_PARAM L1756
+        C_PARAM L1755
         C_PARAM L1280
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -14891,24 +14975,24 @@ L3:
         LINE #59
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1763
+        C_PARAM L1761
         C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #11
+        C_PARAM #1
+        C_PARAM #2
         C_PARAM #3
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM #8
-        C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #12
+        C_PARAM #7
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #4
         C_PARAM #6
+        C_PARAM #9
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
@@ -14917,61 +15001,91 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #7 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM L1765 ; condition
+        C_PARAM #4
+        C_PARAM m4[esi+40]
         C_PARAM #0
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
-        C_PARAM L1766
-        C_PARAM L1767
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #6 ; the check's result
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 5ns
+        C_PARAM 2ns
         C_PARAM 9ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1768
-        C_PARAM L1769
+        C_PARAM 7ns
+        C_PARAM 4ns
+        C_PARAM L1763 ; condition
+        C_PARAM #0
+        C_PARAM L1764
+        C_PARAM L1765
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 0ns
+        C_PARAM L1766 ; condition
+        C_PARAM #0
+        C_PARAM #1 ; '\'
+        C_PARAM L1767
+        C_PARAM L1768
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM L1769 ; condition
+        C_PARAM #0
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; '\'
+        C_PARAM L1770
+        C_PARAM L1771
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+900]
         C_PARAM #0 ; U
-        C_PARAM L1764
+        C_PARAM L1762
         C_PARAM L1288
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -14989,24 +15103,24 @@ L3:
         LINE #60
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1770
+        C_PARAM L1772
         C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #11
+        C_PARAM #1
+        C_PARAM #2
         C_PARAM #3
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM #8
-        C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #12
+        C_PARAM #7
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #4
         C_PARAM #6
+        C_PARAM #9
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
@@ -15015,61 +15129,91 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #7 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM L1772 ; condition
+        C_PARAM #4
+        C_PARAM m4[esi+40]
         C_PARAM #0
-        C_PARAM #1 ; active low
-        C_PARAM #0 ; '/'
-        C_PARAM L1773
-        C_PARAM L1774
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #6 ; the check's result
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 5ns
+        C_PARAM 2ns
         C_PARAM 9ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM 7ns
+        C_PARAM 4ns
+        C_PARAM L1774 ; condition
+        C_PARAM #0
         C_PARAM L1775
         C_PARAM L1776
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 0ns
+        C_PARAM L1777 ; condition
+        C_PARAM #0
+        C_PARAM #1 ; '\'
+        C_PARAM L1778
+        C_PARAM L1779
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM L1780 ; condition
+        C_PARAM #0
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; '\'
+        C_PARAM L1781
+        C_PARAM L1782
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+920]
         C_PARAM #0 ; U
-        C_PARAM L1771
+        C_PARAM L1773
         C_PARAM L1292
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15087,15 +15231,15 @@ L3:
         LINE #62
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1777
+        C_PARAM L1783
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #10
+        C_PARAM #11
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
@@ -15132,9 +15276,25 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 1ns
+        C_PARAM 13ns
+        C_PARAM 8ns
+        C_PARAM 6ns
+        C_PARAM L1785 ; condition
+        C_PARAM #0
+        C_PARAM L1786
+        C_PARAM L1787
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
@@ -15143,45 +15303,45 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM 1ns
-        C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM 0ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1779
-        C_PARAM L1780
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #8 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM L1781 ; condition
+        C_PARAM 5ns
+        C_PARAM L1788 ; condition
         C_PARAM #0
         C_PARAM #0 ; active high
-        C_PARAM #0 ; '/'
-        C_PARAM L1782
-        C_PARAM L1783
+        C_PARAM #1 ; '\'
+        C_PARAM L1789
+        C_PARAM L1790
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM 1ns
+        C_PARAM L1791 ; condition
+        C_PARAM #0
+        C_PARAM #0 ; '/'
+        C_PARAM L1792
+        C_PARAM L1793
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+960]
         C_PARAM #0 ; U
-        C_PARAM L1778
+        C_PARAM L1784
         C_PARAM L1300
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15199,15 +15359,15 @@ L3:
         LINE #63
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1784
+        C_PARAM L1794
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #10
+        C_PARAM #11
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
@@ -15244,9 +15404,25 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 1ns
+        C_PARAM 13ns
+        C_PARAM 8ns
+        C_PARAM 6ns
+        C_PARAM L1796 ; condition
+        C_PARAM #0
+        C_PARAM L1797
+        C_PARAM L1798
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #9 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
@@ -15255,45 +15431,45 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM 1ns
-        C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM 0ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1786
-        C_PARAM L1787
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #8 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM L1788 ; condition
+        C_PARAM 5ns
+        C_PARAM L1799 ; condition
         C_PARAM #0
         C_PARAM #0 ; active high
-        C_PARAM #0 ; '/'
-        C_PARAM L1789
-        C_PARAM L1790
+        C_PARAM #1 ; '\'
+        C_PARAM L1800
+        C_PARAM L1801
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM 1ns
+        C_PARAM L1802 ; condition
+        C_PARAM #0
+        C_PARAM #0 ; '/'
+        C_PARAM L1803
+        C_PARAM L1804
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+980]
         C_PARAM #0 ; U
-        C_PARAM L1785
+        C_PARAM L1795
         C_PARAM L1304
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15311,33 +15487,33 @@ L3:
         LINE #65
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1791
+        C_PARAM L1805
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #13
         C_PARAM #1
         C_PARAM #4
         C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #11
+        C_PARAM #9
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #7
-        C_PARAM #9
+        C_PARAM #8
+        C_PARAM #12
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #5
         C_PARAM #6
         C_PARAM #7
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #7
         C_PARAM #0
@@ -15345,7 +15521,7 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #1
-        C_PARAM #6
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
         C_PARAM #0
@@ -15353,7 +15529,7 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #5
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+60]
@@ -15364,76 +15540,80 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+80]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #4
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #11 ; the check's result
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
         C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 6ns
+        C_PARAM L1807 ; condition
+        C_PARAM #0
+        C_PARAM L1808
+        C_PARAM L1809
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
         C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 5ns
         C_PARAM 1ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM L1810 ; condition
+        C_PARAM #0
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1793
-        C_PARAM L1794
+        C_PARAM L1811
+        C_PARAM L1812
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
         C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
+        C_PARAM 4ns
+        C_PARAM 4ns
         C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM 0ns
-        C_PARAM 3ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1795
-        C_PARAM L1796
+        C_PARAM L1813
+        C_PARAM L1814
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 3ns
-        C_PARAM 16ns
-        C_PARAM 6ns
-        C_PARAM 8ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1797
-        C_PARAM L1798
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1020]
         C_PARAM #0 ; U
-        C_PARAM L1792
+        C_PARAM L1806
         C_PARAM L1312
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15451,33 +15631,33 @@ L3:
         LINE #66
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1799
+        C_PARAM L1815
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #13
         C_PARAM #1
         C_PARAM #4
         C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #11
+        C_PARAM #9
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #7
-        C_PARAM #9
+        C_PARAM #8
+        C_PARAM #12
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #5
         C_PARAM #6
         C_PARAM #7
+        C_PARAM #8
         C_CALL_PROC @initVitalFunction
         C_PARAM #7
         C_PARAM #0
@@ -15485,7 +15665,7 @@ L3:
         C_PARAM #2
         C_PARAM #2
         C_PARAM #1
-        C_PARAM #6
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #8
         C_PARAM #0
@@ -15493,7 +15673,7 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #5
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+60]
@@ -15504,76 +15684,80 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+80]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #4
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #11 ; the check's result
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
         C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 6ns
+        C_PARAM L1817 ; condition
+        C_PARAM #0
+        C_PARAM L1818
+        C_PARAM L1819
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
         C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 5ns
         C_PARAM 1ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM L1820 ; condition
+        C_PARAM #0
         C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1801
-        C_PARAM L1802
+        C_PARAM L1821
+        C_PARAM L1822
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
         C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
+        C_PARAM 4ns
+        C_PARAM 4ns
         C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM 0ns
-        C_PARAM 3ns
+        C_PARAM 1ns
         C_PARAM #0 ; no condition
         C_PARAM #1
         C_PARAM #1 ; '\'
-        C_PARAM L1803
-        C_PARAM L1804
+        C_PARAM L1823
+        C_PARAM L1824
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #9 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 3ns
-        C_PARAM 16ns
-        C_PARAM 6ns
-        C_PARAM 8ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1805
-        C_PARAM L1806
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1040]
         C_PARAM #0 ; U
-        C_PARAM L1800
+        C_PARAM L1816
         C_PARAM L1316
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15591,33 +15775,33 @@ L3:
         LINE #68
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1807
+        C_PARAM L1825
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #11
+        C_PARAM #12
         C_PARAM #1
         C_PARAM #3
         C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #10
+        C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #6
-        C_PARAM #10
+        C_PARAM #7
+        C_PARAM #9
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #9
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #5
-        C_PARAM #2
         C_PARAM #6
+        C_PARAM #2
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #7
         C_PARAM #0
@@ -15625,7 +15809,7 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #5
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+0]
@@ -15643,69 +15827,73 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
+        C_PARAM #5
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 3ns
+        C_PARAM 8ns
         C_PARAM 2ns
-        C_PARAM 6ns
-        C_PARAM 7ns
-        C_PARAM 6ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1809
-        C_PARAM L1810
+        C_PARAM L1827
+        C_PARAM L1828
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #9 ; the check's result
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 2ns
-        C_PARAM 3ns
-        C_PARAM 4ns
-        C_PARAM 3ns
+        C_PARAM 0ns
         C_PARAM 1ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1811
-        C_PARAM L1812
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #8 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM L1813 ; condition
+        C_PARAM 1ns
+        C_PARAM L1829 ; condition
         C_PARAM #0
-        C_PARAM #1 ; active low
+        C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1814
-        C_PARAM L1815
+        C_PARAM L1830
+        C_PARAM L1831
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 5ns
+        C_PARAM 1ns
+        C_PARAM 4ns
+        C_PARAM L1832 ; condition
+        C_PARAM #0
+        C_PARAM #0 ; '/'
+        C_PARAM L1833
+        C_PARAM L1834
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1080]
         C_PARAM #0 ; U
-        C_PARAM L1808
+        C_PARAM L1826
         C_PARAM L1324
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15723,33 +15911,33 @@ L3:
         LINE #69
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1816
+        C_PARAM L1835
         C_PARAM #1
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #11
+        C_PARAM #12
         C_PARAM #1
         C_PARAM #3
         C_PARAM #3
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #10
+        C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #6
-        C_PARAM #10
+        C_PARAM #7
+        C_PARAM #9
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #9
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #5
-        C_PARAM #2
         C_PARAM #6
+        C_PARAM #2
+        C_PARAM #7
         C_CALL_PROC @initVitalFunction
         C_PARAM #7
         C_PARAM #0
@@ -15757,7 +15945,7 @@ L3:
         C_PARAM #2
         C_PARAM #1
         C_PARAM #1
-        C_PARAM #5
+        C_PARAM #6
         C_CALL_PROC @initVitalFunction
         C_PARAM #1
         C_PARAM m4[esi+0]
@@ -15775,69 +15963,73 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
+        C_PARAM #5
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 3ns
+        C_PARAM 8ns
         C_PARAM 2ns
-        C_PARAM 6ns
-        C_PARAM 7ns
-        C_PARAM 6ns
+        C_PARAM 5ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM L1818
-        C_PARAM L1819
+        C_PARAM L1837
+        C_PARAM L1838
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #9 ; the check's result
+        C_PARAM #10 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 2ns
-        C_PARAM 3ns
-        C_PARAM 4ns
-        C_PARAM 3ns
+        C_PARAM 0ns
         C_PARAM 1ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM #0 ; '/'
-        C_PARAM L1820
-        C_PARAM L1821
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #8 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM L1822 ; condition
+        C_PARAM 1ns
+        C_PARAM L1839 ; condition
         C_PARAM #0
-        C_PARAM #1 ; active low
+        C_PARAM #0 ; active high
         C_PARAM #0 ; '/'
-        C_PARAM L1823
-        C_PARAM L1824
+        C_PARAM L1840
+        C_PARAM L1841
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 5ns
+        C_PARAM 1ns
+        C_PARAM 4ns
+        C_PARAM L1842 ; condition
+        C_PARAM #0
+        C_PARAM #0 ; '/'
+        C_PARAM L1843
+        C_PARAM L1844
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1100]
         C_PARAM #0 ; U
-        C_PARAM L1817
+        C_PARAM L1836
         C_PARAM L1328
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15855,7 +16047,7 @@ L3:
         LINE #71
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1825
+        C_PARAM L1845
         C_PARAM #1
         C_PARAM #6
         C_PARAM #0
@@ -15867,12 +16059,12 @@ L3:
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #8
+        C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #8
-        C_PARAM #12
+        C_PARAM #10
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
@@ -15904,11 +16096,11 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #6
@@ -15916,43 +16108,22 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 5ns
         C_PARAM 1ns
+        C_PARAM 4ns
+        C_PARAM 6ns
+        C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; '\'
-        C_PARAM L1827
-        C_PARAM L1828
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 2ns
-        C_PARAM 10ns
-        C_PARAM 9ns
-        C_PARAM 7ns
-        C_PARAM L1829 ; condition
-        C_PARAM #0
-        C_PARAM L1830
-        C_PARAM L1831
+        C_PARAM L1847
+        C_PARAM L1848
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #10 ; the check's result
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
@@ -15961,15 +16132,36 @@ L3:
         C_PARAM L1687
         C_PARAM L1124
         C_PARAM 2ns
-        C_PARAM 0ns
-        C_PARAM 0ns
+        C_PARAM 5ns
         C_PARAM 1ns
-        C_PARAM 1ns
-        C_PARAM L1832 ; condition
+        C_PARAM L1849 ; condition
+        C_PARAM #0
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1850
+        C_PARAM L1851
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM L1852 ; condition
         C_PARAM #0
         C_PARAM #1 ; '\'
-        C_PARAM L1833
-        C_PARAM L1834
+        C_PARAM L1853
+        C_PARAM L1854
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -15977,7 +16169,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1140]
         C_PARAM #0 ; U
-        C_PARAM L1826
+        C_PARAM L1846
         C_PARAM L1336
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -15995,7 +16187,7 @@ L3:
         LINE #72
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1835
+        C_PARAM L1855
         C_PARAM #1
         C_PARAM #6
         C_PARAM #0
@@ -16007,12 +16199,12 @@ L3:
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #8
+        C_PARAM #12
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #8
-        C_PARAM #12
+        C_PARAM #10
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #10
@@ -16044,11 +16236,11 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #6
@@ -16056,43 +16248,22 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #12 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 5ns
         C_PARAM 1ns
+        C_PARAM 4ns
+        C_PARAM 6ns
+        C_PARAM 9ns
         C_PARAM #0 ; no condition
         C_PARAM #1
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; '\'
-        C_PARAM L1837
-        C_PARAM L1838
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 2ns
-        C_PARAM 10ns
-        C_PARAM 9ns
-        C_PARAM 7ns
-        C_PARAM L1839 ; condition
-        C_PARAM #0
-        C_PARAM L1840
-        C_PARAM L1841
+        C_PARAM L1857
+        C_PARAM L1858
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalPeriodPulseCheck
-        C_PARAM #10 ; the check's result
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
@@ -16101,15 +16272,36 @@ L3:
         C_PARAM L1687
         C_PARAM L1124
         C_PARAM 2ns
-        C_PARAM 0ns
-        C_PARAM 0ns
+        C_PARAM 5ns
         C_PARAM 1ns
-        C_PARAM 1ns
-        C_PARAM L1842 ; condition
+        C_PARAM L1859 ; condition
+        C_PARAM #0
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1860
+        C_PARAM L1861
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM L1862 ; condition
         C_PARAM #0
         C_PARAM #1 ; '\'
-        C_PARAM L1843
-        C_PARAM L1844
+        C_PARAM L1863
+        C_PARAM L1864
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16117,7 +16309,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1160]
         C_PARAM #0 ; U
-        C_PARAM L1836
+        C_PARAM L1856
         C_PARAM L1340
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16135,19 +16327,19 @@ L3:
         LINE #74
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1845
+        C_PARAM L1865
         C_PARAM #1
         C_PARAM #6
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #14
+        C_PARAM #13
         C_PARAM #1
         C_PARAM #4
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #12
+        C_PARAM #7
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
@@ -16192,18 +16384,18 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #6
         C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #13 ; the check's result
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
@@ -16211,53 +16403,32 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
+        C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 4ns
-        C_PARAM 1ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM L1867 ; condition
+        C_PARAM #0
         C_PARAM #1 ; '\'
-        C_PARAM L1847
-        C_PARAM L1848
+        C_PARAM L1868
+        C_PARAM L1869
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #12 ; the check's result
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 2ns
         C_PARAM 1ns
+        C_PARAM 11ns
+        C_PARAM 9ns
         C_PARAM 4ns
-        C_PARAM L1849 ; condition
+        C_PARAM L1870 ; condition
         C_PARAM #0
-        C_PARAM #1 ; active low
-        C_PARAM #1 ; '\'
-        C_PARAM L1850
-        C_PARAM L1851
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM 13ns
-        C_PARAM 6ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1852
-        C_PARAM L1853
+        C_PARAM L1871
+        C_PARAM L1872
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16265,7 +16436,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1200]
         C_PARAM #0 ; U
-        C_PARAM L1846
+        C_PARAM L1866
         C_PARAM L1348
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16283,19 +16454,19 @@ L3:
         LINE #75
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1854
+        C_PARAM L1873
         C_PARAM #1
         C_PARAM #6
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #14
+        C_PARAM #13
         C_PARAM #1
         C_PARAM #4
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #12
+        C_PARAM #7
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
@@ -16340,18 +16511,18 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #4
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #5
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #6
         C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #13 ; the check's result
+        C_PARAM #12 ; the check's result
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
@@ -16359,53 +16530,32 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
+        C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 4ns
-        C_PARAM 1ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM L1875 ; condition
+        C_PARAM #0
         C_PARAM #1 ; '\'
-        C_PARAM L1856
-        C_PARAM L1857
+        C_PARAM L1876
+        C_PARAM L1877
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalSetupHoldCheck
-        C_PARAM #12 ; the check's result
+        C_PARAM #11 ; the check's result
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 2ns
         C_PARAM 1ns
+        C_PARAM 11ns
+        C_PARAM 9ns
         C_PARAM 4ns
-        C_PARAM L1858 ; condition
+        C_PARAM L1878 ; condition
         C_PARAM #0
-        C_PARAM #1 ; active low
-        C_PARAM #1 ; '\'
-        C_PARAM L1859
-        C_PARAM L1860
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #11 ; the check's result
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM 13ns
-        C_PARAM 6ns
-        C_PARAM 3ns
-        C_PARAM #0 ; no condition
-        C_PARAM #1
-        C_PARAM L1861
-        C_PARAM L1862
+        C_PARAM L1879
+        C_PARAM L1880
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -16413,7 +16563,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1220]
         C_PARAM #0 ; U
-        C_PARAM L1855
+        C_PARAM L1874
         C_PARAM L1352
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16431,7 +16581,7 @@ L3:
         LINE #77
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1863
+        C_PARAM L1881
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -16443,12 +16593,12 @@ L3:
         C_PARAM #1
         C_PARAM #1
         C_CALL_PROC @initVitalProcess
-        C_PARAM #7
+        C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #8
-        C_PARAM #11
+        C_PARAM #10
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
@@ -16499,43 +16649,43 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 9ns
+        C_PARAM 9ns
+        C_PARAM 3ns
+        C_PARAM L1883 ; condition
+        C_PARAM #0
+        C_PARAM L1884
+        C_PARAM L1885
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM 1ns
-        C_PARAM L1865 ; condition
-        C_PARAM #0
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; '\'
-        C_PARAM L1866
-        C_PARAM L1867
+        C_PARAM 2ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1886
+        C_PARAM L1887
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 8ns
-        C_PARAM 8ns
-        C_PARAM 7ns
-        C_PARAM L1868 ; condition
-        C_PARAM #0
-        C_PARAM L1869
-        C_PARAM L1870
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1260]
         C_PARAM #0 ; U
-        C_PARAM L1864
+        C_PARAM L1882
         C_PARAM L1360
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16553,7 +16703,7 @@ L3:
         LINE #78
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1871
+        C_PARAM L1888
         C_PARAM #1
         C_PARAM #5
         C_PARAM #0
@@ -16565,12 +16715,12 @@ L3:
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @initVitalProcess
-        C_PARAM #7
+        C_PARAM #8
         C_PARAM #0
         C_PARAM #1
         C_PARAM #2
         C_PARAM #8
-        C_PARAM #11
+        C_PARAM #10
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
         C_PARAM #11
@@ -16621,43 +16771,43 @@ L3:
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 9ns
+        C_PARAM 9ns
+        C_PARAM 3ns
+        C_PARAM L1890 ; condition
+        C_PARAM #0
+        C_PARAM L1891
+        C_PARAM L1892
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM 1ns
-        C_PARAM L1873 ; condition
-        C_PARAM #0
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; '\'
-        C_PARAM L1874
-        C_PARAM L1875
+        C_PARAM 2ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1893
+        C_PARAM L1894
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @initVitalRecoveryRemovalCheck
-        C_PARAM #10 ; the check's result
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 8ns
-        C_PARAM 8ns
-        C_PARAM 7ns
-        C_PARAM L1876 ; condition
-        C_PARAM #0
-        C_PARAM L1877
-        C_PARAM L1878
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @initVitalPeriodPulseCheck
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1280]
         C_PARAM #0 ; U
-        C_PARAM L1872
+        C_PARAM L1889
         C_PARAM L1364
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16675,12 +16825,12 @@ L3:
         LINE #80
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1879
+        C_PARAM L1895
         C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
-        C_PARAM #0
         C_PARAM #3
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #4
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -16689,26 +16839,31 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #1
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #1 ; state columns
         C_PARAM L1049
         C_PARAM L1050
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1320]
         C_PARAM #0 ; U
-        C_PARAM L1880
+        C_PARAM L1896
         C_PARAM L1372
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16726,12 +16881,12 @@ L3:
         LINE #81
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1881
+        C_PARAM L1897
         C_PARAM #1
-        C_PARAM #2
-        C_PARAM #2
-        C_PARAM #0
         C_PARAM #3
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #4
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -16740,26 +16895,31 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #1
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #1 ; state columns
         C_PARAM L1049
         C_PARAM L1050
         C_PARAM #1
         C_PARAM #2
+        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1340]
         C_PARAM #0 ; U
-        C_PARAM L1882
+        C_PARAM L1898
         C_PARAM L1376
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16777,7 +16937,7 @@ L3:
         LINE #83
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1883
+        C_PARAM L1899
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -16800,17 +16960,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1380]
         C_PARAM #0 ; U
-        C_PARAM L1884
+        C_PARAM L1900
         C_PARAM L1384
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16828,7 +16988,7 @@ L3:
         LINE #84
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1885
+        C_PARAM L1901
         C_PARAM #1
         C_PARAM #2
         C_PARAM #2
@@ -16851,17 +17011,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1400]
         C_PARAM #0 ; U
-        C_PARAM L1886
+        C_PARAM L1902
         C_PARAM L1388
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16879,7 +17039,7 @@ L3:
         LINE #86
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1887
+        C_PARAM L1903
         C_PARAM #1
         C_PARAM #3
         C_PARAM #3
@@ -16903,7 +17063,7 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
@@ -16911,13 +17071,13 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1440]
         C_PARAM #0 ; U
-        C_PARAM L1888
+        C_PARAM L1904
         C_PARAM L1396
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16935,7 +17095,7 @@ L3:
         LINE #87
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1889
+        C_PARAM L1905
         C_PARAM #1
         C_PARAM #3
         C_PARAM #3
@@ -16959,7 +17119,7 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
@@ -16967,13 +17127,13 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1460]
         C_PARAM #0 ; U
-        C_PARAM L1890
+        C_PARAM L1906
         C_PARAM L1400
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -16991,12 +17151,12 @@ L3:
         LINE #89
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1891
+        C_PARAM L1907
         C_PARAM #1
-        C_PARAM #3
-        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #2
         C_PARAM #0
-        C_PARAM #4
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -17005,13 +17165,12 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #1
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #0 ; state columns
         C_PARAM L1064
         C_PARAM L1065
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
@@ -17022,14 +17181,10 @@ L3:
         C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #3
-        C_PARAM m4[esi+0]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1500]
         C_PARAM #0 ; U
-        C_PARAM L1892
+        C_PARAM L1908
         C_PARAM L1408
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17047,12 +17202,12 @@ L3:
         LINE #90
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1893
+        C_PARAM L1909
         C_PARAM #1
-        C_PARAM #3
-        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #2
         C_PARAM #0
-        C_PARAM #4
+        C_PARAM #3
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
@@ -17061,13 +17216,12 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #1
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #0 ; state columns
         C_PARAM L1064
         C_PARAM L1065
         C_PARAM #1
         C_PARAM #2
-        C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
@@ -17078,14 +17232,10 @@ L3:
         C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #3
-        C_PARAM m4[esi+0]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1520]
         C_PARAM #0 ; U
-        C_PARAM L1894
+        C_PARAM L1910
         C_PARAM L1412
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17103,7 +17253,7 @@ L3:
         LINE #92
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1895
+        C_PARAM L1911
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -17158,7 +17308,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1560]
         C_PARAM #0 ; U
-        C_PARAM L1896
+        C_PARAM L1912
         C_PARAM L1420
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17176,7 +17326,7 @@ L3:
         LINE #93
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1897
+        C_PARAM L1913
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -17231,7 +17381,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1580]
         C_PARAM #0 ; U
-        C_PARAM L1898
+        C_PARAM L1914
         C_PARAM L1424
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17249,7 +17399,7 @@ L3:
         LINE #95
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1899
+        C_PARAM L1915
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -17272,17 +17422,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1620]
         C_PARAM #0 ; U
-        C_PARAM L1900
+        C_PARAM L1916
         C_PARAM L1432
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17300,7 +17450,7 @@ L3:
         LINE #96
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1901
+        C_PARAM L1917
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -17323,17 +17473,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1640]
         C_PARAM #0 ; U
-        C_PARAM L1902
+        C_PARAM L1918
         C_PARAM L1436
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17351,7 +17501,7 @@ L3:
         LINE #98
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1903
+        C_PARAM L1919
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -17374,17 +17524,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1680]
         C_PARAM #0 ; U
-        C_PARAM L1904
+        C_PARAM L1920
         C_PARAM L1444
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17402,7 +17552,7 @@ L3:
         LINE #99
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1905
+        C_PARAM L1921
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -17425,17 +17575,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1700]
         C_PARAM #0 ; U
-        C_PARAM L1906
+        C_PARAM L1922
         C_PARAM L1448
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17453,7 +17603,7 @@ L3:
         LINE #101
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1907
+        C_PARAM L1923
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -17476,7 +17626,7 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
@@ -17486,7 +17636,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1740]
         C_PARAM #0 ; U
-        C_PARAM L1908
+        C_PARAM L1924
         C_PARAM L1456
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17504,7 +17654,7 @@ L3:
         LINE #102
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1909
+        C_PARAM L1925
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -17527,7 +17677,7 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
@@ -17537,7 +17687,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1760]
         C_PARAM #0 ; U
-        C_PARAM L1910
+        C_PARAM L1926
         C_PARAM L1460
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17555,12 +17705,12 @@ L3:
         LINE #104
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1911
+        C_PARAM L1927
         C_PARAM #2
-        C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
         C_PARAM #0
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17569,27 +17719,32 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #0 ; state columns
         C_PARAM L1084
         C_PARAM L1085
         C_PARAM #2
         C_PARAM #3
+        C_PARAM #4
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @initVitalTable
         C_PARAM #2
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1820]
         C_PARAM #0 ; U
-        C_PARAM L1913
+        C_PARAM L1929
         C_PARAM L1472
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
@@ -17606,7 +17761,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1800]
         C_PARAM #0 ; U
-        C_PARAM L1912
+        C_PARAM L1928
         C_PARAM L1468
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17624,12 +17779,12 @@ L3:
         LINE #106
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1914
+        C_PARAM L1930
         C_PARAM #2
-        C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
         C_PARAM #0
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17638,27 +17793,32 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #0 ; state columns
         C_PARAM L1084
         C_PARAM L1085
         C_PARAM #2
         C_PARAM #3
+        C_PARAM #4
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @initVitalTable
         C_PARAM #2
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #3
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+60]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1860]
         C_PARAM #0 ; U
-        C_PARAM L1916
+        C_PARAM L1932
         C_PARAM L1480
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
@@ -17675,7 +17835,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1840]
         C_PARAM #0 ; U
-        C_PARAM L1915
+        C_PARAM L1931
         C_PARAM L1476
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17693,12 +17853,12 @@ L3:
         LINE #110
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1917
+        C_PARAM L1933
         C_PARAM #2
-        C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
         C_PARAM #0
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17707,12 +17867,13 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #1 ; state columns
         C_PARAM L1089
         C_PARAM L1090
         C_PARAM #2
         C_PARAM #3
+        C_PARAM #4
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @initVitalTable
@@ -17724,10 +17885,14 @@ L3:
         C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1940]
         C_PARAM #0 ; U
-        C_PARAM L1919
+        C_PARAM L1935
         C_PARAM L1496
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
@@ -17744,7 +17909,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1920]
         C_PARAM #0 ; U
-        C_PARAM L1918
+        C_PARAM L1934
         C_PARAM L1492
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17762,12 +17927,12 @@ L3:
         LINE #112
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1920
+        C_PARAM L1936
         C_PARAM #2
-        C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #3
         C_PARAM #0
-        C_PARAM #4
+        C_PARAM #5
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17776,12 +17941,13 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #2
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM #1 ; state columns
         C_PARAM L1089
         C_PARAM L1090
         C_PARAM #2
         C_PARAM #3
+        C_PARAM #4
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @initVitalTable
@@ -17793,10 +17959,14 @@ L3:
         C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1980]
         C_PARAM #0 ; U
-        C_PARAM L1922
+        C_PARAM L1938
         C_PARAM L1504
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
@@ -17813,7 +17983,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+1960]
         C_PARAM #0 ; U
-        C_PARAM L1921
+        C_PARAM L1937
         C_PARAM L1500
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17831,12 +18001,12 @@ L3:
         LINE #116
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1923
+        C_PARAM L1939
         C_PARAM #2
-        C_PARAM #3
-        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #2
         C_PARAM #0
-        C_PARAM #5
+        C_PARAM #4
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17845,32 +18015,27 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #2
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #2 ; state columns
         C_PARAM L1094
         C_PARAM L1095
         C_PARAM #2
         C_PARAM #3
-        C_PARAM #4
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @initVitalTable
         C_PARAM #2
-        C_PARAM m4[esi+0]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #3
         C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #4
-        C_PARAM m4[esi+60]
+        C_PARAM #3
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+2060]
         C_PARAM #0 ; U
-        C_PARAM L1925
+        C_PARAM L1941
         C_PARAM L1520
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
@@ -17887,7 +18052,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+2040]
         C_PARAM #0 ; U
-        C_PARAM L1924
+        C_PARAM L1940
         C_PARAM L1516
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17905,12 +18070,12 @@ L3:
         LINE #118
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1926
+        C_PARAM L1942
         C_PARAM #2
-        C_PARAM #3
-        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #2
         C_PARAM #0
-        C_PARAM #5
+        C_PARAM #4
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -17919,32 +18084,27 @@ L3:
         C_CALL_PROC @initVitalProcess
         C_PARAM #1 ; state table
         C_PARAM #2
-        C_PARAM #3
+        C_PARAM #2
         C_PARAM #2 ; state columns
         C_PARAM L1094
         C_PARAM L1095
         C_PARAM #2
         C_PARAM #3
-        C_PARAM #4
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @initVitalTable
         C_PARAM #2
-        C_PARAM m4[esi+0]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #3
         C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
-        C_PARAM #4
-        C_PARAM m4[esi+60]
+        C_PARAM #3
+        C_PARAM m4[esi+0]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+2100]
         C_PARAM #0 ; U
-        C_PARAM L1928
+        C_PARAM L1944
         C_PARAM L1528
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
@@ -17961,7 +18121,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+2080]
         C_PARAM #0 ; U
-        C_PARAM L1927
+        C_PARAM L1943
         C_PARAM L1524
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -17979,7 +18139,7 @@ L3:
         LINE #122
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1929
+        C_PARAM L1945
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -18030,7 +18190,7 @@ L3:
         C_PARAM #0 ; one delay
         C_PARAM m4[esi+2160]
         C_PARAM #0 ; U
-        C_PARAM L1930
+        C_PARAM L1946
         C_PARAM L1540
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -18040,14 +18200,14 @@ L3:
         C_PARAM #0 ; paths
         C_PARAM #0
         C_PARAM #0
-        C_PARAM 2ns
+        C_PARAM 3ns
         C_PARAM #0
         C_CALL_PROC @initVitalPathDelay
         C_CALL_PROC @initVitalDone
         LINE #123
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1931
+        C_PARAM L1947
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -18098,7 +18258,7 @@ L3:
         C_PARAM #0 ; one delay
         C_PARAM m4[esi+2180]
         C_PARAM #0 ; U
-        C_PARAM L1932
+        C_PARAM L1948
         C_PARAM L1544
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -18108,14 +18268,14 @@ L3:
         C_PARAM #0 ; paths
         C_PARAM #0
         C_PARAM #0
-        C_PARAM 2ns
+        C_PARAM 3ns
         C_PARAM #0
         C_CALL_PROC @initVitalPathDelay
         C_CALL_PROC @initVitalDone
         LINE #125
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1933
+        C_PARAM L1949
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -18162,7 +18322,7 @@ L3:
         C_PARAM #0 ; one delay
         C_PARAM m4[esi+2220]
         C_PARAM #0 ; U
-        C_PARAM L1934
+        C_PARAM L1950
         C_PARAM L1552
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -18172,14 +18332,14 @@ L3:
         C_PARAM #0 ; paths
         C_PARAM #0
         C_PARAM #0
-        C_PARAM 3ns
+        C_PARAM 5ns
         C_PARAM #0
         C_CALL_PROC @initVitalPathDelay
         C_CALL_PROC @initVitalDone
         LINE #126
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1935
+        C_PARAM L1951
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -18226,7 +18386,7 @@ L3:
         C_PARAM #0 ; one delay
         C_PARAM m4[esi+2240]
         C_PARAM #0 ; U
-        C_PARAM L1936
+        C_PARAM L1952
         C_PARAM L1556
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -18236,14 +18396,14 @@ L3:
         C_PARAM #0 ; paths
         C_PARAM #0
         C_PARAM #0
-        C_PARAM 3ns
+        C_PARAM 5ns
         C_PARAM #0
         C_CALL_PROC @initVitalPathDelay
         C_CALL_PROC @initVitalDone
         LINE #128
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1937
+        C_PARAM L1953
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -18270,13 +18430,13 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #0 ; one delay
         C_PARAM m4[esi+2280]
         C_PARAM #0 ; U
-        C_PARAM L1938
+        C_PARAM L1954
         C_PARAM L1564
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -18286,14 +18446,14 @@ L3:
         C_PARAM #0 ; paths
         C_PARAM #0
         C_PARAM #0
-        C_PARAM 2ns
+        C_PARAM 6ns
         C_PARAM #0
         C_CALL_PROC @initVitalPathDelay
         C_CALL_PROC @initVitalDone
         LINE #129
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1939
+        C_PARAM L1955
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -18320,13 +18480,13 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #0 ; one delay
         C_PARAM m4[esi+2300]
         C_PARAM #0 ; U
-        C_PARAM L1940
+        C_PARAM L1956
         C_PARAM L1568
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -18336,14 +18496,14 @@ L3:
         C_PARAM #0 ; paths
         C_PARAM #0
         C_PARAM #0
-        C_PARAM 2ns
+        C_PARAM 6ns
         C_PARAM #0
         C_CALL_PROC @initVitalPathDelay
         C_CALL_PROC @initVitalDone
         LINE #131
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1941
+        C_PARAM L1957
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -18386,7 +18546,7 @@ L3:
         C_PARAM #2 ; six delays
         C_PARAM m4[esi+2340]
         C_PARAM #0 ; U
-        C_PARAM L1942
+        C_PARAM L1958
         C_PARAM L1576
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -18406,7 +18566,7 @@ L3:
         LINE #132
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1943
+        C_PARAM L1959
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -18449,7 +18609,7 @@ L3:
         C_PARAM #2 ; six delays
         C_PARAM m4[esi+2360]
         C_PARAM #0 ; U
-        C_PARAM L1944
+        C_PARAM L1960
         C_PARAM L1580
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -18469,7 +18629,7 @@ L3:
         LINE #134
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1945
+        C_PARAM L1961
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -18516,7 +18676,7 @@ L3:
         C_PARAM #2 ; six delays
         C_PARAM m4[esi+2400]
         C_PARAM #0 ; U
-        C_PARAM L1946
+        C_PARAM L1962
         C_PARAM L1588
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -18536,7 +18696,7 @@ L3:
         LINE #135
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1947
+        C_PARAM L1963
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -18583,7 +18743,7 @@ L3:
         C_PARAM #2 ; six delays
         C_PARAM m4[esi+2420]
         C_PARAM #0 ; U
-        C_PARAM L1948
+        C_PARAM L1964
         C_PARAM L1592
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -18603,7 +18763,7 @@ L3:
         LINE #137
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1949
+        C_PARAM L1965
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -18626,17 +18786,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2 ; six delays
         C_PARAM m4[esi+2460]
         C_PARAM #0 ; U
-        C_PARAM L1950
+        C_PARAM L1966
         C_PARAM L1600
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -18656,7 +18816,7 @@ L3:
         LINE #138
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1951
+        C_PARAM L1967
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -18679,17 +18839,17 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalTable
         C_PARAM #1
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+40]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #2 ; six delays
         C_PARAM m4[esi+2480]
         C_PARAM #0 ; U
-        C_PARAM L1952
+        C_PARAM L1968
         C_PARAM L1604
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -18709,7 +18869,7 @@ L3:
         LINE #22
         C_PARAM L200
         C_PARAM #66
-        C_PARAM L1953
+        C_PARAM L1969
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -18728,7 +18888,7 @@ L3:
         LINE #25
         C_PARAM L204
         C_PARAM #64
-        C_PARAM L1954
+        C_PARAM L1970
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -18747,7 +18907,7 @@ L3:
         LINE #28
         C_PARAM L208
         C_PARAM #66
-        C_PARAM L1955
+        C_PARAM L1971
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -18766,7 +18926,7 @@ L3:
         LINE #31
         C_PARAM L212
         C_PARAM #64
-        C_PARAM L1956
+        C_PARAM L1972
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -18785,7 +18945,7 @@ L3:
         LINE #34
         C_PARAM L216
         C_PARAM #64
-        C_PARAM L1957
+        C_PARAM L1973
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -18810,7 +18970,7 @@ L3:
         LINE #37
         C_PARAM L220
         C_PARAM #64
-        C_PARAM L1958
+        C_PARAM L1974
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -18832,7 +18992,7 @@ L3:
         LINE #40
         C_PARAM L224
         C_PARAM #64
-        C_PARAM L1959
+        C_PARAM L1975
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -18854,7 +19014,7 @@ L3:
         LINE #43
         C_PARAM L228
         C_PARAM #66
-        C_PARAM L1960
+        C_PARAM L1976
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -18876,7 +19036,7 @@ L3:
         LINE #46
         C_PARAM L232
         C_PARAM #132
-        C_PARAM L1961
+        C_PARAM L1977
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -18894,6 +19054,9 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -18903,8 +19066,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #49
         C_PARAM L236
-        C_PARAM #176
-        C_PARAM L1962
+        C_PARAM #132
+        C_PARAM L1978
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -18921,9 +19084,6 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+60]
-        C_PARAM @unit2#1
-        C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
         C_PARAM m4[esi+700]
         C_PARAM @unit2#1
@@ -18931,8 +19091,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #52
         C_PARAM L240
-        C_PARAM #132
-        C_PARAM L1963
+        C_PARAM #176
+        C_PARAM L1979
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -18959,8 +19119,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #55
         C_PARAM L244
-        C_PARAM #128
-        C_PARAM L1964
+        C_PARAM #172
+        C_PARAM L1980
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -18968,13 +19128,10 @@ L3:
         C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
-        C_PARAM @unit2#1
-        C_CALL_PROC @trigger_process
         C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -18984,8 +19141,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #58
         C_PARAM L248
-        C_PARAM #176
-        C_PARAM L1965
+        C_PARAM #132
+        C_PARAM L1981
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -18999,10 +19156,10 @@ L3:
         C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -19012,8 +19169,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #61
         C_PARAM L252
-        C_PARAM #128
-        C_PARAM L1966
+        C_PARAM #172
+        C_PARAM L1982
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19021,10 +19178,16 @@ L3:
         C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
         C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -19034,8 +19197,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #64
         C_PARAM L256
-        C_PARAM #152
-        C_PARAM L1967
+        C_PARAM #172
+        C_PARAM L1983
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19052,7 +19215,7 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+60]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -19063,7 +19226,7 @@ L3:
         LINE #67
         C_PARAM L260
         C_PARAM #176
-        C_PARAM L1968
+        C_PARAM L1984
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19074,10 +19237,13 @@ L3:
         C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
         C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -19088,7 +19254,7 @@ L3:
         LINE #70
         C_PARAM L264
         C_PARAM #176
-        C_PARAM L1969
+        C_PARAM L1985
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19105,6 +19271,9 @@ L3:
         C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
         C_PARAM m4[esi+1120]
         C_PARAM @unit2#1
@@ -19113,7 +19282,7 @@ L3:
         LINE #73
         C_PARAM L268
         C_PARAM #176
-        C_PARAM L1970
+        C_PARAM L1986
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19127,10 +19296,10 @@ L3:
         C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM m4[esi+0]
@@ -19143,8 +19312,8 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #76
         C_PARAM L272
-        C_PARAM #176
-        C_PARAM L1971
+        C_PARAM #132
+        C_PARAM L1987
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19158,10 +19327,10 @@ L3:
         C_PARAM m4[esi+60]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+80]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+100]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM m4[esi+40]
@@ -19175,7 +19344,7 @@ L3:
         LINE #79
         C_PARAM L276
         C_PARAM #132
-        C_PARAM L1972
+        C_PARAM L1988
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19202,18 +19371,22 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #82
         C_PARAM L280
-        C_PARAM #63
-        C_PARAM L1973
+        C_PARAM #65
+        C_PARAM L1989
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        STORE1 m1[edi+59], #1
         STORE1 m1[edi+60], #1
-        C_PARAM m4[esi+20]
+        STORE1 m1[edi+61], #1
+        STORE1 m1[edi+62], #1
+        C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -19224,17 +19397,17 @@ L3:
         LINE #85
         C_PARAM L284
         C_PARAM #63
-        C_PARAM L1974
+        C_PARAM L1990
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
         STORE1 m1[edi+59], #1
         STORE1 m1[edi+60], #1
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+60]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -19245,7 +19418,7 @@ L3:
         LINE #88
         C_PARAM L288
         C_PARAM #65
-        C_PARAM L1975
+        C_PARAM L1991
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19253,13 +19426,13 @@ L3:
         STORE1 m1[edi+60], #1
         STORE1 m1[edi+61], #1
         STORE1 m1[edi+62], #1
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+60]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -19269,22 +19442,18 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #91
         C_PARAM L292
-        C_PARAM #65
-        C_PARAM L1976
+        C_PARAM #63
+        C_PARAM L1992
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
+        STORE1 m1[edi+59], #1
         STORE1 m1[edi+60], #1
-        STORE1 m1[edi+61], #1
-        STORE1 m1[edi+62], #1
         C_PARAM m4[esi+60]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM m4[esi+20]
-        C_PARAM @unit2#1
-        C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -19295,7 +19464,7 @@ L3:
         LINE #94
         C_PARAM L296
         C_PARAM #64
-        C_PARAM L1977
+        C_PARAM L1993
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19320,15 +19489,15 @@ L3:
         LINE #97
         C_PARAM L300
         C_PARAM #63
-        C_PARAM L1978
+        C_PARAM L1994
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+60]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -19339,15 +19508,15 @@ L3:
         LINE #100
         C_PARAM L304
         C_PARAM #63
-        C_PARAM L1979
+        C_PARAM L1995
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+0]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+60]
+        C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -19358,12 +19527,12 @@ L3:
         LINE #103
         C_PARAM L308
         C_PARAM #63
-        C_PARAM L1980
+        C_PARAM L1996
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM m4[esi+40]
@@ -19377,59 +19546,7 @@ L3:
         LINE #108
         C_PARAM L312
         C_PARAM #122
-        C_PARAM L1981
-        C_PARAM #2
-        C_PARAM #1
-        C_PARAM #0
-        C_CALL @init_process, t1/l
-        STORE1 m1[edi+60], #1
-        STORE1 m1[edi+61], #1
-        C_PARAM m4[esi+20]
-        C_PARAM @unit2#1
-        C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+40]
-        C_PARAM @unit2#1
-        C_CALL_PROC @trigger_process
-        C_PARAM &[edi+0]
-        C_PARAM m4[esi+1880]
-        C_PARAM @unit2#1
-        C_PARAM #0
-        C_CALL_PROC @tarok_create_scalar_driver
-        C_PARAM &[edi+64]
-        C_PARAM m4[esi+1900]
-        C_PARAM @unit2#1
-        C_PARAM #0
-        C_CALL_PROC @tarok_create_scalar_driver
-        LINE #114
-        C_PARAM L316
-        C_PARAM #122
-        C_PARAM L1982
-        C_PARAM #2
-        C_PARAM #1
-        C_PARAM #0
-        C_CALL @init_process, t1/l
-        STORE1 m1[edi+60], #1
-        STORE1 m1[edi+61], #1
-        C_PARAM m4[esi+20]
-        C_PARAM @unit2#1
-        C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+40]
-        C_PARAM @unit2#1
-        C_CALL_PROC @trigger_process
-        C_PARAM &[edi+0]
-        C_PARAM m4[esi+2000]
-        C_PARAM @unit2#1
-        C_PARAM #0
-        C_CALL_PROC @tarok_create_scalar_driver
-        C_PARAM &[edi+64]
-        C_PARAM m4[esi+2020]
-        C_PARAM @unit2#1
-        C_PARAM #0
-        C_CALL_PROC @tarok_create_scalar_driver
-        LINE #120
-        C_PARAM L320
-        C_PARAM #122
-        C_PARAM L1983
+        C_PARAM L1997
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19447,6 +19564,62 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
+        C_PARAM m4[esi+1880]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        C_PARAM &[edi+64]
+        C_PARAM m4[esi+1900]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #114
+        C_PARAM L316
+        C_PARAM #122
+        C_PARAM L1998
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        STORE1 m1[edi+61], #1
+        STORE1 m1[edi+62], #1
+        STORE1 m1[edi+63], #1
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+2000]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        C_PARAM &[edi+64]
+        C_PARAM m4[esi+2020]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #120
+        C_PARAM L320
+        C_PARAM #122
+        C_PARAM L1999
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        STORE1 m1[edi+60], #1
+        STORE1 m1[edi+61], #1
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
         C_PARAM m4[esi+2120]
         C_PARAM @unit2#1
         C_PARAM #0
@@ -19459,7 +19632,7 @@ L3:
         LINE #124
         C_PARAM L324
         C_PARAM #56
-        C_PARAM L1984
+        C_PARAM L2000
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19481,7 +19654,7 @@ L3:
         LINE #127
         C_PARAM L328
         C_PARAM #56
-        C_PARAM L1985
+        C_PARAM L2001
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19500,7 +19673,7 @@ L3:
         LINE #130
         C_PARAM L332
         C_PARAM #55
-        C_PARAM L1986
+        C_PARAM L2002
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19508,7 +19681,7 @@ L3:
         C_PARAM m4[esi+60]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -19519,7 +19692,7 @@ L3:
         LINE #133
         C_PARAM L336
         C_PARAM #94
-        C_PARAM L1987
+        C_PARAM L2003
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19541,7 +19714,7 @@ L3:
         LINE #136
         C_PARAM L340
         C_PARAM #96
-        C_PARAM L1988
+        C_PARAM L2004
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -19560,15 +19733,15 @@ L3:
         LINE #139
         C_PARAM L344
         C_PARAM #95
-        C_PARAM L1989
+        C_PARAM L2005
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
         C_CALL @init_process, t1/l
-        C_PARAM m4[esi+20]
+        C_PARAM m4[esi+40]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
-        C_PARAM m4[esi+0]
+        C_PARAM m4[esi+20]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
@@ -19579,7 +19752,7 @@ L3:
         LINE #100
         C_PARAM L400
         C_PARAM #16
-        C_PARAM L1990
+        C_PARAM L2006
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19587,7 +19760,7 @@ L3:
         LINE #101
         C_PARAM L404
         C_PARAM #16
-        C_PARAM L1991
+        C_PARAM L2007
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19595,7 +19768,7 @@ L3:
         LINE #102
         C_PARAM L408
         C_PARAM #16
-        C_PARAM L1992
+        C_PARAM L2008
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19603,7 +19776,7 @@ L3:
         LINE #103
         C_PARAM L412
         C_PARAM #16
-        C_PARAM L1993
+        C_PARAM L2009
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19611,7 +19784,7 @@ L3:
         LINE #104
         C_PARAM L416
         C_PARAM #16
-        C_PARAM L1994
+        C_PARAM L2010
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19619,7 +19792,7 @@ L3:
         LINE #105
         C_PARAM L420
         C_PARAM #16
-        C_PARAM L1995
+        C_PARAM L2011
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19627,7 +19800,7 @@ L3:
         LINE #106
         C_PARAM L424
         C_PARAM #16
-        C_PARAM L1996
+        C_PARAM L2012
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19635,7 +19808,7 @@ L3:
         LINE #107
         C_PARAM L428
         C_PARAM #16
-        C_PARAM L1997
+        C_PARAM L2013
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19643,7 +19816,7 @@ L3:
         LINE #108
         C_PARAM L432
         C_PARAM #16
-        C_PARAM L1998
+        C_PARAM L2014
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19651,7 +19824,7 @@ L3:
         LINE #109
         C_PARAM L436
         C_PARAM #16
-        C_PARAM L1999
+        C_PARAM L2015
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19659,7 +19832,7 @@ L3:
         LINE #110
         C_PARAM L440
         C_PARAM #16
-        C_PARAM L2000
+        C_PARAM L2016
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19667,7 +19840,7 @@ L3:
         LINE #111
         C_PARAM L444
         C_PARAM #16
-        C_PARAM L2001
+        C_PARAM L2017
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19675,7 +19848,7 @@ L3:
         LINE #112
         C_PARAM L448
         C_PARAM #16
-        C_PARAM L2002
+        C_PARAM L2018
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19683,7 +19856,7 @@ L3:
         LINE #113
         C_PARAM L452
         C_PARAM #16
-        C_PARAM L2003
+        C_PARAM L2019
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19691,7 +19864,7 @@ L3:
         LINE #114
         C_PARAM L456
         C_PARAM #16
-        C_PARAM L2004
+        C_PARAM L2020
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19699,7 +19872,7 @@ L3:
         LINE #115
         C_PARAM L460
         C_PARAM #16
-        C_PARAM L2005
+        C_PARAM L2021
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19707,7 +19880,7 @@ L3:
         LINE #116
         C_PARAM L464
         C_PARAM #16
-        C_PARAM L2006
+        C_PARAM L2022
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19715,7 +19888,7 @@ L3:
         LINE #117
         C_PARAM L468
         C_PARAM #16
-        C_PARAM L2007
+        C_PARAM L2023
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19723,7 +19896,7 @@ L3:
         LINE #118
         C_PARAM L472
         C_PARAM #16
-        C_PARAM L2008
+        C_PARAM L2024
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19731,7 +19904,7 @@ L3:
         LINE #119
         C_PARAM L476
         C_PARAM #16
-        C_PARAM L2009
+        C_PARAM L2025
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19739,7 +19912,7 @@ L3:
         LINE #120
         C_PARAM L480
         C_PARAM #16
-        C_PARAM L2010
+        C_PARAM L2026
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19747,7 +19920,7 @@ L3:
         LINE #121
         C_PARAM L484
         C_PARAM #16
-        C_PARAM L2011
+        C_PARAM L2027
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19755,7 +19928,7 @@ L3:
         LINE #122
         C_PARAM L488
         C_PARAM #16
-        C_PARAM L2012
+        C_PARAM L2028
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19763,7 +19936,7 @@ L3:
         LINE #123
         C_PARAM L492
         C_PARAM #16
-        C_PARAM L2013
+        C_PARAM L2029
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19771,7 +19944,7 @@ L3:
         LINE #124
         C_PARAM L496
         C_PARAM #16
-        C_PARAM L2014
+        C_PARAM L2030
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19779,7 +19952,7 @@ L3:
         LINE #125
         C_PARAM L500
         C_PARAM #16
-        C_PARAM L2015
+        C_PARAM L2031
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19787,7 +19960,7 @@ L3:
         LINE #126
         C_PARAM L504
         C_PARAM #16
-        C_PARAM L2016
+        C_PARAM L2032
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19795,7 +19968,7 @@ L3:
         LINE #127
         C_PARAM L508
         C_PARAM #16
-        C_PARAM L2017
+        C_PARAM L2033
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19803,7 +19976,7 @@ L3:
         LINE #128
         C_PARAM L512
         C_PARAM #16
-        C_PARAM L2018
+        C_PARAM L2034
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19811,7 +19984,7 @@ L3:
         LINE #129
         C_PARAM L516
         C_PARAM #16
-        C_PARAM L2019
+        C_PARAM L2035
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19819,7 +19992,7 @@ L3:
         LINE #130
         C_PARAM L520
         C_PARAM #16
-        C_PARAM L2020
+        C_PARAM L2036
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19827,7 +20000,7 @@ L3:
         LINE #131
         C_PARAM L524
         C_PARAM #16
-        C_PARAM L2021
+        C_PARAM L2037
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19835,7 +20008,7 @@ L3:
         LINE #132
         C_PARAM L528
         C_PARAM #16
-        C_PARAM L2022
+        C_PARAM L2038
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19843,7 +20016,7 @@ L3:
         LINE #133
         C_PARAM L532
         C_PARAM #16
-        C_PARAM L2023
+        C_PARAM L2039
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19851,7 +20024,7 @@ L3:
         LINE #134
         C_PARAM L536
         C_PARAM #16
-        C_PARAM L2024
+        C_PARAM L2040
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19859,7 +20032,7 @@ L3:
         LINE #135
         C_PARAM L540
         C_PARAM #16
-        C_PARAM L2025
+        C_PARAM L2041
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19867,7 +20040,7 @@ L3:
         LINE #136
         C_PARAM L544
         C_PARAM #16
-        C_PARAM L2026
+        C_PARAM L2042
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19875,7 +20048,7 @@ L3:
         LINE #137
         C_PARAM L548
         C_PARAM #16
-        C_PARAM L2027
+        C_PARAM L2043
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19883,7 +20056,7 @@ L3:
         LINE #138
         C_PARAM L552
         C_PARAM #16
-        C_PARAM L2028
+        C_PARAM L2044
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19891,7 +20064,7 @@ L3:
         LINE #139
         C_PARAM L556
         C_PARAM #16
-        C_PARAM L2029
+        C_PARAM L2045
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19899,7 +20072,7 @@ L3:
         LINE #140
         C_PARAM L560
         C_PARAM #16
-        C_PARAM L2030
+        C_PARAM L2046
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19907,7 +20080,7 @@ L3:
         LINE #141
         C_PARAM L564
         C_PARAM #16
-        C_PARAM L2031
+        C_PARAM L2047
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19915,7 +20088,7 @@ L3:
         LINE #142
         C_PARAM L568
         C_PARAM #16
-        C_PARAM L2032
+        C_PARAM L2048
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19923,7 +20096,7 @@ L3:
         LINE #143
         C_PARAM L572
         C_PARAM #16
-        C_PARAM L2033
+        C_PARAM L2049
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19931,7 +20104,7 @@ L3:
         LINE #144
         C_PARAM L576
         C_PARAM #16
-        C_PARAM L2034
+        C_PARAM L2050
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19939,7 +20112,7 @@ L3:
         LINE #145
         C_PARAM L580
         C_PARAM #16
-        C_PARAM L2035
+        C_PARAM L2051
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19947,7 +20120,7 @@ L3:
         LINE #146
         C_PARAM L584
         C_PARAM #16
-        C_PARAM L2036
+        C_PARAM L2052
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19955,7 +20128,7 @@ L3:
         LINE #147
         C_PARAM L588
         C_PARAM #16
-        C_PARAM L2037
+        C_PARAM L2053
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19963,7 +20136,7 @@ L3:
         LINE #148
         C_PARAM L592
         C_PARAM #16
-        C_PARAM L2038
+        C_PARAM L2054
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19971,7 +20144,7 @@ L3:
         LINE #149
         C_PARAM L596
         C_PARAM #16
-        C_PARAM L2039
+        C_PARAM L2055
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19979,7 +20152,7 @@ L3:
         LINE #150
         C_PARAM L600
         C_PARAM #16
-        C_PARAM L2040
+        C_PARAM L2056
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19987,7 +20160,7 @@ L3:
         LINE #151
         C_PARAM L604
         C_PARAM #16
-        C_PARAM L2041
+        C_PARAM L2057
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -19995,7 +20168,7 @@ L3:
         LINE #152
         C_PARAM L608
         C_PARAM #16
-        C_PARAM L2042
+        C_PARAM L2058
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20003,7 +20176,7 @@ L3:
         LINE #153
         C_PARAM L612
         C_PARAM #16
-        C_PARAM L2043
+        C_PARAM L2059
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20011,7 +20184,7 @@ L3:
         LINE #154
         C_PARAM L616
         C_PARAM #16
-        C_PARAM L2044
+        C_PARAM L2060
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20019,7 +20192,7 @@ L3:
         LINE #155
         C_PARAM L620
         C_PARAM #16
-        C_PARAM L2045
+        C_PARAM L2061
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20027,7 +20200,7 @@ L3:
         LINE #156
         C_PARAM L624
         C_PARAM #16
-        C_PARAM L2046
+        C_PARAM L2062
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20035,7 +20208,7 @@ L3:
         LINE #157
         C_PARAM L628
         C_PARAM #16
-        C_PARAM L2047
+        C_PARAM L2063
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20043,7 +20216,7 @@ L3:
         LINE #158
         C_PARAM L632
         C_PARAM #16
-        C_PARAM L2048
+        C_PARAM L2064
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20051,7 +20224,7 @@ L3:
         LINE #159
         C_PARAM L636
         C_PARAM #16
-        C_PARAM L2049
+        C_PARAM L2065
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20059,7 +20232,7 @@ L3:
         LINE #160
         C_PARAM L640
         C_PARAM #16
-        C_PARAM L2050
+        C_PARAM L2066
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20067,7 +20240,7 @@ L3:
         LINE #161
         C_PARAM L644
         C_PARAM #16
-        C_PARAM L2051
+        C_PARAM L2067
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20075,7 +20248,7 @@ L3:
         LINE #162
         C_PARAM L648
         C_PARAM #16
-        C_PARAM L2052
+        C_PARAM L2068
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20083,7 +20256,7 @@ L3:
         LINE #163
         C_PARAM L652
         C_PARAM #16
-        C_PARAM L2053
+        C_PARAM L2069
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20091,7 +20264,7 @@ L3:
         LINE #164
         C_PARAM L656
         C_PARAM #16
-        C_PARAM L2054
+        C_PARAM L2070
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20099,7 +20272,7 @@ L3:
         LINE #165
         C_PARAM L660
         C_PARAM #16
-        C_PARAM L2055
+        C_PARAM L2071
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20107,7 +20280,7 @@ L3:
         LINE #166
         C_PARAM L664
         C_PARAM #16
-        C_PARAM L2056
+        C_PARAM L2072
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20115,7 +20288,7 @@ L3:
         LINE #167
         C_PARAM L668
         C_PARAM #16
-        C_PARAM L2057
+        C_PARAM L2073
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20123,7 +20296,7 @@ L3:
         LINE #168
         C_PARAM L672
         C_PARAM #16
-        C_PARAM L2058
+        C_PARAM L2074
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20131,7 +20304,7 @@ L3:
         LINE #169
         C_PARAM L676
         C_PARAM #16
-        C_PARAM L2059
+        C_PARAM L2075
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20139,7 +20312,7 @@ L3:
         LINE #170
         C_PARAM L680
         C_PARAM #16
-        C_PARAM L2060
+        C_PARAM L2076
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20147,7 +20320,7 @@ L3:
         LINE #171
         C_PARAM L684
         C_PARAM #16
-        C_PARAM L2061
+        C_PARAM L2077
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20155,7 +20328,7 @@ L3:
         LINE #172
         C_PARAM L688
         C_PARAM #16
-        C_PARAM L2062
+        C_PARAM L2078
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20163,7 +20336,7 @@ L3:
         LINE #173
         C_PARAM L692
         C_PARAM #16
-        C_PARAM L2063
+        C_PARAM L2079
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20171,7 +20344,7 @@ L3:
         LINE #174
         C_PARAM L696
         C_PARAM #16
-        C_PARAM L2064
+        C_PARAM L2080
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20179,7 +20352,7 @@ L3:
         LINE #175
         C_PARAM L700
         C_PARAM #16
-        C_PARAM L2065
+        C_PARAM L2081
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20187,7 +20360,7 @@ L3:
         LINE #176
         C_PARAM L704
         C_PARAM #16
-        C_PARAM L2066
+        C_PARAM L2082
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20195,7 +20368,7 @@ L3:
         LINE #177
         C_PARAM L708
         C_PARAM #16
-        C_PARAM L2067
+        C_PARAM L2083
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20203,7 +20376,7 @@ L3:
         LINE #178
         C_PARAM L712
         C_PARAM #16
-        C_PARAM L2068
+        C_PARAM L2084
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20211,7 +20384,7 @@ L3:
         LINE #179
         C_PARAM L716
         C_PARAM #16
-        C_PARAM L2069
+        C_PARAM L2085
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20219,7 +20392,7 @@ L3:
         LINE #180
         C_PARAM L720
         C_PARAM #16
-        C_PARAM L2070
+        C_PARAM L2086
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20227,7 +20400,7 @@ L3:
         LINE #181
         C_PARAM L724
         C_PARAM #16
-        C_PARAM L2071
+        C_PARAM L2087
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20235,7 +20408,7 @@ L3:
         LINE #182
         C_PARAM L728
         C_PARAM #16
-        C_PARAM L2072
+        C_PARAM L2088
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20243,7 +20416,7 @@ L3:
         LINE #183
         C_PARAM L732
         C_PARAM #16
-        C_PARAM L2073
+        C_PARAM L2089
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20251,7 +20424,7 @@ L3:
         LINE #184
         C_PARAM L736
         C_PARAM #16
-        C_PARAM L2074
+        C_PARAM L2090
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20259,7 +20432,7 @@ L3:
         LINE #185
         C_PARAM L740
         C_PARAM #16
-        C_PARAM L2075
+        C_PARAM L2091
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20267,7 +20440,7 @@ L3:
         LINE #186
         C_PARAM L744
         C_PARAM #16
-        C_PARAM L2076
+        C_PARAM L2092
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20275,7 +20448,7 @@ L3:
         LINE #187
         C_PARAM L748
         C_PARAM #16
-        C_PARAM L2077
+        C_PARAM L2093
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20283,7 +20456,7 @@ L3:
         LINE #188
         C_PARAM L752
         C_PARAM #16
-        C_PARAM L2078
+        C_PARAM L2094
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20291,7 +20464,7 @@ L3:
         LINE #189
         C_PARAM L756
         C_PARAM #16
-        C_PARAM L2079
+        C_PARAM L2095
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20299,7 +20472,7 @@ L3:
         LINE #190
         C_PARAM L760
         C_PARAM #16
-        C_PARAM L2080
+        C_PARAM L2096
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20307,7 +20480,7 @@ L3:
         LINE #191
         C_PARAM L764
         C_PARAM #16
-        C_PARAM L2081
+        C_PARAM L2097
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20315,7 +20488,7 @@ L3:
         LINE #192
         C_PARAM L768
         C_PARAM #16
-        C_PARAM L2082
+        C_PARAM L2098
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20323,7 +20496,7 @@ L3:
         LINE #193
         C_PARAM L772
         C_PARAM #16
-        C_PARAM L2083
+        C_PARAM L2099
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20331,7 +20504,7 @@ L3:
         LINE #194
         C_PARAM L776
         C_PARAM #16
-        C_PARAM L2084
+        C_PARAM L2100
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20339,7 +20512,7 @@ L3:
         LINE #195
         C_PARAM L780
         C_PARAM #16
-        C_PARAM L2085
+        C_PARAM L2101
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20347,7 +20520,7 @@ L3:
         LINE #196
         C_PARAM L784
         C_PARAM #16
-        C_PARAM L2086
+        C_PARAM L2102
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20355,7 +20528,7 @@ L3:
         LINE #197
         C_PARAM L788
         C_PARAM #16
-        C_PARAM L2087
+        C_PARAM L2103
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20363,7 +20536,7 @@ L3:
         LINE #198
         C_PARAM L792
         C_PARAM #16
-        C_PARAM L2088
+        C_PARAM L2104
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20371,7 +20544,7 @@ L3:
         LINE #199
         C_PARAM L796
         C_PARAM #16
-        C_PARAM L2089
+        C_PARAM L2105
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20379,7 +20552,7 @@ L3:
         LINE #200
         C_PARAM L800
         C_PARAM #16
-        C_PARAM L2090
+        C_PARAM L2106
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20387,7 +20560,7 @@ L3:
         LINE #201
         C_PARAM L804
         C_PARAM #16
-        C_PARAM L2091
+        C_PARAM L2107
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20395,7 +20568,7 @@ L3:
         LINE #202
         C_PARAM L808
         C_PARAM #16
-        C_PARAM L2092
+        C_PARAM L2108
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20403,7 +20576,7 @@ L3:
         LINE #203
         C_PARAM L812
         C_PARAM #16
-        C_PARAM L2093
+        C_PARAM L2109
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20411,7 +20584,7 @@ L3:
         LINE #204
         C_PARAM L816
         C_PARAM #16
-        C_PARAM L2094
+        C_PARAM L2110
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20419,7 +20592,7 @@ L3:
         LINE #205
         C_PARAM L820
         C_PARAM #16
-        C_PARAM L2095
+        C_PARAM L2111
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20427,7 +20600,7 @@ L3:
         LINE #206
         C_PARAM L824
         C_PARAM #16
-        C_PARAM L2096
+        C_PARAM L2112
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20435,7 +20608,7 @@ L3:
         LINE #207
         C_PARAM L828
         C_PARAM #16
-        C_PARAM L2097
+        C_PARAM L2113
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20443,7 +20616,7 @@ L3:
         LINE #208
         C_PARAM L832
         C_PARAM #16
-        C_PARAM L2098
+        C_PARAM L2114
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20451,7 +20624,7 @@ L3:
         LINE #209
         C_PARAM L836
         C_PARAM #16
-        C_PARAM L2099
+        C_PARAM L2115
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20459,7 +20632,7 @@ L3:
         LINE #210
         C_PARAM L840
         C_PARAM #16
-        C_PARAM L2100
+        C_PARAM L2116
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20467,7 +20640,7 @@ L3:
         LINE #211
         C_PARAM L844
         C_PARAM #16
-        C_PARAM L2101
+        C_PARAM L2117
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20475,7 +20648,7 @@ L3:
         LINE #212
         C_PARAM L848
         C_PARAM #16
-        C_PARAM L2102
+        C_PARAM L2118
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20483,7 +20656,7 @@ L3:
         LINE #213
         C_PARAM L852
         C_PARAM #16
-        C_PARAM L2103
+        C_PARAM L2119
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20491,7 +20664,7 @@ L3:
         LINE #214
         C_PARAM L856
         C_PARAM #16
-        C_PARAM L2104
+        C_PARAM L2120
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20499,7 +20672,7 @@ L3:
         LINE #215
         C_PARAM L860
         C_PARAM #16
-        C_PARAM L2105
+        C_PARAM L2121
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20507,7 +20680,7 @@ L3:
         LINE #216
         C_PARAM L864
         C_PARAM #16
-        C_PARAM L2106
+        C_PARAM L2122
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20515,7 +20688,7 @@ L3:
         LINE #217
         C_PARAM L868
         C_PARAM #16
-        C_PARAM L2107
+        C_PARAM L2123
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20523,7 +20696,7 @@ L3:
         LINE #218
         C_PARAM L872
         C_PARAM #16
-        C_PARAM L2108
+        C_PARAM L2124
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20531,7 +20704,7 @@ L3:
         LINE #219
         C_PARAM L876
         C_PARAM #16
-        C_PARAM L2109
+        C_PARAM L2125
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20539,7 +20712,7 @@ L3:
         LINE #220
         C_PARAM L880
         C_PARAM #16
-        C_PARAM L2110
+        C_PARAM L2126
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20547,7 +20720,7 @@ L3:
         LINE #221
         C_PARAM L884
         C_PARAM #16
-        C_PARAM L2111
+        C_PARAM L2127
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20555,7 +20728,7 @@ L3:
         LINE #222
         C_PARAM L888
         C_PARAM #16
-        C_PARAM L2112
+        C_PARAM L2128
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20563,7 +20736,7 @@ L3:
         LINE #223
         C_PARAM L892
         C_PARAM #16
-        C_PARAM L2113
+        C_PARAM L2129
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20571,7 +20744,7 @@ L3:
         LINE #224
         C_PARAM L896
         C_PARAM #16
-        C_PARAM L2114
+        C_PARAM L2130
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20579,7 +20752,7 @@ L3:
         LINE #225
         C_PARAM L900
         C_PARAM #16
-        C_PARAM L2115
+        C_PARAM L2131
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20587,7 +20760,7 @@ L3:
         LINE #226
         C_PARAM L904
         C_PARAM #16
-        C_PARAM L2116
+        C_PARAM L2132
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -20595,7 +20768,7 @@ L3:
         LINE #227
         C_PARAM L908
         C_PARAM #16
-        C_PARAM L2117
+        C_PARAM L2133
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -21928,7 +22101,7 @@ L202:
         C_CALL @VitalOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2118
+        C_PARAM L2134
         C_PARAM L1140
         C_PARAM t9/l
         C_PARAM L1006
@@ -21983,7 +22156,7 @@ L206:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2119
+        C_PARAM L2135
         C_PARAM L1152
         C_PARAM t7/l
         C_PARAM L1006
@@ -22046,7 +22219,7 @@ L210:
         C_CALL @VitalXNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2120
+        C_PARAM L2136
         C_PARAM L1164
         C_PARAM t9/l
         C_PARAM L1006
@@ -22101,7 +22274,7 @@ L214:
         C_CALL @VitalOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2121
+        C_PARAM L2137
         C_PARAM L1176
         C_PARAM t7/l
         C_PARAM L1006
@@ -22156,7 +22329,7 @@ L218:
         C_CALL @VitalNAND, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2122
+        C_PARAM L2138
         C_PARAM L1188
         C_PARAM t7/l
         C_PARAM L1006
@@ -22211,7 +22384,7 @@ L222:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2123
+        C_PARAM L2139
         C_PARAM L1200
         C_PARAM t7/l
         C_PARAM L1006
@@ -22266,7 +22439,7 @@ L226:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2124
+        C_PARAM L2140
         C_PARAM L1212
         C_PARAM t7/l
         C_PARAM L1006
@@ -22329,7 +22502,7 @@ L230:
         C_CALL @VitalXOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2125
+        C_PARAM L2141
         C_PARAM L1224
         C_PARAM t9/l
         C_PARAM L1006
@@ -22353,23 +22526,28 @@ L232:
         SIM_ENTRY
 L234:
         LINE #46
+        LOADVAL1 t20, m4[esi+44]
+        EQ t21, t20/l, #2
+        LOADVAL1 t22, m4[esi+64]
+        NEQ t23, t22/l, #2
+        AND t24, t21/l, t23/l
         C_PARAM &[edi+128]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM 3ns
-        C_PARAM 3ns
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; enabled
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 2ns
+        C_PARAM #1 ; active low
+        C_PARAM t24/l ; enabled: c = '0' and d /= '0'
         C_PARAM #1 ; '\'
-        C_PARAM L2127
-        C_PARAM L2128
+        C_PARAM L2143
+        C_PARAM L2144
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -22381,11 +22559,11 @@ L234:
         C_PARAM L1124
         C_PARAM 3ns
         C_PARAM 9ns
-        C_PARAM 2ns
-        C_PARAM 7ns
+        C_PARAM 9ns
+        C_PARAM 5ns
         C_PARAM #1 ; enabled
-        C_PARAM L2129
-        C_PARAM L2130
+        C_PARAM L2145
+        C_PARAM L2146
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
@@ -22421,7 +22599,7 @@ L234:
         C_CALL @VitalXNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2126
+        C_PARAM L2142
         C_PARAM L1236
         C_PARAM t7/l
         C_PARAM L1006
@@ -22440,81 +22618,52 @@ L233:
         JUMP L234
         RETURN
 
-; plain_c1p: VitalPathDelay01(c1p, nor(nor(a, nand(b, b)), %2))
+; plain_c1p: VitalPathDelay01(c1p, and(nor(a, nand(b, b)), %0))
 L236:
         SIM_ENTRY
 L238:
         LINE #49
-        LOADVAL1 t20, m4[esi+24]
-        NEQ t21, t20/l, #2
-        C_PARAM &[edi+172]
+        C_PARAM &[edi+128]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 2ns
-        C_PARAM 5ns
-        C_PARAM 0ns
-        C_PARAM 2ns
-        C_PARAM 5ns
-        C_PARAM t21/l ; enabled: b /= '0'
-        C_PARAM #1 ; '\'
-        C_PARAM L2132
-        C_PARAM L2133
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
-        C_PARAM &[edi+173]
-        C_PARAM &[edi+108]
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 5ns
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L2134
-        C_PARAM L2135
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        LOADVAL1 t36, m4[esi+64]
-        EQ t37, t36/l, #2
-        LOADVAL1 t38, m4[esi+24]
-        EQ t39, t38/l, #2
-        OR t40, t37/l, t39/l
-        C_PARAM &[edi+174]
-        C_PARAM &[edi+152]
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 1ns
-        C_PARAM 9ns
-        C_PARAM 8ns
+        C_PARAM 3ns
         C_PARAM 6ns
-        C_PARAM t40/l ; enabled: d = '0' or b = '0'
-        C_PARAM L2136
-        C_PARAM L2137
+        C_PARAM 7ns
+        C_PARAM 9ns
+        C_PARAM #1 ; enabled
+        C_PARAM L2148
+        C_PARAM L2149
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_PARAM &[edi+129]
+        C_PARAM &[edi+84]
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM 5ns
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L2150
+        C_PARAM L2151
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 4ns
-        STORE8 m8[edi+48], 4ns
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 2ns
         LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+24]
@@ -22533,16 +22682,16 @@ L238:
         C_PARAM #0
         C_CALL @VitalNOR, t5
         STORE1 m1[edi+60], t5/l
-        ADD t6, m1[edi+174], #0
+        ADD t6, m1[edi+128], #0
         STORE1 m1[edi+61], t6/l
         C_PARAM L1004
         C_PARAM &[edi+60]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalNOR, t7
+        C_CALL @VitalAND, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2131
+        C_PARAM L2147
         C_PARAM L1248
         C_PARAM t7/l
         C_PARAM L1006
@@ -22561,31 +22710,52 @@ L237:
         JUMP L238
         RETURN
 
-; plain_c2p: VitalPathDelay01(c2p, xnor(xnor(and(c, a), nor(b, a)), %1))
+; plain_c2p: VitalPathDelay01(c2p, nor(xnor(and(c, a), nor(b, a)), %0))
 L240:
         SIM_ENTRY
 L242:
         LINE #52
-        C_PARAM &[edi+128]
+        C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM 3ns
-        C_PARAM 12ns
-        C_PARAM 7ns
-        C_PARAM 3ns
+        C_PARAM #1 ; active low
         C_PARAM #1 ; enabled
-        C_PARAM L2139
-        C_PARAM L2140
+        C_PARAM #1 ; '\'
+        C_PARAM L2153
+        C_PARAM L2154
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        LOADVAL1 t28, m4[esi+44]
+        EQ t29, t28/l, #3
+        C_PARAM &[edi+173]
+        C_PARAM &[edi+108]
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM 11ns
+        C_PARAM 7ns
+        C_PARAM 2ns
+        C_PARAM t29/l ; enabled: c = '1'
+        C_PARAM L2155
+        C_PARAM L2156
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
-        LOADVAL1 t28, m4[esi+44]
-        EQ t29, t28/l, #3
-        C_PARAM &[edi+129]
-        C_PARAM &[edi+84]
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
@@ -22593,22 +22763,22 @@ L242:
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 5ns
         C_PARAM 2ns
-        C_PARAM 5ns
         C_PARAM 3ns
-        C_PARAM t29/l ; enabled: c = '1'
-        C_PARAM #0 ; '/'
-        C_PARAM L2141
-        C_PARAM L2142
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 0ns
+        C_PARAM #1 ; enabled
+        C_PARAM #1 ; '\'
+        C_PARAM L2157
+        C_PARAM L2158
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalSetupHoldCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+40], 3ns
         STORE8 m8[edi+48], 4ns
         LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+56], t1/l
@@ -22636,16 +22806,16 @@ L242:
         C_PARAM #0
         C_CALL @VitalXNOR, t7
         STORE1 m1[edi+62], t7/l
-        ADD t8, m1[edi+129], #0
+        ADD t8, m1[edi+172], #0
         STORE1 m1[edi+63], t8/l
         C_PARAM L1004
         C_PARAM &[edi+62]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalXNOR, t9
+        C_CALL @VitalNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2138
+        C_PARAM L2152
         C_PARAM L1260
         C_PARAM t9/l
         C_PARAM L1006
@@ -22664,54 +22834,74 @@ L241:
         JUMP L242
         RETURN
 
-; plain_c3p: VitalPathDelay01(c3p, or(xnor(c, c), %0))
+; plain_c3p: VitalPathDelay01(c3p, xnor(xnor(c, c), %2))
 L244:
         SIM_ENTRY
 L246:
         LINE #55
-        C_PARAM &[edi+124]
+        C_PARAM &[edi+168]
         C_PARAM &[edi+60]
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
         C_PARAM 2ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
+        C_PARAM 4ns
         C_PARAM 2ns
-        C_PARAM 3ns
-        C_PARAM 5ns
         C_PARAM #0 ; active high
         C_PARAM #1 ; enabled
         C_PARAM #0 ; '/'
-        C_PARAM L2144
-        C_PARAM L2145
+        C_PARAM L2160
+        C_PARAM L2161
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        LOADVAL1 t28, m4[esi+4]
-        EQ t29, t28/l, #2
-        C_PARAM &[edi+125]
+        C_PARAM &[edi+169]
         C_PARAM &[edi+104]
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
-        C_PARAM 1ns
-        C_PARAM 13ns
-        C_PARAM 9ns
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM t29/l ; enabled: a = '0'
-        C_PARAM L2146
-        C_PARAM L2147
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM #1 ; enabled
+        C_PARAM #1 ; '\'
+        C_PARAM L2162
+        C_PARAM L2163
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+170]
+        C_PARAM &[edi+148]
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 1ns
+        C_PARAM 14ns
+        C_PARAM 9ns
+        C_PARAM 8ns
+        C_PARAM #1 ; enabled
+        C_PARAM L2164
+        C_PARAM L2165
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
-        STORE8 m8[edi+48], 4ns
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 3ns
         LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
@@ -22722,16 +22912,16 @@ L246:
         C_PARAM #0
         C_CALL @VitalXNOR, t3
         STORE1 m1[edi+58], t3/l
-        ADD t4, m1[edi+124], #0
+        ADD t4, m1[edi+170], #0
         STORE1 m1[edi+59], t4/l
         C_PARAM L1004
         C_PARAM &[edi+58]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalOR, t5
+        C_CALL @VitalXNOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2143
+        C_PARAM L2159
         C_PARAM L1272
         C_PARAM t5/l
         C_PARAM L1006
@@ -22750,74 +22940,54 @@ L245:
         JUMP L246
         RETURN
 
-; plain_c4p: VitalPathDelay01(c4p, xnor(or(d, nor(b, c)), %0))
+; plain_c4p: VitalPathDelay01(c4p, or(or(d, nor(b, c)), %0))
 L248:
         SIM_ENTRY
 L250:
         LINE #58
-        C_PARAM &[edi+172]
+        LOADVAL1 t20, m4[esi+64]
+        NEQ t21, t20/l, #2
+        C_PARAM &[edi+128]
         C_PARAM &[edi+64]
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 3ns
-        C_PARAM 14ns
-        C_PARAM 2ns
-        C_PARAM 9ns
-        C_PARAM #1 ; enabled
-        C_PARAM L2149
-        C_PARAM L2150
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalPeriodPulseCheck_95
-        C_PARAM &[edi+173]
-        C_PARAM &[edi+84]
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
         C_PARAM 2ns
-        C_PARAM 4ns
-        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 3ns
         C_PARAM #0 ; active high
-        C_PARAM #1 ; enabled
+        C_PARAM t21/l ; enabled: d /= '0'
         C_PARAM #0 ; '/'
-        C_PARAM L2151
-        C_PARAM L2152
+        C_PARAM L2167
+        C_PARAM L2168
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+174]
-        C_PARAM &[edi+128]
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
+        C_PARAM &[edi+129]
+        C_PARAM &[edi+108]
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 4ns
         C_PARAM 3ns
-        C_PARAM 2ns
-        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 8ns
+        C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM #1 ; '\'
-        C_PARAM L2153
-        C_PARAM L2154
+        C_PARAM L2169
+        C_PARAM L2170
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 3ns
-        STORE8 m8[edi+48], 3ns
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 1ns
         LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
@@ -22836,16 +23006,16 @@ L250:
         C_PARAM #0
         C_CALL @VitalOR, t5
         STORE1 m1[edi+60], t5/l
-        ADD t6, m1[edi+172], #0
+        ADD t6, m1[edi+128], #0
         STORE1 m1[edi+61], t6/l
         C_PARAM L1004
         C_PARAM &[edi+60]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalXNOR, t7
+        C_CALL @VitalOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2148
+        C_PARAM L2166
         C_PARAM L1284
         C_PARAM t7/l
         C_PARAM L1006
@@ -22864,53 +23034,79 @@ L249:
         JUMP L250
         RETURN
 
-; plain_c5p: VitalPathDelay01(c5p, xnor(or(a, a), %0))
+; plain_c5p: VitalPathDelay01(c5p, and(or(a, a), %1))
 L252:
         SIM_ENTRY
 L254:
         LINE #61
-        C_PARAM &[edi+124]
+        LOADVAL1 t20, m4[esi+4]
+        NEQ t21, t20/l, #3
+        C_PARAM &[edi+168]
         C_PARAM &[edi+60]
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 9ns
-        C_PARAM 5ns
-        C_PARAM #1 ; enabled
-        C_PARAM L2156
-        C_PARAM L2157
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalPeriodPulseCheck_95
-        LOADVAL1 t28, m4[esi+4]
-        EQ t29, t28/l, #2
-        C_PARAM &[edi+125]
-        C_PARAM &[edi+80]
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 4ns
-        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 5ns
         C_PARAM #1 ; active low
-        C_PARAM t29/l ; enabled: a = '0'
-        C_PARAM #0 ; '/'
-        C_PARAM L2158
-        C_PARAM L2159
+        C_PARAM t21/l ; enabled: a /= '1'
+        C_PARAM #1 ; '\'
+        C_PARAM L2172
+        C_PARAM L2173
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        LOADVAL1 t28, m4[esi+44]
+        NEQ t29, t28/l, #3
+        C_PARAM &[edi+169]
+        C_PARAM &[edi+104]
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 0ns
+        C_PARAM t29/l ; enabled: c /= '1'
+        C_PARAM #1 ; '\'
+        C_PARAM L2174
+        C_PARAM L2175
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        LOADVAL1 t36, m4[esi+24]
+        EQ t37, t36/l, #2
+        C_PARAM &[edi+170]
+        C_PARAM &[edi+148]
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 9ns
+        C_PARAM 4ns
+        C_PARAM 7ns
+        C_PARAM t37/l ; enabled: b = '0'
+        C_PARAM L2176
+        C_PARAM L2177
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+40], 2ns
         STORE8 m8[edi+48], 4ns
         LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
@@ -22922,16 +23118,16 @@ L254:
         C_PARAM #0
         C_CALL @VitalOR, t3
         STORE1 m1[edi+58], t3/l
-        ADD t4, m1[edi+124], #0
+        ADD t4, m1[edi+169], #0
         STORE1 m1[edi+59], t4/l
         C_PARAM L1004
         C_PARAM &[edi+58]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalXNOR, t5
+        C_CALL @VitalAND, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2155
+        C_PARAM L2171
         C_PARAM L1296
         C_PARAM t5/l
         C_PARAM L1006
@@ -22955,33 +23151,36 @@ L256:
         SIM_ENTRY
 L258:
         LINE #64
-        LOADVAL1 t20, m4[esi+4]
-        EQ t21, t20/l, #2
-        LOADVAL1 t22, m4[esi+24]
-        NEQ t23, t22/l, #3
-        AND t24, t21/l, t23/l
-        C_PARAM &[edi+148]
+        LOADVAL1 t20, m4[esi+64]
+        NEQ t21, t20/l, #2
+        LOADVAL1 t22, m4[esi+4]
+        EQ t23, t22/l, #3
+        OR t24, t21/l, t23/l
+        C_PARAM &[edi+168]
         C_PARAM &[edi+60]
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
+        C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM #0 ; active high
-        C_PARAM t24/l ; enabled: a = '0' and b /= '1'
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM 1ns
+        C_PARAM t24/l ; enabled: d /= '0' or a = '1'
         C_PARAM #0 ; '/'
-        C_PARAM L2161
-        C_PARAM L2162
+        C_PARAM L2179
+        C_PARAM L2180
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+149]
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        LOADVAL1 t28, m4[esi+64]
+        EQ t29, t28/l, #2
+        C_PARAM &[edi+169]
         C_PARAM &[edi+104]
         C_PARAM m4[esi+100]
         C_PARAM L1690
@@ -22990,19 +23189,36 @@ L258:
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM 1ns
-        C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM 0ns
-        C_PARAM #1 ; enabled
-        C_PARAM #0 ; '/'
-        C_PARAM L2163
-        C_PARAM L2164
+        C_PARAM 5ns
+        C_PARAM #0 ; active high
+        C_PARAM t29/l ; enabled: d = '0'
+        C_PARAM #1 ; '\'
+        C_PARAM L2181
+        C_PARAM L2182
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        LOADVAL1 t36, m4[esi+64]
+        NEQ t37, t36/l, #2
+        C_PARAM &[edi+170]
+        C_PARAM &[edi+148]
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 1ns
+        C_PARAM 13ns
+        C_PARAM 6ns
+        C_PARAM 8ns
+        C_PARAM t37/l ; enabled: d /= '0'
+        C_PARAM L2183
+        C_PARAM L2184
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 2ns
@@ -23017,7 +23233,7 @@ L258:
         C_PARAM #0
         C_CALL @VitalOR, t3
         STORE1 m1[edi+58], t3/l
-        ADD t4, m1[edi+149], #0
+        ADD t4, m1[edi+169], #0
         STORE1 m1[edi+59], t4/l
         C_PARAM L1004
         C_PARAM &[edi+58]
@@ -23026,7 +23242,7 @@ L258:
         C_CALL @VitalOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2160
+        C_PARAM L2178
         C_PARAM L1308
         C_PARAM t5/l
         C_PARAM L1006
@@ -23045,74 +23261,81 @@ L257:
         JUMP L258
         RETURN
 
-; plain_c7p: VitalPathDelay01(c7p, nor(nand(or(d, a), and(a, d)), %0))
+; plain_c7p: VitalPathDelay01(c7p, xor(nand(or(d, a), and(a, d)), %2))
 L260:
         SIM_ENTRY
 L262:
         LINE #67
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 3ns
-        C_PARAM 16ns
-        C_PARAM 8ns
-        C_PARAM 6ns
-        C_PARAM #1 ; enabled
-        C_PARAM L2166
-        C_PARAM L2167
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalPeriodPulseCheck_95
-        C_PARAM &[edi+173]
-        C_PARAM &[edi+84]
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
-        C_PARAM 2ns
-        C_PARAM 2ns
-        C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 3ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 2ns
+        C_PARAM 1ns
         C_PARAM #1 ; enabled
         C_PARAM #1 ; '\'
-        C_PARAM L2168
-        C_PARAM L2169
+        C_PARAM L2186
+        C_PARAM L2187
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalSetupHoldCheck_95
-        C_PARAM &[edi+174]
-        C_PARAM &[edi+128]
+        LOADVAL1 t28, m4[esi+44]
+        NEQ t29, t28/l, #2
+        C_PARAM &[edi+173]
+        C_PARAM &[edi+108]
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
         C_PARAM 2ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 2ns
+        C_PARAM 5ns
         C_PARAM 1ns
         C_PARAM #0 ; active high
-        C_PARAM #1 ; enabled
+        C_PARAM t29/l ; enabled: c /= '0'
         C_PARAM #0 ; '/'
-        C_PARAM L2170
-        C_PARAM L2171
+        C_PARAM L2188
+        C_PARAM L2189
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        LOADVAL1 t36, m4[esi+64]
+        EQ t37, t36/l, #2
+        LOADVAL1 t38, m4[esi+4]
+        EQ t39, t38/l, #3
+        OR t40, t37/l, t39/l
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+152]
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM 6ns
+        C_PARAM 3ns
+        C_PARAM t40/l ; enabled: d = '0' or a = '1'
+        C_PARAM L2190
+        C_PARAM L2191
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 3ns
-        STORE8 m8[edi+48], 2ns
+        STORE8 m8[edi+48], 4ns
         LOADVAL1 t1, m4[esi+64]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
@@ -23139,16 +23362,16 @@ L262:
         C_PARAM #0
         C_CALL @VitalNAND, t7
         STORE1 m1[edi+62], t7/l
-        ADD t8, m1[edi+172], #0
+        ADD t8, m1[edi+174], #0
         STORE1 m1[edi+63], t8/l
         C_PARAM L1004
         C_PARAM &[edi+62]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalNOR, t9
+        C_CALL @VitalXOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2165
+        C_PARAM L2185
         C_PARAM L1320
         C_PARAM t9/l
         C_PARAM L1006
@@ -23167,79 +23390,81 @@ L261:
         JUMP L262
         RETURN
 
-; plain_c8p: VitalPathDelay01(c8p, nand(xor(and(a, a), b), %2))
+; plain_c8p: VitalPathDelay01(c8p, or(xor(and(a, a), b), %0))
 L264:
         SIM_ENTRY
 L266:
         LINE #70
-        LOADVAL1 t20, m4[esi+4]
-        NEQ t21, t20/l, #2
-        LOADVAL1 t22, m4[esi+24]
-        EQ t23, t22/l, #2
-        AND t24, t21/l, t23/l
+        LOADVAL1 t20, m4[esi+24]
+        NEQ t21, t20/l, #3
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM 4ns
-        C_PARAM 3ns
-        C_PARAM #1 ; active low
-        C_PARAM t24/l ; enabled: a /= '0' and b = '0'
+        C_PARAM 5ns
+        C_PARAM 1ns
+        C_PARAM 4ns
+        C_PARAM t21/l ; enabled: b /= '1'
         C_PARAM #0 ; '/'
-        C_PARAM L2173
-        C_PARAM L2174
+        C_PARAM L2193
+        C_PARAM L2194
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        LOADVAL1 t28, m4[esi+4]
+        NEQ t29, t28/l, #3
+        LOADVAL1 t30, m4[esi+64]
+        NEQ t31, t30/l, #2
+        AND t32, t29/l, t31/l
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
-        C_PARAM 2ns
+        C_PARAM 0ns
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 2ns
-        C_PARAM 3ns
-        C_PARAM 4ns
-        C_PARAM 3ns
+        C_PARAM 0ns
         C_PARAM 1ns
-        C_PARAM #1 ; enabled
+        C_PARAM 1ns
+        C_PARAM #0 ; active high
+        C_PARAM t32/l ; enabled: a /= '1' and d /= '0'
         C_PARAM #0 ; '/'
-        C_PARAM L2175
-        C_PARAM L2176
+        C_PARAM L2195
+        C_PARAM L2196
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
-        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
         C_PARAM &[edi+174]
         C_PARAM &[edi+152]
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 3ns
+        C_PARAM 8ns
+        C_PARAM 5ns
         C_PARAM 2ns
-        C_PARAM 6ns
-        C_PARAM 6ns
-        C_PARAM 7ns
         C_PARAM #1 ; enabled
-        C_PARAM L2177
-        C_PARAM L2178
+        C_PARAM L2197
+        C_PARAM L2198
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 1ns
-        STORE8 m8[edi+48], 2ns
+        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+48], 1ns
         LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
@@ -23258,16 +23483,16 @@ L266:
         C_PARAM #0
         C_CALL @VitalXOR, t5
         STORE1 m1[edi+60], t5/l
-        ADD t6, m1[edi+174], #0
+        ADD t6, m1[edi+172], #0
         STORE1 m1[edi+61], t6/l
         C_PARAM L1004
         C_PARAM &[edi+60]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalNAND, t7
+        C_CALL @VitalOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2172
+        C_PARAM L2192
         C_PARAM L1332
         C_PARAM t7/l
         C_PARAM L1006
@@ -23286,78 +23511,84 @@ L265:
         JUMP L266
         RETURN
 
-; plain_c9p: VitalPathDelay01(c9p, or(nand(d, or(b, c)), %2))
+; plain_c9p: VitalPathDelay01(c9p, xnor(nand(d, or(b, c)), %0))
 L268:
         SIM_ENTRY
 L270:
         LINE #73
-        LOADVAL1 t20, m4[esi+4]
+        LOADVAL1 t20, m4[esi+24]
         EQ t21, t20/l, #2
+        LOADVAL1 t22, m4[esi+4]
+        EQ t23, t22/l, #2
+        OR t24, t21/l, t23/l
         C_PARAM &[edi+172]
         C_PARAM &[edi+64]
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 2ns
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
         C_PARAM 2ns
-        C_PARAM 0ns
-        C_PARAM 0ns
-        C_PARAM 1ns
-        C_PARAM 1ns
-        C_PARAM t21/l ; enabled: a = '0'
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM t24/l ; enabled: b = '0' or a = '0'
         C_PARAM #1 ; '\'
-        C_PARAM L2180
-        C_PARAM L2181
+        C_PARAM L2200
+        C_PARAM L2201
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalSetupHoldCheck_95
-        LOADVAL1 t28, m4[esi+44]
-        EQ t29, t28/l, #2
+        LOADVAL1 t28, m4[esi+4]
+        NEQ t29, t28/l, #2
+        LOADVAL1 t30, m4[esi+64]
+        EQ t31, t30/l, #2
+        OR t32, t29/l, t31/l
         C_PARAM &[edi+173]
         C_PARAM &[edi+108]
+        C_PARAM m4[esi+100]
+        C_PARAM L1690
+        C_PARAM L1128
+        C_PARAM 2ns
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
         C_PARAM 2ns
-        C_PARAM 10ns
-        C_PARAM 7ns
-        C_PARAM 9ns
-        C_PARAM t29/l ; enabled: c = '0'
-        C_PARAM L2182
-        C_PARAM L2183
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalPeriodPulseCheck_95
-        C_PARAM &[edi+174]
-        C_PARAM &[edi+128]
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 0ns
         C_PARAM 5ns
         C_PARAM 1ns
-        C_PARAM #0 ; active high
-        C_PARAM #1 ; enabled
-        C_PARAM #1 ; '\'
-        C_PARAM L2184
-        C_PARAM L2185
+        C_PARAM #1 ; active low
+        C_PARAM t32/l ; enabled: a /= '0' or d = '0'
+        C_PARAM #0 ; '/'
+        C_PARAM L2202
+        C_PARAM L2203
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+152]
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 1ns
+        C_PARAM 4ns
+        C_PARAM 9ns
+        C_PARAM 6ns
+        C_PARAM #1 ; enabled
+        C_PARAM L2204
+        C_PARAM L2205
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 2ns
-        STORE8 m8[edi+48], 2ns
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 3ns
         LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
@@ -23376,16 +23607,16 @@ L270:
         C_PARAM #0
         C_CALL @VitalNAND, t5
         STORE1 m1[edi+60], t5/l
-        ADD t6, m1[edi+174], #0
+        ADD t6, m1[edi+172], #0
         STORE1 m1[edi+61], t6/l
         C_PARAM L1004
         C_PARAM &[edi+60]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalOR, t7
+        C_CALL @VitalXNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2179
+        C_PARAM L2199
         C_PARAM L1344
         C_PARAM t7/l
         C_PARAM L1006
@@ -23404,55 +23635,39 @@ L269:
         JUMP L270
         RETURN
 
-; plain_c10p: VitalPathDelay01(c10p, xnor(nor(or(a, a), nor(b, d)), %1))
+; plain_c10p: VitalPathDelay01(c10p, and(nor(or(a, a), nor(b, d)), %1))
 L272:
         SIM_ENTRY
 L274:
         LINE #76
-        C_PARAM &[edi+172]
+        LOADVAL1 t20, m4[esi+24]
+        EQ t21, t20/l, #3
+        LOADVAL1 t22, m4[esi+64]
+        EQ t23, t22/l, #3
+        AND t24, t21/l, t23/l
+        C_PARAM &[edi+128]
         C_PARAM &[edi+64]
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 0ns
-        C_PARAM 13ns
-        C_PARAM 3ns
-        C_PARAM 6ns
-        C_PARAM #1 ; enabled
-        C_PARAM L2187
-        C_PARAM L2188
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 1ns
+        C_PARAM 11ns
+        C_PARAM 4ns
+        C_PARAM 9ns
+        C_PARAM t24/l ; enabled: b = '1' and d = '1'
+        C_PARAM L2207
+        C_PARAM L2208
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalPeriodPulseCheck_95
-        LOADVAL1 t28, m4[esi+64]
-        EQ t29, t28/l, #2
-        LOADVAL1 t30, m4[esi+44]
-        EQ t31, t30/l, #2
-        AND t32, t29/l, t31/l
-        C_PARAM &[edi+173]
+        LOADVAL1 t28, m4[esi+44]
+        EQ t29, t28/l, #3
+        LOADVAL1 t30, m4[esi+24]
+        NEQ t31, t30/l, #2
+        OR t32, t29/l, t31/l
+        C_PARAM &[edi+129]
         C_PARAM &[edi+84]
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 2ns
-        C_PARAM m4[esi+100]
-        C_PARAM L1690
-        C_PARAM L1128
-        C_PARAM 2ns
-        C_PARAM 1ns
-        C_PARAM 4ns
-        C_PARAM #1 ; active low
-        C_PARAM t32/l ; enabled: d = '0' and c = '0'
-        C_PARAM #1 ; '\'
-        C_PARAM L2189
-        C_PARAM L2190
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalRecoveryRemovalCheck_95
-        C_PARAM &[edi+174]
-        C_PARAM &[edi+128]
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
@@ -23460,23 +23675,23 @@ L274:
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
+        C_PARAM 2ns
         C_PARAM 0ns
-        C_PARAM 5ns
-        C_PARAM 4ns
-        C_PARAM 1ns
-        C_PARAM 3ns
-        C_PARAM #1 ; enabled
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM t32/l ; enabled: c = '1' or b /= '0'
         C_PARAM #1 ; '\'
-        C_PARAM L2191
-        C_PARAM L2192
+        C_PARAM L2209
+        C_PARAM L2210
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalSetupHoldCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 3ns
-        STORE8 m8[edi+48], 2ns
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 4ns
         LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+4]
@@ -23503,16 +23718,16 @@ L274:
         C_PARAM #0
         C_CALL @VitalNOR, t7
         STORE1 m1[edi+62], t7/l
-        ADD t8, m1[edi+173], #0
+        ADD t8, m1[edi+129], #0
         STORE1 m1[edi+63], t8/l
         C_PARAM L1004
         C_PARAM &[edi+62]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalXNOR, t9
+        C_CALL @VitalAND, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2186
+        C_PARAM L2206
         C_PARAM L1356
         C_PARAM t9/l
         C_PARAM L1006
@@ -23531,55 +23746,50 @@ L273:
         JUMP L274
         RETURN
 
-; plain_c11p: VitalPathDelay01(c11p, and(nor(xor(c, a), nand(b, a)), %1))
+; plain_c11p: VitalPathDelay01(c11p, or(nor(xor(c, a), nand(b, a)), %0))
 L276:
         SIM_ENTRY
 L278:
         LINE #79
-        LOADVAL1 t20, m4[esi+4]
-        NEQ t21, t20/l, #3
-        LOADVAL1 t22, m4[esi+44]
-        NEQ t23, t22/l, #2
-        OR t24, t21/l, t23/l
         C_PARAM &[edi+128]
         C_PARAM &[edi+64]
         C_PARAM m4[esi+80]
         C_PARAM L1687
         C_PARAM L1124
-        C_PARAM 0ns
-        C_PARAM 8ns
-        C_PARAM 7ns
-        C_PARAM 8ns
-        C_PARAM t24/l ; enabled: a /= '1' or c /= '0'
-        C_PARAM L2194
-        C_PARAM L2195
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #2 ; error
-        C_CALL_PROC @VitalPeriodPulseCheck_95
-        LOADVAL1 t28, m4[esi+4]
-        EQ t29, t28/l, #2
-        C_PARAM &[edi+129]
-        C_PARAM &[edi+84]
-        C_PARAM m4[esi+80]
-        C_PARAM L1687
-        C_PARAM L1124
-        C_PARAM 0ns
+        C_PARAM 2ns
         C_PARAM m4[esi+100]
         C_PARAM L1690
         C_PARAM L1128
         C_PARAM 2ns
         C_PARAM 5ns
-        C_PARAM 1ns
-        C_PARAM #0 ; active high
-        C_PARAM t29/l ; enabled: a = '0'
-        C_PARAM #1 ; '\'
-        C_PARAM L2196
-        C_PARAM L2197
+        C_PARAM 2ns
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L2212
+        C_PARAM L2213
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2 ; error
         C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        LOADVAL1 t28, m4[esi+24]
+        NEQ t29, t28/l, #2
+        C_PARAM &[edi+129]
+        C_PARAM &[edi+108]
+        C_PARAM m4[esi+80]
+        C_PARAM L1687
+        C_PARAM L1124
+        C_PARAM 1ns
+        C_PARAM 9ns
+        C_PARAM 3ns
+        C_PARAM 9ns
+        C_PARAM t29/l ; enabled: b /= '0'
+        C_PARAM L2214
+        C_PARAM L2215
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 1ns
@@ -23610,16 +23820,16 @@ L278:
         C_PARAM #0
         C_CALL @VitalNOR, t7
         STORE1 m1[edi+62], t7/l
-        ADD t8, m1[edi+129], #0
+        ADD t8, m1[edi+128], #0
         STORE1 m1[edi+63], t8/l
         C_PARAM L1004
         C_PARAM &[edi+62]
         C_PARAM #0
         C_PARAM #0
-        C_CALL @VitalAND, t9
+        C_CALL @VitalOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2193
+        C_PARAM L2211
         C_PARAM L1368
         C_PARAM t9/l
         C_PARAM L1006
@@ -23638,34 +23848,36 @@ L277:
         JUMP L278
         RETURN
 
-; plain_s0p: VitalPathDelay01(s0p, VitalStateTable over b, a)
+; plain_s0p: VitalPathDelay01(s0p, VitalStateTable over a, d, c)
 L280:
         SIM_ENTRY
 L282:
         LINE #82
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 4ns
-        STORE8 m8[edi+48], 2ns
-        LOADVAL1 t1, m4[esi+24]
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 1ns
+        LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+4]
+        LOADVAL1 t2, m4[esi+64]
         STORE1 m1[edi+57], t2/l
+        LOADVAL1 t3, m4[esi+44]
+        STORE1 m1[edi+58], t3/l
         C_PARAM L1049
         C_PARAM L1050
         C_PARAM L1051
         C_PARAM &[edi+56]
-        C_PARAM &[edi+58]
-        C_PARAM L1051
         C_PARAM &[edi+59]
+        C_PARAM L1051
+        C_PARAM &[edi+60]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_scalar
-        ADD t3, m1[edi+58], #0
+        ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2198
+        C_PARAM L2216
         C_PARAM L1380
-        C_PARAM t3/l
+        C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -23682,18 +23894,18 @@ L281:
         JUMP L282
         RETURN
 
-; plain_s1p: VitalPathDelay01(s1p, VitalStateTable over a, d)
+; plain_s1p: VitalPathDelay01(s1p, VitalStateTable over d, c)
 L284:
         SIM_ENTRY
 L286:
         LINE #85
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+40], 2ns
         STORE8 m8[edi+48], 2ns
-        LOADVAL1 t1, m4[esi+4]
+        LOADVAL1 t1, m4[esi+64]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+64]
+        LOADVAL1 t2, m4[esi+44]
         STORE1 m1[edi+57], t2/l
         C_PARAM L1054
         C_PARAM L1055
@@ -23707,7 +23919,7 @@ L286:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2199
+        C_PARAM L2217
         C_PARAM L1392
         C_PARAM t3/l
         C_PARAM L1006
@@ -23726,20 +23938,20 @@ L285:
         JUMP L286
         RETURN
 
-; plain_s2p: VitalPathDelay01(s2p, VitalStateTable over a, b, c)
+; plain_s2p: VitalPathDelay01(s2p, VitalStateTable over c, b, d)
 L288:
         SIM_ENTRY
 L290:
         LINE #88
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 1ns
-        STORE8 m8[edi+48], 1ns
-        LOADVAL1 t1, m4[esi+4]
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 2ns
+        LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
-        LOADVAL1 t3, m4[esi+44]
+        LOADVAL1 t3, m4[esi+64]
         STORE1 m1[edi+58], t3/l
         C_PARAM L1059
         C_PARAM L1060
@@ -23755,7 +23967,7 @@ L290:
         ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2200
+        C_PARAM L2218
         C_PARAM L1404
         C_PARAM t4/l
         C_PARAM L1006
@@ -23774,7 +23986,7 @@ L289:
         JUMP L290
         RETURN
 
-; plain_s3p: VitalPathDelay01(s3p, VitalStateTable over d, b, a)
+; plain_s3p: VitalPathDelay01(s3p, VitalStateTable over d, b)
 L292:
         SIM_ENTRY
 L294:
@@ -23782,30 +23994,28 @@ L294:
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 2ns
-        STORE8 m8[edi+48], 2ns
+        STORE8 m8[edi+48], 3ns
         LOADVAL1 t1, m4[esi+64]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
-        LOADVAL1 t3, m4[esi+4]
-        STORE1 m1[edi+58], t3/l
         C_PARAM L1064
         C_PARAM L1065
         C_PARAM L1066
         C_PARAM &[edi+56]
         C_PARAM #0 ; state columns
         C_PARAM L1067
-        C_PARAM &[edi+59]
+        C_PARAM &[edi+58]
         C_PARAM L1066
-        C_PARAM &[edi+60]
+        C_PARAM &[edi+59]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
-        ADD t4, m1[edi+59], #0
+        ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2201
+        C_PARAM L2219
         C_PARAM L1416
-        C_PARAM t4/l
+        C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -23858,7 +24068,7 @@ L298:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2202
+        C_PARAM L2220
         C_PARAM L1428
         C_PARAM t7/l
         C_PARAM L1006
@@ -23877,7 +24087,7 @@ L297:
         JUMP L298
         RETURN
 
-; plain_u0p: VitalPathDelay01(u0p, VitalTruthTable over c, b)
+; plain_u0p: VitalPathDelay01(u0p, VitalTruthTable over d, c)
 L300:
         SIM_ENTRY
 L302:
@@ -23885,10 +24095,10 @@ L302:
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 1ns
-        STORE8 m8[edi+48], 1ns
-        LOADVAL1 t1, m4[esi+44]
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t1, m4[esi+64]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+24]
+        LOADVAL1 t2, m4[esi+44]
         STORE1 m1[edi+57], t2/l
         C_PARAM L1069
         C_PARAM L1070
@@ -23900,7 +24110,7 @@ L302:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2203
+        C_PARAM L2221
         C_PARAM L1440
         C_PARAM t3/l
         C_PARAM L1006
@@ -23919,18 +24129,18 @@ L301:
         JUMP L302
         RETURN
 
-; plain_u1p: VitalPathDelay01(u1p, VitalTruthTable over b, d)
+; plain_u1p: VitalPathDelay01(u1p, VitalTruthTable over a, c)
 L304:
         SIM_ENTRY
 L306:
         LINE #100
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 1ns
-        STORE8 m8[edi+48], 3ns
-        LOADVAL1 t1, m4[esi+24]
+        STORE8 m8[edi+40], 3ns
+        STORE8 m8[edi+48], 4ns
+        LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+64]
+        LOADVAL1 t2, m4[esi+44]
         STORE1 m1[edi+57], t2/l
         C_PARAM L1074
         C_PARAM L1075
@@ -23942,7 +24152,7 @@ L306:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2204
+        C_PARAM L2222
         C_PARAM L1452
         C_PARAM t3/l
         C_PARAM L1006
@@ -23961,7 +24171,7 @@ L305:
         JUMP L306
         RETURN
 
-; plain_u2p: VitalPathDelay01(u2p, VitalTruthTable over a, c)
+; plain_u2p: VitalPathDelay01(u2p, VitalTruthTable over b, c)
 L308:
         SIM_ENTRY
 L310:
@@ -23969,8 +24179,8 @@ L310:
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 3ns
-        STORE8 m8[edi+48], 4ns
-        LOADVAL1 t1, m4[esi+4]
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
         STORE1 m1[edi+57], t2/l
@@ -23984,7 +24194,7 @@ L310:
         ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2205
+        C_PARAM L2223
         C_PARAM L1464
         C_PARAM t3/l
         C_PARAM L1006
@@ -24003,36 +24213,38 @@ L309:
         JUMP L310
         RETURN
 
-; plain_m0p: VitalPathDelay01(m0p, VitalStateTable over b, c)
+; plain_m0p: VitalPathDelay01(m0p, VitalStateTable over a, b, d)
 L312:
         SIM_ENTRY
 L314:
         LINE #108
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 3ns
-        STORE8 m8[edi+48], 3ns
-        LOADVAL1 t1, m4[esi+24]
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 2ns
+        LOADVAL1 t1, m4[esi+4]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+44]
+        LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+57], t2/l
+        LOADVAL1 t3, m4[esi+64]
+        STORE1 m1[edi+58], t3/l
         C_PARAM L1084
         C_PARAM L1085
         C_PARAM L1086
         C_PARAM &[edi+56]
         C_PARAM #0 ; state columns
         C_PARAM L1087
-        C_PARAM &[edi+58]
+        C_PARAM &[edi+59]
         C_PARAM L1086
-        C_PARAM &[edi+60]
+        C_PARAM &[edi+61]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
-        ADD t3, m1[edi+58], #0
+        ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2206
+        C_PARAM L2224
         C_PARAM L1484
-        C_PARAM t3/l
+        C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -24045,14 +24257,14 @@ L314:
         C_CALL_PROC @VitalPathDelay01
         STORE8 m8[edi+88], 0ns
         STORE1 m1[edi+96], #1
-        STORE8 m8[edi+104], 3ns
-        STORE8 m8[edi+112], 3ns
-        ADD t4, m1[edi+59], #0
+        STORE8 m8[edi+104], 1ns
+        STORE8 m8[edi+112], 2ns
+        ADD t5, m1[edi+60], #0
         C_PARAM m4[edi+64]
         C_PARAM &[edi+68]
-        C_PARAM L2207
+        C_PARAM L2225
         C_PARAM L1488
-        C_PARAM t4/l
+        C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+88]
         C_PARAM L1003
@@ -24069,36 +24281,38 @@ L313:
         JUMP L314
         RETURN
 
-; plain_m1p: VitalPathDelay01(m1p, VitalStateTable over b, c)
+; plain_m1p: VitalPathDelay01(m1p, VitalStateTable over b, c, a)
 L316:
         SIM_ENTRY
 L318:
         LINE #114
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 4ns
-        STORE8 m8[edi+48], 2ns
+        STORE8 m8[edi+40], 3ns
+        STORE8 m8[edi+48], 3ns
         LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
         LOADVAL1 t2, m4[esi+44]
         STORE1 m1[edi+57], t2/l
+        LOADVAL1 t3, m4[esi+4]
+        STORE1 m1[edi+58], t3/l
         C_PARAM L1089
         C_PARAM L1090
         C_PARAM L1091
         C_PARAM &[edi+56]
         C_PARAM #1 ; state columns
         C_PARAM L1092
-        C_PARAM &[edi+58]
+        C_PARAM &[edi+59]
         C_PARAM L1091
-        C_PARAM &[edi+60]
+        C_PARAM &[edi+61]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
-        ADD t3, m1[edi+58], #0
+        ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2208
+        C_PARAM L2226
         C_PARAM L1508
-        C_PARAM t3/l
+        C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -24111,14 +24325,14 @@ L318:
         C_CALL_PROC @VitalPathDelay01
         STORE8 m8[edi+88], 0ns
         STORE1 m1[edi+96], #1
-        STORE8 m8[edi+104], 4ns
-        STORE8 m8[edi+112], 2ns
-        ADD t4, m1[edi+59], #0
+        STORE8 m8[edi+104], 3ns
+        STORE8 m8[edi+112], 3ns
+        ADD t5, m1[edi+60], #0
         C_PARAM m4[edi+64]
         C_PARAM &[edi+68]
-        C_PARAM L2209
+        C_PARAM L2227
         C_PARAM L1512
-        C_PARAM t4/l
+        C_PARAM t5/l
         C_PARAM L1006
         C_PARAM &[edi+88]
         C_PARAM L1003
@@ -24135,7 +24349,7 @@ L317:
         JUMP L318
         RETURN
 
-; plain_m2p: VitalPathDelay01(m2p, VitalStateTable over a, b, d)
+; plain_m2p: VitalPathDelay01(m2p, VitalStateTable over b, a)
 L320:
         SIM_ENTRY
 L322:
@@ -24144,29 +24358,27 @@ L322:
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 1ns
         STORE8 m8[edi+48], 4ns
-        LOADVAL1 t1, m4[esi+4]
+        LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+56], t1/l
-        LOADVAL1 t2, m4[esi+24]
+        LOADVAL1 t2, m4[esi+4]
         STORE1 m1[edi+57], t2/l
-        LOADVAL1 t3, m4[esi+64]
-        STORE1 m1[edi+58], t3/l
         C_PARAM L1094
         C_PARAM L1095
         C_PARAM L1096
         C_PARAM &[edi+56]
         C_PARAM #2 ; state columns
         C_PARAM L1097
-        C_PARAM &[edi+59]
+        C_PARAM &[edi+58]
         C_PARAM L1096
-        C_PARAM &[edi+61]
+        C_PARAM &[edi+60]
         C_PARAM #0
         C_CALL_PROC @VitalStateTable_vector
-        ADD t4, m1[edi+59], #0
+        ADD t3, m1[edi+58], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2210
+        C_PARAM L2228
         C_PARAM L1532
-        C_PARAM t4/l
+        C_PARAM t3/l
         C_PARAM L1006
         C_PARAM &[edi+24]
         C_PARAM L1003
@@ -24181,12 +24393,12 @@ L322:
         STORE1 m1[edi+96], #1
         STORE8 m8[edi+104], 1ns
         STORE8 m8[edi+112], 4ns
-        ADD t5, m1[edi+60], #0
+        ADD t4, m1[edi+59], #0
         C_PARAM m4[edi+64]
         C_PARAM &[edi+68]
-        C_PARAM L2211
+        C_PARAM L2229
         C_PARAM L1536
-        C_PARAM t5/l
+        C_PARAM t4/l
         C_PARAM L1006
         C_PARAM &[edi+88]
         C_PARAM L1003
@@ -24209,7 +24421,7 @@ L324:
 L326:
         LINE #124
         STORE8 m8[edi+24], 0ns
-        STORE8 m8[edi+32], 2ns
+        STORE8 m8[edi+32], 3ns
         STORE1 m1[edi+40], #1
         LOADVAL1 t1, m4[esi+64]
         STORE1 m1[edi+48], t1/l
@@ -24238,12 +24450,12 @@ L326:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2212
+        C_PARAM L2230
         C_PARAM L1548
         C_PARAM t7/l
         C_PARAM L1045
         C_PARAM &[edi+24]
-        C_PARAM 2ns
+        C_PARAM 3ns
         C_PARAM #0                       ; OnEvent
         C_PARAM #1
         C_PARAM #1
@@ -24261,7 +24473,7 @@ L328:
 L330:
         LINE #127
         STORE8 m8[edi+24], 0ns
-        STORE8 m8[edi+32], 3ns
+        STORE8 m8[edi+32], 5ns
         STORE1 m1[edi+40], #1
         LOADVAL1 t1, m4[esi+64]
         STORE1 m1[edi+48], t1/l
@@ -24290,12 +24502,12 @@ L330:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2213
+        C_PARAM L2231
         C_PARAM L1560
         C_PARAM t7/l
         C_PARAM L1045
         C_PARAM &[edi+24]
-        C_PARAM 3ns
+        C_PARAM 5ns
         C_PARAM #0                       ; OnEvent
         C_PARAM #1
         C_PARAM #1
@@ -24307,17 +24519,17 @@ L329:
         JUMP L330
         RETURN
 
-; plain_d2p: VitalPathDelay01(d2p, VitalTruthTable over d, c)
+; plain_d2p: VitalPathDelay01(d2p, VitalTruthTable over d, b)
 L332:
         SIM_ENTRY
 L334:
         LINE #130
         STORE8 m8[edi+24], 0ns
-        STORE8 m8[edi+32], 2ns
+        STORE8 m8[edi+32], 6ns
         STORE1 m1[edi+40], #1
         LOADVAL1 t1, m4[esi+64]
         STORE1 m1[edi+48], t1/l
-        LOADVAL1 t2, m4[esi+44]
+        LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+49], t2/l
         C_PARAM L1099
         C_PARAM L1100
@@ -24329,12 +24541,12 @@ L334:
         ADD t3, m1[edi+50], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2214
+        C_PARAM L2232
         C_PARAM L1572
         C_PARAM t3/l
         C_PARAM L1045
         C_PARAM &[edi+24]
-        C_PARAM 2ns
+        C_PARAM 6ns
         C_PARAM #0                       ; OnEvent
         C_PARAM #1
         C_PARAM #1
@@ -24354,11 +24566,11 @@ L338:
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
         STORE8 m8[edi+40], 5ns
-        STORE8 m8[edi+48], 6ns
-        STORE8 m8[edi+56], 6ns
+        STORE8 m8[edi+48], 1ns
+        STORE8 m8[edi+56], 3ns
         STORE8 m8[edi+64], 1ns
-        STORE8 m8[edi+72], 3ns
-        STORE8 m8[edi+80], 6ns
+        STORE8 m8[edi+72], 4ns
+        STORE8 m8[edi+80], 4ns
         LOADVAL1 t1, m4[esi+24]
         STORE1 m1[edi+88], t1/l
         LOADVAL1 t2, m4[esi+4]
@@ -24378,7 +24590,7 @@ L338:
         C_CALL @VitalXNOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2215
+        C_PARAM L2233
         C_PARAM L1584
         C_PARAM t5/l
         C_PARAM L1047
@@ -24405,12 +24617,12 @@ L342:
         LINE #136
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 3ns
-        STORE8 m8[edi+48], 6ns
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 1ns
         STORE8 m8[edi+56], 1ns
-        STORE8 m8[edi+64], 4ns
+        STORE8 m8[edi+64], 2ns
         STORE8 m8[edi+72], 5ns
-        STORE8 m8[edi+80], 5ns
+        STORE8 m8[edi+80], 3ns
         LOADVAL1 t1, m4[esi+64]
         STORE1 m1[edi+88], t1/l
         LOADVAL1 t2, m4[esi+64]
@@ -24438,7 +24650,7 @@ L342:
         C_CALL @VitalXNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2216
+        C_PARAM L2234
         C_PARAM L1596
         C_PARAM t7/l
         C_PARAM L1047
@@ -24458,22 +24670,22 @@ L341:
         JUMP L342
         RETURN
 
-; plain_d5p: VitalPathDelay01(d5p, VitalTruthTable over b, a)
+; plain_d5p: VitalPathDelay01(d5p, VitalTruthTable over c, b)
 L344:
         SIM_ENTRY
 L346:
         LINE #139
         STORE8 m8[edi+24], 0ns
         STORE1 m1[edi+32], #1
-        STORE8 m8[edi+40], 3ns
-        STORE8 m8[edi+48], 5ns
-        STORE8 m8[edi+56], 1ns
-        STORE8 m8[edi+64], 4ns
-        STORE8 m8[edi+72], 3ns
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 3ns
+        STORE8 m8[edi+56], 4ns
+        STORE8 m8[edi+64], 6ns
+        STORE8 m8[edi+72], 5ns
         STORE8 m8[edi+80], 4ns
-        LOADVAL1 t1, m4[esi+24]
+        LOADVAL1 t1, m4[esi+44]
         STORE1 m1[edi+88], t1/l
-        LOADVAL1 t2, m4[esi+4]
+        LOADVAL1 t2, m4[esi+24]
         STORE1 m1[edi+89], t2/l
         C_PARAM L1104
         C_PARAM L1105
@@ -24485,7 +24697,7 @@ L346:
         ADD t3, m1[edi+90], #0
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L2217
+        C_PARAM L2235
         C_PARAM L1608
         C_PARAM t3/l
         C_PARAM L1047
@@ -24520,7 +24732,7 @@ L401:
         LOADVAL1 t1, m4[esi+124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2227, t40/l
+        LOADINDX_4 t41, L2245, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24542,7 +24754,7 @@ L405:
         LOADVAL1 t1, m4[esi+144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2237, t40/l
+        LOADINDX_4 t41, L2255, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24564,7 +24776,7 @@ L409:
         LOADVAL1 t1, m4[esi+164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2247, t40/l
+        LOADINDX_4 t41, L2265, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24586,7 +24798,7 @@ L413:
         LOADVAL1 t1, m4[esi+184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2257, t40/l
+        LOADINDX_4 t41, L2275, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24608,7 +24820,7 @@ L417:
         LOADVAL1 t1, m4[esi+204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2267, t40/l
+        LOADINDX_4 t41, L2285, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24630,7 +24842,7 @@ L421:
         LOADVAL1 t1, m4[esi+224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2277, t40/l
+        LOADINDX_4 t41, L2295, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24652,7 +24864,7 @@ L425:
         LOADVAL1 t1, m4[esi+244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2287, t40/l
+        LOADINDX_4 t41, L2305, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24674,7 +24886,7 @@ L429:
         LOADVAL1 t1, m4[esi+264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2297, t40/l
+        LOADINDX_4 t41, L2315, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24696,7 +24908,7 @@ L433:
         LOADVAL1 t1, m4[esi+284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2307, t40/l
+        LOADINDX_4 t41, L2325, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24718,7 +24930,7 @@ L437:
         LOADVAL1 t1, m4[esi+304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2317, t40/l
+        LOADINDX_4 t41, L2335, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24740,7 +24952,7 @@ L441:
         LOADVAL1 t1, m4[esi+324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2327, t40/l
+        LOADINDX_4 t41, L2345, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24762,7 +24974,7 @@ L445:
         LOADVAL1 t1, m4[esi+344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2337, t40/l
+        LOADINDX_4 t41, L2355, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24784,7 +24996,7 @@ L449:
         LOADVAL1 t1, m4[esi+364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2347, t40/l
+        LOADINDX_4 t41, L2365, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24806,7 +25018,7 @@ L453:
         LOADVAL1 t1, m4[esi+384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2357, t40/l
+        LOADINDX_4 t41, L2375, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24828,7 +25040,7 @@ L457:
         LOADVAL1 t1, m4[esi+404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2367, t40/l
+        LOADINDX_4 t41, L2385, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24850,7 +25062,7 @@ L461:
         LOADVAL1 t1, m4[esi+424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2377, t40/l
+        LOADINDX_4 t41, L2395, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24872,7 +25084,7 @@ L465:
         LOADVAL1 t1, m4[esi+444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2387, t40/l
+        LOADINDX_4 t41, L2405, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24894,7 +25106,7 @@ L469:
         LOADVAL1 t1, m4[esi+464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2397, t40/l
+        LOADINDX_4 t41, L2415, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24916,7 +25128,7 @@ L473:
         LOADVAL1 t1, m4[esi+484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2407, t40/l
+        LOADINDX_4 t41, L2425, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24938,7 +25150,7 @@ L477:
         LOADVAL1 t1, m4[esi+504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2417, t40/l
+        LOADINDX_4 t41, L2435, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24960,7 +25172,7 @@ L481:
         LOADVAL1 t1, m4[esi+524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2427, t40/l
+        LOADINDX_4 t41, L2445, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -24982,7 +25194,7 @@ L485:
         LOADVAL1 t1, m4[esi+544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2437, t40/l
+        LOADINDX_4 t41, L2455, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25004,7 +25216,7 @@ L489:
         LOADVAL1 t1, m4[esi+564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2447, t40/l
+        LOADINDX_4 t41, L2465, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25026,7 +25238,7 @@ L493:
         LOADVAL1 t1, m4[esi+584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2457, t40/l
+        LOADINDX_4 t41, L2475, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25048,7 +25260,7 @@ L497:
         LOADVAL1 t1, m4[esi+604]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2467, t40/l
+        LOADINDX_4 t41, L2485, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25070,7 +25282,7 @@ L501:
         LOADVAL1 t1, m4[esi+624]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2477, t40/l
+        LOADINDX_4 t41, L2495, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25092,7 +25304,7 @@ L505:
         LOADVAL1 t1, m4[esi+644]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2487, t40/l
+        LOADINDX_4 t41, L2505, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25114,7 +25326,7 @@ L509:
         LOADVAL1 t1, m4[esi+664]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2497, t40/l
+        LOADINDX_4 t41, L2515, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25136,7 +25348,7 @@ L513:
         LOADVAL1 t1, m4[esi+684]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2507, t40/l
+        LOADINDX_4 t41, L2525, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25158,7 +25370,7 @@ L517:
         LOADVAL1 t1, m4[esi+704]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2517, t40/l
+        LOADINDX_4 t41, L2535, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25180,7 +25392,7 @@ L521:
         LOADVAL1 t1, m4[esi+724]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2527, t40/l
+        LOADINDX_4 t41, L2545, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25202,7 +25414,7 @@ L525:
         LOADVAL1 t1, m4[esi+744]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2537, t40/l
+        LOADINDX_4 t41, L2555, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25224,7 +25436,7 @@ L529:
         LOADVAL1 t1, m4[esi+764]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2547, t40/l
+        LOADINDX_4 t41, L2565, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25246,7 +25458,7 @@ L533:
         LOADVAL1 t1, m4[esi+784]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2557, t40/l
+        LOADINDX_4 t41, L2575, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25268,7 +25480,7 @@ L537:
         LOADVAL1 t1, m4[esi+804]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2567, t40/l
+        LOADINDX_4 t41, L2585, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25290,7 +25502,7 @@ L541:
         LOADVAL1 t1, m4[esi+824]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2577, t40/l
+        LOADINDX_4 t41, L2595, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25312,7 +25524,7 @@ L545:
         LOADVAL1 t1, m4[esi+844]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2587, t40/l
+        LOADINDX_4 t41, L2605, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25334,7 +25546,7 @@ L549:
         LOADVAL1 t1, m4[esi+864]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2597, t40/l
+        LOADINDX_4 t41, L2615, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25356,7 +25568,7 @@ L553:
         LOADVAL1 t1, m4[esi+884]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2607, t40/l
+        LOADINDX_4 t41, L2625, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25378,7 +25590,7 @@ L557:
         LOADVAL1 t1, m4[esi+904]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2617, t40/l
+        LOADINDX_4 t41, L2635, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25400,7 +25612,7 @@ L561:
         LOADVAL1 t1, m4[esi+924]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2627, t40/l
+        LOADINDX_4 t41, L2645, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25422,7 +25634,7 @@ L565:
         LOADVAL1 t1, m4[esi+944]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2637, t40/l
+        LOADINDX_4 t41, L2655, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25444,7 +25656,7 @@ L569:
         LOADVAL1 t1, m4[esi+964]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2647, t40/l
+        LOADINDX_4 t41, L2665, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25466,7 +25678,7 @@ L573:
         LOADVAL1 t1, m4[esi+984]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2657, t40/l
+        LOADINDX_4 t41, L2675, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25488,7 +25700,7 @@ L577:
         LOADVAL1 t1, m4[esi+1004]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2667, t40/l
+        LOADINDX_4 t41, L2685, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25510,7 +25722,7 @@ L581:
         LOADVAL1 t1, m4[esi+1024]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2677, t40/l
+        LOADINDX_4 t41, L2695, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25532,7 +25744,7 @@ L585:
         LOADVAL1 t1, m4[esi+1044]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2687, t40/l
+        LOADINDX_4 t41, L2705, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25554,7 +25766,7 @@ L589:
         LOADVAL1 t1, m4[esi+1064]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2697, t40/l
+        LOADINDX_4 t41, L2715, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25576,7 +25788,7 @@ L593:
         LOADVAL1 t1, m4[esi+1084]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2707, t40/l
+        LOADINDX_4 t41, L2725, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25598,7 +25810,7 @@ L597:
         LOADVAL1 t1, m4[esi+1104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2717, t40/l
+        LOADINDX_4 t41, L2735, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25620,7 +25832,7 @@ L601:
         LOADVAL1 t1, m4[esi+1124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2727, t40/l
+        LOADINDX_4 t41, L2745, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25642,7 +25854,7 @@ L605:
         LOADVAL1 t1, m4[esi+1144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2737, t40/l
+        LOADINDX_4 t41, L2755, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25664,7 +25876,7 @@ L609:
         LOADVAL1 t1, m4[esi+1164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2747, t40/l
+        LOADINDX_4 t41, L2765, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25686,7 +25898,7 @@ L613:
         LOADVAL1 t1, m4[esi+1184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2757, t40/l
+        LOADINDX_4 t41, L2775, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25708,7 +25920,7 @@ L617:
         LOADVAL1 t1, m4[esi+1204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2767, t40/l
+        LOADINDX_4 t41, L2785, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25730,7 +25942,7 @@ L621:
         LOADVAL1 t1, m4[esi+1224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2777, t40/l
+        LOADINDX_4 t41, L2795, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25752,7 +25964,7 @@ L625:
         LOADVAL1 t1, m4[esi+1244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2787, t40/l
+        LOADINDX_4 t41, L2805, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25774,7 +25986,7 @@ L629:
         LOADVAL1 t1, m4[esi+1264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2797, t40/l
+        LOADINDX_4 t41, L2815, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25796,7 +26008,7 @@ L633:
         LOADVAL1 t1, m4[esi+1284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2807, t40/l
+        LOADINDX_4 t41, L2825, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25818,7 +26030,7 @@ L637:
         LOADVAL1 t1, m4[esi+1304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2817, t40/l
+        LOADINDX_4 t41, L2835, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25840,7 +26052,7 @@ L641:
         LOADVAL1 t1, m4[esi+1324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2827, t40/l
+        LOADINDX_4 t41, L2845, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25862,7 +26074,7 @@ L645:
         LOADVAL1 t1, m4[esi+1344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2837, t40/l
+        LOADINDX_4 t41, L2855, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25884,7 +26096,7 @@ L649:
         LOADVAL1 t1, m4[esi+1364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2847, t40/l
+        LOADINDX_4 t41, L2865, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25906,7 +26118,7 @@ L653:
         LOADVAL1 t1, m4[esi+1384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2857, t40/l
+        LOADINDX_4 t41, L2875, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25928,7 +26140,7 @@ L657:
         LOADVAL1 t1, m4[esi+1404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2867, t40/l
+        LOADINDX_4 t41, L2885, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25950,7 +26162,7 @@ L661:
         LOADVAL1 t1, m4[esi+1424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2877, t40/l
+        LOADINDX_4 t41, L2895, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25972,7 +26184,7 @@ L665:
         LOADVAL1 t1, m4[esi+1444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2887, t40/l
+        LOADINDX_4 t41, L2905, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -25994,7 +26206,7 @@ L669:
         LOADVAL1 t1, m4[esi+1464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2897, t40/l
+        LOADINDX_4 t41, L2915, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26016,7 +26228,7 @@ L673:
         LOADVAL1 t1, m4[esi+1484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2907, t40/l
+        LOADINDX_4 t41, L2925, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26038,7 +26250,7 @@ L677:
         LOADVAL1 t1, m4[esi+1504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2917, t40/l
+        LOADINDX_4 t41, L2935, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26060,7 +26272,7 @@ L681:
         LOADVAL1 t1, m4[esi+1524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2927, t40/l
+        LOADINDX_4 t41, L2945, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26082,7 +26294,7 @@ L685:
         LOADVAL1 t1, m4[esi+1544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2937, t40/l
+        LOADINDX_4 t41, L2955, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26104,7 +26316,7 @@ L689:
         LOADVAL1 t1, m4[esi+1564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2947, t40/l
+        LOADINDX_4 t41, L2965, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26126,7 +26338,7 @@ L693:
         LOADVAL1 t1, m4[esi+1584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2957, t40/l
+        LOADINDX_4 t41, L2975, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26148,7 +26360,7 @@ L697:
         LOADVAL1 t1, m4[esi+1604]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2967, t40/l
+        LOADINDX_4 t41, L2985, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26170,7 +26382,7 @@ L701:
         LOADVAL1 t1, m4[esi+1624]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2977, t40/l
+        LOADINDX_4 t41, L2995, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26192,7 +26404,7 @@ L705:
         LOADVAL1 t1, m4[esi+1644]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2987, t40/l
+        LOADINDX_4 t41, L3005, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26214,7 +26426,7 @@ L709:
         LOADVAL1 t1, m4[esi+1664]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L2997, t40/l
+        LOADINDX_4 t41, L3015, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26236,7 +26448,7 @@ L713:
         LOADVAL1 t1, m4[esi+1684]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3007, t40/l
+        LOADINDX_4 t41, L3025, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26258,7 +26470,7 @@ L717:
         LOADVAL1 t1, m4[esi+1704]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3017, t40/l
+        LOADINDX_4 t41, L3035, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26280,7 +26492,7 @@ L721:
         LOADVAL1 t1, m4[esi+1724]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3027, t40/l
+        LOADINDX_4 t41, L3045, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26302,7 +26514,7 @@ L725:
         LOADVAL1 t1, m4[esi+1744]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3037, t40/l
+        LOADINDX_4 t41, L3055, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26324,7 +26536,7 @@ L729:
         LOADVAL1 t1, m4[esi+1764]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3047, t40/l
+        LOADINDX_4 t41, L3065, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26346,7 +26558,7 @@ L733:
         LOADVAL1 t1, m4[esi+1784]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3057, t40/l
+        LOADINDX_4 t41, L3075, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26368,7 +26580,7 @@ L737:
         LOADVAL1 t1, m4[esi+1804]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3067, t40/l
+        LOADINDX_4 t41, L3085, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26390,7 +26602,7 @@ L741:
         LOADVAL1 t1, m4[esi+1824]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3077, t40/l
+        LOADINDX_4 t41, L3095, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26412,7 +26624,7 @@ L745:
         LOADVAL1 t1, m4[esi+1844]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3087, t40/l
+        LOADINDX_4 t41, L3105, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26434,7 +26646,7 @@ L749:
         LOADVAL1 t1, m4[esi+1864]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3097, t40/l
+        LOADINDX_4 t41, L3115, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26456,7 +26668,7 @@ L753:
         LOADVAL1 t1, m4[esi+1884]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3107, t40/l
+        LOADINDX_4 t41, L3125, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26478,7 +26690,7 @@ L757:
         LOADVAL1 t1, m4[esi+1904]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3117, t40/l
+        LOADINDX_4 t41, L3135, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26500,7 +26712,7 @@ L761:
         LOADVAL1 t1, m4[esi+1924]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3127, t40/l
+        LOADINDX_4 t41, L3145, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26522,7 +26734,7 @@ L765:
         LOADVAL1 t1, m4[esi+1944]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3137, t40/l
+        LOADINDX_4 t41, L3155, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26544,7 +26756,7 @@ L769:
         LOADVAL1 t1, m4[esi+1964]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3147, t40/l
+        LOADINDX_4 t41, L3165, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26566,7 +26778,7 @@ L773:
         LOADVAL1 t1, m4[esi+1984]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3157, t40/l
+        LOADINDX_4 t41, L3175, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26588,7 +26800,7 @@ L777:
         LOADVAL1 t1, m4[esi+2004]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3167, t40/l
+        LOADINDX_4 t41, L3185, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26610,7 +26822,7 @@ L781:
         LOADVAL1 t1, m4[esi+2024]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3177, t40/l
+        LOADINDX_4 t41, L3195, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26632,7 +26844,7 @@ L785:
         LOADVAL1 t1, m4[esi+2044]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3187, t40/l
+        LOADINDX_4 t41, L3205, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26654,7 +26866,7 @@ L789:
         LOADVAL1 t1, m4[esi+2064]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3197, t40/l
+        LOADINDX_4 t41, L3215, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26676,7 +26888,7 @@ L793:
         LOADVAL1 t1, m4[esi+2084]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3207, t40/l
+        LOADINDX_4 t41, L3225, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26698,7 +26910,7 @@ L797:
         LOADVAL1 t1, m4[esi+2104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3217, t40/l
+        LOADINDX_4 t41, L3235, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26720,7 +26932,7 @@ L801:
         LOADVAL1 t1, m4[esi+2124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3227, t40/l
+        LOADINDX_4 t41, L3245, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26742,7 +26954,7 @@ L805:
         LOADVAL1 t1, m4[esi+2144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3237, t40/l
+        LOADINDX_4 t41, L3255, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26764,7 +26976,7 @@ L809:
         LOADVAL1 t1, m4[esi+2164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3247, t40/l
+        LOADINDX_4 t41, L3265, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26786,7 +26998,7 @@ L813:
         LOADVAL1 t1, m4[esi+2184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3257, t40/l
+        LOADINDX_4 t41, L3275, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26808,7 +27020,7 @@ L817:
         LOADVAL1 t1, m4[esi+2204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3267, t40/l
+        LOADINDX_4 t41, L3285, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26830,7 +27042,7 @@ L821:
         LOADVAL1 t1, m4[esi+2224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3277, t40/l
+        LOADINDX_4 t41, L3295, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26852,7 +27064,7 @@ L825:
         LOADVAL1 t1, m4[esi+2244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3287, t40/l
+        LOADINDX_4 t41, L3305, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26874,7 +27086,7 @@ L829:
         LOADVAL1 t1, m4[esi+2264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3297, t40/l
+        LOADINDX_4 t41, L3315, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26896,7 +27108,7 @@ L833:
         LOADVAL1 t1, m4[esi+2284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3307, t40/l
+        LOADINDX_4 t41, L3325, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26918,7 +27130,7 @@ L837:
         LOADVAL1 t1, m4[esi+2304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3317, t40/l
+        LOADINDX_4 t41, L3335, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26940,7 +27152,7 @@ L841:
         LOADVAL1 t1, m4[esi+2324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3327, t40/l
+        LOADINDX_4 t41, L3345, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26962,7 +27174,7 @@ L845:
         LOADVAL1 t1, m4[esi+2344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3337, t40/l
+        LOADINDX_4 t41, L3355, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -26984,7 +27196,7 @@ L849:
         LOADVAL1 t1, m4[esi+2364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3347, t40/l
+        LOADINDX_4 t41, L3365, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27006,7 +27218,7 @@ L853:
         LOADVAL1 t1, m4[esi+2384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3357, t40/l
+        LOADINDX_4 t41, L3375, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27028,7 +27240,7 @@ L857:
         LOADVAL1 t1, m4[esi+2404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3367, t40/l
+        LOADINDX_4 t41, L3385, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27050,7 +27262,7 @@ L861:
         LOADVAL1 t1, m4[esi+2424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3377, t40/l
+        LOADINDX_4 t41, L3395, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27072,7 +27284,7 @@ L865:
         LOADVAL1 t1, m4[esi+2444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3387, t40/l
+        LOADINDX_4 t41, L3405, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27094,7 +27306,7 @@ L869:
         LOADVAL1 t1, m4[esi+2464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3397, t40/l
+        LOADINDX_4 t41, L3415, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27116,7 +27328,7 @@ L873:
         LOADVAL1 t1, m4[esi+2484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3407, t40/l
+        LOADINDX_4 t41, L3425, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27138,7 +27350,7 @@ L877:
         LOADVAL1 t1, m4[esi+2504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3417, t40/l
+        LOADINDX_4 t41, L3435, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27160,7 +27372,7 @@ L881:
         LOADVAL1 t1, m4[esi+2524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3427, t40/l
+        LOADINDX_4 t41, L3445, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27182,7 +27394,7 @@ L885:
         LOADVAL1 t1, m4[esi+2544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3437, t40/l
+        LOADINDX_4 t41, L3455, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27204,7 +27416,7 @@ L889:
         LOADVAL1 t1, m4[esi+2564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3447, t40/l
+        LOADINDX_4 t41, L3465, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27226,7 +27438,7 @@ L893:
         LOADVAL1 t1, m4[esi+2584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3457, t40/l
+        LOADINDX_4 t41, L3475, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27248,7 +27460,7 @@ L897:
         LOADVAL1 t1, m4[esi+2604]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3467, t40/l
+        LOADINDX_4 t41, L3485, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27270,7 +27482,7 @@ L901:
         LOADVAL1 t1, m4[esi+2624]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3477, t40/l
+        LOADINDX_4 t41, L3495, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27292,7 +27504,7 @@ L905:
         LOADVAL1 t1, m4[esi+2644]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3487, t40/l
+        LOADINDX_4 t41, L3505, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -27314,7 +27526,7 @@ L909:
         LOADVAL1 t1, m4[esi+2664]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L3497, t40/l
+        LOADINDX_4 t41, L3515, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
