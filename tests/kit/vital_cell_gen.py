@@ -1,22 +1,26 @@
 #!/usr/bin/env python3
-# One combinational VITAL cell description written as two kit forms, for
-# the test kit's design generators: the accelerated set-up (initVitalProcess,
-# a function per operation, the inputs, initVitalPathDelay, initVitalDone)
-# and a process through the plain routines (VitalAND ... VitalXNOR on the
-# operand pairs, then VitalPathDelay01), plus the process of its twin over
-# the IEEE VITAL packages.
-# A cell: name, its tree of two-input operations over input names, e.g.
-# ("or", ("and", "a", "b"), "c"), its delays (tr01, tr10), OnEvent, and
-# optionally a setup/hold check: (test, reference, the VITAL limits
-# SetupHigh, SetupLow, HoldHigh, HoldLow in ns) against the reference's
-# rising edge, its header the output's name and ".sh:". The limits go into
-# the accelerated slots by meaning: the slots are by the test's new value,
-# so HoldHigh (a '1' held after the edge) is the test '0' hold limit.
+# One VITAL cell description written as two kit forms, for the test kit's
+# design generators: the accelerated set-up (initVitalProcess, the
+# functions or the table, the inputs, the checks, initVitalPathDelay,
+# initVitalDone) and a process through the plain routines (VitalAND ...
+# VitalXNOR on the operand pairs, VitalStateTable or VitalTruthTable, the
+# VITAL-95 checks, then VitalPathDelay, VitalPathDelay01 or
+# VitalPathDelay01Z), plus the process of its twin over the IEEE VITAL
+# packages.
+# A Cell: name, its tree of two-input operations over input names, e.g.
+# ("or", ("and", "a", "b"), "c"), its delays (one; tr01, tr10; or the six
+# of VitalDelayType01Z), OnEvent, and optionally a setup/hold check:
+# (test, reference, the VITAL limits SetupHigh, SetupLow, HoldHigh,
+# HoldLow in ns) against the reference's rising edge, its header the
+# output's name and ".sh:". The limits go into the accelerated slots by
+# meaning: the slots are by the test's new value, so HoldHigh (a '1' held
+# after the edge) is the test '0' hold limit.
 # A cell may instead hold a list of checks (Check: setup/hold,
-# recovery/removal, period/pulse; a leaf "%j" of its tree reads check j's
-# violation), and a TableCell is a state table over
-# its inputs (VitalStateTable: one state column, the output's present
-# value, or none), accelerated through initVitalTable. Wire is one
+# recovery/removal, period/pulse, each with delays and a condition; a leaf
+# "%j" of the tree reads check j's violation; headers ".sh:", ".rr:",
+# ".pp:"). A TableCell is a state table over its inputs (VitalStateTable:
+# one or two outputs, state columns up to the outputs' count, or none),
+# or a truth table, accelerated through initVitalTable. A Wire is one
 # wire-delay process (VitalWireDelay of one, two or six delays, or
 # VitalSignalDelay), accelerated inside a block and through the plain
 # routines.
@@ -166,7 +170,8 @@ def accelerated(u, cell, output, sig, slot, superopt, name_words, d2, delays, li
     if cell.table:
         labels = cell.labels
         for word in ("#0 ; truth table" if cell.truth else "#1 ; state table", "#%d" % o,
-                     "#%d" % len(cell.table_inputs), "#%d ; state columns" % cell.states, labels["td"], labels["bytes"]):
+                     "#%d" % len(cell.table_inputs), "#%d ; state columns" % cell.states, labels["td"],
+                     labels["bytes"]):
             e("        C_PARAM " + word)
         for x in cell.table_inputs:
             e("        C_PARAM #%d" % position[x])
