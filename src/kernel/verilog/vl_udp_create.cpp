@@ -128,6 +128,30 @@ static void add_prim_trigger(vl_net_rec *net, int i, process_rec *p)
     net->fanout = t;
 }
 
+// The instances of one primitive share its table: each instance has a
+// definition record of its own, all holding the primitive's rows; the
+// first instance's record stands for the primitive (a netlist of many
+// instances would otherwise build, and look up by name, a table each).
+struct shared_udp {
+    const uint32_t *rows;
+    uint32_t inputs, row_count;
+    udp_def_rec *def;
+};
+static shared_udp shared_udps[64];
+static int shared_udp_count;
+
+static udp_def_rec *shared_definition(udp_def_rec *def)
+{
+    for (int i = 0; i < shared_udp_count; i++) {
+        shared_udp &k = shared_udps[i];
+        if (k.rows == def->rows && k.inputs == def->input_count && k.row_count == def->row_count)
+            return k.def;
+    }
+    if (shared_udp_count < (int)(sizeof shared_udps / sizeof shared_udps[0]))
+        shared_udps[shared_udp_count++] = shared_udp{def->rows, def->input_count, def->row_count, def};
+    return def;
+}
+
 udp_inst_rec *vl_create_udp(int kind, void *place1, void *place2, int initial, int inputs, int row_count,
                             const uint32_t *rows)
 {
@@ -154,7 +178,7 @@ udp_inst_rec *vl_create_udp(int kind, void *place1, void *place2, int initial, i
     vl_udp_hooks.instance_delays(&values, &count);
     vl_prim_hooks.udp_set_delays(inst, 0, values, count);
     int table = !sequential && inputs <= 5;
-    void **state = table ? udp_table_get(def, inst->delay != nullptr, 0)
+    void **state = table ? udp_table_get(shared_definition(def), inst->delay != nullptr, 0)
                          : vl_expression_table_get("0.", 1, inst->delay != nullptr, 0);
     process_rec *p = new_process(def->name, never_called, inst, 2);
     p->action = state;
@@ -185,4 +209,8 @@ udp_inst_rec *vl_create_udp(int kind, void *place1, void *place2, int initial, i
     return inst;
 }
 
-void vl_udp_restart_reset(void) { vl_udp_stats = vl_udp_counters{}; }
+void vl_udp_restart_reset(void)
+{
+    vl_udp_stats = vl_udp_counters{};
+    shared_udp_count = 0;
+}
