@@ -129,13 +129,13 @@ static void add_prim_trigger(vl_net_rec *net, int i, process_rec *p)
 }
 
 // The instances of one primitive share its table: each instance has a
-// definition record of its own, all holding the primitive's rows; the
-// first instance's record stands for the primitive (a netlist of many
-// instances would otherwise build, and look up by name, a table each).
+// definition record of its own, all holding the primitive's rows; a copy of
+// the first one, kept here, stands for the primitive (a netlist of many
+// instances would otherwise build, and look up by name, a table each). The
+// copy outlives the design's memory, and it matches only a record holding
+// the same rows, so it reads the rows the instance reads.
 struct shared_udp {
-    const uint32_t *rows;
-    uint32_t inputs, row_count;
-    udp_def_rec *def;
+    udp_def_rec def;
 };
 static shared_udp shared_udps[64];
 static int shared_udp_count;
@@ -143,13 +143,16 @@ static int shared_udp_count;
 static udp_def_rec *shared_definition(udp_def_rec *def)
 {
     for (int i = 0; i < shared_udp_count; i++) {
-        shared_udp &k = shared_udps[i];
-        if (k.rows == def->rows && k.inputs == def->input_count && k.row_count == def->row_count)
-            return k.def;
+        udp_def_rec &k = shared_udps[i].def;
+        if (k.rows == def->rows && k.input_count == def->input_count && k.row_count == def->row_count &&
+            k.type_word == def->type_word)
+            return &k;
     }
-    if (shared_udp_count < (int)(sizeof shared_udps / sizeof shared_udps[0]))
-        shared_udps[shared_udp_count++] = shared_udp{def->rows, def->input_count, def->row_count, def};
-    return def;
+    if (shared_udp_count == (int)(sizeof shared_udps / sizeof shared_udps[0]))
+        return def;
+    shared_udps[shared_udp_count].def = *def;
+    shared_udps[shared_udp_count].def.name = nullptr;
+    return &shared_udps[shared_udp_count++].def;
 }
 
 udp_inst_rec *vl_create_udp(int kind, void *place1, void *place2, int initial, int inputs, int row_count,
