@@ -20,7 +20,8 @@ usage: pnr_flow.py kernel WORK     tiny's stored netlist and SDF: the
                                    yosys and nextpnr anew (tiny when left
                                    out; counter, alu, mixer): the kernel's
                                    and Icarus's changes on the new files
-                                   agree, and the annotation reports nothing
+                                   agree (the mixer's with -sdfmax only),
+                                   and the annotation reports nothing
 kernel needs TVR_TAROK, TVR_PALWIN, TVR_TCL and TVR_PSMASM; a missing
 tool exits 77."""
 import os
@@ -32,9 +33,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 GENERATOR = os.path.join(HERE, '..', '..', '..', '..', 'regress', 'make_vl_design.py')
 SELECTORS = ('min', 'typ', 'max')
-# Each design: its device and package, and how long its testbench runs (ps).
-DESIGNS = {'tiny': ('--hx1k', 'tq144', 50000), 'counter': ('--hx1k', 'tq144', 5600000),
-           'alu': ('--hx1k', 'tq144', 440000), 'mixer': ('--hx8k', 'ct256', 1500000)}
+# Each design: its device and package, how long its testbench runs (ps),
+# and the selectors it is run with (the mixer's thousand cells once, with
+# the largest delays: the smaller designs take all three).
+DESIGNS = {'tiny': ('--hx1k', 'tq144', 50000, SELECTORS), 'counter': ('--hx1k', 'tq144', 5600000, SELECTORS),
+           'alu': ('--hx1k', 'tq144', 440000, SELECTORS), 'mixer': ('--hx8k', 'ct256', 1500000, ('max',))}
 
 
 def skip(text):
@@ -126,7 +129,7 @@ def testbench(design):
 
 def place_and_route(work, design):
     need('yosys', 'nextpnr-ice40')
-    device, package, _ = DESIGNS[design]
+    device, package, _, _ = DESIGNS[design]
     src = os.path.join(HERE, '..', 'designs', design + '.v')
     json = os.path.join(work, design + '.json')
     routed = os.path.join(work, design + '_routed.json')
@@ -181,7 +184,7 @@ def kernel_changes(work, design, netlist, sdf3):
     env.update(TAVREL_EXE=os.environ['TVR_PALWIN'], TAVREL_TCL=os.environ['TVR_TCL'], TAVREL=work)
     out = {}
     sdf_text = open(sdf3).read()
-    for sel in SELECTORS:
+    for sel in DESIGNS[design][3]:
         p = subprocess.run([os.environ['TVR_TAROK'], '-c', '-do', 'run.do', '-sdf' + sel, '/tb/u=' + annotated,
                             '+sdf_verbose', '+nowarnTFMPC', 'work.tb'], cwd=work, env=env, stdin=subprocess.DEVNULL,
                            capture_output=True, text=True, timeout=300)
@@ -228,7 +231,7 @@ def icarus_changes(work, design, netlist, sdf3):
     out = {}
     three = open(sdf3).read()
     netlist_text = open(netlist).read()
-    for sel in SELECTORS:
+    for sel in DESIGNS[design][3]:
         text, sdf = interconnects_in_netlist(netlist_text, one_value(three, sel))
         with open(os.path.join(kit, 'net.v'), 'w') as f:
             f.write('`timescale 1ps/1ps\n' + text)
@@ -279,7 +282,7 @@ def main():
     elif mode == 'fresh':
         ours = kernel_changes(work, design, netlist, sdf3)
         theirs = icarus_changes(work, design, netlist, sdf3)
-        for sel in SELECTORS:
+        for sel in DESIGNS[design][3]:
             if not theirs[sel]:
                 failures.append('-%s: Icarus shows no change' % sel)
             elif ours[sel] != theirs[sel]:
