@@ -29,12 +29,70 @@ struct prim_list {
     prim_list *next;
 };
 static prim_list *lists;
+// The list last found: a region's primitives are made one after another.
+static prim_list *last_list;
+
+// Each gate's list by the gate's address (open addressing, at most half
+// full): a netlist of many regions asks for the region of each gate that
+// reads a net.
+struct gate_slot {
+    const void *gate;
+    prim_list *list;
+};
+static gate_slot *gate_index;
+static uint32_t gate_index_size, gate_index_used;
+
+static uint32_t gate_hash(const void *gate, uint32_t size)
+{
+    uint32_t h = (uint32_t)(uintptr_t)gate * 2654435761u;
+    return (h ^ (h >> 15)) & (size - 1);
+}
+
+static void gate_index_put(const void *gate, prim_list *list)
+{
+    if (2 * (gate_index_used + 1) > gate_index_size) {
+        uint32_t size = gate_index_size ? 2 * gate_index_size : 1024;
+        gate_slot *slots = (gate_slot *)core_free_alloc(size * sizeof(gate_slot));
+        memset(slots, 0, size * sizeof(gate_slot));
+        for (uint32_t i = 0; i < gate_index_size; i++)
+            if (gate_index[i].gate) {
+                uint32_t k = gate_hash(gate_index[i].gate, size);
+                while (slots[k].gate)
+                    k = (k + 1) & (size - 1);
+                slots[k] = gate_index[i];
+            }
+        if (gate_index)
+            core_free(gate_index);
+        gate_index = slots;
+        gate_index_size = size;
+    }
+    uint32_t k = gate_hash(gate, gate_index_size);
+    while (gate_index[k].gate && gate_index[k].gate != gate)
+        k = (k + 1) & (gate_index_size - 1);
+    if (!gate_index[k].gate) {
+        gate_index[k].gate = gate;
+        gate_index[k].list = list;
+        gate_index_used++;
+    }
+}
+
+static prim_list *gate_index_get(const void *gate)
+{
+    if (!gate || !gate_index)
+        return nullptr;
+    for (uint32_t k = gate_hash(gate, gate_index_size); gate_index[k].gate; k = (k + 1) & (gate_index_size - 1))
+        if (gate_index[k].gate == gate)
+            return gate_index[k].list;
+    return nullptr;
+}
 
 static prim_list *list_of(hier_rec *region, int make)
 {
+    if (last_list && last_list->region == region)
+        return last_list;
     for (prim_list *l = lists; l; l = l->next)
         if (l->region == region)
-            return l;
+            return last_list = l;
     if (!make)
         return nullptr;
     prim_list *l = (prim_list *)core_free_alloc(sizeof(prim_list));
@@ -42,7 +100,7 @@ static prim_list *list_of(hier_rec *region, int make)
     l->region = region;
     l->next = lists;
     lists = l;
-    return l;
+    return last_list = l;
 }
 
 static void primitive_made(void *region, vl_gate_rec *gate)
@@ -73,6 +131,7 @@ static void primitive_made(void *region, vl_gate_rec *gate)
     p->head.next_sibling = nullptr;
     p->gate = gate;
     l->items[l->count++] = p;
+    gate_index_put(gate, l);
 }
 
 // User-defined primitives: their nodes by instance record, found once by a
@@ -124,6 +183,9 @@ void acc_prims_reset(void)
 {
     // The lists went with the pools a restart releases.
     lists = nullptr;
+    last_list = nullptr;
+    gate_index = nullptr;
+    gate_index_size = gate_index_used = 0;
     udps = nullptr;
     udp_count = 0;
     udps_known = 0;
@@ -356,11 +418,8 @@ vl_driver_rec *acc_terminal_driver(const void *terminal)
 
 hier_rec *acc_gate_region(const void *gate)
 {
-    for (prim_list *l = lists; l; l = l->next)
-        for (uint32_t i = 0; i < l->count; i++)
-            if (l->items[i]->gate == gate)
-                return l->region;
-    return nullptr;
+    prim_list *l = gate_index_get(gate);
+    return l ? l->region : nullptr;
 }
 
 int acc_is_gate(const void *h)

@@ -903,7 +903,9 @@ TEST_F(SdfMultisource, TaskTellsTheSourcesApartWhileRunning)
 
 // Under a cosimulation host (-cosim, -slave) the host's own region, a
 // foreign region, is a scope like a module: the file applied to it finds
-// the cell u the host loaded under it (tests/kernel/tarok/sdf_host.c).
+// the cell u the host loaded under it (tests/kernel/tarok/sdf_host.c), and
+// a cell whose INSTANCE is empty is the host's region itself (as a placed
+// netlist's top cell is), its PORT u/a the same port delay.
 TEST(SdfCosimulation, HostRegionIsAScope)
 {
     tvrtest::TempDir dir{"sdfhost"};
@@ -912,6 +914,8 @@ TEST(SdfCosimulation, HostRegionIsAScope)
     tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
     tvrtest::spit(dir.path / "h.sdf", "(DELAYFILE (SDFVERSION \"3.0\") (DIVIDER /) (TIMESCALE 1ns)\n"
                                       " (CELL (CELLTYPE \"load\") (INSTANCE u) (DELAY (ABSOLUTE (PORT a (3))))))\n");
+    tvrtest::spit(dir.path / "h2.sdf", "(DELAYFILE (SDFVERSION \"3.0\") (DIVIDER /) (TIMESCALE 1ns)\n"
+                                       " (CELL (CELLTYPE \"Host\") (INSTANCE) (DELAY (ABSOLUTE (PORT u/a (3))))))\n");
     std::string lib = std::filesystem::path(TAROK_SHARED).parent_path().string();
     std::string host = (dir.path / "sdf_host").string();
     std::string build = "gcc -m32 -std=gnu17 -Wall -Werror -I" TVR_SOURCE_DIR "/src/kernel/foreign/include -o '" + host +
@@ -934,14 +938,16 @@ TEST(SdfCosimulation, HostRegionIsAScope)
         }
         return out;
     };
-    for (const char *mode : {"-cosim", "-slave"}) {
-        std::string out = host_run(mode, "h.sdf");
-        EXPECT_EQ(out.find("ERROR"), std::string::npos) << mode << "\n" << out;
-        for (const char *want : {"host load made\n", "# Applying SDF file \"h.sdf\" to instance \"host\".\n",
-                                 "#     Cell instances     =          1\n", "#     Scalar MIPDs       =          1\n",
-                                 "host end 1\n"})
-            EXPECT_NE(out.find(want), std::string::npos) << mode << ": " << want << "\n" << out;
-    }
+    for (const char *mode : {"-cosim", "-slave"})
+        for (std::string file : {"h.sdf", "h2.sdf"}) {
+            std::string out = host_run(mode, file.c_str());
+            EXPECT_EQ(out.find("ERROR"), std::string::npos) << mode << " " << file << "\n" << out;
+            for (std::string want : {std::string("host load made\n"),
+                                     "# Applying SDF file \"" + file + "\" to instance \"host\".\n",
+                                     std::string("#     Cell instances     =          1\n"),
+                                     std::string("#     Scalar MIPDs       =          1\n"), std::string("host end 1\n")})
+                EXPECT_NE(out.find(want), std::string::npos) << mode << " " << file << ": " << want << "\n" << out;
+        }
 }
 
 }  // namespace

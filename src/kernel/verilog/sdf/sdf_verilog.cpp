@@ -1346,7 +1346,9 @@ void *sdf_match_celltype(sdf_cell_rec *cell)
         }
         return inst;
     }
-    if (is_architecture(inst))
+    // A cosimulation host's region stands like a module, as it does for a
+    // request's scope.
+    if (is_architecture(inst) || is_foreign_scope(inst))
         return inst;
     char name[NAME_SIZE];
     SDF_ERROR(cell->celltype_line, "INSTANCE '%s' is not a module or primitive instance",
