@@ -42,15 +42,16 @@ call_process_code:
         mov ebp, esp
         GOT_IN_ECX(.Lgot_cpc)
         push dword ptr GLOBAL(entry_sp)  // [ebp-4]: the outer entry_sp
-        sub esp, 4096                           // the resume gap
+        // The resume gap (4096 bytes) and the kernel register set (32),
+        // the set's start aligned to 16.
+        sub esp, 4096 + 32
         and esp, -16
-        // The kernel register set in pushad's layout (EDI ESI EBP, the
-        // stack pointer before the set, EBX EDX ECX EAX), written by moves:
-        // only the registers the caller keeps across a call (EDI ESI EBP
-        // EBX). Nothing reads the stack pointer's slot, the caller keeps
-        // nothing in ECX and EDX, and EAX's slot is written before any
-        // popad that takes it (a suspension's result).
-        sub esp, 32
+        // The set in pushad's layout (EDI ESI EBP, the stack pointer
+        // before the set, EBX EDX ECX EAX), written by moves: only the
+        // registers the caller keeps across a call (EDI ESI EBP EBX).
+        // Nothing reads the stack pointer's slot, the caller keeps nothing
+        // in ECX and EDX, and EAX's slot is written before any popad that
+        // takes it (a suspension's result).
         mov [esp + 16], ebx
         mov [esp + 8], ebp
         mov [esp + 4], esi
