@@ -611,10 +611,11 @@ void drive_int32_zero_delay(driver_rec *d, uint32_t value)
     }
     if (d->elide && !(cur->flags & WF_NULL) && value_bytes_equal(cur->value, &value, 4))
         return;
-    cur->time = now;
-    cur->flags = 0;
+    // The value first: its register is then free for the time's two words.
     value_bytes_move(cur->value, &value, 4);
     value_bytes_move(d->driving_value, &value, 4);
+    cur->flags = 0;
+    cur->time = now;
     queue_driver_signal(d->signal);
 }
 

@@ -69,7 +69,8 @@ call_process_code_return:
         mov esi, [esp + 4]
         mov ebp, [esp + 8]
         mov ebx, [esp + 16]
-        add esp, 32
+        // (The set is left on the stack: leave takes the stack pointer back
+        // to the frame.)
 entry_return:
         // ebp is the entry routine's frame again (call_process_code's or
         // resume_process_stack's): the outer entry_sp comes back.
