@@ -869,7 +869,7 @@ class Behaviour:
             return dst, self.type_of_width(width)
         i, nw = self.net(text)
         out.append(call('vl_net_to_reg', dst, self.type_of_width(width), 'm4[esi+%d]' % (24 * i + 16),
-                        'L%d' % (1200 + i), '&[esi+%d]' % (24 * i)))
+                        'L%d' % net_label(self.d, 2, i), '&[esi+%d]' % (24 * i)))
         return dst, self.type_of_width(width)
 
     def expr(self, out, text, width):
@@ -1175,7 +1175,7 @@ class Behaviour:
                 params = ('#0', '#10', 'm4[esi+%d]' % (self.insts_at + 4 * k), '#0', '#0')
             else:
                 i, _ = self.net(a)
-                params = ('L%d' % (1200 + i), '#10', '&[esi+%d]' % (24 * i), '#0', '#1')
+                params = ('L%d' % net_label(self.d, 2, i), '#10', '&[esi+%d]' % (24 * i), '#0', '#1')
             self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
         if asynch != '#0':
             # The asynchronous thread: on a change of any watched argument
@@ -1350,6 +1350,21 @@ def call(routine, *params, result=None):
     return '\n'.join(lines)
 
 
+def net_label(d, part, i):
+    """The label of net i's text (part 0), record (1), type (2) or register
+    of its width (3): in blocks of a hundred from 1000 while the module has
+    at most a hundred nets (the units written so far keep their numbers),
+    else four to a net from 2000."""
+    if len(d.nets) <= 100:
+        return 1000 + 100 * part + i
+    return 2000 + 4 * i + part
+
+
+def net_labels_above(d):
+    """How far the unit's own numbering moves up to pass the nets' labels."""
+    return 0 if len(d.nets) <= 100 else 4 * len(d.nets)
+
+
 def write_unit(d, out):
     w = out.write
     labels = {}
@@ -1361,8 +1376,9 @@ def write_unit(d, out):
         if (kind, index) not in labels:
             n = 200 + len(labels)
             # 998 and 999 are the 32-bit and real types, 1000 to 1999 the
-            # nets', constants' and delays' records.
-            labels[(kind, index)] = n if n < 998 else n + 1002
+            # nets', constants' and delays' records, and in a module of
+            # more than a hundred nets the nets' from 2000 (net_label).
+            labels[(kind, index)] = n if n < 998 else n + 1002 + net_labels_above(d)
         return labels[(kind, index)]
     w('; Module %s, written by make_vl_design.py (top.v is its twin): its net\n' % d.name)
     w('; objects in the region\'s data, six words each, in declaration order.\n')
@@ -1388,14 +1404,14 @@ def write_unit(d, out):
     # stays aligned to 4 bytes.
     texts = []
     for i, (name, width, whole) in enumerate(d.nets):
-        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (1000 + i, name))
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (net_label(d, 0, i), name))
     for i, (name, width, whole) in enumerate(d.nets):
         word = 25 | (NET_TYPES[d.types.get(name, 'wire')] << 16)
         w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d\n' %
-          (1100 + i, word, i + 1, 1000 + i, (65536 if whole else 0) | (0x4000000 if name in d.net_delays else 0) |
+          (net_label(d, 1, i), word, i + 1, net_label(d, 0, i), (65536 if whole else 0) | (0x4000000 if name in d.net_delays else 0) |
            (0x8000000 if name in d.tied else 0)))
-        w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1200 + i))   # the net's type
-        w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1300 + i))   # a register of its width
+        w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % net_label(d, 2, i))   # the net's type
+        w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % net_label(d, 3, i))   # a register of its width
     w('STATIC_LABEL L998\nSTATIC_DATA fill:48\n')                # 32-bit register
     w('STATIC_LABEL L999\nSTATIC_DATA fill:48\n')                # real
     values = []     # (label, integer) constant words of parameter values
@@ -1573,8 +1589,8 @@ def write_unit(d, out):
     code += beh.first
     for i, (name, width, whole) in enumerate(d.nets):
         left, right = ('#0', '#%d' % (width - 1)) if name in d.ascending else ('#%d' % (width - 1), '#0')
-        call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', left, right)
-        call('vl_init_type', 'L%d' % (1300 + i), '#10', left, right)
+        call('vl_init_type', 'L%d' % net_label(d, 2, i), '#16' if whole else '#11', left, right)
+        call('vl_init_type', 'L%d' % net_label(d, 3, i), '#10', left, right)
     call('vl_init_type', 'L998', '#10', '#31', '#0')
     call('vl_init_type', 'L999', '#15', '#0', '#0')
     for i, (name, width, whole) in enumerate(d.nets):
@@ -1582,14 +1598,14 @@ def write_unit(d, out):
         if name in d.net_delays:
             dl = delay_record(d.net_delays[name], temp)
             temp += 1
-        call('vl_init_net', d.slot(name), '&[esi+%d]' % (24 * i), 'L%d' % (1100 + i),
-             '#0' if width == 1 and not whole else 'L%d' % (1200 + i), dl, '#1')
+        call('vl_init_net', d.slot(name), '&[esi+%d]' % (24 * i), 'L%d' % net_label(d, 1, i),
+             '#0' if width == 1 and not whole else 'L%d' % net_label(d, 2, i), dl, '#1')
     if d.ports:
         call('vl_create_ports', '#%d' % len(d.ports))
         for k, (direction, name) in enumerate(d.ports):
             i, (_, width, _) = d.net(name)
             call('vl_init_port', '#%d' % k, 'L%d' % lab(1800, k), '&[esi+%d]' % (24 * i),
-                 '#0' if width == 1 else 'L%d' % (1200 + i))
+                 '#0' if width == 1 else 'L%d' % net_label(d, 2, i))
     gate_no = 0
     for item in d.items:
         if item[0] == 'assign':
@@ -1599,7 +1615,7 @@ def write_unit(d, out):
             dl = delay_record(delay, temp) if delay else '#0'
             temp += 1
             tgt = '&[esi+%d]' % (24 * ti + 16) if twhole else 'm4[esi+%d]' % (24 * ti + 16)
-            ttype = '#0' if twidth == 1 and not twhole else 'L%d' % (1200 + ti)
+            ttype = '#0' if twidth == 1 and not twhole else 'L%d' % net_label(d, 2, ti)
             if d.param(source) is not None:
                 j = d.param(source)
                 res = 't%d' % temp
@@ -1607,7 +1623,7 @@ def write_unit(d, out):
                      dl, '#2', result=res)
                 c('        LOADINDX_4 t%d, %s/l, #20' % (temp + 1, res))
                 c('        LOADINDX_4 t%d, t%d/l, #12' % (temp + 2, temp + 1))
-                call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % (1300 + ti),
+                call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % net_label(d, 3, ti),
                      'm4[esi+%d]' % (nets_end + 32 * j + 8), 'm4[esi+%d]' % (nets_end + 32 * j + 12))
                 temp += 3
             elif "'" in source:
@@ -1619,8 +1635,8 @@ def write_unit(d, out):
                      dl, '#2', result=res)
                 c('        LOADINDX_4 t%d, %s/l, #20' % (temp + 1, res))
                 c('        LOADINDX_4 t%d, t%d/l, #12' % (temp + 2, temp + 1))
-                call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % (1300 + ti), 'L%d' % label,
-                     'L%d' % (1300 + ti))
+                call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % net_label(d, 3, ti), 'L%d' % label,
+                     'L%d' % net_label(d, 3, ti))
                 temp += 3
             elif source in beh.regs:
                 # A register as the source: its chain wakes the assignment.
@@ -1640,10 +1656,10 @@ def write_unit(d, out):
                              '        C_PARAM #2\n        C_CALL_PROC @vl_create_contasgn_fast' %
                              (200 + n, ''.join('        C_PARAM %s\n' % text_label(x) for x in parts),
                               300 + 2 * n, 301 + 2 * n, 300 + 2 * n, twhole, tgt, ttype, 301 + 2 * n,
-                              1000 + ti, s0, s1, dl))
+                              net_label(d, 0, ti), s0, s1, dl))
             else:
                 si, _ = d.net(source)
-                call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '&[esi+%d]' % (24 * si), 'L%d' % (1000 + ti),
+                call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '&[esi+%d]' % (24 * si), 'L%d' % net_label(d, 0, ti),
                      '#%d' % s0, '#%d' % s1, dl, '#2')
         else:
             _, kind, terms, delay, strengths = item
@@ -1701,7 +1717,7 @@ def write_unit(d, out):
             if total == 1:
                 return '#0'
             if len(names) == 1:
-                return 'L%d' % (1200 + d.net(names[0])[0])
+                return 'L%d' % net_label(d, 2, d.net(names[0])[0])
             t = lab(4000, 2 * k + n)
             w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % t)
             call('vl_init_type', 'L%d' % t, '#11', '#%d' % (total - 1), '#0')
@@ -1711,7 +1727,7 @@ def write_unit(d, out):
             out = []
             for x in names:
                 i, (_, wd, _) = d.net(x)
-                out += ['#0' if wd == 1 else 'L%d' % (1200 + i), 'm4[esi+%d]' % (24 * i + 16)]
+                out += ['#0' if wd == 1 else 'L%d' % net_label(d, 2, i), 'm4[esi+%d]' % (24 * i + 16)]
             return out
         cbits = 'm4[esi+%d]' % (24 * d.net(cond.lstrip('!'))[0] + 16) if cond else '#0'
         call('vl_create_spath', 'L%d' % label, '#%d' % full, cbits, dl + '/l', '#0', '#0', side_type(ins, 0),
@@ -1727,7 +1743,7 @@ def write_unit(d, out):
             edge, name, cname, mask = parse_event(a)
             i, (_, width, _) = d.net(name)
             ci = '#0' if cname is None else 'm4[esi+%d]' % (24 * d.net(cname)[0] + 16)
-            return ['m4[esi+%d]' % (24 * i + 16), '#0' if width == 1 else 'L%d' % (1200 + i), '#%d' % edge,
+            return ['m4[esi+%d]' % (24 * i + 16), '#0' if width == 1 else 'L%d' % net_label(d, 2, i), '#%d' % edge,
                     ci, '#%d' % mask]
 
         def limit(a):
@@ -1760,7 +1776,7 @@ def write_unit(d, out):
                 if not a:
                     return ['#0', '#0']
                 i, (_, wd, _) = d.net(a)
-                return ['m4[esi+%d]' % (24 * i + 16), '#0' if wd == 1 else 'L%d' % (1200 + i)]
+                return ['m4[esi+%d]' % (24 * i + 16), '#0' if wd == 1 else 'L%d' % net_label(d, 2, i)]
             call('vl_create_setuphold', desc, *limit(l1), notifier(4), *event(args[0]), *event(args[1]),
                  *limit(l2), *delayed(7), *delayed(8))
     for label, aval, bval, width in consts:
@@ -1826,7 +1842,7 @@ def write_unit(d, out):
     for k, (direction, name) in enumerate(d.ports):
         i, (_, width, _) = d.net(name)
         w('STATIC_LABEL L%d\n.word %d %d %d\nSTATIC_DATA L%d\n' %
-          (lab(1800, k), 35 | ((256 if width > 1 else 0) << 16), directions[direction], i + 1, 1000 + i))
+          (lab(1800, k), 35 | ((256 if width > 1 else 0) << 16), directions[direction], i + 1, net_label(d, 0, i)))
     for label, full, kind, inputs, terms, n in defs:
         texts.append('STATIC_LABEL L%d\n.asciz "g%d"\n' % (lab(1750, n), n))
     for label, full, kind, inputs, terms, n in defs:

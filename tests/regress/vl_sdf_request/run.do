@@ -1,1 +1,2 @@
+restart
 quit -f

@@ -8,7 +8,7 @@
 # Verilog's $sdf_annotate of the same file into the twin (vvp with and
 # without the call, the simulation ending at time 0). One job; prints the
 # processor times, constructs per second and the ratios.
-#   sdf_annotate_bench.sh BUILD_DIR PARSE_BENCH [N]
+#   sdf_ff_bench.sh BUILD_DIR PARSE_BENCH [N]
 set -eu
 build=$(cd "$1" && pwd)
 parse_bench=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
