@@ -423,8 +423,9 @@ TEST(LiveSymbols, ArchiveNumbersProcessesAndRefresh)
     EXPECT_EQ(gui_get_obj_value_text(peer.interp, a, "hex", 8, &text), 0);
     EXPECT_EQ(text, "1010");
     EXPECT_EQ(peer.requests(), "{GetObjValue V60 T9 hex 8}");
-    // At the live dataset's end the value comes from the kernel.
-    EXPECT_EQ(gui_signal_value_text(a, 100, 0, 0, 0, &text), 0);
+    // At the live dataset's end the value comes from the kernel (in its
+    // own default radix).
+    EXPECT_EQ(gui_signal_value_text(a, 100, 0, 1, 0, &text), 0);
     EXPECT_EQ(text, "1010");
     // Design-unit information, asked once.
     WlfDesignUnit *du = gui_context_data(peer.interp, ctx);
