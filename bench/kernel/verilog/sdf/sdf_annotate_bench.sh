@@ -119,18 +119,22 @@ echo "bench_sdf_parse (all modes):      $parse s"
 sed -n 's/^/  /p' parse.txt
 if command -v iverilog >/dev/null 2>&1 && command -v vvp >/dev/null 2>&1; then
     # The testbench as the generator writes it, the netlist in 1 ps, the
-    # test models; Icarus reads no INTERCONNECT (it warns of each).
+    # test models; Icarus reads no INTERCONNECT.
     calls=""
     i=0
     while [ $i -lt "$k" ]; do calls="$calls \$sdf_annotate(\"mesh.sdf\", u$i);"; i=$((i + 1)); done
     mkdir itb
     cp tb.txt itb/tb.txt
     python3 "$src/tests/regress/make_vl_design.py" itb/tb.txt itb
-    { printf '`timescale 1ps/1ps\n'; cat "$cache/net.v"; } > net.v
+    # Without the attributes: nextpnr's routing texts are lines longer
+    # than Icarus's scanner takes.
+    { printf '`timescale 1ps/1ps\n'; python3 -c "
+import re, sys
+sys.stdout.write(re.sub(r'\(\*.*?\*\)', '', open(sys.argv[1]).read(), flags=re.S))" "$cache/net.v"; } > net.v
     sed -e 's|^module tb;|module tb;\n  initial $finish;|' itb/top.v > plain.v
     sed -e "s|^module tb;|module tb;\n  initial begin$calls \$finish; end|" itb/top.v > sdf.v
-    iverilog -gspecify -o plain.vvp plain.v net.v "$pnr/models.v"
-    iverilog -gspecify -o sdf.vvp sdf.v net.v "$pnr/models.v"
+    iverilog -gspecify -o plain.vvp plain.v net.v "$pnr/models.v" > iverilog.txt 2>&1 || { tail -5 iverilog.txt; exit 1; }
+    iverilog -gspecify -o sdf.vvp sdf.v net.v "$pnr/models.v" > iverilog.txt 2>&1 || { tail -5 iverilog.txt; exit 1; }
     iplain=$(cpu iplain.txt vvp -n plain.vvp)
     isdf=$(cpu icarus.txt vvp -n sdf.vvp)
     python3 -c "
