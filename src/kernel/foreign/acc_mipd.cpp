@@ -16,6 +16,7 @@
 #include "kernel/foreign/acc_prims.h"
 #include "kernel/load/elab/vl_instance.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/util/ptr_index.h"
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_mitd.h"
 #include "kernel/verilog/vl_net.h"
@@ -34,78 +35,37 @@ struct mipd_entry {
     vl_net_slot *inserted;
     vl_mipd_rec *mipd;
     mipd_entry *next;
-    mipd_entry *next_on_outer;   // the older entries of the same outer net
 };
 static mipd_entry *entries;
 
-// The entries by port element, by delay record, by outer net (the newest,
-// which leads to the older ones) and by inserted net: an annotated netlist
-// makes thousands of port delays and asks of each reader of a net whether
-// a delay stands before it (open addressing, at most half full).
-struct entry_index {
-    const void **keys;
-    mipd_entry **values;
-    uint32_t size, used;
-};
-static entry_index by_element, by_mipd, by_outer, by_inserted;
-
-static uint32_t slot_hash(const void *key, uint32_t size)
-{
-    uint32_t h = (uint32_t)(uintptr_t)key * 2654435761u;
-    return (h ^ (h >> 15)) & (size - 1);
-}
-
-static void index_put(entry_index &x, const void *key, mipd_entry *value)
-{
-    if (!key)
-        return;
-    if (2 * (x.used + 1) > x.size) {
-        uint32_t size = x.size ? 2 * x.size : 256;
-        const void **keys = (const void **)core_nofree_alloc(size * sizeof(void *));
-        mipd_entry **values = (mipd_entry **)core_nofree_alloc(size * sizeof(void *));
-        memset(keys, 0, size * sizeof(void *));
-        for (uint32_t i = 0; i < x.size; i++)
-            if (x.keys[i]) {
-                uint32_t k = slot_hash(x.keys[i], size);
-                while (keys[k])
-                    k = (k + 1) & (size - 1);
-                keys[k] = x.keys[i];
-                values[k] = x.values[i];
-            }
-        x.keys = keys;
-        x.values = values;
-        x.size = size;
-    }
-    uint32_t k = slot_hash(key, x.size);
-    while (x.keys[k] && x.keys[k] != key)
-        k = (k + 1) & (x.size - 1);
-    if (!x.keys[k]) {
-        x.keys[k] = key;
-        x.used++;
-    }
-    x.values[k] = value;
-}
-
-static mipd_entry *index_get(const entry_index &x, const void *key)
-{
-    if (!key || !x.size)
-        return nullptr;
-    for (uint32_t k = slot_hash(key, x.size); x.keys[k]; k = (k + 1) & (x.size - 1))
-        if (x.keys[k] == key)
-            return x.values[k];
-    return nullptr;
-}
+// The entries by element, by delay record and by outer net: a design annotated from a place-and-route file has tens of
+// thousands of port delays, and every new one looks through the readers
+// of its net, so the lookups must not walk the whole list.
+enum { BY_ELEMENT, BY_MIPD, BY_OUTER, BY_INSERTED, INDEX_COUNT };
+static ptr_index indexes[INDEX_COUNT];
 
 void acc_mipd_reset(void)
 {
     // The entries lived in the design's memory, which the restart released.
     entries = nullptr;
-    by_element = by_mipd = by_outer = by_inserted = entry_index{};
+    memset(indexes, 0, sizeof indexes);
 }
 
-static mipd_entry *entry_of(const vl_port_bit *element) { return index_get(by_element, element); }
+static void index_add(int which, const void *key, mipd_entry *e)
+{
+    indexes[which].alloc = core_nofree_alloc;
+    ptr_index_add(&indexes[which], key, e);
+}
 
-static mipd_entry *entry_of_mipd(const void *record) { return index_get(by_mipd, record); }
+static mipd_entry *entry_of(const vl_port_bit *element)
+{
+    return (mipd_entry *)ptr_index_find(&indexes[BY_ELEMENT], element);
+}
+
+static mipd_entry *entry_of_mipd(const void *record)
+{
+    return (mipd_entry *)ptr_index_find(&indexes[BY_MIPD], record);
+}
 
 vl_port_bit *acc_port_element_at(const void *port, uint32_t k)
 {
@@ -150,6 +110,10 @@ static int within(const hier_rec *scope, const hier_rec *module)
 // The node of a user-defined primitive's instance record under the module.
 static hier_rec *udp_node_under(hier_rec *scope, const void *inst)
 {
+    // The design's nodes of user-defined primitives are known by their
+    // records once elaborated; a record not among them is looked for.
+    if (hier_rec *node = acc_udp_node_of(inst))
+        return within(node, scope) ? node : nullptr;
     for (hier_rec *c = hier_first_child(scope); c; c = c->next_sibling) {
         if (vl_udp_node_instance(c) == inst)
             return c;
@@ -318,8 +282,9 @@ static reader reader_of(trigger_rec *t, hier_rec *module)
         // whose module is where the interconnect ends.
         const vl_mitd_source *src = (const vl_mitd_source *)(const void *)t;
         vl_net_rec *dest = src->mitd ? src->mitd->out.driver.net : nullptr;
-        if (mipd_entry *x = index_get(by_inserted, dest))
-            r.scope = x->module;
+        if (mipd_entry *x = dest ? (mipd_entry *)ptr_index_find(&indexes[BY_INSERTED], dest) : nullptr)
+            if (x->inserted && x->inserted->net == dest)
+                r.scope = x->module;
         for (mipd_entry *x = entries; x && dest && !r.scope; x = x->next)
             if (x->inserted && x->inserted->net == dest)
                 r.scope = x->module;
@@ -426,11 +391,13 @@ vl_mipd_rec *acc_port_mipd_make(vl_port_bit *element)
     // the new delay stands behind that one's net.
     for (int again = 1; again;) {
         again = 0;
-        for (mipd_entry *x = index_get(by_outer, outer); x && !again; x = x->next_on_outer)
-            if (x->outer == outer && x->module != module && within(module, x->module) && x->inserted->net) {
+        for (ptr_index_node *n = ptr_index_first(&indexes[BY_OUTER], outer); n && !again; n = ptr_index_next(n)) {
+            mipd_entry *x = (mipd_entry *)n->value;
+            if (x->module != module && within(module, x->module) && x->inserted->net) {
                 outer = x->inserted->net;
                 again = 1;
             }
+        }
     }
     vl_net_slot *owner = (vl_net_slot *)outer->owner;
     vl_net_object *object = owner ? owner->object : nullptr;
@@ -451,12 +418,11 @@ vl_mipd_rec *acc_port_mipd_make(vl_port_bit *element)
     e->mipd = vl_create_mipd(&inserted->net, input, 196);
     e->next = entries;
     entries = e;
-    e->next_on_outer = index_get(by_outer, outer);
-    index_put(by_outer, outer, e);
-    index_put(by_element, element, e);
-    index_put(by_mipd, e->mipd, e);
-    if (inserted->net && !index_get(by_inserted, inserted->net))
-        index_put(by_inserted, inserted->net, e);
+    index_add(BY_ELEMENT, element, e);
+    index_add(BY_MIPD, e->mipd, e);
+    index_add(BY_OUTER, outer, e);
+    if (inserted->net)
+        index_add(BY_INSERTED, inserted->net, e);
     vl_net_rec *inner = inserted->net;
     vl_driver_rec *d = &e->mipd->gate.drivers[0];
     if (signals_initialised) {
@@ -476,8 +442,8 @@ vl_net_slot *acc_inside_element(vl_net_slot *element)
 {
     if (!element || !element->net || !element->object)
         return element;
-    for (mipd_entry *e = index_get(by_outer, element->net); e; e = e->next_on_outer)
-        if (e->outer == element->net && e->module == element->object->scope)
-            return e->inserted;
+    for (ptr_index_node *n = ptr_index_first(&indexes[BY_OUTER], element->net); n; n = ptr_index_next(n))
+        if (((mipd_entry *)n->value)->module == element->object->scope)
+            return ((mipd_entry *)n->value)->inserted;
     return element;
 }

@@ -20,6 +20,7 @@
 #include "kernel/verilog/vl_udp.h"
 #include "kernel/load/elab/vl_instance.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/util/ptr_index.h"
 
 // The primitives of one region, and the handle of each gate.
 struct prim_list {
@@ -29,70 +30,14 @@ struct prim_list {
     prim_list *next;
 };
 static prim_list *lists;
-// The list last found: a region's primitives are made one after another.
-static prim_list *last_list;
-
-// Each gate's list by the gate's address (open addressing, at most half
-// full): a netlist of many regions asks for the region of each gate that
-// reads a net.
-struct gate_slot {
-    const void *gate;
-    prim_list *list;
-};
-static gate_slot *gate_index;
-static uint32_t gate_index_size, gate_index_used;
-
-static uint32_t gate_hash(const void *gate, uint32_t size)
-{
-    uint32_t h = (uint32_t)(uintptr_t)gate * 2654435761u;
-    return (h ^ (h >> 15)) & (size - 1);
-}
-
-static void gate_index_put(const void *gate, prim_list *list)
-{
-    if (2 * (gate_index_used + 1) > gate_index_size) {
-        uint32_t size = gate_index_size ? 2 * gate_index_size : 1024;
-        gate_slot *slots = (gate_slot *)core_free_alloc(size * sizeof(gate_slot));
-        memset(slots, 0, size * sizeof(gate_slot));
-        for (uint32_t i = 0; i < gate_index_size; i++)
-            if (gate_index[i].gate) {
-                uint32_t k = gate_hash(gate_index[i].gate, size);
-                while (slots[k].gate)
-                    k = (k + 1) & (size - 1);
-                slots[k] = gate_index[i];
-            }
-        if (gate_index)
-            core_free(gate_index);
-        gate_index = slots;
-        gate_index_size = size;
-    }
-    uint32_t k = gate_hash(gate, gate_index_size);
-    while (gate_index[k].gate && gate_index[k].gate != gate)
-        k = (k + 1) & (gate_index_size - 1);
-    if (!gate_index[k].gate) {
-        gate_index[k].gate = gate;
-        gate_index[k].list = list;
-        gate_index_used++;
-    }
-}
-
-static prim_list *gate_index_get(const void *gate)
-{
-    if (!gate || !gate_index)
-        return nullptr;
-    for (uint32_t k = gate_hash(gate, gate_index_size); gate_index[k].gate; k = (k + 1) & (gate_index_size - 1))
-        if (gate_index[k].gate == gate)
-            return gate_index[k].list;
-    return nullptr;
-}
+// The lists by region, the handles by gate record and by themselves: the
+// annotator asks of tens of thousands of gates.
+static ptr_index lists_by_region, handles_by_gate, handles;
 
 static prim_list *list_of(hier_rec *region, int make)
 {
-    if (last_list && last_list->region == region)
-        return last_list;
-    for (prim_list *l = lists; l; l = l->next)
-        if (l->region == region)
-            return last_list = l;
+    if (prim_list *l = (prim_list *)ptr_index_find(&lists_by_region, region))
+        return l;
     if (!make)
         return nullptr;
     prim_list *l = (prim_list *)core_free_alloc(sizeof(prim_list));
@@ -100,7 +45,18 @@ static prim_list *list_of(hier_rec *region, int make)
     l->region = region;
     l->next = lists;
     lists = l;
-    return last_list = l;
+    lists_by_region.alloc = core_free_alloc;
+    ptr_index_add(&lists_by_region, region, l);
+    return l;
+}
+
+// The handle made first for a gate record (a gate has one).
+static void *ptr_index_first_made(const void *gate)
+{
+    void *first = nullptr;
+    for (ptr_index_node *n = ptr_index_first(&handles_by_gate, gate); n; n = ptr_index_next(n))
+        first = n->value;
+    return first;
 }
 
 static void primitive_made(void *region, vl_gate_rec *gate)
@@ -131,7 +87,9 @@ static void primitive_made(void *region, vl_gate_rec *gate)
     p->head.next_sibling = nullptr;
     p->gate = gate;
     l->items[l->count++] = p;
-    gate_index_put(gate, l);
+    handles_by_gate.alloc = handles.alloc = core_free_alloc;
+    ptr_index_add(&handles_by_gate, gate, p);
+    ptr_index_add(&handles, p, p);
 }
 
 // User-defined primitives: their nodes by instance record, found once by a
@@ -143,6 +101,7 @@ struct udp_entry {
 static udp_entry *udps;
 static uint32_t udp_count;
 static int udps_known;
+static ptr_index udps_by_inst;
 
 static void collect_udps(hier_rec *scope, uint32_t *size)
 {
@@ -159,6 +118,8 @@ static void collect_udps(hier_rec *scope, uint32_t *size)
                 *size = n;
             }
             udps[udp_count++] = udp_entry{u, c};
+            udps_by_inst.alloc = core_free_alloc;
+            ptr_index_add(&udps_by_inst, u, c);
         } else if (hier_node_kind(c) == accModule) {
             collect_udps(c, size);
         }
@@ -173,20 +134,22 @@ hier_rec *acc_udp_node_of(const void *inst)
         if (root_region)
             collect_udps(root_region, &size);
     }
-    for (uint32_t i = 0; i < udp_count; i++)
-        if (udps[i].inst == inst)
-            return udps[i].node;
-    return nullptr;
+    // The first node of the walk's order (an instance record has one).
+    hier_rec *first = nullptr;
+    for (ptr_index_node *n = ptr_index_first(&udps_by_inst, inst); n; n = ptr_index_next(n))
+        first = (hier_rec *)n->value;
+    return first;
 }
 
 void acc_prims_reset(void)
 {
     // The lists went with the pools a restart releases.
     lists = nullptr;
-    last_list = nullptr;
-    gate_index = nullptr;
-    gate_index_size = gate_index_used = 0;
+    memset(&lists_by_region, 0, sizeof lists_by_region);
+    memset(&handles_by_gate, 0, sizeof handles_by_gate);
+    memset(&handles, 0, sizeof handles);
     udps = nullptr;
+    memset(&udps_by_inst, 0, sizeof udps_by_inst);
     udp_count = 0;
     udps_known = 0;
 }
@@ -285,11 +248,8 @@ int acc_primitive_terminals(const void *primitive)
 // The handle of a gate record.
 static acc_primitive_rec *handle_of(const vl_gate_rec *g)
 {
-    for (prim_list *l = lists; l; l = l->next)
-        for (uint32_t i = 0; i < l->count; i++)
-            if (l->items[i]->gate == g)
-                return full_type(l->items[i]) < 196 ? l->items[i] : nullptr;
-    return nullptr;
+    acc_primitive_rec *p = (acc_primitive_rec *)ptr_index_first_made(g);
+    return p && full_type(p) < 196 ? p : nullptr;
 }
 
 // The gate of a process that evaluates one (its region and argument).
@@ -418,15 +378,11 @@ vl_driver_rec *acc_terminal_driver(const void *terminal)
 
 hier_rec *acc_gate_region(const void *gate)
 {
-    prim_list *l = gate_index_get(gate);
-    return l ? l->region : nullptr;
+    acc_primitive_rec *p = (acc_primitive_rec *)ptr_index_first_made(gate);
+    return p ? (hier_rec *)p->head.parent : nullptr;
 }
 
 int acc_is_gate(const void *h)
 {
-    for (prim_list *l = lists; l; l = l->next)
-        for (uint32_t i = 0; i < l->count; i++)
-            if (l->items[i] == h)
-                return 1;
-    return 0;
+    return ptr_index_find(&handles, h) ? 1 : 0;
 }

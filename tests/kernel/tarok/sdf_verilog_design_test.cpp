@@ -7,6 +7,7 @@
 #include "kit_design.h"
 #include "tarok_run.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -456,6 +457,60 @@ TEST_F(SdfAnnotateTask, FailedFilesSayWhy)
         Result res = run();
         ASSERT_FALSE(res.timed_out);
         EXPECT_NE(res.out.find(std::string("** Fatal: ") + r.message), std::string::npos) << r.what << "\n" << res.out;
+    }
+}
+
+// tests/regress/vl_sdf_tool: a call naming TOOL_CONTROL (into u) and one
+// without a fifth argument (into v) read the triple the kernel's delay
+// selection names. y and y2 follow a (0 from the start, rising at 10 ns,
+// falling at 30 ns) after the file's IOPATH a y (1:2:3) (4:5:6), in ns.
+TEST(SdfAnnotateToolControl, TheKernelsDelaySelectionChooses)
+{
+    tvrtest::TempDir dir{"sdftool"};
+    ASSERT_TRUE(dir.made());
+    std::string lib = dir.str() + "/lib/work";
+    assemble_units({{lib, TVR_SOURCE_DIR "/tests/regress/vl_sdf_tool/top.s"},
+                    {lib, TVR_SOURCE_DIR "/tests/regress/vl_sdf_tool/scell.s"}});
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    tvrtest::spit(dir.path / "task.sdf", "(DELAYFILE (TIMESCALE 1ns)\n (CELL (CELLTYPE \"scell\") (INSTANCE)\n"
+                                         "  (DELAY (ABSOLUTE (IOPATH a y (1:2:3) (4:5:6))))))\n");
+    tvrtest::spit(dir.path / "run.do", "set last \"\"\n"
+                                       "for {set i 1} {$i <= 400} {incr i} {\n"
+                                       "  run 100 ps\n"
+                                       "  set v \"[examine y] [examine y2]\"\n"
+                                       "  if {$v ne $last} { puts \"[expr {$i * 100}] $v\"; set last $v }\n"
+                                       "}\nquit -f\n");
+    struct Row {
+        const char *option;   // null: none
+        const char *changes;
+    } rows[] = {
+        {nullptr, "5000 St0 St0\n12000 St1 St1\n35000 St0 St0\n"},
+        {"+typdelays", "5000 St0 St0\n12000 St1 St1\n35000 St0 St0\n"},
+        {"+mindelays", "4000 St0 St0\n11000 St1 St1\n34000 St0 St0\n"},
+        {"+maxdelays", "6000 St0 St0\n13000 St1 St1\n36000 St0 St0\n"},
+    };
+    for (const Row &r : rows) {
+        RunSpec request;
+        request.args = {"-c", "-do", "run.do"};
+        if (r.option)
+            request.args.push_back(r.option);
+        request.args.push_back("work.top");
+        request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        request.watchdog_seconds = 120;
+        Result res = run_tarok(dir, request);
+        ASSERT_FALSE(res.timed_out);
+        EXPECT_EQ(res.code, 0) << res.err << res.out;
+        EXPECT_EQ(res.out.find("argument"), std::string::npos) << res.out;
+        // The lines after the first sample (both outputs x until the fall delay).
+        std::string changes;
+        std::istringstream in(res.out);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && isdigit((unsigned char)line[0]) && line.find(" St") != std::string::npos &&
+                line.rfind("100 ", 0) != 0)
+                changes += line + "\n";
+        EXPECT_EQ(changes, r.changes) << (r.option ? r.option : "no option") << "\n" << res.out;
     }
 }
 
