@@ -3,6 +3,7 @@
 // it, and the port delay between the two nets.
 #include "kernel/foreign/acc_mipd.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "kernel/core/action_table.h"
@@ -35,13 +36,16 @@ struct mipd_entry {
     vl_net_slot *inserted;
     vl_mipd_rec *mipd;
     mipd_entry *next;
+    uint32_t serial;            // grows with each entry made
 };
 static mipd_entry *entries;
 
-// The entries by element, by delay record and by outer net: a design annotated from a place-and-route file has tens of
-// thousands of port delays, and every new one looks through the readers
-// of its net, so the lookups must not walk the whole list.
-enum { BY_ELEMENT, BY_MIPD, BY_OUTER, BY_INSERTED, INDEX_COUNT };
+// The entries by element, by delay record, by module and by inserted net:
+// a design annotated from a place-and-route file has tens of thousands of
+// port delays, thousands of them on one clock net, so no lookup may walk
+// the entries of a net.
+enum { BY_ELEMENT, BY_MIPD, BY_MODULE, BY_INSERTED, INDEX_COUNT };
+static uint32_t serials;
 static ptr_index indexes[INDEX_COUNT];
 
 void acc_mipd_reset(void)
@@ -49,6 +53,7 @@ void acc_mipd_reset(void)
     // The entries lived in the design's memory, which the restart released.
     entries = nullptr;
     memset(indexes, 0, sizeof indexes);
+    acc_mipd_batch(0);
 }
 
 static void index_add(int which, const void *key, mipd_entry *e)
@@ -332,6 +337,354 @@ static void move_conditions(hier_rec *scope, vl_net_rec *outer, vl_net_slot *ins
     }
 }
 
+// ---------------------------------------------------------------- readers by scope
+
+// While a file of delays is applied, each net's readers are indexed once
+// by the scope that holds them, so that a port delay finds the readers
+// inside its module without looking at every reader of the net: a clock
+// net read by every cell of a placed netlist gets one delay per cell. The
+// index keeps a copy of the net's list (each trigger's neighbours as last
+// seen) to take a reader out in place, and an order number per trigger
+// to move the readers in the order the net holds them. Triggers others
+// add while the index lives go at or near the head of a net's list, so
+// the head is looked at again before each use; a list found changed in
+// any other way drops the net's index and the net is walked whole.
+enum { READS_NEVER, READS_IN_SCOPE, READS_ALWAYS_LOOK };
+
+struct net_readers;
+struct reader_node {
+    trigger_rec *trigger;
+    reader_node *prev, *next;   // the neighbours on the net's list
+    net_readers *net;
+    int64_t order;              // grows along the net's list
+    int kind;
+    int gone;                   // moved off the net
+};
+struct net_readers {
+    vl_net_rec *net;
+    reader_node *first;
+    int64_t lowest;
+    int valid;
+    ptr_index by_scope;         // a scope (and each enclosing one) -> its reader_list; the record itself -> the readers always looked at
+};
+struct reader_link {
+    reader_node *node;
+    reader_link *next;
+};
+struct reader_list {
+    reader_link *first;
+    uint32_t count;
+};
+
+struct arena_block {
+    arena_block *next;
+    size_t used, size;
+};
+static arena_block *arena;
+static int batch_active;
+static ptr_index nets_indexed, triggers_indexed;
+
+static void *arena_alloc(size_t bytes)
+{
+    bytes = (bytes + 7) & ~(size_t)7;
+    size_t head = (sizeof(arena_block) + 7) & ~(size_t)7;
+    if (!arena || arena->used + bytes > arena->size) {
+        size_t size = bytes > (1u << 20) ? bytes : (1u << 20);
+        arena_block *b = (arena_block *)malloc(head + size);
+        if (!b)
+            return nullptr;
+        b->next = arena;
+        b->used = 0;
+        b->size = size;
+        arena = b;
+    }
+    void *p = (char *)arena + head + arena->used;
+    arena->used += bytes;
+    memset(p, 0, bytes);
+    return p;
+}
+
+static void readers_forget(void)
+{
+    while (arena) {
+        arena_block *next = arena->next;
+        free(arena);
+        arena = next;
+    }
+    memset(&nets_indexed, 0, sizeof nets_indexed);
+    memset(&triggers_indexed, 0, sizeof triggers_indexed);
+}
+
+void acc_mipd_batch(int active)
+{
+    readers_forget();
+    nets_indexed.alloc = triggers_indexed.alloc = arena_alloc;
+    batch_active = active;
+}
+
+// Where a trigger may read from, for the index: the scope of its reader
+// when that cannot change (a delay moves it only when the scope is inside
+// the delay's module), or look at it for every delay.
+static int reader_kind(trigger_rec *t, hier_rec **scope)
+{
+    *scope = nullptr;
+    int input = -1;
+    if (is_gate_action(t->action, &input)) {
+        process_rec *p = (process_rec *)t->data;
+        void *record = p ? p->region : nullptr;
+        if (!record)
+            return READS_NEVER;
+        if (mipd_entry *e = entry_of_mipd(record))
+            *scope = e->module;
+        else if (hier_rec *region = acc_gate_region(record))
+            *scope = region;
+        else if (hier_rec *node = acc_udp_node_of(record))
+            *scope = node->parent;
+        return *scope ? READS_IN_SCOPE : READS_ALWAYS_LOOK;
+    }
+    if (t->action == action_address(ACT_qvktVlPathIn) || t->action == action_address(ACT_qvktVlPathInEdge)) {
+        const vl_kpath_in_trigger *k = (const vl_kpath_in_trigger *)t;
+        const vl_path_input_stamp *stamp = (const vl_path_input_stamp *)(const void *)k->cell;
+        vl_path_rec *path = stamp ? stamp->path : nullptr;
+        if (!path || !path->in_bits)
+            return READS_NEVER;
+        *scope = (hier_rec *)path->scope;
+        return *scope ? READS_IN_SCOPE : READS_NEVER;
+    }
+    if (is_tchk_action(t->action)) {
+        vl_tchk_rec *c = ((vl_tchk_event *)t)->check;
+        if (!c)
+            return READS_NEVER;
+        *scope = (hier_rec *)c->scope;
+        return *scope ? READS_IN_SCOPE : READS_NEVER;
+    }
+    if (t->action == action_address(ACT_qvktVlMITDSrc))
+        return READS_ALWAYS_LOOK;
+    if (is_udp_action(t->action)) {
+        udp_inst_rec *u = (udp_inst_rec *)((vl_kudp_trigger *)t)->udp;
+        if (!u)
+            return READS_NEVER;
+        if (hier_rec *node = acc_udp_node_of(u))
+            *scope = node->parent;
+        return *scope ? READS_IN_SCOPE : READS_ALWAYS_LOOK;
+    }
+    return READS_NEVER;
+}
+
+static reader_node *node_of(net_readers *x, trigger_rec *t)
+{
+    reader_node *n = (reader_node *)ptr_index_find(&triggers_indexed, t);
+    return n && n->net == x && !n->gone ? n : nullptr;
+}
+
+static reader_node *new_node(net_readers *x, trigger_rec *t, int64_t order)
+{
+    reader_node *n = (reader_node *)arena_alloc(sizeof(reader_node));
+    if (!n)
+        return nullptr;
+    n->trigger = t;
+    n->net = x;
+    n->order = order;
+    hier_rec *scope = nullptr;
+    n->kind = reader_kind(t, &scope);
+    ptr_index_add(&triggers_indexed, t, n);
+    const void *key = n->kind == READS_ALWAYS_LOOK ? (const void *)x : scope;
+    while (n->kind != READS_NEVER && key) {
+        reader_list *l = (reader_list *)ptr_index_find(&x->by_scope, key);
+        reader_link *link = (reader_link *)arena_alloc(sizeof(reader_link));
+        if (!l) {
+            l = (reader_list *)arena_alloc(sizeof(reader_list));
+            if (l)
+                ptr_index_add(&x->by_scope, key, l);
+        }
+        if (!l || !link)
+            return nullptr;
+        link->node = n;
+        link->next = l->first;
+        l->first = link;
+        l->count++;
+        key = key == x ? nullptr : ((const hier_rec *)key)->parent;
+    }
+    return n;
+}
+
+// The net's index, made when first asked for, its head brought up to date;
+// null when no index can be kept.
+static net_readers *readers_of(vl_net_rec *net)
+{
+    trigger_rec *sentinel = automata->trigger_sentinel;
+    net_readers *x = (net_readers *)ptr_index_find(&nets_indexed, net);
+    if (!x || !x->valid) {
+        x = (net_readers *)arena_alloc(sizeof(net_readers));
+        if (!x)
+            return nullptr;
+        x->net = net;
+        x->valid = 1;
+        x->by_scope.alloc = arena_alloc;
+        ptr_index_add(&nets_indexed, net, x);
+        reader_node *prev = nullptr;
+        int64_t order = 0;
+        for (trigger_rec *t = net->fanout; t && t != sentinel; t = t->next) {
+            reader_node *n = new_node(x, t, order++);
+            if (!n) {
+                x->valid = 0;
+                return nullptr;
+            }
+            n->prev = prev;
+            *(prev ? &prev->next : &x->first) = n;
+            prev = n;
+        }
+        return x;
+    }
+    // The head: the triggers added since, up to the first known reader.
+    reader_node *prev = nullptr, *fresh[64];
+    int count = 0;
+    trigger_rec *t = net->fanout;
+    for (; t && t != sentinel; t = t->next) {
+        reader_node *n = node_of(x, t);
+        if (n && n->kind != READS_NEVER)
+            break;
+        if (!n) {
+            if (count == 64) {
+                x->valid = 0;
+                return readers_of(net);
+            }
+            n = new_node(x, t, 0);
+            if (!n) {
+                x->valid = 0;
+                return nullptr;
+            }
+            fresh[count++] = n;
+        }
+        n->prev = prev;
+        *(prev ? &prev->next : &x->first) = n;
+        prev = n;
+    }
+    reader_node *stop = t && t != sentinel ? node_of(x, t) : nullptr;
+    if (stop) {
+        // Its neighbour before was one of the head's, or it led the list.
+        int seen = !stop->prev;
+        for (reader_node *n = prev; n && !seen; n = n->prev)
+            seen = n == stop->prev;
+        if (!seen) {
+            x->valid = 0;
+            return readers_of(net);
+        }
+        stop->prev = prev;
+    }
+    *(prev ? &prev->next : &x->first) = stop;
+    for (int i = count - 1; i >= 0; i--)
+        fresh[i]->order = --x->lowest;
+    return x;
+}
+
+static int by_order(const void *a, const void *b)
+{
+    int64_t x = (*(reader_node *const *)a)->order, y = (*(reader_node *const *)b)->order;
+    return x < y ? -1 : x > y;
+}
+
+// The readers the delay's move must look at, in the net's order: those of
+// the module's scopes and those always looked at. False when the index
+// cannot serve.
+static int candidates(net_readers *x, hier_rec *module, reader_node ***out, uint32_t *count)
+{
+    uint32_t n = 0;
+    reader_list *lists[2] = {(reader_list *)ptr_index_find(&x->by_scope, module),
+                             (reader_list *)ptr_index_find(&x->by_scope, x)};
+    for (reader_list *l : lists)
+        n += l ? l->count : 0;
+    reader_node **list = n ? (reader_node **)arena_alloc(n * sizeof(reader_node *)) : nullptr;
+    if (n && !list)
+        return 0;
+    n = 0;
+    for (reader_list *l : lists)
+        for (reader_link *k = l ? l->first : nullptr; k; k = k->next)
+            if (!k->node->gone)
+                list[n++] = k->node;
+    qsort(list, n, sizeof *list, by_order);
+    *out = list;
+    *count = n;
+    return 1;
+}
+
+// Takes a reader out of the net's list, checking first that the list still
+// has it between the neighbours the index saw.
+static int take_out(net_readers *x, reader_node *r)
+{
+    trigger_rec *sentinel = automata->trigger_sentinel;
+    trigger_rec **link = r->prev ? &r->prev->trigger->next : &x->net->fanout;
+    trigger_rec *after = r->next ? r->next->trigger : sentinel;
+    trigger_rec *now = r->trigger->next ? r->trigger->next : sentinel;
+    if (*link != r->trigger || now != after)
+        return 0;
+    *link = r->trigger->next;
+    *(r->prev ? &r->prev->next : &x->first) = r->next;
+    if (r->next)
+        r->next->prev = r->prev;
+    r->gone = 1;
+    return 1;
+}
+
+// ---------------------------------------------------------------- connecting
+
+// Whether the trigger reads the outer net from inside the module: then
+// its terminal (or event bit) reads the inserted net instead.
+static int moves_inside(trigger_rec *t, const mipd_entry *e, vl_net_rec *outer)
+{
+    reader r = t == e->mipd->input_trigger ? reader{} : reader_of(t, e->module);
+    int inside = r.scope && within(r.scope, e->module);
+    int reads = 0;
+    if (inside && r.by_value)
+        reads = 1;
+    if (inside && r.tchk && r.tchk->bits[r.tchk_bit].net == outer) {
+        own_event_bits(r.tchk);
+        r.tchk->bits[r.tchk_bit] = *e->inserted;
+        reads = 1;
+    }
+    for (uint32_t i = r.first; inside && r.terminals && i <= r.last; i++)
+        if (r.terminals[i] && *r.terminals[i] == outer) {
+            r.terminals[i] = &e->inserted->net;
+            reads = 1;
+        }
+    return reads;
+}
+
+// The readers moved through the index, or false (nothing moved) when the
+// index cannot serve.
+static int move_indexed(const mipd_entry *e, vl_net_rec *outer, trigger_rec ***tail)
+{
+    net_readers *x = readers_of(outer);
+    reader_node **list = nullptr;
+    uint32_t n = 0;
+    if (!x || !candidates(x, e->module, &list, &n))
+        return 0;
+    // Every reader looked at must still be where the index saw it before
+    // any moves: a move changes the terminals it reads through.
+    trigger_rec *sentinel = automata->trigger_sentinel;
+    for (uint32_t i = 0; i < n; i++) {
+        reader_node *r = list[i];
+        trigger_rec **link = r->prev ? &r->prev->trigger->next : &outer->fanout;
+        trigger_rec *after = r->next ? r->next->trigger : sentinel;
+        trigger_rec *now = r->trigger->next ? r->trigger->next : sentinel;
+        if (*link != r->trigger || now != after) {
+            x->valid = 0;
+            return 0;
+        }
+    }
+    for (uint32_t i = 0; i < n; i++) {
+        reader_node *r = list[i];
+        trigger_rec *t = r->trigger;
+        if (!moves_inside(t, e, outer))
+            continue;
+        take_out(x, r);
+        t->next = nullptr;
+        **tail = t;
+        *tail = &t->next;
+    }
+    return 1;
+}
+
 void acc_mipd_connect(vl_port_bit *element, vl_net_rec *outer)
 {
     mipd_entry *e = entry_of(element);
@@ -340,36 +693,29 @@ void acc_mipd_connect(vl_port_bit *element, vl_net_rec *outer)
     vl_net_rec *inner = e->inserted->net;
     trigger_rec *sentinel = automata->trigger_sentinel;
     trigger_rec *moved = nullptr, **tail = &moved;
-    trigger_rec **at = &outer->fanout;
-    while (*at && *at != sentinel) {
-        trigger_rec *t = *at;
-        reader r = t == e->mipd->input_trigger ? reader{} : reader_of(t, e->module);
-        int inside = r.scope && within(r.scope, e->module);
-        int reads = 0;
-        if (inside && r.by_value)
-            reads = 1;
-        if (inside && r.tchk && r.tchk->bits[r.tchk_bit].net == outer) {
-            own_event_bits(r.tchk);
-            r.tchk->bits[r.tchk_bit] = *e->inserted;
-            reads = 1;
-        }
-        for (uint32_t i = r.first; inside && r.terminals && i <= r.last; i++)
-            if (r.terminals[i] && *r.terminals[i] == outer) {
-                r.terminals[i] = &e->inserted->net;
-                reads = 1;
+    if (!batch_active || !move_indexed(e, outer, &tail)) {
+        trigger_rec **at = &outer->fanout;
+        while (*at && *at != sentinel) {
+            trigger_rec *t = *at;
+            if (!moves_inside(t, e, outer)) {
+                at = &t->next;
+                continue;
             }
-        if (!reads) {
-            at = &t->next;
-            continue;
+            *at = t->next;
+            t->next = nullptr;
+            *tail = t;
+            tail = &t->next;
         }
-        *at = t->next;
-        t->next = nullptr;
-        *tail = t;
-        tail = &t->next;
+        if (batch_active)
+            if (net_readers *x = (net_readers *)ptr_index_find(&nets_indexed, outer))
+                x->valid = 0;
     }
     move_conditions(e->module, outer, e->inserted);
     if (!moved)
         return;
+    if (batch_active)
+        if (net_readers *x = (net_readers *)ptr_index_find(&nets_indexed, inner))
+            x->valid = 0;
     *tail = inner->fanout && inner->fanout != sentinel ? inner->fanout : sentinel;
     inner->fanout = moved;
     vl_group_edge_triggers(&inner->fanout);
@@ -389,14 +735,21 @@ vl_mipd_rec *acc_port_mipd_make(vl_port_bit *element)
     vl_net_rec *outer = *element->outer;
     // An enclosing port's delay already took the readers of this module:
     // the new delay stands behind that one's net.
+    // The newest such delay on the net, looked for among the delays of the
+    // enclosing modules.
     for (int again = 1; again;) {
         again = 0;
-        for (ptr_index_node *n = ptr_index_first(&indexes[BY_OUTER], outer); n && !again; n = ptr_index_next(n)) {
-            mipd_entry *x = (mipd_entry *)n->value;
-            if (x->module != module && within(module, x->module) && x->inserted->net) {
-                outer = x->inserted->net;
-                again = 1;
+        mipd_entry *newest = nullptr;
+        for (hier_rec *m = module ? module->parent : nullptr; m; m = m->parent)
+            for (ptr_index_node *n = ptr_index_first(&indexes[BY_MODULE], m); n; n = ptr_index_next(n)) {
+                mipd_entry *x = (mipd_entry *)n->value;
+                if (x->outer == outer && x->module != module && x->inserted->net &&
+                    (!newest || x->serial > newest->serial))
+                    newest = x;
             }
+        if (newest) {
+            outer = newest->inserted->net;
+            again = 1;
         }
     }
     vl_net_slot *owner = (vl_net_slot *)outer->owner;
@@ -417,10 +770,11 @@ vl_mipd_rec *acc_port_mipd_make(vl_port_bit *element)
     *input = outer;
     e->mipd = vl_create_mipd(&inserted->net, input, 196);
     e->next = entries;
+    e->serial = ++serials;
     entries = e;
     index_add(BY_ELEMENT, element, e);
     index_add(BY_MIPD, e->mipd, e);
-    index_add(BY_OUTER, outer, e);
+    index_add(BY_MODULE, module, e);
     if (inserted->net)
         index_add(BY_INSERTED, inserted->net, e);
     vl_net_rec *inner = inserted->net;
@@ -442,8 +796,9 @@ vl_net_slot *acc_inside_element(vl_net_slot *element)
 {
     if (!element || !element->net || !element->object)
         return element;
-    for (ptr_index_node *n = ptr_index_first(&indexes[BY_OUTER], element->net); n; n = ptr_index_next(n))
-        if (((mipd_entry *)n->value)->module == element->object->scope)
+    // The module's delays, newest first, as they were made.
+    for (ptr_index_node *n = ptr_index_first(&indexes[BY_MODULE], element->object->scope); n; n = ptr_index_next(n))
+        if (((mipd_entry *)n->value)->outer == element->net)
             return ((mipd_entry *)n->value)->inserted;
     return element;
 }

@@ -34,5 +34,11 @@ vl_net_slot *acc_inside_element(vl_net_slot *element);
 // The module of a port element, null when it is not known.
 hier_rec *acc_port_element_module(const vl_port_bit *element);
 
+// A file of delays starts (1) or ends (0): while one is applied, the
+// readers of each net are indexed by scope, once, for the port delays made
+// meanwhile; nothing but these delays and the triggers added at the head
+// of a net's list may change the lists in between.
+void acc_mipd_batch(int active);
+
 // Restart: the inserted nets went with the design.
 void acc_mipd_reset(void);

@@ -749,6 +749,44 @@ TEST_F(SdfInterconnect, TaskMakesTheDelayWhileRunning)
     EXPECT_EQ(changes_only(again), "9 St0\n14 St1\n19 St0\n36 St1\n59 St0\n") << res.out;
 }
 
+// Port delays on one net at two depths, made while the simulation runs:
+// the pair p's input i (3 ns) and its cell k1's input a (2 ns), in either
+// order, and l's input (4 ns) between them. k1 reads w through both (5 ns),
+// k2 through p's alone, l through its own, m (o2) directly. The 2 ns pulse
+// at 10 ns is shorter than every delay (inertial): only the 20 ns one at
+// 32 ns passes. The macro samples k1, k2 and l ("<ns> <k1> <k2> <l>").
+TEST_F(SdfInterconnect, NestedPortDelaysInEitherOrder)
+{
+    tvrtest::spit(dir.path / "nest.do", "set last \"\"\n"
+                                        "for {set i 1} {$i <= 80} {incr i} {\n"
+                                        "  run 1 ns\n"
+                                        "  set v \"[examine /ttop/p/k1/y] [examine /ttop/p/k2/y] [examine o]\"\n"
+                                        "  if {$v ne $last} { puts \"$i $v\"; set last $v }\n"
+                                        "}\n"
+                                        "quit -f\n");
+    const std::string outer = "(INTERCONNECT s/y p/i (3) (3))", inner = "(INTERCONNECT s/y p/k1/a (2) (2))",
+                      side = "(INTERCONNECT s/y l/a (4) (4))";
+    for (const std::string &constructs : {outer + " " + side + " " + inner, inner + " " + side + " " + outer}) {
+        sdf(constructs, "ttop");
+        RunSpec request;
+        request.args = {"-c", "-do", "nest.do", "+sdf_verbose", "work.ttop"};
+        request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        request.watchdog_seconds = 120;
+        Result res = run_tarok(dir, request);
+        ASSERT_FALSE(res.timed_out);
+        EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << constructs << "\n" << res.out;
+        EXPECT_NE(res.out.find("#     Scalar MIPDs       =          3\n"), std::string::npos) << constructs << "\n"
+                                                                                              << res.out;
+        EXPECT_EQ(changes_only(column(res.out, 0, nullptr)), "9 St0\n37 St1\n57 St0\n") << constructs << "\n"
+                                                                                             << res.out;
+        EXPECT_EQ(changes_only(column(res.out, 1, nullptr)), "9 St0\n35 St1\n55 St0\n") << constructs << "\n"
+                                                                                             << res.out;
+        EXPECT_EQ(changes_only(column(res.out, 2, nullptr)), "9 St0\n36 St1\n56 St0\n") << constructs << "\n"
+                                                                                             << res.out;
+    }
+}
+
 // Streaming keeps no cells for the summary: the instance offered is the
 // first child of the top that holds every cell's path seen. Five cells
 // name k1, a load cell inside ttop's pair p; applied to ttop, none is

@@ -1382,6 +1382,7 @@ void sdf_apply_file_verilog(void *scope, sdf_option_rec *request)
     vf.cell_instance = nullptr;
     vf.scale = sdf_verilog_scale;
     vf.started = true;
+    acc_mipd_batch(1);
     streamed_reset();
     sdf_verilog_count.lookups = sdf_verilog_count.missing = 0;
     acc_initialize();
@@ -1408,6 +1409,7 @@ void sdf_apply_file_verilog(void *scope, sdf_option_rec *request)
 
 void sdf_verilog_summary()
 {
+    acc_mipd_batch(0);
     if (!vf.started)
         return;
     const sdf_verilog_counts &n = sdf_verilog_count;
