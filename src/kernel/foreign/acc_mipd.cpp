@@ -458,8 +458,16 @@ static int reader_kind(trigger_rec *t, hier_rec **scope)
         *scope = (hier_rec *)c->scope;
         return *scope ? READS_IN_SCOPE : READS_NEVER;
     }
-    if (t->action == action_address(ACT_qvktVlMITDSrc))
-        return READS_ALWAYS_LOOK;
+    if (t->action == action_address(ACT_qvktVlMITDSrc)) {
+        // The module of the delay whose inserted net the interconnect
+        // drives, when known by that net.
+        const vl_mitd_source *src = (const vl_mitd_source *)(const void *)t;
+        vl_net_rec *dest = src->mitd ? src->mitd->out.driver.net : nullptr;
+        if (mipd_entry *x = dest ? (mipd_entry *)ptr_index_find(&indexes[BY_INSERTED], dest) : nullptr)
+            if (x->inserted && x->inserted->net == dest)
+                *scope = x->module;
+        return *scope ? READS_IN_SCOPE : READS_ALWAYS_LOOK;
+    }
     if (is_udp_action(t->action)) {
         udp_inst_rec *u = (udp_inst_rec *)((vl_kudp_trigger *)t)->udp;
         if (!u)

@@ -11,6 +11,7 @@
 #include "kernel/core/triggers.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/util/ptr_index.h"
 #include "kernel/verilog/vl_driver.h"
 #include "shared/vreg/vreg.h"
 #include "shared/base/messages.h"
@@ -20,6 +21,7 @@ int vl_warn_tfmpc = 1, vl_warn_pcdpc = 1;
 static vl_conn_node *free_nodes;
 static vl_conn_piece *free_pieces;
 static vl_module_ports *port_tables;
+static ptr_index port_owners;   // a port -> the table it was put in
 // Nets whose update-action word holds a reference list.
 struct listed_net {
     vl_net_rec *net;
@@ -217,6 +219,12 @@ vl_module_ports *vl_ports_of_scope(void *scope) { return scope ? ports_of(scope,
 
 void *vl_port_scope_of(const vl_port_rec *port)
 {
+    // The scope its port was given to, when its table still holds it: a
+    // placed netlist asks for thousands of ports among thousands of tables.
+    if (vl_module_ports *m = port ? (vl_module_ports *)ptr_index_find(&port_owners, port) : nullptr)
+        for (uint32_t i = 0; i < m->count; i++)
+            if (m->ports[i] == port)
+                return m->scope;
     for (vl_module_ports *m = port ? port_tables : nullptr; m; m = m->next)
         for (uint32_t i = 0; i < m->count; i++)
             if (m->ports[i] == port)
@@ -238,8 +246,11 @@ vl_port_rec *vl_init_port(int slot, vl_port_decl *decl, vl_net_object *inner, co
     if (inner && !(inner->decl && inner->decl->whole))
         vl_set_loconn(vl_net_slots(inner), inner->type);
     vl_module_ports *m = ports_of(vl_port_hooks.current_scope(), 1);
-    if (slot >= 0 && (uint32_t)slot < m->count)
+    if (slot >= 0 && (uint32_t)slot < m->count) {
         m->ports[slot] = p;
+        port_owners.alloc = core_nofree_alloc;
+        ptr_index_add(&port_owners, p, m);
+    }
     return p;
 }
 
@@ -595,6 +606,7 @@ void vl_ports_restart_reset(void)
     free_nodes = nullptr;
     free_pieces = nullptr;
     port_tables = nullptr;
+    memset(&port_owners, 0, sizeof port_owners);
     port_index = nullptr;
     port_index_size = port_index_used = 0;
     last_port = nullptr;
