@@ -1337,10 +1337,27 @@ static bool kernel_side(WlfSymbol *s)
 
 // A virtual signal whose members are all live symbols: its value at the
 // current time can be put together from the kernel's answers.
+static bool live_member(WlfSymbol *m)
+{
+    WlfSymbol *r = ObjResolve(m);
+    // A bit the library made of a live vector reads its vector's value.
+    if (r && (r->flags & WLF_FLAG_EXPANDED) && r->cls == classVirtualSignal)
+        r = r->parent;
+    return r && is_live(r) && r->vd;
+}
+
+static WlfSymbol *virtual_members(WlfSymbol *v);
+
 static bool live_virtual_signal(WlfSymbol *s)
 {
-    return s && s->cls == classVirtualSignal && !(s->flags & (WLF_FLAG_LINK | WLF_FLAG_EXPANDED)) && s->vd &&
-           s->vd->type && wlfVirtualUsesSimData(s);
+    if (!s || s->cls != classVirtualSignal || (s->flags & (WLF_FLAG_LINK | WLF_FLAG_EXPANDED)) || !s->vd ||
+        !s->vd->type)
+        return false;
+    WlfSymbol *first = virtual_members(s);
+    for (WlfSymbol *m = first; m; m = m->next)
+        if (!live_member(m))
+            return false;
+    return first != nullptr;
 }
 
 static WlfSymbol *virtual_members(WlfSymbol *v)
