@@ -138,6 +138,10 @@ macro += ["nolog %s/flags" % T, "run 9 ns"]
 for name, fn in (("flags", flags), ("swapped", swapped), ("both", flags)):
     macro.append('echo "R now %s [examine %s/%s]"' % (name, L, name))
     expected.append("R now %s %s" % (name, fn(now)))
+# An element of the design's own vector, named by the shell from the
+# vector's value.
+macro.append('echo "R now element [examine %s/flags(0)]"' % L)
+expected.append("R now element %s" % at("/vhdl_alu/flags(0)", now))
 for option, fmt in (("-hex", "%X"), ("-unsigned", "%d")):
     for name in ("flags", "both"):
         macro.append('echo "R now %s %s [examine %s %s/%s]"' % (option, name, option, L, name))
