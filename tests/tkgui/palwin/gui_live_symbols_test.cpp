@@ -85,6 +85,7 @@ proc GetContextFromPath {path} {
     if {$path eq "/top/nothere"} {error "no such path"}
     return {C1}
 }
+proc GetContextPrefix {path} {note GetContextPrefix $path; return {C1}}
 proc GetSubelements {v t} {note GetSubelements $v $t; return {array T22}}
 proc GetContextCurrent {} {note GetContextCurrent; return {C1}}
 proc ContextDu {id} {note ContextDu $id; return {work.top arch {} 0 {a b} 1 x 2 3 4 5}}
@@ -651,6 +652,14 @@ TEST(LiveSymbols, PathsThroughTheKernel)
     ASSERT_NE(current, nullptr);
     EXPECT_STREQ(current->name, "/");
     EXPECT_EQ(live->current_context, current);
+    // A path the shell's tree holds nothing of goes to the kernel: the
+    // prefix request when the whole path need not resolve.
+    peer.requests();
+    std::string rest;
+    EXPECT_EQ(wlfLookupPathLive(current, "nothere", 0, 1, &rest), current);
+    EXPECT_EQ(peer.requests(), "{GetContextPrefix nothere}");
+    EXPECT_EQ(wlfLookupPathLive(current, "/top/nothere", 1, 1, &rest), nullptr);
+    EXPECT_EQ(peer.requests(), "{GetContextFromPath /top/nothere}");
     wlfFileList = live->next;
     wlfSetCurrentDatasetFile(nullptr);
 }
