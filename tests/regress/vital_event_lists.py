@@ -8,8 +8,8 @@
 # Options after the design's name (e.g. vital_ffcell/+no_notifier) are
 # given to the kernel in both runs; with them, each group's violation
 # messages are compared too: those whose header starts with the group's
-# names without their first letter (qp, qa: "p." and "a."), header
-# dropped.
+# names without their first letter (qp, qa: "p." and "a.") or with the
+# whole name (c0p: "c0p.sh:"), header dropped.
 # A group "p=a1=a2" wants the lists of a1 and a2 equal to p's; "p~a" wants
 # a's times and values equal to p's and, normally, each of its deltas one
 # less: a zero-delay wire, which the accelerated form makes an alias of its
@@ -23,7 +23,7 @@ import subprocess
 import sys
 
 NOTE = re.compile(r"^\*\* Note: (\w+)=(.)$")
-VIOLATION = re.compile(r"^\*\* Error: (\w)\.(\w+:.*VIOLATION.*)$")
+VIOLATION = re.compile(r"^\*\* Error: (\w+)\.(\w+:.*VIOLATION.*)$")
 TIME = re.compile(r"^   Time: (\d+) (fs|ps|ns)  Iteration: (\d+) ")
 
 
@@ -83,7 +83,7 @@ def main():
             if options:
                 found = violations(text)
                 for group in groups.split(","):
-                    letters = [n[1:] for n in re.split("[=~]", group)]
+                    letters = [n if n in found else n[1:] for n in re.split("[=~]", group)]
                     for k in letters[1:]:
                         if found.get(k, []) != found.get(letters[0], []):
                             print("%s: the violations of %s differ from %s's:" % (where, k, letters[0]))

@@ -11,6 +11,9 @@
 # For each run it prints the whole process's wall and user time, the
 # kernel's time from LoadDesign to the run's end (by its Tcl clock), the
 # peak resident memory, and the kernel's user time against the others'.
+# Each program runs REPEAT times (3 unless set) and its fastest run counts
+# (the kernel's by its run time, the others' by user time), so that a busy
+# machine disturbs the short runs of the cost curve less.
 #   designs_bench.sh BUILD_DIR [COUNTERS [UCYCLES [SCYCLES [CCYCLES]]]]
 set -eu
 build=$(cd "$1" && pwd)
@@ -25,6 +28,7 @@ reports="$src/tests/regress/reports.sh"
 for tool in ghdl iverilog vvp python3 /usr/bin/time; do
     command -v $tool >/dev/null 2>&1 || { echo "$tool is not installed"; exit 77; }
 done
+repeat=${REPEAT:-3}
 ghdl=ghdl
 if command -v ghdl-mcode >/dev/null 2>&1; then ghdl=ghdl-mcode; fi
 work=$(mktemp -d)
@@ -49,14 +53,40 @@ set t2 [clock microseconds]
 puts "elapsed [format %.6f [expr {(\$t2 - \$t0) / 1e6}]] [format %.6f [expr {(\$t2 - \$t1) / 1e6}]]"
 quit
 TCL
-    rm -f "$name.kernel.txt"
-    env -u SORVAN DEBUG_PALWIN_EXE="$build/tests/kernel/tarok/standin_shell" TVR_IPC_TYPE=sockets \
-        STDOUT="$work/$name.kernel.txt" TAVREL="$work" TVR_TF_LIMIT=0 \
-        /usr/bin/time -f "%e %U %M" -o "$name.kernel.m0" "$build/bin/tarok" -c < commands.tcl > tarok.out 2>&1 || true
-    run_s=$(sed -n 's/^elapsed //p' "$name.kernel.txt" 2>/dev/null || true)
-    if [ -z "$run_s" ]; then echo "$name: the kernel's run did not end:"; cat "$name.kernel.txt" tarok.out; exit 1; fi
-    echo "$(tail -n 1 "$name.kernel.m0") $run_s" > "$name.kernel.m"
+    rm -f "$name.kernel.m"
+    i=0
+    while [ $i -lt "$repeat" ]; do
+        i=$((i + 1))
+        rm -f "$name.kernel.txt"
+        env -u SORVAN DEBUG_PALWIN_EXE="$build/tests/kernel/tarok/standin_shell" TVR_IPC_TYPE=sockets \
+            STDOUT="$work/$name.kernel.txt" TAVREL="$work" TVR_TF_LIMIT=0 \
+            /usr/bin/time -f "%e %U %M" -o "$name.kernel.m0" "$build/bin/tarok" -c < commands.tcl > tarok.out 2>&1 || true
+        run_s=$(sed -n 's/^elapsed //p' "$name.kernel.txt" 2>/dev/null || true)
+        if [ -z "$run_s" ]; then echo "$name: the kernel's run did not end:"; cat "$name.kernel.txt" tarok.out; exit 1; fi
+        m="$(tail -n 1 "$name.kernel.m0") $run_s"
+        # Fields: wall user rss load_to_run_end run; the shortest run stays.
+        if [ ! -f "$name.kernel.m" ] || [ "$(echo "$m $(cat "$name.kernel.m")" | awk '{print ($5 < $10)}')" = 1 ]; then
+            echo "$m" > "$name.kernel.m"
+        fi
+    done
     sh "$reports" < "$name.kernel.txt" | sed 's/ note / /' | sort > "$name.kernel.counts"
+}
+
+# fastest FILE OUTPUT COMMAND...: runs COMMAND REPEAT times, its output
+# to OUTPUT, and leaves in FILE "wall user rss_kb" of the run with the
+# least user time.
+fastest() {
+    out=$1; log=$2; shift 2
+    rm -f "$out"
+    i=0
+    while [ $i -lt "$repeat" ]; do
+        i=$((i + 1))
+        /usr/bin/time -f "%e %U %M" -o "$out.0" "$@" > "$log" 2>&1
+        m=$(tail -n 1 "$out.0")
+        if [ ! -f "$out" ] || [ "$(echo "$m $(cat "$out")" | awk '{print ($2 < $5)}')" = 1 ]; then
+            echo "$m" > "$out"
+        fi
+    done
 }
 
 # others NAME STOP: GHDL and Icarus Verilog on NAME.vhd and NAME.v
@@ -65,10 +95,10 @@ others() {
     name=$1; stop=$2
     $ghdl -a "$name.vhd"
     $ghdl -e "$name"
-    /usr/bin/time -f "%e %U %M" -o "$name.ghdl.m" $ghdl -r "$name" --stop-time="${stop}ns" > "$name.ghdl.txt" 2>&1
+    fastest "$name.ghdl.m" "$name.ghdl.txt" $ghdl -r "$name" --stop-time="${stop}ns"
     sh "$reports" < "$name.ghdl.txt" | sed 's/ note / /' | sort > "$name.ghdl.counts"
     iverilog -o "$name.vvp" "$name.v"
-    /usr/bin/time -f "%e %U %M" -o "$name.vvp.m" vvp -n "$name.vvp" > "$name.vvp.txt" 2>&1
+    fastest "$name.vvp.m" "$name.vvp.txt" vvp -n "$name.vvp"
     sed -n 's/^\([0-9][0-9]*\) \([a-z0-9]*=[0-9]*\)$/\1 ns \2/p' "$name.vvp.txt" | sort > "$name.vvp.counts"
 }
 

@@ -473,6 +473,52 @@ static void delayed_leaf(driver_rec *d, const void *value, const type_desc *type
 
 static inline int is_composite(const type_desc *td) { return td->kind == TD_ARRAY || td->kind == TD_RECORD; }
 
+// One element of a one-byte array whose driver has nothing pending and
+// does not drop this value: the new transaction follows the current one
+// and is scheduled at once. With nothing pending there is nothing to cut
+// back or reject, so this is what drive_common does in that case.
+static void drive_byte_unpending(driver_rec *d, uint8_t v, int64_t delay, uint32_t mode)
+{
+    int64_t at = time_after(delay);
+    waveform *cur = d->current;
+    waveform *e = take_waveform(1);
+    e->time = mk64(at);
+    e->flags = 0;
+    value_bytes_move(e->value, &v, 1);
+    e->prev = cur;
+    e->next = nullptr;
+    cur->next = e;
+    schedule_byte_driver_at(d, e->time.lo, e->time.hi);
+    e->flags |= WF_SCHEDULED;
+    if ((mode & DRIVE_KIND_MASK) == DRIVE_TRANSPORT_NOW)
+        driver_take_transaction(d);
+}
+
+// The one-byte drive of an element that its driver does not drop; out of
+// line, so that the loop passing over the dropped ones keeps its registers.
+__attribute__((noinline)) static void drive_byte_element(driver_rec *d, uint8_t v, int64_t delay, uint32_t mode,
+                                                         int64_t reject)
+{
+    if (d->current->next)
+        drive_common(d, &v, 1, delay, mode, reject, 1);
+    else
+        drive_byte_unpending(d, v, delay, mode);
+}
+
+// The first element from i on whose driver does not drop its value (count
+// when there is none): the loop over the dropped ones with nothing else live.
+static inline int32_t next_byte_to_drive(driver_rec *const *drivers, const uint8_t *value, int32_t i,
+                                         int32_t count)
+{
+    for (; i < count; i++) {
+        const driver_rec *d = drivers[i];
+        const waveform *cur = d->current;
+        if (cur->next || !d->elide || (cur->flags & WF_NULL) || *(const uint8_t *)cur->value != value[i])
+            return i;
+    }
+    return count;
+}
+
 // A whole array of one-byte scalars (std_logic, bit, boolean and character
 // vectors, numeric_std's UNSIGNED and SIGNED): the walk's element order
 // without its recursion and leaf calls. An element whose driver drops an
@@ -487,21 +533,14 @@ static int drive_byte_array(driver_rec **drivers, const uint8_t *value, int64_t 
         return 0;
     const type_desc *ve = (const type_desc *)value_type->element;
     const type_desc *ie = (const type_desc *)image->element;
-    if (ve->size != 1 || is_composite(ve) || is_composite(ie))
+    if (ve->size != 1 || is_composite(ve) || is_composite(ie) || ie->size != (int32_t)sizeof(driver_rec *))
         return 0;
     int32_t count = td_length(value_type);
     if (count != td_length(image))
         return 0;
-    const uint8_t *dv = (const uint8_t *)drivers;
-    int32_t istep = ie->size;
-    for (int32_t i = 0; i < count; i++, dv += istep) {
-        driver_rec *d = *(driver_rec *const *)dv;
-        uint8_t v = value[i];
-        const waveform *cur = d->current;
-        if (d->elide && !cur->next && !(cur->flags & WF_NULL) && *(const uint8_t *)cur->value == v)
-            continue;
-        drive_common(d, &v, 1, delay, mode, reject, 1);
-    }
+    for (int32_t i = next_byte_to_drive(drivers, value, 0, count); i < count;
+         i = next_byte_to_drive(drivers, value, i + 1, count))
+        drive_byte_element(drivers[i], value[i], delay, mode, reject);
     return 1;
 }
 
@@ -801,6 +840,8 @@ static driver_rec *make_driver(signal_rec *s, const type_desc *type, const void 
         memcpy(d->driving_value, initial, (size_t)n);
     waveform *cur = alloc_waveform(n);
     cur->time = now;
+    // An element from the free list keeps the flags of its last use.
+    cur->flags = 0;
     if (initial)
         memcpy(cur->value, initial, (size_t)n);
     d->current = cur;

@@ -6,10 +6,19 @@
 #include "kernel/core/temp_heap.h"
 #include "shared/numeric/numeric_engine.h"
 
+// temp_heap_enter, temp_heap_alloc and temp_heap_leave in one step: the
+// block is marked one level below the current depth, and blocks left by
+// deeper frames come to that level as entering it would bring them.
 void *numstd_result_alloc(unsigned size)
 {
-    temp_heap_enter();
-    void *p = temp_heap_alloc(size);
-    temp_heap_leave();
-    return p;
+    int16_t level = (int16_t)(temp_heap_depth + 1);
+    if (temp_heap_chain && temp_heap_chain->mark > level)
+        temp_heap_chain->mark = level;
+    temp_block *b = temp_heap_block((uint64_t)size + sizeof(temp_block));
+    if (!b)
+        return nullptr;
+    b->mark = level;
+    b->prev = temp_heap_chain;
+    temp_heap_chain = b;
+    return b + 1;
 }

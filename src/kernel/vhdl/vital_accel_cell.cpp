@@ -550,6 +550,36 @@ static void expression_variables(const uint8_t *code, uint8_t *vars, int *n)
     }
 }
 
+// Whether a condition's value follows from its variables' UX01 codes
+// alone, as the condition table holds them: a variable read as it is by a
+// comparison or a table lookup tells L from '0', H from '1' and Z or W
+// from X, which the table cannot (the check then evaluates its condition
+// itself). The logic operations, To_X01 and truth tests see only classes.
+static int class_invariant(const uint8_t *code)
+{
+    constexpr int VITAL_STACK = 64;     // the evaluator's depth (vital_accel_eval.cpp)
+    uint8_t raw[VITAL_STACK];
+    int n = 0;
+    for (const uint8_t *p = code;;) {
+        uint8_t op = *p++;
+        int pops = op == 0 || op == 1 ? 0 : op == 7 || op == 16 || op == 19 ? 1 : op == 18 ? 3 : 2;
+        if (op > 19 || n < pops)
+            return 1;
+        if ((op >= 8 && op <= 13 && (raw[n - 1] || raw[n - 2])) || (op == 17 && raw[n - 2]) ||
+            (op == 18 && (raw[n - 3] || raw[n - 2])))
+            return 0;
+        if (op <= 1) {
+            if (n >= VITAL_STACK)
+                return 1;
+            raw[n++] = op == 0;
+            p++;
+        } else {
+            n -= pops - 1;
+            raw[n - 1] = 0;
+        }
+    }
+}
+
 // The condition analysis: a table of every check condition's value over
 // every combination of the conditions' variables (at most 7, from at most
 // 30 checks of which at most 16 have conditions), indexed by the
@@ -568,6 +598,8 @@ static void condition_analysis(vital_cell_rec *cell)
         if (!c)
             continue;
         with_condition++;
+        if (!class_invariant(c))
+            return;
         expression_variables(c, vars, &nv);
         if (nv >= 8)
             return;

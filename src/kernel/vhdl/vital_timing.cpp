@@ -465,13 +465,19 @@ static int test95(const check95 &c, int ref_edge, int test_changed, uint8_t code
     if (observed >= expected)
         return 0;
     if (report && c.msg_on && vital_switches.tchk_messages) {
+        // The message follows the order of the two changes with the delays
+        // taken off, not the test that found it: its limit and observed
+        // time are those of the word it names.
         int64_t d = sat_sub(c.test_delay, c.ref_delay);
         if (sat_sub(test_time, ref_time) > d) {
-            report95(c.hold_word, code, c.tn_td, c.tn, index, all, c.rn_td, c.rn, c.h_td, c.h, expected < 0 ? expected : sat_sub(expected, d),
-                     sat_sub(observed, d), sat_sub(test_time, c.test_delay), c.severity);
+            int64_t hold = pick95(code, c.l.hh, c.l.hl);
+            report95(c.hold_word, code, c.tn_td, c.tn, index, all, c.rn_td, c.rn, c.h_td, c.h,
+                     hold < 0 ? hold : sat_sub(hold, d), sat_sub(sat_sub(test_time, ref_time), d),
+                     sat_sub(test_time, c.test_delay), c.severity);
         } else {
-            report95(c.setup_word, code, c.tn_td, c.tn, index, all, c.rn_td, c.rn, c.h_td, c.h, sat_add(expected, d),
-                     sat_add(observed, d), sat_sub(ref_time, c.ref_delay), c.severity);
+            report95(c.setup_word, code, c.tn_td, c.tn, index, all, c.rn_td, c.rn, c.h_td, c.h,
+                     sat_add(pick95(code, c.l.sl, c.l.sh), d), sat_add(sat_sub(ref_time, test_time), d),
+                     sat_sub(ref_time, c.ref_delay), c.severity);
         }
     }
     if (c.x_on && vital_switches.notifier)

@@ -74,14 +74,6 @@ int num_has_meta(const uint8_t *e, int n)
 
 // ------------------------------------------------------ routine framing
 
-int num_length(const type_desc *td)
-{
-    if (!td || td->size == 0)
-        return 0;
-    int n = td_high(td) - td_low(td) + 1;
-    return n > 0 ? n : 0;
-}
-
 void num_begin(int package_mode, const type_desc *first_array)
 {
     if (!logic_tables_ready)
@@ -193,27 +185,40 @@ void num_temp_free(uint8_t *p)
 // (their bits gathered by one multiply: element k's low bit moves to bit
 // 27 - k), one element through the table otherwise; the accumulated value
 // and the marker bits are as the element loop alone gives them.
+static inline uint32_t num_gather4(uint32_t w) { return (w * 0x08040201u) >> 24 & 0xf; }
+
 static uint32_t num_accumulate(const uint8_t *t, const uint8_t *e, int n, uint32_t acc, uint8_t *m)
 {
     const uint32_t zeros = num_zero() * 0x01010101u;
-    int i = 0;
-    while (i < n) {
-        if (i + 4 <= n) {
+    const uint8_t *end = e + n;
+    for (;;) {
+        while (end - e >= 8) {
+            uint32_t w0, w1;
+            memcpy(&w0, e, 4);
+            memcpy(&w1, e + 4, 4);
+            w0 ^= zeros;
+            w1 ^= zeros;
+            if ((w0 | w1) & 0xfefefefeu)
+                break;
+            acc = (acc << 8) | num_gather4(w0) << 4 | num_gather4(w1);
+            e += 8;
+        }
+        if (end - e >= 4) {
             uint32_t w;
-            memcpy(&w, e + i, 4);
+            memcpy(&w, e, 4);
             w ^= zeros;
             if (!(w & 0xfefefefeu)) {
-                acc = (acc << 4) | ((w * 0x08040201u) >> 24 & 0xf);
-                i += 4;
+                acc = (acc << 4) | num_gather4(w);
+                e += 4;
                 continue;
             }
         }
-        uint8_t b = t[e[i]];
+        if (e == end)
+            return acc;
+        uint8_t b = t[*e++];
         *m |= b;
         acc = (acc << 1) | (b & 1);
-        i++;
     }
-    return acc;
 }
 
 int num_read64(const numstd_operand *op, uint64_t *v)
@@ -222,9 +227,24 @@ int num_read64(const numstd_operand *op, uint64_t *v)
     const uint8_t *t = num_logic_table();
     const uint8_t *e = op->e;
     int len = op->len;
-    int split = len > 32 ? len - 32 : 0;
+    if (len <= 32) {
+        // One word: the common case of the vectors of 32 or fewer elements.
+        uint8_t m = 0;
+        uint32_t lo = num_accumulate(t, e, len, 0, &m);
+        if (m & NUM_MARKER) {
+            num_meta_found();
+            *v = 0;
+            return 1;
+        }
+        uint64_t x = lo;
+        if (op->sgn && len > 0 && ((x >> (len - 1)) & 1))
+            x |= ~(uint64_t)0 << len;
+        *v = x;
+        return 0;
+    }
+    int split = len - 32;
     uint8_t m = 0;
-    uint32_t hi = num_accumulate(t, e, split, 0, &m);
+    uint32_t hi = split ? num_accumulate(t, e, split, 0, &m) : 0;
     uint32_t lo = num_accumulate(t, e + split, len - split, 0, &m);
     if (m & NUM_MARKER) {
         num_meta_found();
@@ -279,13 +299,21 @@ static const uint32_t num_spread[16] = {
 static void num_write_word(uint8_t *out, int n, uint32_t x, int from, int to, uint8_t zero)
 {
     const uint32_t zeros = zero * 0x01010101u;
-    int i = from;
-    for (; i + 4 <= to; i += 4) {
-        uint32_t w = num_spread[(x >> (i - from)) & 0xf] + zeros;
-        memcpy(out + n - 4 - i, &w, 4);
+    uint8_t *p = out + n - from;   // one past the element of bit from
+    int count = to - from;
+    for (; count >= 8; count -= 8, x >>= 8) {
+        uint32_t lo = num_spread[x & 0xf] + zeros, hi = num_spread[(x >> 4) & 0xf] + zeros;
+        p -= 8;
+        memcpy(p, &hi, 4);
+        memcpy(p + 4, &lo, 4);
     }
-    for (; i < to; i++)
-        out[n - 1 - i] = (uint8_t)(zero + ((x >> (i - from)) & 1));
+    for (; count >= 4; count -= 4, x >>= 4) {
+        uint32_t w = num_spread[x & 0xf] + zeros;
+        p -= 4;
+        memcpy(p, &w, 4);
+    }
+    for (; count > 0; count--, x >>= 1)
+        *--p = (uint8_t)(zero + (x & 1));
 }
 
 void num_write64(uint8_t *out, int n, uint64_t v)
@@ -328,23 +356,13 @@ void num_write_int(uint8_t *out, int n, int64_t v)
 
 int num_unsigned_bits(uint64_t v)
 {
-    int n = 1;
-    while (v > 1) {
-        n++;
-        v >>= 1;
-    }
-    return n;
+    return v > 1 ? 64 - __builtin_clzll(v) : 1;
 }
 
 int num_signed_bits(int64_t v)
 {
     uint64_t m = v >= 0 ? (uint64_t)v : (uint64_t)(-(v + 1));
-    int n = 1;
-    while (m > 0) {
-        n++;
-        m >>= 1;
-    }
-    return n;
+    return m ? 65 - __builtin_clzll(m) : 1;
 }
 
 // ------------------------------------------------------ bit-array helpers

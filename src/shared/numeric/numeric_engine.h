@@ -81,7 +81,13 @@ struct numstd_operand {
 };
 
 // Number of elements of an array type (0 for a null array or no type).
-int num_length(const type_desc *td);
+inline int num_length(const type_desc *td)
+{
+    if (!td || td->size == 0)
+        return 0;
+    int n = td_high(td) - td_low(td) + 1;
+    return n > 0 ? n : 0;
+}
 
 // Start and end of every routine: package mode, bit mode from the first
 // array operand (null for none), metavalue flag cleared.

@@ -161,7 +161,29 @@ numeric_array arith_vs(int op, const type_desc *td, const uint8_t *e, int32_t s,
     int64_t sv = scalar_value(s, sgn, routine);
     numstd_operand v = { e, num_length(td), sgn };
     numeric_array res;
-    if (op == OP_ADD || op == OP_SUB || op == OP_MUL) {
+    if ((op == OP_ADD || op == OP_SUB) && v.len > 0 && v.len <= 64) {
+        // The scalar as the vector's length would give it, without making
+        // that vector: the sum or difference modulo 2^len of the vector's
+        // 64-bit pattern and the scalar, with TO_UNSIGNED's (TO_SIGNED's)
+        // truncation warning first, as the element form gives them.
+        int need = sgn ? num_signed_bits(sv) : num_unsigned_bits((uint64_t)sv);
+        if (need > v.len) {
+            char text[64];
+            snprintf(text, sizeof text, "NUMERIC_%s.TO_%s: vector truncated", pkg(),
+                     sgn ? "SIGNED" : "UNSIGNED");
+            num_warn(text);
+        }
+        uint8_t *out;
+        res = num_new_result(v.len, &out);
+        uint64_t x;
+        if (num_read64(&v, &x)) {
+            num_fill(out, v.len, num_xcode());
+        } else {
+            uint64_t s = (uint64_t)sv;
+            uint64_t r = op == OP_ADD ? x + s : scalar_left ? s - x : x - s;
+            num_write64(out, v.len, r);
+        }
+    } else if (op == OP_ADD || op == OP_SUB || op == OP_MUL) {
         if (v.len == 0) {
             res = null_result();
         } else {

@@ -16,6 +16,7 @@
 #include "tkgui/palwin/gui_live_log.h"
 #include "tkgui/palwin/gui_sim_commands.h"
 #include "tkgui/palwin/gui_start.h"
+#include "tkgui/palwin/gui_wlf.h"
 #include "tkgui/palwin/kernel_bridge.h"
 #include "shared/text/command_scanner.h"
 #include "shared/text/radix.h"
@@ -1537,19 +1538,15 @@ int gui_signal_value_text(WlfSymbol *sym, int64_t time, int delta, int radix, in
         return wlfiError(3, "WLFI Function: NULL argument: %s", "sym");
     WlfSymbol *r = ObjResolve(sym);
     if (live && interp && (kernel_side(r) || live_virtual_signal(r)) && at_or_after_now(live, time, delta)) {
-        // The library's radix codes; the default sends no radix word.
-        const char *name = radix_name(radix);
-        if (radix == RADIX_DEFAULT || strcmp(name, "bad radix value") == 0)
-            name = "";
+        // The radix by its name; the default one is the kernel's own.
+        const char *name = radix == RADIX_DEFAULT ? "" : radix_name(radix);
         return gui_get_obj_value_text(interp, r, name, width, text);
     }
-    Tcl_DString ds;
-    Tcl_DStringInit(&ds);
-    char *got = wlf_hooks.read_symbol_value_at_instant(sym, (uint32_t)time, (int32_t)(time >> 32), delta, radix,
-                                                       width, &ds);
-    *text = got ? got : (Tcl_DStringLength(&ds) ? Tcl_DStringValue(&ds) : "-N/A-");
-    Tcl_DStringFree(&ds);
-    return 0;
+    // A live symbol's archive numbers are asked when its values are first read.
+    if (r && is_live(r) && interp)
+        gui_ensure_value_desc(r, 0);
+    wlfiClearError();
+    return gui_wlf_value_text(sym, time, delta, radix, width, text);
 }
 
 // ---- Drawing ----
@@ -1736,28 +1733,18 @@ static int GetPathFromHOID_cmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *con
     return TCL_OK;
 }
 
-// The library's reads at an instant: values at or after the live
-// dataset's current time come from the kernel.
+// The library's reads at an instant are the shell's value texts: at or
+// after the live dataset's current time from the kernel, earlier ones from
+// the logs through the shell's own pack.
 static char *read_at_instant(WlfSymbolId sym, uint32_t lo, int32_t hi, int delta, int radix, int limit,
                              Tcl_DString *out)
 {
-    WlfFile *live = live_file();
     int64_t t = (int64_t)(((uint64_t)(uint32_t)hi << 32) | lo);
-    WlfSymbol *r = ObjResolve(sym);
-    if (live && live_interp() && (kernel_side(r) || live_virtual_signal(r)) && at_or_after_now(live, t, delta)) {
-        std::string text;
-        if (gui_signal_value_text(sym, t, delta, radix, limit, &text) == 0) {
-            if (out)
-                Tcl_DStringAppend(out, text.c_str(), -1);
-            return strdup(text.c_str());
-        }
+    std::string text;
+    if (!out || gui_signal_value_text(sym, t, delta, radix, limit, &text) != 0)
         return nullptr;
-    }
-    // A live symbol's archive numbers are asked when its values are first read.
-    if (r && is_live(r) && live_interp())
-        gui_ensure_value_desc(r, 0);
-    wlfiClearError();
-    return wlfiReadSymbolValueAtInstant(sym, lo, hi, delta, radix, limit, out);
+    Tcl_DStringAppend(out, text.c_str(), -1);
+    return Tcl_DStringValue(out);
 }
 
 // A live symbol's archive numbers, asked when a virtual object takes it;

@@ -91,8 +91,9 @@ int gui_get_obj_value_text(Tcl_Interp *interp, WlfSymbol *sym, const char *radix
 // The values of several live objects in one GetGroupValues request.
 int gui_get_group_values(Tcl_Interp *interp, WlfSymbol *const syms[], int count, const char *radix, int width,
                          std::string *texts);
-// The text of a value at a time (from the kernel at or after the live
-// dataset's current instant, else from the log).
+// The text of a value at a time, radix a radix_code (from the kernel at
+// or after the live dataset's current instant, else from the logs through
+// gui_wlf_value_text); 0, or the log library's error number.
 int gui_signal_value_text(WlfSymbol *sym, int64_t time, int delta, int radix, int width, std::string *text);
 // The shell's drawing of a prepared pack's items at its instant.
 int wlfDrawStringValuesLive(WlfPackId pack, WlfDrawCB func, void *data);

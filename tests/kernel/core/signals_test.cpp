@@ -300,6 +300,67 @@ TEST_F(WaveformTest, ArraysAssignElementByElement)
     EXPECT_NE(take_messages().find("Fatal"), std::string::npos);
 }
 
+// A whole std_logic vector assigned through its element drivers makes, on
+// every element, the waveform, the scheduled events and the driving value
+// that the one-byte routine makes when each element is assigned alone:
+// elements that drop the assignment (elide set, nothing pending, the same
+// value), elements with nothing pending and elements with a pending
+// transaction, under each kind of delay.
+TEST_F(WaveformTest, ArrayDriveAgreesWithTheOneByteDrive)
+{
+    const uint32_t I = DRIVE_INERTIAL, T = DRIVE_TRANSPORT, K = DRIVE_INSERT, N = DRIVE_TRANSPORT_NOW;
+    const struct {
+        uint32_t mode;
+        int64_t delay;
+    } cases[] = {{I, 0}, {I, 5}, {I, 15}, {T, 10}, {K, 10}, {N, 0}, {I | DRIVE_REJECT_GIVEN, 20}};
+    static type_desc pointer_td = {};
+    pointer_td.size = 4;
+    // Elements 0 to 2 drop redundant assignments; 1 and 4 have '1' pending at 10.
+    const uint8_t start[6] = {STD_0, STD_0, STD_1, STD_0, STD_0, STD_1};
+    const uint8_t value[6] = {STD_0, STD_1, STD_0, STD_0, STD_1, STD_Z};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " delay " << c.delay);
+        std::string got[6], want[6];
+        int got_events = 0, want_events = 0;
+        uint8_t got_driving[6], want_driving[6];
+        for (int pass = 0; pass < 2; pass++) {
+            kit_reset();
+            const type_desc *vec = kit_std_logic_vector(6);
+            type_desc image = *vec;
+            image.size = 24;
+            image.element = &pointer_td;
+            driver_rec *d[6];
+            for (int i = 0; i < 6; i++) {
+                d[i] = kit_driver(kit_byte_signal(kit_std_logic_type(), 0, start[i]));
+                d[i]->elide = i < 3 ? FLAG_IGNORE_ACTIVITY : 0;
+                // The second pass's current elements are the first pass's
+                // freed ones: none keeps a flag of its last use.
+                EXPECT_EQ(d[i]->current->flags, 0) << "pass " << pass << " element " << i;
+                if (i == 1 || i == 4)
+                    tarok_drive_char(d[i], STD_1, 10, 0, DRIVE_TRANSPORT, 0, 0);
+            }
+            int before = wheel_events();
+            tvrTime64T delay = mk64(c.delay), reject = mk64(3);
+            if (pass == 0) {
+                tarok_drive_array(&image, d, vec, value, delay.lo, delay.hi, c.mode, 0, reject.lo, reject.hi);
+            } else {
+                for (int i = 0; i < 6; i++)
+                    tarok_drive_char(d[i], value[i], delay.lo, delay.hi, c.mode, reject.lo, reject.hi);
+            }
+            for (int i = 0; i < 6; i++) {
+                (pass ? want : got)[i] = list(d[i]);
+                (pass ? want_driving : got_driving)[i] = *(const uint8_t *)d[i]->driving_value;
+            }
+            (pass ? want_events : got_events) = wheel_events() - before;
+        }
+        for (int i = 0; i < 6; i++) {
+            EXPECT_EQ(got[i], want[i]) << "element " << i;
+            EXPECT_EQ(got_driving[i], want_driving[i]) << "element " << i;
+        }
+        EXPECT_EQ(got_events, want_events);
+    }
+}
+
 // An atomic driver over element signals gives element i its own element
 // of the value (stepping by the element size), not byte i of the value:
 // for four-byte and for one-byte elements, the signal's image from

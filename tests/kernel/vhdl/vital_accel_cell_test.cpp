@@ -724,13 +724,17 @@ TEST_F(VitalAccelCell, StateTableFlipFlopInEachForm)
 
 // The condition analysis: seven distinct variables give a table of 16384
 // entries, an eighth none; thirty checks (16 with conditions, the most
-// a table takes) are analysed, thirty-one not; -strictvital skips it.
+// a table takes) are analysed, thirty-one not; -strictvital skips it; a
+// condition comparing a variable as it is (not through To_X01 or a logic
+// operation) gets no table.
 TEST_F(VitalAccelCell, ConditionAnalysisLimits)
 {
     struct {
         int checks, variables, strict;
         uint32_t entries;   // 0: no table
-    } rows[] = {{2, 7, 0, 16384}, {2, 8, 0, 0}, {30, 1, 0, 4}, {31, 1, 0, 0}, {2, 7, 1, 0}};
+        int raw;
+    } rows[] = {{2, 7, 0, 16384, 0}, {2, 8, 0, 0, 0}, {30, 1, 0, 4, 0}, {31, 1, 0, 0, 0}, {2, 7, 1, 0, 0},
+                {2, 1, 0, 0, 1}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.checks * 100 + r.variables * 10 + r.strict);
         TearDown();
@@ -743,7 +747,8 @@ TEST_F(VitalAccelCell, ConditionAnalysisLimits)
         initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, B, 1, 1, r.checks, 1, 0);
         initVitalFunction(25, 0, 1, 1, 1, 0);
         init_vital_sig(1, clk, 0);
-        // Each condition reads every variable: (v0 and v1 ... ) = '1'.
+        // Each condition reads every variable: To_X01(v0 and v1 ... ) = '1'
+        // (raw: without the To_X01 of a single variable).
         std::vector<uint8_t> *code = new std::vector<uint8_t>();
         for (int j = 0; j < r.variables; j++) {
             code->push_back(0);
@@ -751,6 +756,8 @@ TEST_F(VitalAccelCell, ConditionAnalysisLimits)
             if (j)
                 code->push_back(2);
         }
+        if (!r.raw)
+            code->push_back(19);
         code->insert(code->end(), {1, VL_1, 8, 22});
         int conditioned = r.checks < 16 ? r.checks : 16;
         for (int c = 0; c < r.checks; c++)
@@ -1002,6 +1009,102 @@ TEST_F(VitalAccelCell, OneHoldViolationPerReferenceEdge)
         for (size_t at_ = m.find("HOLD"); at_ != std::string::npos; at_ = m.find("HOLD", at_ + 1))
             holds++;
         EXPECT_EQ(holds, accelerated ? 1u : 2u) << m;
+    }
+}
+
+// A period/pulse check's signal at L or H: the accelerated check counts
+// neither as a level (no edge, no pulse measured), VitalPeriodPulseCheck_95
+// takes them through To_X01. clk 0, then the level at 10, '0' at 13: a
+// high pulse of 3 below the limit 4 with '1'; with H only the plain
+// routine reports it.
+struct plain_period {
+    signal_rec *clk;
+    vital95_period_data data;
+    uint8_t violation;
+    type_desc *td;
+};
+void plain_period_body(void *a)
+{
+    plain_period *p = (plain_period *)a;
+    VitalPeriodPulseCheck_95(&p->violation, &p->data, p->clk, p->td, "c", 0, 1, 4, 4, 1, p->td, "p", 1, 1,
+                             SEV_ERROR);
+}
+
+TEST_F(VitalAccelCell, PeriodCheckCountsNeitherLNorHAsALevel)
+{
+    struct row {
+        uint8_t level;
+        int accelerated;
+        size_t reports;
+    };
+    const row rows[] = {{VL_1, 1, 1}, {VL_1, 0, 1}, {VL_H, 1, 0}, {VL_H, 0, 1}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(::testing::Message() << "level " << (int)r.level << " accelerated " << r.accelerated);
+        TearDown();
+        SetUp();
+        signal_rec *clk = sig(VL_0);
+        driver_rec *dc = kit_driver(clk);
+        if (r.accelerated) {
+            vital_cell_kind *slot = nullptr;
+            initVitalProcess(nullptr, nullptr, &slot, 0, 1, 0, 0, 2, 0, 0, 1, 1, 0);
+            init_vital_sig(0, clk, 0);
+            initVitalPeriodPulseCheck(1, clk, &name_td, "c", 0, 1, 4, 4, nullptr, 1, &name_td, "p", 1, 1,
+                                      SEV_ERROR);
+            initVitalDone();
+        } else {
+            plain_period *p = (plain_period *)core_nofree_alloc(sizeof(plain_period));
+            memset(p, 0, sizeof *p);
+            p->clk = clk;
+            p->td = &name_td;
+            process_rec *pr = new_process("plain", plain_period_body, p, 1);
+            sensitize_process(pr, clk, 0);
+        }
+        at(10, dc, r.level);
+        at(13, dc, VL_0);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(20), 0u);
+        std::string m = take_messages();
+        size_t pulses = 0;
+        for (size_t at_ = m.find("PULSE WIDTH High"); at_ != std::string::npos;
+             at_ = m.find("PULSE WIDTH High", at_ + 1))
+            pulses++;
+        EXPECT_EQ(pulses, r.reports) << m;
+    }
+}
+
+// A check condition "en = '0'" with en at L is false, as the expression
+// says, with the condition analysis (which would see L as '0') and under
+// -strictvital alike: a pulse of 3 below the high limit 4 is reported only
+// with en at '0'.
+TEST_F(VitalAccelCell, ConditionComparingAWeakLevelIsExact)
+{
+    struct row {
+        int strict;
+        uint8_t en;
+        size_t reports;
+    };
+    const row rows[] = {{0, VL_0, 1}, {0, VL_L, 0}, {1, VL_0, 1}, {1, VL_L, 0}};
+    static const uint8_t en_is_0[] = {0, 2, 1, VL_0, 8, 22};
+    for (const row &r : rows) {
+        SCOPED_TRACE(::testing::Message() << "strict " << r.strict << " en " << (int)r.en);
+        TearDown();
+        SetUp();
+        vital_accel_settings.strict = r.strict;
+        signal_rec *clk = sig(VL_0), *en = sig(r.en);
+        driver_rec *dc = kit_driver(clk);
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 0, 2, 0, 0, 3, 0, 0, 1, 1, 0);
+        init_vital_sig(0, clk, 0);
+        init_vital_sig(2, en, 0);
+        initVitalPeriodPulseCheck(1, clk, &name_td, "c", 0, 1, 4, 4, en_is_0, 0, &name_td, "p", 1, 1, SEV_ERROR);
+        initVitalDone();
+        at(10, dc, VL_1);
+        at(13, dc, VL_0);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(20), 0u);
+        std::string m = take_messages();
+        EXPECT_EQ(m.find("PULSE WIDTH High") != std::string::npos ? 1u : 0u, r.reports) << m;
+        vital_accel_settings.strict = 0;
     }
 }
 

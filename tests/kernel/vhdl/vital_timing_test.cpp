@@ -151,6 +151,46 @@ TEST_F(VitalTiming, SetupHold95ReportsBothSides)
     }
 }
 
+// With test and reference delays the message follows the two changes'
+// order with the delays taken off, whichever test found the violation:
+// setup 3, hold 2. A setup violation (d 1 before the edge at 10) with the
+// reference delayed 2 is a hold one by the delayed times (expected the
+// hold limit plus 2, observed 1, at d's change); a hold violation (d 1
+// after the edge) with the test delayed 2 is a setup one (expected the
+// setup limit plus 2, observed 1, at the edge).
+TEST_F(VitalTiming, SetupHold95MessageFollowsTheDelayedOrder)
+{
+    struct {
+        int64_t test_delay, ref_delay, d_at;
+        uint8_t d_value;
+        const char *reports;
+    } rows[] = {
+        {0, 2, 9, VL_1,
+         "hdr HOLD High VIOLATION ON d WITH RESPECT TO clk;\n  Expected := 4 ns; Observed := 1 ns; At : 9 ns\n"},
+        {2, 0, 11, VL_1,
+         "hdr SETUP High VIOLATION ON d WITH RESPECT TO clk;\n  Expected := 5 ns; Observed := 1 ns; At : 10 ns\n"},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.reports);
+        TearDown();
+        SetUp();
+        signal_rec *clk = sig(VL_0), *d = sig(VL_0);
+        driver_rec *dclk = kit_driver(clk), *dd = kit_driver(d);
+        at(r.d_at, dd, r.d_value);
+        at(10, dclk, VL_1);
+        vital95_timing_data data{};
+        uint8_t violation = 0;
+        text_arg dn("d"), cn("clk"), h("hdr");
+        check = [&] {
+            VitalSetupHoldCheck_95(&violation, &data, d, &dn.td, dn.s.data(), r.test_delay, clk, &cn.td,
+                                   cn.s.data(), r.ref_delay, 3, 3, 2, 2, 1, VS_RISE, &h.td, h.s.data(), 1, 1,
+                                   SEV_ERROR);
+        };
+        run({clk, d}, 30);
+        EXPECT_EQ(reports(), r.reports);
+    }
+}
+
 // The same stimulus through the package's own check: its words and its
 // pick rule.
 TEST_F(VitalTiming, TimingCheckScalarFirstFamily)

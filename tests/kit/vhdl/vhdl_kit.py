@@ -212,10 +212,13 @@ SIGNALS = ("signal_declaration", "interface_signal_declaration", "guard_signal_d
 RANGE_ATTRIBUTES = ("range_array_attribute", "reverse_range_array_attribute")
 # The implicit signals of the signal attributes: kind of node, the kernel's
 # kind word for tarok_sig_attr (0: 'DELAYED, made by tarok_sig_delayed).
-# Attributes that observe a signal's transactions or the time of its last
-# event, which the one-byte and one-word fast updates do not keep.
+# Attributes that observe a signal's transactions, which drivers that drop
+# assignments of the current value would hide. 'EVENT observes events only,
+# but reads the time of the last event, which the one-byte and one-word
+# fast updates do not keep: its prefix gets flags 0x0008 and 0x0010 as
+# 'LAST_EVENT's does.
 ACTIVITY_ATTRS = ("active_attribute", "last_active_attribute", "quiet_attribute", "transaction_attribute",
-                  "delayed_attribute", "event_attribute", "stable_attribute")
+                  "delayed_attribute", "stable_attribute")
 SIGNAL_ATTRS = {"stable_attribute": 2, "quiet_attribute": 1, "transaction_attribute": 4, "delayed_attribute": 0}
 STD_TYPES = {  # name in std.standard: (kind, size, export)
     "boolean": ("enum", 1, 1), "bit": ("enum", 1, 2), "character": ("enum", 1, 3),
@@ -1295,7 +1298,7 @@ class Translator:
                             self.activity_read.add(n.get("id"))
             if el.find("guard_decl") is not None:
                 guarded = True
-            if kind(el) in ("last_value_attribute", "last_event_attribute"):
+            if kind(el) in ("last_value_attribute", "last_event_attribute", "event_attribute"):
                 pre = t.field(el, "prefix")
                 d = t.field(pre, "named_entity") if pre is not None else None
                 if d is not None:

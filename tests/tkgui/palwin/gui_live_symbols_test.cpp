@@ -428,10 +428,10 @@ TEST(LiveSymbols, ArchiveNumbersProcessesAndRefresh)
     EXPECT_EQ(text, "1010");
     EXPECT_EQ(peer.requests(), "{GetObjValue V60 T9 hex 8}");
     // At the live dataset's end the value comes from the kernel, in the
-    // radix asked (the library's codes).
+    // radix asked (the library's codes), or in its own default radix.
     EXPECT_EQ(gui_signal_value_text(a, 100, 0, RADIX_HEXADECIMAL, 0, &text), 0);
     EXPECT_EQ(peer.requests(), "{GetObjValue V60 T9 hexadecimal}");
-    EXPECT_EQ(gui_signal_value_text(a, 100, 0, 0, 0, &text), 0);
+    EXPECT_EQ(gui_signal_value_text(a, 100, 0, 1, 0, &text), 0);
     EXPECT_EQ(text, "1010");
     // Design-unit information, asked once.
     WlfDesignUnit *du = gui_context_data(peer.interp, ctx);
@@ -440,7 +440,7 @@ TEST(LiveSymbols, ArchiveNumbersProcessesAndRefresh)
     EXPECT_STREQ(du->primary, "arch");
     EXPECT_EQ(du->secondary, nullptr);
     EXPECT_EQ(gui_context_data(peer.interp, ctx), du);
-    EXPECT_EQ(peer.requests(), "{GetObjValue V60 T9 symbolic} {ContextDu C6}");
+    EXPECT_EQ(peer.requests(), "{GetObjValue V60 T9} {ContextDu C6}");
 }
 
 // The elements of an array come from GetSubelements: named by index from

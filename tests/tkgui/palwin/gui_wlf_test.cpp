@@ -40,25 +40,32 @@ template <class F> std::pair<int, std::string> in_child(F fn)
 
 TEST(GuiWlf, FatalLibraryErrorsEndTheShellThroughItsScripts)
 {
+    const char *const noting = "proc really_quit {args} {puts stderr \"really_quit $args\"; flush stderr}";
+    // A close-down that ends the process itself, as the console's does.
+    const char *const exiting = "proc really_quit {args} {puts stderr \"really_quit $args\"; flush stderr; exit 0}";
     struct {
         int number;
         const char *message;
+        const char *really_quit;
         const char *want;
     } rows[] = {
-        {2, "wlfUtil(12) Internal assertion: pack!=NULL", "\nFatal WLF Error (2): wlfUtil(12) Internal assertion: pack!=NULL\n"},
-        {1, "WlfPackId does not point to a valid WLF Pack.", "\nFatal WLF Error (1): WlfPackId does not point to a valid WLF Pack.\n"},
+        {2, "wlfUtil(12) Internal assertion: pack!=NULL", noting,
+         "\nFatal WLF Error (2): wlfUtil(12) Internal assertion: pack!=NULL\n"},
+        {1, "WlfPackId does not point to a valid WLF Pack.", noting,
+         "\nFatal WLF Error (1): WlfPackId does not point to a valid WLF Pack.\n"},
+        {1, "Could not destory symbol table", exiting, "\nFatal WLF Error (1): Could not destory symbol table\n"},
     };
     for (auto &row : rows) {
         auto [status, text] = in_child([&] {
             Tcl_Interp *interp = Tcl_CreateInterp();
             gui_main_interp = interp;
-            Tcl_Eval(interp, "proc really_quit {args} {puts stderr \"really_quit $args\"; flush stderr}");
+            Tcl_Eval(interp, row.really_quit);
             wlf_hooks_reset();
             gui_wlf_install();
             // A fatal library error reached the usual way.
             wlfiError(row.number, "%s", row.message);
         });
-        EXPECT_EQ(status, row.number);
+        EXPECT_EQ(status, row.number) << row.message;
         EXPECT_EQ(text, std::string(row.want) + "really_quit -f -code 2\n");
     }
     // Without a main interpreter the message and the exit remain.
