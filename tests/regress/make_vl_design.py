@@ -45,7 +45,8 @@ A design of several modules gives each its section, the first the top:
                                  an instance: its parameters overridden
                                  in order (V a value or a parameter of the
                                  module, whose value the override follows), its ports connected in order
-                                 (NET, or - for none) or by name (.P(NET));
+                                 (NET, NET[I] a bit, or - for none) or by
+                                 name (.P(NET));
                                  @LIB names its library, !V the version
                                  text the unit must have
     defparam PATH.PARAM = VALUE  a defparam (PATH: instance names; a
@@ -60,7 +61,8 @@ A design of several modules gives each its section, the first the top:
     udp NAME ROW; ROW; ...       a combinational user-defined primitive
                                  (its unit NAME.s), rows "0 ? : 1"
     sudp NAME ROW; ROW; ...      a sequential one, rows "p 1 : ? : 1"
-                                 (inputs : state : next state or -)
+                                 (inputs : state : next state or -); a
+                                 last row "initial V" gives its start state
     uinst UDP NAME [#(D,...)] [(S0,S1)] OUT IN...
                                  an instance of either, with its delays
                                  and drive strengths
@@ -615,8 +617,10 @@ def write_twin(d, out):
     for name, rows, sequential in d.udps:
         n = len(udp_symbols(rows[0].split(':')[0]))
         ins = ['i%d' % k for k in range(n)]
-        w('primitive %s(o, %s);\n  output o;\n%s  input %s;\n  table\n' %
-          (name, ', '.join(ins), '  reg o;\n' if sequential else '', ', '.join(ins)))
+        start = ''.join("  initial o = 1'b%s;\n" % r.split()[1] for r in rows if r.startswith('initial'))
+        rows = [r for r in rows if not r.startswith('initial')]
+        w('primitive %s(o, %s);\n  output o;\n%s  input %s;\n%s  table\n' %
+          (name, ', '.join(ins), '  reg o;\n' if sequential else '', ', '.join(ins), start))
         for r in rows:
             w('    %s;\n' % r)
         w('  endtable\nendprimitive\n')
@@ -869,7 +873,7 @@ class Behaviour:
             return dst, self.type_of_width(width)
         i, nw = self.net(text)
         out.append(call('vl_net_to_reg', dst, self.type_of_width(width), 'm4[esi+%d]' % (24 * i + 16),
-                        'L%d' % (1200 + i), '&[esi+%d]' % (24 * i)))
+                        'L%d' % block_label(self.lab, 1200, i), '&[esi+%d]' % (24 * i)))
         return dst, self.type_of_width(width)
 
     def expr(self, out, text, width):
@@ -1175,7 +1179,7 @@ class Behaviour:
                 params = ('#0', '#10', 'm4[esi+%d]' % (self.insts_at + 4 * k), '#0', '#0')
             else:
                 i, _ = self.net(a)
-                params = ('L%d' % (1200 + i), '#10', '&[esi+%d]' % (24 * i), '#0', '#1')
+                params = ('L%d' % block_label(self.lab, 1200, i), '#10', '&[esi+%d]' % (24 * i), '#0', '#1')
             self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
         if asynch != '#0':
             # The asynchronous thread: on a change of any watched argument
@@ -1350,6 +1354,12 @@ def call(routine, *params, result=None):
     return '\n'.join(lines)
 
 
+def block_label(lab, base, index):
+    """The label of a net's, constant's or delay's record: in its block of a
+    hundred (base + index), past the hundredth from the unit's numbering."""
+    return base + index if index < 100 else lab(base, index)
+
+
 def write_unit(d, out):
     w = out.write
     labels = {}
@@ -1364,6 +1374,8 @@ def write_unit(d, out):
             # nets', constants' and delays' records.
             labels[(kind, index)] = n if n < 998 else n + 1002
         return labels[(kind, index)]
+    def nlab(base, index):
+        return block_label(lab, base, index)
     w('; Module %s, written by make_vl_design.py (top.v is its twin): its net\n' % d.name)
     w('; objects in the region\'s data, six words each, in declaration order.\n')
     if d.params or d.insts:
@@ -1388,14 +1400,14 @@ def write_unit(d, out):
     # stays aligned to 4 bytes.
     texts = []
     for i, (name, width, whole) in enumerate(d.nets):
-        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (1000 + i, name))
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (nlab(1000, i), name))
     for i, (name, width, whole) in enumerate(d.nets):
         word = 25 | (NET_TYPES[d.types.get(name, 'wire')] << 16)
         w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d\n' %
-          (1100 + i, word, i + 1, 1000 + i, (65536 if whole else 0) | (0x4000000 if name in d.net_delays else 0) |
+          (nlab(1100, i), word, i + 1, nlab(1000, i), (65536 if whole else 0) | (0x4000000 if name in d.net_delays else 0) |
            (0x8000000 if name in d.tied else 0)))
-        w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1200 + i))   # the net's type
-        w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1300 + i))   # a register of its width
+        w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % nlab(1200, i))   # the net's type
+        w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % nlab(1300, i))   # a register of its width
     w('STATIC_LABEL L998\nSTATIC_DATA fill:48\n')                # 32-bit register
     w('STATIC_LABEL L999\nSTATIC_DATA fill:48\n')                # real
     values = []     # (label, integer) constant words of parameter values
@@ -1411,7 +1423,7 @@ def write_unit(d, out):
           (lab(2200, k), (210 | (140 << 16)) if name in d.udp_insts else (20 | (226 << 16)),
            len(d.nets) + k + 1, lab(2300, k)))
         for o, v in enumerate(overrides):
-            values.append((lab(2800, 10 * k + o), v))
+            values.append((lab(2800, (k, o)), v))
     value_types = {}   # label: its type's label
     named_texts = {}
     consts = []
@@ -1429,7 +1441,7 @@ def write_unit(d, out):
             c('        C_CALL_PROC @%s' % routine)
 
     def delay_value(text):
-        label = 1600 + len(delays)
+        label = nlab(1600, len(delays))
         delays.append((label, float(text)))
         return 'L%d' % label
 
@@ -1496,7 +1508,7 @@ def write_unit(d, out):
             if isinstance(v, ParamRef):
                 out('        C_PARAM %s\n        C_PARAM L998\n        C_PARAM #1' % param_value(v))
                 continue
-            label = lab(2800, 10 * k + o)
+            label = lab(2800, (k, o))
             out('        C_PARAM L%d\n        C_PARAM %s\n        C_PARAM #1' % (label, value_type(label, v)))
         out('        C_PARAM #0\n        C_CALL @vl_create_inherited_params, t%d' % (50 + k))
         if k in follow:
@@ -1556,9 +1568,18 @@ def write_unit(d, out):
             if conn.startswith('.'):
                 port, conn = conn[1:].split('(')
                 conn = conn.rstrip(')') or '-'
-            obj = '#0' if conn == '-' else '&[esi+%d]' % (24 * d.net(conn)[0])
+            bit = None
+            if conn.endswith(']'):
+                # A bit of a vector net: the connection's one piece is its slot.
+                conn, bit = conn[:-1].split('[')
+            obj = '#0' if conn == '-' or bit else '&[esi+%d]' % (24 * d.net(conn)[0])
             code3.append('        C_PARAM %s\n        C_PARAM %s\n        C_PARAM #0\n        C_PARAM #1\n'
                          '        C_CALL_PROC @vl_create_conn' % (text_label(port) if port else '#0', obj))
+            if bit:
+                code3.append('        C_PARAM &[esi+%d]\n        C_PARAM %s\n        C_PARAM #0\n        C_PARAM #0\n'
+                             '        C_CALL @vl_net_lval_bitsel, t199\n        C_PARAM t199/l\n        C_PARAM #0\n'
+                             '        C_CALL_PROC @vl_set_hiconn' %
+                             (24 * d.net(conn)[0], beh.const("32'b" + format(int(bit), '032b'), 32)))
         # An entity's generics take the values when it is connected, a
         # UDP's elaboration code takes its delays.
         plist = (param_list(k, overrides, code3.append)
@@ -1573,8 +1594,8 @@ def write_unit(d, out):
     code += beh.first
     for i, (name, width, whole) in enumerate(d.nets):
         left, right = ('#0', '#%d' % (width - 1)) if name in d.ascending else ('#%d' % (width - 1), '#0')
-        call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', left, right)
-        call('vl_init_type', 'L%d' % (1300 + i), '#10', left, right)
+        call('vl_init_type', 'L%d' % nlab(1200, i), '#16' if whole else '#11', left, right)
+        call('vl_init_type', 'L%d' % nlab(1300, i), '#10', left, right)
     call('vl_init_type', 'L998', '#10', '#31', '#0')
     call('vl_init_type', 'L999', '#15', '#0', '#0')
     for i, (name, width, whole) in enumerate(d.nets):
@@ -1582,14 +1603,14 @@ def write_unit(d, out):
         if name in d.net_delays:
             dl = delay_record(d.net_delays[name], temp)
             temp += 1
-        call('vl_init_net', d.slot(name), '&[esi+%d]' % (24 * i), 'L%d' % (1100 + i),
-             '#0' if width == 1 and not whole else 'L%d' % (1200 + i), dl, '#1')
+        call('vl_init_net', d.slot(name), '&[esi+%d]' % (24 * i), 'L%d' % nlab(1100, i),
+             '#0' if width == 1 and not whole else 'L%d' % nlab(1200, i), dl, '#1')
     if d.ports:
         call('vl_create_ports', '#%d' % len(d.ports))
         for k, (direction, name) in enumerate(d.ports):
             i, (_, width, _) = d.net(name)
             call('vl_init_port', '#%d' % k, 'L%d' % lab(1800, k), '&[esi+%d]' % (24 * i),
-                 '#0' if width == 1 else 'L%d' % (1200 + i))
+                 '#0' if width == 1 else 'L%d' % nlab(1200, i))
     gate_no = 0
     for item in d.items:
         if item[0] == 'assign':
@@ -1599,7 +1620,7 @@ def write_unit(d, out):
             dl = delay_record(delay, temp) if delay else '#0'
             temp += 1
             tgt = '&[esi+%d]' % (24 * ti + 16) if twhole else 'm4[esi+%d]' % (24 * ti + 16)
-            ttype = '#0' if twidth == 1 and not twhole else 'L%d' % (1200 + ti)
+            ttype = '#0' if twidth == 1 and not twhole else 'L%d' % nlab(1200, ti)
             if d.param(source) is not None:
                 j = d.param(source)
                 res = 't%d' % temp
@@ -1607,20 +1628,20 @@ def write_unit(d, out):
                      dl, '#2', result=res)
                 c('        LOADINDX_4 t%d, %s/l, #20' % (temp + 1, res))
                 c('        LOADINDX_4 t%d, t%d/l, #12' % (temp + 2, temp + 1))
-                call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % (1300 + ti),
+                call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % nlab(1300, ti),
                      'm4[esi+%d]' % (nets_end + 32 * j + 8), 'm4[esi+%d]' % (nets_end + 32 * j + 12))
                 temp += 3
             elif "'" in source:
                 width, aval, bval = parse_const(source)
-                label = 1500 + len(consts)
+                label = nlab(1500, len(consts))
                 consts.append((label, aval, bval, width))
                 res = 't%d' % temp
                 call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '#0', '#0', '#%d' % s0, '#%d' % s1,
                      dl, '#2', result=res)
                 c('        LOADINDX_4 t%d, %s/l, #20' % (temp + 1, res))
                 c('        LOADINDX_4 t%d, t%d/l, #12' % (temp + 2, temp + 1))
-                call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % (1300 + ti), 'L%d' % label,
-                     'L%d' % (1300 + ti))
+                call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % nlab(1300, ti), 'L%d' % label,
+                     'L%d' % nlab(1300, ti))
                 temp += 3
             elif source in beh.regs:
                 # A register as the source: its chain wakes the assignment.
@@ -1640,10 +1661,10 @@ def write_unit(d, out):
                              '        C_PARAM #2\n        C_CALL_PROC @vl_create_contasgn_fast' %
                              (200 + n, ''.join('        C_PARAM %s\n' % text_label(x) for x in parts),
                               300 + 2 * n, 301 + 2 * n, 300 + 2 * n, twhole, tgt, ttype, 301 + 2 * n,
-                              1000 + ti, s0, s1, dl))
+                              nlab(1000, ti), s0, s1, dl))
             else:
                 si, _ = d.net(source)
-                call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '&[esi+%d]' % (24 * si), 'L%d' % (1000 + ti),
+                call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '&[esi+%d]' % (24 * si), 'L%d' % nlab(1000, ti),
                      '#%d' % s0, '#%d' % s1, dl, '#2')
         else:
             _, kind, terms, delay, strengths = item
@@ -1701,7 +1722,7 @@ def write_unit(d, out):
             if total == 1:
                 return '#0'
             if len(names) == 1:
-                return 'L%d' % (1200 + d.net(names[0])[0])
+                return 'L%d' % nlab(1200, d.net(names[0])[0])
             t = lab(4000, 2 * k + n)
             w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % t)
             call('vl_init_type', 'L%d' % t, '#11', '#%d' % (total - 1), '#0')
@@ -1711,7 +1732,7 @@ def write_unit(d, out):
             out = []
             for x in names:
                 i, (_, wd, _) = d.net(x)
-                out += ['#0' if wd == 1 else 'L%d' % (1200 + i), 'm4[esi+%d]' % (24 * i + 16)]
+                out += ['#0' if wd == 1 else 'L%d' % nlab(1200, i), 'm4[esi+%d]' % (24 * i + 16)]
             return out
         cbits = 'm4[esi+%d]' % (24 * d.net(cond.lstrip('!'))[0] + 16) if cond else '#0'
         call('vl_create_spath', 'L%d' % label, '#%d' % full, cbits, dl + '/l', '#0', '#0', side_type(ins, 0),
@@ -1727,7 +1748,7 @@ def write_unit(d, out):
             edge, name, cname, mask = parse_event(a)
             i, (_, width, _) = d.net(name)
             ci = '#0' if cname is None else 'm4[esi+%d]' % (24 * d.net(cname)[0] + 16)
-            return ['m4[esi+%d]' % (24 * i + 16), '#0' if width == 1 else 'L%d' % (1200 + i), '#%d' % edge,
+            return ['m4[esi+%d]' % (24 * i + 16), '#0' if width == 1 else 'L%d' % nlab(1200, i), '#%d' % edge,
                     ci, '#%d' % mask]
 
         def limit(a):
@@ -1760,7 +1781,7 @@ def write_unit(d, out):
                 if not a:
                     return ['#0', '#0']
                 i, (_, wd, _) = d.net(a)
-                return ['m4[esi+%d]' % (24 * i + 16), '#0' if wd == 1 else 'L%d' % (1200 + i)]
+                return ['m4[esi+%d]' % (24 * i + 16), '#0' if wd == 1 else 'L%d' % nlab(1200, i)]
             call('vl_create_setuphold', desc, *limit(l1), notifier(4), *event(args[0]), *event(args[1]),
                  *limit(l2), *delayed(7), *delayed(8))
     for label, aval, bval, width in consts:
@@ -1826,7 +1847,7 @@ def write_unit(d, out):
     for k, (direction, name) in enumerate(d.ports):
         i, (_, width, _) = d.net(name)
         w('STATIC_LABEL L%d\n.word %d %d %d\nSTATIC_DATA L%d\n' %
-          (lab(1800, k), 35 | ((256 if width > 1 else 0) << 16), directions[direction], i + 1, 1000 + i))
+          (lab(1800, k), 35 | ((256 if width > 1 else 0) << 16), directions[direction], i + 1, nlab(1000, i)))
     for label, full, kind, inputs, terms, n in defs:
         texts.append('STATIC_LABEL L%d\n.asciz "g%d"\n' % (lab(1750, n), n))
     for label, full, kind, inputs, terms, n in defs:
@@ -1990,7 +2011,11 @@ def write_udp(name, rows, sequential, out):
     the edges 01 10 0x x1 1x x0), then the rows that keep the state, give 0,
     give 1; level rows before edge rows."""
     parsed = []
+    initial = 3
     for r in rows:
+        if r.startswith('initial'):
+            initial = {'0': 0, '1': 1, 'x': 3}[r.split()[1]]
+            continue
         fields = [f.strip() for f in r.split(':')]
         if sequential:
             acc = [seq_accept(x) for x in udp_symbols(fields[0])]
@@ -2020,7 +2045,8 @@ def write_udp(name, rows, sequential, out):
     w('.unit U %s\n.attr V 2001\n.attr F top.v\n\n' % name)
     w('STATIC_LABEL L100\n.word %s\n' % ' '.join(str(x) for x in words))
     w('\nL3:\n        SIM_ENTRY\n')
-    for p in ('#%d' % (142 if sequential else 140), '#0', '#0', '#3', '#%d' % n, '#%d' % len(parsed), 'L100'):
+    for p in ('#%d' % (142 if sequential else 140), '#0', '#0', '#%d' % initial, '#%d' % n, '#%d' % len(parsed),
+              'L100'):
         w('        C_PARAM %s\n' % p)
     w('        C_CALL_PROC @vl_create_udp\n        RETURN\n')
 

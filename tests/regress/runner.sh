@@ -149,12 +149,12 @@ if [ "$vhdl" = 1 ]; then
     fi
     # Units of another language (Verilog modules the VHDL instantiates).
     units=$(ls "$design"/*.s 2>/dev/null | sort)
-    # The design's data files (read with textio) beside the run.
-    for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
+    # The design's data files (read with textio) and SDF files beside the run.
+    for f in "$design"/*.dat "$design"/*.sdf; do [ -e "$f" ] && cp "$f" .; done
 else
     units=$(ls "$design"/*.s 2>/dev/null | sort)
     if [ -z "$units" ]; then echo "no units in $design"; exit 2; fi
-    for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
+    for f in "$design"/*.dat "$design"/*.sdf; do [ -e "$f" ] && cp "$f" .; done
 fi
 for u in $units; do
     if ! "$asm" --lib lib/work "$u" >> "$transcript" 2>&1; then

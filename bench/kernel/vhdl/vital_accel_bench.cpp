@@ -10,13 +10,25 @@
 // code and cache form, against a process calling VitalSetupHoldCheck_95,
 // VitalPeriodPulseCheck_95 and VitalPathDelay01 (messages off in both:
 // violations are counted, not printed), and GHDL on its plain twin (no
-// checks: they do not change the outputs). Checks that the final outputs
-// agree and prints events per second, the ratios, the cache's hit rate and
-// the calls per evaluation of each form.
+// checks: they do not change the outputs). Checks that every cell's final
+// output agrees across the forms and with GHDL and prints events per
+// second, the ratios, the cache's hit rate and the instructions per
+// evaluation of each form: the user-mode instructions of the whole run
+// (the kernel's scheduling and updates included) over the cells'
+// evaluations (each cell's wake-ups), counted by the hardware instruction
+// counter (perf_event_open) where the machine has one. Without one the
+// bench says so, and vital_accel_callgrind.sh measures the same run of
+// each form under callgrind (the bench's --form mode).
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -68,9 +80,56 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
+// The hardware counter of user-mode instructions of this process, or -1
+// when the machine or its settings offer none.
+int instruction_counter = -1;
+void open_instruction_counter(void)
+{
+    struct perf_event_attr a;
+    memset(&a, 0, sizeof a);
+    a.type = PERF_TYPE_HARDWARE;
+    a.size = sizeof a;
+    a.config = PERF_COUNT_HW_INSTRUCTIONS;
+    a.disabled = 1;
+    a.exclude_kernel = 1;
+    a.exclude_hv = 1;
+    instruction_counter = (int)syscall(SYS_perf_event_open, &a, 0, -1, -1, 0);
+}
+
+// The measured part of every form: the run from time 0 to `until`, alone
+// in this function so that callgrind can collect just it
+// (--toggle-collect). Gives the seconds and, with a counter, the
+// instructions (else 0).
+__attribute__((noinline)) double measured_run(int64_t until, uint64_t *instructions)
+{
+    *instructions = 0;
+    if (instruction_counter >= 0) {
+        ioctl(instruction_counter, PERF_EVENT_IOC_RESET, 0);
+        ioctl(instruction_counter, PERF_EVENT_IOC_ENABLE, 0);
+    }
+    clock_type::time_point t0 = clock_type::now();
+    kit_run_until(until);
+    double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
+    if (instruction_counter >= 0) {
+        ioctl(instruction_counter, PERF_EVENT_IOC_DISABLE, 0);
+        if (read(instruction_counter, instructions, sizeof *instructions) != (ssize_t)sizeof *instructions)
+            *instructions = 0;
+    }
+    return seconds;
+}
+
+// What a form's run gives back.
+struct form_result {
+    std::string finals;   // every cell's final output, cell 0 first
+    double seconds = 0, hit_rate = -1;
+    uint64_t instructions = 0;
+    long evaluations = 0;   // the cells' wake-ups: one cell's times the cells
+};
+
 // Analyses and elaborates the testbench written in folder d, times its run,
 // reads the value its "final" report names and removes the folder. Returns
 // the run's seconds, or -1 when a step fails.
+constexpr int CELLS = 1000;
 static double run_ghdl_testbench(const std::string &d, std::string *final_value)
 {
     std::string analyse = "cd " + d + " && ghdl -a tb.vhd && ghdl -e tb";
@@ -87,14 +146,14 @@ static double run_ghdl_testbench(const std::string &d, std::string *final_value)
             out += buf;
         fclose(o);
     }
-    size_t at = out.find("final '");
-    *final_value = at == std::string::npos ? "?" : out.substr(at + 7, 1);
+    // "final " and every cell's value, cell 0 first.
+    size_t at = out.find("final ");
+    *final_value = at == std::string::npos ? "?" : out.substr(at + 6, CELLS);
     if (system(("rm -rf " + d).c_str()) != 0)
         return -1;
     return rc == 0 ? seconds : -1;
 }
 
-constexpr int CELLS = 1000;
 constexpr int STEPS = 4000;
 
 void fresh_kernel(void)
@@ -146,10 +205,13 @@ void plain_body(void *arg)
 
 long events;
 void count_event(void *) { events++; }
+// Wakes on the inputs of one cell as the cells do: its runs are each
+// cell's evaluations.
+long wake_ups;
+void count_wake_up(void *) { wake_ups++; }
 
-// Runs one form (0 plain, 1 table, 2 byte code, 3 cache); returns the
-// seconds and the outputs' final values.
-double run(int form, std::string *finals, double *hit_rate)
+// Runs one form (0 plain, 1 table, 2 byte code, 3 cache).
+form_result run(int form)
 {
     fresh_kernel();
     const type_desc *SL = kit_std_logic_type();
@@ -161,9 +223,12 @@ double run(int form, std::string *finals, double *hit_rate)
     }
     std::vector<signal_rec *> outs;
     vital_cell_kind *slot = nullptr;
+    signal_rec *c0 = nullptr;
     for (int k = 0; k < CELLS; k++) {
         signal_rec *c = kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY | FLAG_USES_LAST_VALUE, VL_0);
         VitalWireDelay_init(nullptr, c, in[2], 1);
+        if (k == 0)
+            c0 = c;
         signal_rec *z = kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY, VL_U);
         outs.push_back(z);
         if (form == 0) {
@@ -200,20 +265,22 @@ double run(int form, std::string *finals, double *hit_rate)
     events = 0;
     process_rec *counter = new_process("counter", count_event, nullptr, 0);
     sensitize_process(counter, outs[0], 0);
+    process_rec *waker = new_process("wake-ups", count_wake_up, nullptr, 0);
+    for (signal_rec *s : {in[0], in[1], c0})
+        sensitize_process(waker, s, 0);
     kit_finish();
     kit_run_until(0);
-    clock_type::time_point t0 = clock_type::now();
-    kit_run_until(5 * STEPS + 10);
-    double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
-    finals->clear();
+    wake_ups = 0;
+    form_result r;
+    r.seconds = measured_run(5 * STEPS + 10, &r.instructions);
+    r.evaluations = wake_ups * CELLS;
     for (signal_rec *s : outs)
-        *finals += vital_value_letters[*(const uint8_t *)s->value];
-    *hit_rate = -1;
+        r.finals += vital_value_letters[*(const uint8_t *)s->value];
     if (form == 3 && slot && slot->cache) {
         double all = (double)slot->cache->hits + slot->cache->misses;
-        *hit_rate = all > 0 ? slot->cache->hits / all : 0;
+        r.hit_rate = all > 0 ? slot->cache->hits / all : 0;
     }
-    return seconds;
+    return r;
 }
 
 // The flip-flop part. The plain cell's state: the checks' data, the
@@ -255,8 +322,9 @@ void plain_ff_body(void *arg)
 type_desc ff_row_td, ff_td;
 std::vector<uint8_t> ff_table;
 
-// Runs the flip-flops in one form (0 plain, 2 byte code, 3 cache).
-double run_ff(int form, std::string *finals, double *hit_rate, long *checks)
+// Runs the flip-flops in one form (0 plain, 2 byte code, 3 cache); the
+// plain cells' violations counted in *checks.
+form_result run_ff(int form, long *checks)
 {
     fresh_kernel();
     const type_desc *SL = kit_std_logic_type();
@@ -309,26 +377,27 @@ double run_ff(int form, std::string *finals, double *hit_rate, long *checks)
     events = 0;
     process_rec *counter = new_process("counter", count_event, nullptr, 0);
     sensitize_process(counter, outs[0], 0);
+    process_rec *waker = new_process("wake-ups", count_wake_up, nullptr, 0);
+    sensitize_process(waker, d, 0);
+    sensitize_process(waker, clk, 0);
     kit_finish();
     kit_run_until(0);
-    clock_type::time_point t0 = clock_type::now();
-    kit_run_until(5 * STEPS + 20);
-    double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
-    finals->clear();
+    wake_ups = 0;
+    form_result r;
+    r.seconds = measured_run(5 * STEPS + 20, &r.instructions);
+    r.evaluations = wake_ups * CELLS;
     for (signal_rec *s : outs)
-        *finals += vital_value_letters[*(const uint8_t *)s->value];
-    *hit_rate = -1;
+        r.finals += vital_value_letters[*(const uint8_t *)s->value];
     if (form == 3 && slot && slot->cache) {
         double all = (double)slot->cache->hits + slot->cache->misses;
-        *hit_rate = all > 0 ? slot->cache->hits / all : 0;
+        r.hit_rate = all > 0 ? slot->cache->hits / all : 0;
     }
     *checks = violations;
-    return seconds;
+    return r;
 }
 
-// GHDL's run of the plain twin on the same stimulus; a negative time
-// without ghdl. The final value of every output is the same, so the first
-// is reported.
+// GHDL's run of the plain twin on the same stimulus, every cell's final
+// value in *final_value; a negative time without ghdl.
 double ghdl_run(std::string *final_value)
 {
     if (system("command -v ghdl >/dev/null 2>&1") != 0)
@@ -362,8 +431,10 @@ double ghdl_run(std::string *final_value)
     for (int i = 0; i < 3; i++)
         if (!w[i].empty())
             fprintf(f, "  i%d <= transport %s;\n", i, w[i].c_str());
-    fprintf(f, "  process begin wait for %d ns; report \"final \" & std_logic'image(z(0)); wait; end process;\nend;\n",
-            5 * STEPS + 10);
+    fprintf(f, "  process\n    variable s : string(1 to %d);\n  begin\n    wait for %d ns;\n"
+               "    for k in v'range loop s(k + 1) := std_logic'image(z(k))(2); end loop;\n"
+               "    report \"final \" & s;\n    wait;\n  end process;\nend;\n",
+            CELLS, 5 * STEPS + 10);
     fclose(f);
     return run_ghdl_testbench(d, final_value);
 }
@@ -402,87 +473,146 @@ double ghdl_ff_run(std::string *final_value)
         wd += (wd.empty() ? "" : ", ") + std::string(v ? "'1'" : "'0'") + " after " + std::to_string(at) + " ns";
     }
     fprintf(f, "  clk <= transport %s;\n  d <= transport %s;\n", wc.c_str(), wd.c_str());
-    fprintf(f, "  process begin wait for %d ns; report \"final \" & std_logic'image(q(0)); wait; end process;\nend;\n",
-            5 * STEPS + 20);
+    fprintf(f, "  process\n    variable s : string(1 to %d);\n  begin\n    wait for %d ns;\n"
+               "    for k in v'range loop s(k + 1) := std_logic'image(q(k))(2); end loop;\n"
+               "    report \"final \" & s;\n    wait;\n  end process;\nend;\n",
+            CELLS, 5 * STEPS + 20);
     fclose(f);
     return run_ghdl_testbench(d, final_value);
 }
 
-}  // namespace
+// The instructions per evaluation of a form, as printed: measured by the
+// counter, else a pointer to the callgrind script.
+std::string per_evaluation(const form_result &r)
+{
+    char text[96];
+    if (instruction_counter < 0 || r.instructions == 0 || r.evaluations == 0)
+        return "instructions: no counter here";
+    snprintf(text, sizeof text, "%.0f instructions per evaluation", (double)r.instructions / (double)r.evaluations);
+    return text;
+}
 
-int main()
+// Where two strings of final values first differ, as "cell K: A, B".
+std::string first_difference(const std::string &a, const std::string &b)
+{
+    for (size_t k = 0; k < a.size() || k < b.size(); k++)
+        if (k >= a.size() || k >= b.size() || a[k] != b[k])
+            return "cell " + std::to_string(k) + ": " + (k < a.size() ? a.substr(k, 1) : "-") + ", " +
+                   (k < b.size() ? b.substr(k, 1) : "-");
+    return "";
+}
+
+void init_types(void)
 {
     init_array_desc(&d2_td, 0, 0, 1, 1, &vital_time_td);
     init_array_desc(&pair_td, 0, 0, 1, 1, &vital_std_ulogic_td);
     init_array_desc(&name_td, 0, 1, 1, 1, &vital_std_ulogic_td);
     init_array_desc(&paths_td, 0, 0, 0, 1, &vital_time_td);
-    const char *names[4] = {"plain routines", "table form", "byte code", "cache form"};
-    // Function calls per evaluation: the plain process calls four
-    // routines; the table form none; byte code and cache (on a miss) two.
-    const char *calls[4] = {"4 routine calls", "1 look-up", "2 operations", "1 look-up, 2 operations on a miss"};
-    std::string finals[4];
-    double secs[4], hits[4];
-    for (int f = 0; f < 4; f++)
-        secs[f] = run(f, &finals[f], &hits[f]);
-    long output_events = events;
-    bool same = true;
-    for (int f = 1; f < 4; f++)
-        same = same && finals[f] == finals[0];
-    for (int f = 0; f < 4; f++) {
-        // Every cell sees the same inputs: the first cell's output events
-        // times the cells.
-        printf("%-15s %.3f s, %.0f output events/s, %s", names[f], secs[f],
-               (double)output_events * CELLS / secs[f], calls[f]);
-        if (hits[f] >= 0)
-            printf(", cache hit rate %.3f%%", 100 * hits[f]);
-        printf("\n");
-    }
-    printf("ratio plain/table %.2f, plain/byte code %.2f, plain/cache %.2f\n", secs[0] / secs[1], secs[0] / secs[2],
-           secs[0] / secs[3]);
-    std::string ghdl_final;
-    double ghdl = ghdl_run(&ghdl_final);
-    if (ghdl >= 0)
-        printf("GHDL mcode on the plain twin %.3f s (final %s), ratio GHDL/table %.2f\n", ghdl, ghdl_final.c_str(),
-               ghdl / secs[1]);
-    else
-        printf("GHDL: not run (ghdl missing or failed)\n");
-    bool ghdl_same = ghdl < 0 || ghdl_final[0] == finals[0][0];
-    printf("final outputs %s%s\n", same ? "equal" : "DIFFER", ghdl_same ? "" : ", GHDL's differs");
-
     const char *rows[] = {"-X-X", "0/-0", "1/-1", "-\\-S", "-B-S"};
     for (const char *r : rows)
         for (const char *c = r; *c; c++)
             ff_table.push_back((uint8_t)(strchr(vital_symbol_letters, *c) - vital_symbol_letters));
     init_array_desc(&ff_row_td, 0, 0, 3, 1, &vital_std_ulogic_td);
     init_array_desc(&ff_td, 0, 0, 4, 1, &ff_row_td);
-    const int ff_forms[3] = {0, 2, 3};
-    const char *ff_names[3] = {"plain routines", "byte code", "cache form"};
-    const char *ff_calls[3] = {"5 routine calls", "1 table, 2 checks", "1 look-up, on a miss 1 table; 2 checks"};
-    std::string ff_finals[3];
-    double ff_secs[3], ff_hits[3];
-    long ff_checks[3];
-    for (int f = 0; f < 3; f++)
-        ff_secs[f] = run_ff(ff_forms[f], &ff_finals[f], &ff_hits[f], &ff_checks[f]);
-    long ff_events = events;
-    bool ff_same = ff_finals[1] == ff_finals[0] && ff_finals[2] == ff_finals[0];
-    printf("flip-flops with checks (%d cells, %ld output events each, %ld plain violations):\n", CELLS, ff_events,
-           ff_checks[0]);
-    for (int f = 0; f < 3; f++) {
-        printf("%-15s %.3f s, %.0f output events/s, %s", ff_names[f], ff_secs[f],
-               (double)ff_events * CELLS / ff_secs[f], ff_calls[f]);
-        if (ff_hits[f] >= 0)
-            printf(", cache hit rate %.3f%%", 100 * ff_hits[f]);
+}
+
+const int ff_forms[3] = {0, 2, 3};
+
+}  // namespace
+
+// bench_vital_accel                 every form, GHDL, the comparisons
+// bench_vital_accel --form and|ff N  one form's run alone (the AND-OR
+//     cells' forms 0 plain, 1 table, 2 byte code, 3 cache; the
+//     flip-flops' 0 plain, 1 byte code, 2 cache), printing its
+//     evaluations: vital_accel_callgrind.sh counts its instructions.
+int main(int argc, char **argv)
+{
+    init_types();
+    if (argc == 4 && strcmp(argv[1], "--form") == 0) {
+        int n = atoi(argv[3]);
+        bool ff = strcmp(argv[2], "ff") == 0;
+        if ((!ff && strcmp(argv[2], "and") != 0) || n < 0 || n > (ff ? 2 : 3)) {
+            fprintf(stderr, "usage: %s [--form and 0-3 | --form ff 0-2]\n", argv[0]);
+            return 2;
+        }
+        long checks = 0;
+        form_result r = ff ? run_ff(ff_forms[n], &checks) : run(n);
+        printf("evaluations %ld\nseconds %.3f\n", r.evaluations, r.seconds);
+        return 0;
+    }
+    open_instruction_counter();
+    printf("instructions: %s\n", instruction_counter >= 0
+                                      ? "the hardware counter (perf_event_open, user mode)"
+                                      : "no hardware counter here (perf_event_open failed): "
+                                        "vital_accel_callgrind.sh measures them");
+    const char *names[4] = {"plain routines", "table form", "byte code", "cache form"};
+    form_result r[4];
+    for (int f = 0; f < 4; f++)
+        r[f] = run(f);
+    long output_events = events;
+    bool same = true;
+    for (int f = 1; f < 4; f++)
+        if (r[f].finals != r[0].finals) {
+            same = false;
+            printf("%s: final outputs differ from the plain routines' (%s)\n", names[f],
+                   first_difference(r[0].finals, r[f].finals).c_str());
+        }
+    printf("AND-OR cells (%d cells, %ld evaluations each form):\n", CELLS, r[0].evaluations);
+    for (int f = 0; f < 4; f++) {
+        // Every cell sees the same inputs: the first cell's output events
+        // times the cells.
+        printf("%-15s %.3f s, %.0f output events/s, %s", names[f], r[f].seconds,
+               (double)output_events * CELLS / r[f].seconds, per_evaluation(r[f]).c_str());
+        if (r[f].hit_rate >= 0)
+            printf(", cache hit rate %.3f%%", 100 * r[f].hit_rate);
         printf("\n");
     }
-    printf("ratio plain/byte code %.2f, plain/cache %.2f\n", ff_secs[0] / ff_secs[1], ff_secs[0] / ff_secs[2]);
+    printf("ratio plain/table %.2f, plain/byte code %.2f, plain/cache %.2f\n", r[0].seconds / r[1].seconds,
+           r[0].seconds / r[2].seconds, r[0].seconds / r[3].seconds);
+    std::string ghdl_final;
+    double ghdl = ghdl_run(&ghdl_final);
+    if (ghdl >= 0)
+        printf("GHDL mcode on the plain twin %.3f s, ratio GHDL/table %.2f\n", ghdl, ghdl / r[1].seconds);
+    else
+        printf("GHDL: not run (ghdl missing or failed)\n");
+    bool ghdl_same = ghdl < 0 || ghdl_final == r[0].finals;
+    printf("final outputs of all %d cells %s%s%s\n", CELLS, same ? "equal" : "DIFFER",
+           ghdl < 0 ? "" : ghdl_same ? ", GHDL's equal" : ", GHDL's differ: ",
+           ghdl_same ? "" : first_difference(r[0].finals, ghdl_final).c_str());
+
+    const char *ff_names[3] = {"plain routines", "byte code", "cache form"};
+    form_result q[3];
+    long ff_checks[3];
+    for (int f = 0; f < 3; f++)
+        q[f] = run_ff(ff_forms[f], &ff_checks[f]);
+    long ff_events = events;
+    bool ff_same = true;
+    for (int f = 1; f < 3; f++)
+        if (q[f].finals != q[0].finals) {
+            ff_same = false;
+            printf("%s: final outputs differ from the plain routines' (%s)\n", ff_names[f],
+                   first_difference(q[0].finals, q[f].finals).c_str());
+        }
+    printf("flip-flops with checks (%d cells, %ld output events each, %ld evaluations each form, "
+           "%ld plain violations):\n", CELLS, ff_events, q[0].evaluations, ff_checks[0]);
+    for (int f = 0; f < 3; f++) {
+        printf("%-15s %.3f s, %.0f output events/s, %s", ff_names[f], q[f].seconds,
+               (double)ff_events * CELLS / q[f].seconds, per_evaluation(q[f]).c_str());
+        if (q[f].hit_rate >= 0)
+            printf(", cache hit rate %.3f%%", 100 * q[f].hit_rate);
+        printf("\n");
+    }
+    printf("ratio plain/byte code %.2f, plain/cache %.2f\n", q[0].seconds / q[1].seconds, q[0].seconds / q[2].seconds);
     std::string ghdl_ff_final;
     double ghdl_ff = ghdl_ff_run(&ghdl_ff_final);
     if (ghdl_ff >= 0)
-        printf("GHDL mcode on the flip-flops' plain twin %.3f s (final %s), ratio GHDL/cache %.2f\n", ghdl_ff,
-               ghdl_ff_final.c_str(), ghdl_ff / ff_secs[2]);
+        printf("GHDL mcode on the flip-flops' plain twin %.3f s, ratio GHDL/cache %.2f\n", ghdl_ff,
+               ghdl_ff / q[2].seconds);
     else
         printf("GHDL: not run (ghdl missing or failed)\n");
-    bool ghdl_ff_same = ghdl_ff < 0 || ghdl_ff_final[0] == ff_finals[0][0];
-    printf("flip-flop final outputs %s%s\n", ff_same ? "equal" : "DIFFER", ghdl_ff_same ? "" : ", GHDL's differs");
+    bool ghdl_ff_same = ghdl_ff < 0 || ghdl_ff_final == q[0].finals;
+    printf("flip-flop final outputs of all %d cells %s%s%s\n", CELLS, ff_same ? "equal" : "DIFFER",
+           ghdl_ff < 0 ? "" : ghdl_ff_same ? ", GHDL's equal" : ", GHDL's differ: ",
+           ghdl_ff_same ? "" : first_difference(q[0].finals, ghdl_ff_final).c_str());
     return same && ghdl_same && ff_same && ghdl_ff_same ? 0 : 1;
 }

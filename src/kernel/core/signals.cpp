@@ -632,7 +632,31 @@ void drive_char_zero_delay(driver_rec *d, uint32_t value)
     zero_delay(d, &v, 1);
 }
 
-void drive_int32_zero_delay(driver_rec *d, uint32_t value) { zero_delay(d, &value, 4); }
+// A driver with transactions after its current one: the whole zero-delay
+// drive, out of line.
+__attribute__((noinline)) static void zero_delay_int32_pending(driver_rec *d, uint32_t value)
+{
+    zero_delay(d, &value, 4);
+}
+
+// The common case, no transaction pending after the current one, takes
+// the steps of zero_delay in its order with that test made once.
+void drive_int32_zero_delay(driver_rec *d, uint32_t value)
+{
+    waveform *cur = d->current;
+    if (__builtin_expect(cur->next != nullptr, 0)) {
+        zero_delay_int32_pending(d, value);
+        return;
+    }
+    if (d->elide && !(cur->flags & WF_NULL) && value_bytes_equal(cur->value, &value, 4))
+        return;
+    // The value first: its register is then free for the time's two words.
+    value_bytes_move(cur->value, &value, 4);
+    value_bytes_move(d->driving_value, &value, 4);
+    cur->flags = 0;
+    cur->time = now;
+    queue_driver_signal(d->signal);
+}
 
 void drive_int64_zero_delay(driver_rec *d, uint32_t value_lo, uint32_t value_hi)
 {

@@ -18,17 +18,18 @@
         .text
 
 // Loads the address of the global offset table into ecx; a variable is
-// then reached as [ecx + GOTOFF(name)]. Built position-dependent (the
-// kernel program), ecx is zero and the offset is the variable's address.
+// then reached as GLOBAL(name), [ecx + name@GOTOFF]. Built
+// position-dependent (the kernel program), nothing is loaded and a
+// variable is reached at its own address.
 #ifdef __PIC__
 #define GOT_IN_ECX(label)                               \
         call label;                                     \
 label:  pop ecx;                                        \
         add ecx, offset _GLOBAL_OFFSET_TABLE_ + (. - label)
-#define GOTOFF(name) name@GOTOFF
+#define GLOBAL(name) [ecx + name@GOTOFF]
 #else
-#define GOT_IN_ECX(label) xor ecx, ecx
-#define GOTOFF(name) name
+#define GOT_IN_ECX(label)
+#define GLOBAL(name) [name]
 #endif
 
 // ------------------------------------------------------------ entering
@@ -40,45 +41,42 @@ call_process_code:
         push ebp
         mov ebp, esp
         GOT_IN_ECX(.Lgot_cpc)
-        push dword ptr [ecx + GOTOFF(entry_sp)]  // [ebp-4]: the outer entry_sp
-        sub esp, 4096                           // the resume gap
+        push dword ptr GLOBAL(entry_sp)  // [ebp-4]: the outer entry_sp
+        // The resume gap (4096 bytes) and the kernel register set (32),
+        // the set's start aligned to 16.
+        sub esp, 4096 + 32
         and esp, -16
-        // The kernel register set in pushad's layout, written by moves
-        // (cheaper than pushad on current processors): EDI ESI EBP, the
-        // stack pointer before the set, EBX EDX ECX EAX.
-        sub esp, 32
-        mov [esp + 28], eax
-        mov [esp + 24], ecx
-        mov [esp + 20], edx
+        // The set in pushad's layout (EDI ESI EBP, the stack pointer
+        // before the set, EBX EDX ECX EAX), written by moves: only the
+        // registers the caller keeps across a call (EDI ESI EBP EBX).
+        // Nothing reads the stack pointer's slot, the caller keeps nothing
+        // in ECX and EDX, and EAX's slot is written before any popad that
+        // takes it (a suspension's result).
         mov [esp + 16], ebx
-        lea eax, [esp + 32]
-        mov [esp + 12], eax
         mov [esp + 8], ebp
         mov [esp + 4], esi
         mov [esp], edi
-        mov eax, [esp + 28]
-        mov [ecx + GOTOFF(entry_sp)], esp
+        mov GLOBAL(entry_sp), esp
         mov esi, [ebp + 8]
         mov edi, [ebp + 12]
         call dword ptr [ebp + 16]
         .globl call_process_code_return
 call_process_code_return:
         // The code returned (its outermost frame returns here when it was
-        // resumed too): the set comes back as popad would take it, with
+        // resumed too): the kept registers come back from the set, with
         // the result in EAX.
         mov edi, [esp]
         mov esi, [esp + 4]
         mov ebp, [esp + 8]
         mov ebx, [esp + 16]
-        mov edx, [esp + 20]
-        mov ecx, [esp + 24]
-        add esp, 32
+        // (The set is left on the stack: leave takes the stack pointer back
+        // to the frame.)
 entry_return:
         // ebp is the entry routine's frame again (call_process_code's or
         // resume_process_stack's): the outer entry_sp comes back.
         GOT_IN_ECX(.Lgot_er)
         mov edx, [ebp - 4]
-        mov [ecx + GOTOFF(entry_sp)], edx
+        mov GLOBAL(entry_sp), edx
         leave
         ret
         .size call_process_code, . - call_process_code
@@ -89,9 +87,9 @@ entry_return:
 // and the rewind (0 or 5) in edx, the routine's frame open.
 suspend_common:
         GOT_IN_ECX(.Lgot_sc)
-        cmp byte ptr [ecx + GOTOFF(in_foreign_code)], 0
+        cmp byte ptr GLOBAL(in_foreign_code), 0
         jne suspend_foreign
-        cmp dword ptr [ecx + GOTOFF(entry_sp)], 0   // not under any entry routine
+        cmp dword ptr GLOBAL(entry_sp), 0   // not under any entry routine
         je suspend_refused
         sub [ebp + 4], edx                      // the status forms: back to the call
         sub esp, 16
@@ -101,7 +99,7 @@ suspend_common:
         and esp, -16
         sub esp, 4
         push ebx                                // bottom
-        push dword ptr [ecx + GOTOFF(entry_sp)]  // top
+        push dword ptr GLOBAL(entry_sp)  // top
         push esi                                // status
         call stack_suspend_prepare              // -> the segment record, or null
         test eax, eax
@@ -118,7 +116,7 @@ suspend_common:
         add esp, 12
         pop eax
         GOT_IN_ECX(.Lgot_sw)
-        mov esp, [ecx + GOTOFF(entry_sp)]
+        mov esp, GLOBAL(entry_sp)
         mov [esp + 28], eax                     // the entry routine's result
         popad
         jmp entry_return
@@ -176,7 +174,7 @@ resume_process_stack:
         push ebp
         mov ebp, esp
         GOT_IN_ECX(.Lgot_rp)
-        push dword ptr [ecx + GOTOFF(entry_sp)]  // [ebp-4]: the outer entry_sp
+        push dword ptr GLOBAL(entry_sp)  // [ebp-4]: the outer entry_sp
         // The kernel register set goes back to exactly top; this routine's
         // own frame must lie above it.
         mov eax, [ebp + 12]
@@ -192,7 +190,7 @@ resume_process_stack:
         mov esp, [ebp + 12]
         add esp, 32
         pushad                                  // the caller's EBX ESI EDI, this frame
-        mov [ecx + GOTOFF(entry_sp)], esp
+        mov GLOBAL(entry_sp), esp
         mov esp, [ebp + 16]                     // bottom
         mov esi, [ebp + 24]
         mov edi, esp
@@ -203,7 +201,7 @@ resume_process_stack:
         // its saved frame pointer is this routine's.
         mov eax, [ebp + 12]
         GOT_IN_ECX(.Lgot_rl)
-        lea edx, [ecx + GOTOFF(call_process_code_return)]
+        lea edx, GLOBAL(call_process_code_return)
         mov [eax - 4], edx
         mov [eax - 8], ebp
         popad                                   // the suspended code's registers
@@ -230,7 +228,7 @@ call_foreign:
         push ebp
         mov ebp, esp
         GOT_IN_ECX(.Lgot_cf)
-        push dword ptr [ecx + GOTOFF(entry_sp)]
+        push dword ptr GLOBAL(entry_sp)
         push ebx
         push esi
         push edi
@@ -238,7 +236,7 @@ call_foreign:
         sub esp, 8
         push dword ptr [ebp + 12]
         push dword ptr [ebp + 8]
-        mov [ecx + GOTOFF(entry_sp)], esp
+        mov GLOBAL(entry_sp), esp
         mov esi, [ebp + 20]
         call dword ptr [ebp + 16]
         lea esp, [ebp - 16]
@@ -247,7 +245,7 @@ call_foreign:
         pop ebx
         GOT_IN_ECX(.Lgot_cfr)
         mov edx, [ebp - 4]
-        mov [ecx + GOTOFF(entry_sp)], edx
+        mov GLOBAL(entry_sp), edx
         leave
         ret
         .size call_foreign, . - call_foreign
@@ -260,7 +258,7 @@ call_foreign_64:
         push ebp
         mov ebp, esp
         GOT_IN_ECX(.Lgot_cg)
-        push dword ptr [ecx + GOTOFF(entry_sp)]
+        push dword ptr GLOBAL(entry_sp)
         push ebx
         push esi
         push edi
@@ -268,7 +266,7 @@ call_foreign_64:
         sub esp, 8
         push dword ptr [ebp + 12]
         push dword ptr [ebp + 8]
-        mov [ecx + GOTOFF(entry_sp)], esp
+        mov GLOBAL(entry_sp), esp
         mov esi, [ebp + 24]
         call dword ptr [ebp + 16]
         mov edx, [ebp + 20]
@@ -280,7 +278,7 @@ call_foreign_64:
         pop ebx
         GOT_IN_ECX(.Lgot_cgr)
         mov edx, [ebp - 4]
-        mov [ecx + GOTOFF(entry_sp)], edx
+        mov GLOBAL(entry_sp), edx
         leave
         ret
         .size call_foreign_64, . - call_foreign_64

@@ -604,10 +604,16 @@ void *accx_handle_by_name(const char *name, void *scope)
             p++;
         int climbed = 0;
         found = acc_lookup_name(at, part, &climbed);
+        // A Verilog escaped identifier (\q[4]$io ) names the object by the
+        // text between its backslash and its blank: "q[4]$io" (a VHDL
+        // extended identifier keeps both of its backslashes).
+        const char *bare = part[0] == '\\' && n > 1 && part[n - 1] != '\\' ? part + 1 : nullptr;
+        if (!found && bare)
+            found = acc_lookup_name(at, bare, &climbed);
         // Gates are kept beside the hierarchy: a gate of the scope itself
         // comes before anything of that name above it.
         if ((!found || climbed) && at && hier_node_kind(at) == accModule && !*p)
-            if (void *gate = acc_gate_named(at, part)) {
+            if (void *gate = bare && !acc_gate_named(at, part) ? acc_gate_named(at, bare) : acc_gate_named(at, part)) {
                 found = (hier_rec *)gate;
                 climbed = 0;
             }

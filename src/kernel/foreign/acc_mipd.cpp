@@ -16,6 +16,7 @@
 #include "kernel/foreign/acc_prims.h"
 #include "kernel/load/elab/vl_instance.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/util/ptr_index.h"
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_mitd.h"
 #include "kernel/verilog/vl_net.h"
@@ -37,26 +38,33 @@ struct mipd_entry {
 };
 static mipd_entry *entries;
 
+// The entries by element, by delay record and by outer net: a design annotated from a place-and-route file has tens of
+// thousands of port delays, and every new one looks through the readers
+// of its net, so the lookups must not walk the whole list.
+enum { BY_ELEMENT, BY_MIPD, BY_OUTER, BY_INSERTED, INDEX_COUNT };
+static ptr_index indexes[INDEX_COUNT];
+
 void acc_mipd_reset(void)
 {
     // The entries lived in the design's memory, which the restart released.
     entries = nullptr;
+    memset(indexes, 0, sizeof indexes);
+}
+
+static void index_add(int which, const void *key, mipd_entry *e)
+{
+    indexes[which].alloc = core_nofree_alloc;
+    ptr_index_add(&indexes[which], key, e);
 }
 
 static mipd_entry *entry_of(const vl_port_bit *element)
 {
-    for (mipd_entry *e = entries; e; e = e->next)
-        if (e->element == element)
-            return e;
-    return nullptr;
+    return (mipd_entry *)ptr_index_find(&indexes[BY_ELEMENT], element);
 }
 
 static mipd_entry *entry_of_mipd(const void *record)
 {
-    for (mipd_entry *e = entries; e; e = e->next)
-        if (e->mipd == record)
-            return e;
-    return nullptr;
+    return (mipd_entry *)ptr_index_find(&indexes[BY_MIPD], record);
 }
 
 vl_port_bit *acc_port_element_at(const void *port, uint32_t k)
@@ -102,6 +110,10 @@ static int within(const hier_rec *scope, const hier_rec *module)
 // The node of a user-defined primitive's instance record under the module.
 static hier_rec *udp_node_under(hier_rec *scope, const void *inst)
 {
+    // The design's nodes of user-defined primitives are known by their
+    // records once elaborated; a record not among them is looked for.
+    if (hier_rec *node = acc_udp_node_of(inst))
+        return within(node, scope) ? node : nullptr;
     for (hier_rec *c = hier_first_child(scope); c; c = c->next_sibling) {
         if (vl_udp_node_instance(c) == inst)
             return c;
@@ -270,6 +282,9 @@ static reader reader_of(trigger_rec *t, hier_rec *module)
         // whose module is where the interconnect ends.
         const vl_mitd_source *src = (const vl_mitd_source *)(const void *)t;
         vl_net_rec *dest = src->mitd ? src->mitd->out.driver.net : nullptr;
+        if (mipd_entry *x = dest ? (mipd_entry *)ptr_index_find(&indexes[BY_INSERTED], dest) : nullptr)
+            if (x->inserted && x->inserted->net == dest)
+                r.scope = x->module;
         for (mipd_entry *x = entries; x && dest && !r.scope; x = x->next)
             if (x->inserted && x->inserted->net == dest)
                 r.scope = x->module;
@@ -376,11 +391,13 @@ vl_mipd_rec *acc_port_mipd_make(vl_port_bit *element)
     // the new delay stands behind that one's net.
     for (int again = 1; again;) {
         again = 0;
-        for (mipd_entry *x = entries; x && !again; x = x->next)
-            if (x->outer == outer && x->module != module && within(module, x->module) && x->inserted->net) {
+        for (ptr_index_node *n = ptr_index_first(&indexes[BY_OUTER], outer); n && !again; n = ptr_index_next(n)) {
+            mipd_entry *x = (mipd_entry *)n->value;
+            if (x->module != module && within(module, x->module) && x->inserted->net) {
                 outer = x->inserted->net;
                 again = 1;
             }
+        }
     }
     vl_net_slot *owner = (vl_net_slot *)outer->owner;
     vl_net_object *object = owner ? owner->object : nullptr;
@@ -401,6 +418,11 @@ vl_mipd_rec *acc_port_mipd_make(vl_port_bit *element)
     e->mipd = vl_create_mipd(&inserted->net, input, 196);
     e->next = entries;
     entries = e;
+    index_add(BY_ELEMENT, element, e);
+    index_add(BY_MIPD, e->mipd, e);
+    index_add(BY_OUTER, outer, e);
+    if (inserted->net)
+        index_add(BY_INSERTED, inserted->net, e);
     vl_net_rec *inner = inserted->net;
     vl_driver_rec *d = &e->mipd->gate.drivers[0];
     if (signals_initialised) {
@@ -420,8 +442,8 @@ vl_net_slot *acc_inside_element(vl_net_slot *element)
 {
     if (!element || !element->net || !element->object)
         return element;
-    for (mipd_entry *e = entries; e; e = e->next)
-        if (e->outer == element->net && e->module == element->object->scope)
-            return e->inserted;
+    for (ptr_index_node *n = ptr_index_first(&indexes[BY_OUTER], element->net); n; n = ptr_index_next(n))
+        if (((mipd_entry *)n->value)->module == element->object->scope)
+            return ((mipd_entry *)n->value)->inserted;
     return element;
 }

@@ -20,6 +20,7 @@
 #include "kernel/verilog/vl_udp.h"
 #include "kernel/load/elab/vl_instance.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/util/ptr_index.h"
 
 // The primitives of one region, and the handle of each gate.
 struct prim_list {
@@ -29,12 +30,14 @@ struct prim_list {
     prim_list *next;
 };
 static prim_list *lists;
+// The lists by region, the handles by gate record and by themselves: the
+// annotator asks of tens of thousands of gates.
+static ptr_index lists_by_region, handles_by_gate, handles;
 
 static prim_list *list_of(hier_rec *region, int make)
 {
-    for (prim_list *l = lists; l; l = l->next)
-        if (l->region == region)
-            return l;
+    if (prim_list *l = (prim_list *)ptr_index_find(&lists_by_region, region))
+        return l;
     if (!make)
         return nullptr;
     prim_list *l = (prim_list *)core_free_alloc(sizeof(prim_list));
@@ -42,7 +45,18 @@ static prim_list *list_of(hier_rec *region, int make)
     l->region = region;
     l->next = lists;
     lists = l;
+    lists_by_region.alloc = core_free_alloc;
+    ptr_index_add(&lists_by_region, region, l);
     return l;
+}
+
+// The handle made first for a gate record (a gate has one).
+static void *ptr_index_first_made(const void *gate)
+{
+    void *first = nullptr;
+    for (ptr_index_node *n = ptr_index_first(&handles_by_gate, gate); n; n = ptr_index_next(n))
+        first = n->value;
+    return first;
 }
 
 static void primitive_made(void *region, vl_gate_rec *gate)
@@ -73,6 +87,9 @@ static void primitive_made(void *region, vl_gate_rec *gate)
     p->head.next_sibling = nullptr;
     p->gate = gate;
     l->items[l->count++] = p;
+    handles_by_gate.alloc = handles.alloc = core_free_alloc;
+    ptr_index_add(&handles_by_gate, gate, p);
+    ptr_index_add(&handles, p, p);
 }
 
 // User-defined primitives: their nodes by instance record, found once by a
@@ -84,6 +101,7 @@ struct udp_entry {
 static udp_entry *udps;
 static uint32_t udp_count;
 static int udps_known;
+static ptr_index udps_by_inst;
 
 static void collect_udps(hier_rec *scope, uint32_t *size)
 {
@@ -100,6 +118,8 @@ static void collect_udps(hier_rec *scope, uint32_t *size)
                 *size = n;
             }
             udps[udp_count++] = udp_entry{u, c};
+            udps_by_inst.alloc = core_free_alloc;
+            ptr_index_add(&udps_by_inst, u, c);
         } else if (hier_node_kind(c) == accModule) {
             collect_udps(c, size);
         }
@@ -114,17 +134,22 @@ hier_rec *acc_udp_node_of(const void *inst)
         if (root_region)
             collect_udps(root_region, &size);
     }
-    for (uint32_t i = 0; i < udp_count; i++)
-        if (udps[i].inst == inst)
-            return udps[i].node;
-    return nullptr;
+    // The first node of the walk's order (an instance record has one).
+    hier_rec *first = nullptr;
+    for (ptr_index_node *n = ptr_index_first(&udps_by_inst, inst); n; n = ptr_index_next(n))
+        first = (hier_rec *)n->value;
+    return first;
 }
 
 void acc_prims_reset(void)
 {
     // The lists went with the pools a restart releases.
     lists = nullptr;
+    memset(&lists_by_region, 0, sizeof lists_by_region);
+    memset(&handles_by_gate, 0, sizeof handles_by_gate);
+    memset(&handles, 0, sizeof handles);
     udps = nullptr;
+    memset(&udps_by_inst, 0, sizeof udps_by_inst);
     udp_count = 0;
     udps_known = 0;
 }
@@ -223,11 +248,8 @@ int acc_primitive_terminals(const void *primitive)
 // The handle of a gate record.
 static acc_primitive_rec *handle_of(const vl_gate_rec *g)
 {
-    for (prim_list *l = lists; l; l = l->next)
-        for (uint32_t i = 0; i < l->count; i++)
-            if (l->items[i]->gate == g)
-                return full_type(l->items[i]) < 196 ? l->items[i] : nullptr;
-    return nullptr;
+    acc_primitive_rec *p = (acc_primitive_rec *)ptr_index_first_made(g);
+    return p && full_type(p) < 196 ? p : nullptr;
 }
 
 // The gate of a process that evaluates one (its region and argument).
@@ -356,18 +378,11 @@ vl_driver_rec *acc_terminal_driver(const void *terminal)
 
 hier_rec *acc_gate_region(const void *gate)
 {
-    for (prim_list *l = lists; l; l = l->next)
-        for (uint32_t i = 0; i < l->count; i++)
-            if (l->items[i]->gate == gate)
-                return l->region;
-    return nullptr;
+    acc_primitive_rec *p = (acc_primitive_rec *)ptr_index_first_made(gate);
+    return p ? (hier_rec *)p->head.parent : nullptr;
 }
 
 int acc_is_gate(const void *h)
 {
-    for (prim_list *l = lists; l; l = l->next)
-        for (uint32_t i = 0; i < l->count; i++)
-            if (l->items[i] == h)
-                return 1;
-    return 0;
+    return ptr_index_find(&handles, h) ? 1 : 0;
 }

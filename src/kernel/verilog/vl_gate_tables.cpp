@@ -244,11 +244,11 @@ void **vl_expression_table_get(const char *expression, unsigned inputs, int has_
     return get_table(name, count, start, eval_text, keep_name(e), has_delay, drive_flag);
 }
 
-void **vl_udp_table_get(const void *identity, unsigned inputs, vl_table_eval_fn eval, int has_delay,
-                        int drive_flag)
+void **vl_udp_table_get(const void *key, const void *identity, unsigned inputs, vl_table_eval_fn eval,
+                        int has_delay, int drive_flag)
 {
     char name[64];
-    snprintf(name, sizeof name, "Vl%pTbl%s", identity, vl_gate_table_suffix(has_delay, drive_flag));
+    snprintf(name, sizeof name, "Vl%p.%uTbl%s", key, inputs, vl_gate_table_suffix(has_delay, drive_flag));
     const uint8_t start[5] = {VX, VX, VX, VX, VX};
     return get_table(name, inputs > 5 ? 5 : inputs, start, eval, identity, has_delay, drive_flag);
 }

@@ -40,10 +40,11 @@ int vl_output_action_for(unsigned value, int has_delay, int drive_flag);
 // (inputs at their start values, output x).
 void **vl_expression_table_get(const char *expression, unsigned inputs, int has_delay, int drive_flag);
 // The same for a combinational UDP whose output per input combination comes
-// from eval (input values in, result out); identity names the table.
+// from eval (identity and the input values in, result out); key names the
+// table, so every instance of one definition shares it.
 typedef unsigned (*vl_table_eval_fn)(const void *identity, const uint8_t inputs[5]);
-void **vl_udp_table_get(const void *identity, unsigned inputs, vl_table_eval_fn eval, int has_delay,
-                        int drive_flag);
+void **vl_udp_table_get(const void *key, const void *identity, unsigned inputs, vl_table_eval_fn eval,
+                        int has_delay, int drive_flag);
 // The table record behind a state pointer (null when it is no gate table).
 const EvalActTable *vl_gate_table_of(void *const *state);
 

@@ -101,5 +101,10 @@ static unsigned table_eval(const void *identity, const uint8_t inputs[5])
 
 void **udp_table_get(const udp_def_rec *def, int has_delay, int drive_flag)
 {
-    return vl_udp_table_get(def, def->input_count, table_eval, has_delay, drive_flag);
+    // Each instance has a definition record of its own, all pointing at the
+    // unit's one row table: the rows (and their count) name the table, so
+    // the instances of a definition share one instead of building a table
+    // each.
+    const void *key = def->rows ? (const void *)def->rows : (const void *)def;
+    return vl_udp_table_get(key, def, def->input_count, table_eval, has_delay, drive_flag);
 }

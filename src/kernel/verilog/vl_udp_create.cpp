@@ -128,6 +128,33 @@ static void add_prim_trigger(vl_net_rec *net, int i, process_rec *p)
     net->fanout = t;
 }
 
+// The instances of one primitive share its table: each instance has a
+// definition record of its own, all holding the primitive's rows; a copy of
+// the first one, kept here, stands for the primitive (a netlist of many
+// instances would otherwise build, and look up by name, a table each). The
+// copy outlives the design's memory, and it matches only a record holding
+// the same rows, so it reads the rows the instance reads.
+struct shared_udp {
+    udp_def_rec def;
+};
+static shared_udp shared_udps[64];
+static int shared_udp_count;
+
+static udp_def_rec *shared_definition(udp_def_rec *def)
+{
+    for (int i = 0; i < shared_udp_count; i++) {
+        udp_def_rec &k = shared_udps[i].def;
+        if (k.rows == def->rows && k.input_count == def->input_count && k.row_count == def->row_count &&
+            k.type_word == def->type_word)
+            return &k;
+    }
+    if (shared_udp_count == (int)(sizeof shared_udps / sizeof shared_udps[0]))
+        return def;
+    shared_udps[shared_udp_count].def = *def;
+    shared_udps[shared_udp_count].def.name = nullptr;
+    return &shared_udps[shared_udp_count++].def;
+}
+
 udp_inst_rec *vl_create_udp(int kind, void *place1, void *place2, int initial, int inputs, int row_count,
                             const uint32_t *rows)
 {
@@ -154,7 +181,7 @@ udp_inst_rec *vl_create_udp(int kind, void *place1, void *place2, int initial, i
     vl_udp_hooks.instance_delays(&values, &count);
     vl_prim_hooks.udp_set_delays(inst, 0, values, count);
     int table = !sequential && inputs <= 5;
-    void **state = table ? udp_table_get(def, inst->delay != nullptr, 0)
+    void **state = table ? udp_table_get(shared_definition(def), inst->delay != nullptr, 0)
                          : vl_expression_table_get("0.", 1, inst->delay != nullptr, 0);
     process_rec *p = new_process(def->name, never_called, inst, 2);
     p->action = state;
@@ -185,4 +212,8 @@ udp_inst_rec *vl_create_udp(int kind, void *place1, void *place2, int initial, i
     return inst;
 }
 
-void vl_udp_restart_reset(void) { vl_udp_stats = vl_udp_counters{}; }
+void vl_udp_restart_reset(void)
+{
+    vl_udp_stats = vl_udp_counters{};
+    shared_udp_count = 0;
+}

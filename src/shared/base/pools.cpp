@@ -23,6 +23,7 @@ uint32_t mem_red_zone = 16;
 long total_mem;
 long total_arch_data;
 long total_static_data;
+uint32_t pool_allocations;
 
 // A block parked on a fast list carries this bit besides bit 31. Its size
 // word is then no multiple of 8, so a second free of the same block fails
@@ -268,6 +269,7 @@ static inline size_t bump_take(size_t n)
 
 void *pool_alloc(mem_pool *pool, size_t n)
 {
+    pool_allocations++;
     if (n == 1 && pool->gap_byte) {
         char *p = pool->gap_byte;
         pool->gap_byte = nullptr;
@@ -447,6 +449,7 @@ static inline void block_poison_tail(mem_block *b, size_t n)
 
 void *pool_alloc_free(mem_pool *pool, size_t n)
 {
+    pool_allocations++;
     uint64_t want = ((uint64_t)n + 8 + mem_red_zone + 7) & ~(uint64_t)7;
     if (want < 16)
         want = 16;

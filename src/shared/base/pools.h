@@ -90,6 +90,10 @@ static_assert(offsetof(mem_pool, align_waste) == 40);
 extern long total_mem;
 extern long total_arch_data;
 extern long total_static_data;
+// Blocks handed out by pool_alloc and pool_alloc_free since the process
+// started, freed or not: one increment an allocation, so that a test can
+// see an allocation that is given back within the code it watches.
+extern uint32_t pool_allocations;
 
 // ---- Plain heap (no pool) ----
 // Zeroed block; failure ends the process through mem_check_alloc.

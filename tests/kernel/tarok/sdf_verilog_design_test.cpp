@@ -7,6 +7,7 @@
 #include "kit_design.h"
 #include "tarok_run.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -459,6 +460,60 @@ TEST_F(SdfAnnotateTask, FailedFilesSayWhy)
     }
 }
 
+// tests/regress/vl_sdf_tool: a call naming TOOL_CONTROL (into u) and one
+// without a fifth argument (into v) read the triple the kernel's delay
+// selection names. y and y2 follow a (0 from the start, rising at 10 ns,
+// falling at 30 ns) after the file's IOPATH a y (1:2:3) (4:5:6), in ns.
+TEST(SdfAnnotateToolControl, TheKernelsDelaySelectionChooses)
+{
+    tvrtest::TempDir dir{"sdftool"};
+    ASSERT_TRUE(dir.made());
+    std::string lib = dir.str() + "/lib/work";
+    assemble_units({{lib, TVR_SOURCE_DIR "/tests/regress/vl_sdf_tool/top.s"},
+                    {lib, TVR_SOURCE_DIR "/tests/regress/vl_sdf_tool/scell.s"}});
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    tvrtest::spit(dir.path / "task.sdf", "(DELAYFILE (TIMESCALE 1ns)\n (CELL (CELLTYPE \"scell\") (INSTANCE)\n"
+                                         "  (DELAY (ABSOLUTE (IOPATH a y (1:2:3) (4:5:6))))))\n");
+    tvrtest::spit(dir.path / "run.do", "set last \"\"\n"
+                                       "for {set i 1} {$i <= 400} {incr i} {\n"
+                                       "  run 100 ps\n"
+                                       "  set v \"[examine y] [examine y2]\"\n"
+                                       "  if {$v ne $last} { puts \"[expr {$i * 100}] $v\"; set last $v }\n"
+                                       "}\nquit -f\n");
+    struct Row {
+        const char *option;   // null: none
+        const char *changes;
+    } rows[] = {
+        {nullptr, "5000 St0 St0\n12000 St1 St1\n35000 St0 St0\n"},
+        {"+typdelays", "5000 St0 St0\n12000 St1 St1\n35000 St0 St0\n"},
+        {"+mindelays", "4000 St0 St0\n11000 St1 St1\n34000 St0 St0\n"},
+        {"+maxdelays", "6000 St0 St0\n13000 St1 St1\n36000 St0 St0\n"},
+    };
+    for (const Row &r : rows) {
+        RunSpec request;
+        request.args = {"-c", "-do", "run.do"};
+        if (r.option)
+            request.args.push_back(r.option);
+        request.args.push_back("work.top");
+        request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        request.watchdog_seconds = 120;
+        Result res = run_tarok(dir, request);
+        ASSERT_FALSE(res.timed_out);
+        EXPECT_EQ(res.code, 0) << res.err << res.out;
+        EXPECT_EQ(res.out.find("argument"), std::string::npos) << res.out;
+        // The lines after the first sample (both outputs x until the fall delay).
+        std::string changes;
+        std::istringstream in(res.out);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && isdigit((unsigned char)line[0]) && line.find(" St") != std::string::npos &&
+                line.rfind("100 ", 0) != 0)
+                changes += line + "\n";
+        EXPECT_EQ(changes, r.changes) << (r.option ? r.option : "no option") << "\n" << res.out;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -903,7 +958,9 @@ TEST_F(SdfMultisource, TaskTellsTheSourcesApartWhileRunning)
 
 // Under a cosimulation host (-cosim, -slave) the host's own region, a
 // foreign region, is a scope like a module: the file applied to it finds
-// the cell u the host loaded under it (tests/kernel/tarok/sdf_host.c).
+// the cell u the host loaded under it (tests/kernel/tarok/sdf_host.c), and
+// a cell whose INSTANCE is empty is the host's region itself (as a placed
+// netlist's top cell is), its PORT u/a the same port delay.
 TEST(SdfCosimulation, HostRegionIsAScope)
 {
     tvrtest::TempDir dir{"sdfhost"};
@@ -912,6 +969,8 @@ TEST(SdfCosimulation, HostRegionIsAScope)
     tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
     tvrtest::spit(dir.path / "h.sdf", "(DELAYFILE (SDFVERSION \"3.0\") (DIVIDER /) (TIMESCALE 1ns)\n"
                                       " (CELL (CELLTYPE \"load\") (INSTANCE u) (DELAY (ABSOLUTE (PORT a (3))))))\n");
+    tvrtest::spit(dir.path / "h2.sdf", "(DELAYFILE (SDFVERSION \"3.0\") (DIVIDER /) (TIMESCALE 1ns)\n"
+                                       " (CELL (CELLTYPE \"Host\") (INSTANCE) (DELAY (ABSOLUTE (PORT u/a (3))))))\n");
     std::string lib = std::filesystem::path(TAROK_SHARED).parent_path().string();
     std::string host = (dir.path / "sdf_host").string();
     std::string build = "gcc -m32 -std=gnu17 -Wall -Werror -I" TVR_SOURCE_DIR "/src/kernel/foreign/include -o '" + host +
@@ -934,14 +993,16 @@ TEST(SdfCosimulation, HostRegionIsAScope)
         }
         return out;
     };
-    for (const char *mode : {"-cosim", "-slave"}) {
-        std::string out = host_run(mode, "h.sdf");
-        EXPECT_EQ(out.find("ERROR"), std::string::npos) << mode << "\n" << out;
-        for (const char *want : {"host load made\n", "# Applying SDF file \"h.sdf\" to instance \"host\".\n",
-                                 "#     Cell instances     =          1\n", "#     Scalar MIPDs       =          1\n",
-                                 "host end 1\n"})
-            EXPECT_NE(out.find(want), std::string::npos) << mode << ": " << want << "\n" << out;
-    }
+    for (const char *mode : {"-cosim", "-slave"})
+        for (std::string file : {"h.sdf", "h2.sdf"}) {
+            std::string out = host_run(mode, file.c_str());
+            EXPECT_EQ(out.find("ERROR"), std::string::npos) << mode << " " << file << "\n" << out;
+            for (std::string want : {std::string("host load made\n"),
+                                     "# Applying SDF file \"" + file + "\" to instance \"host\".\n",
+                                     std::string("#     Cell instances     =          1\n"),
+                                     std::string("#     Scalar MIPDs       =          1\n"), std::string("host end 1\n")})
+                EXPECT_NE(out.find(want), std::string::npos) << mode << " " << file << ": " << want << "\n" << out;
+        }
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ protected:
         vl_port_hooks.warning = on_warning;
         vl_ports_restart_reset();
         vl_udp_hooks_reset();
+        vl_udp_restart_reset();
         vl_udp_hooks.current_instance = instance;
         vl_delay_hooks.current_module = no_module;
         vl_delay_hooks.warning = on_warning;
@@ -192,6 +193,53 @@ TEST_F(UdpCreate, CombinationalTableAndSequentialTriggers)
     EXPECT_EQ(run_until(t++), 0u);
     EXPECT_EQ(s->values[2], 3);
     EXPECT_EQ(qn->value, VL_STRENGTH_ST0);
+}
+
+// Instances of one primitive (records of their own holding the same rows)
+// share one table; another primitive has its own; each instance follows
+// its own inputs (a = 1, then b from 0 to 1).
+TEST_F(UdpCreate, InstancesOfOnePrimitiveShareItsTable)
+{
+    std::vector<uint32_t> and_rows, or_rows;
+    uint32_t and_count = 0, or_count = 0;
+    std::string err;
+    ASSERT_TRUE(kit_udp_encode("1 1 : 1; 0 ? : 0; ? 0 : 0;", 2, false, &and_rows, &and_count, &err)) << err;
+    ASSERT_TRUE(kit_udp_encode("0 0 : 0; 1 ? : 1; ? 1 : 1;", 2, false, &or_rows, &or_count, &err)) << err;
+    struct Gate {
+        const std::vector<uint32_t> *rows;
+        uint32_t count;
+        vl_strength first, second;
+    } gates[] = {{&and_rows, and_count, VL_STRENGTH_ST0, VL_STRENGTH_ST1},
+                 {&and_rows, and_count, VL_STRENGTH_ST0, VL_STRENGTH_ST1},
+                 {&or_rows, or_count, VL_STRENGTH_ST1, VL_STRENGTH_ST1},
+                 {&and_rows, and_count, VL_STRENGTH_ST0, VL_STRENGTH_ST1}};
+    const EvalActTable *tables[4] = {};
+    int64_t t = 1;
+    for (int i = 0; i < 4; i++) {
+        const Gate &g = gates[i];
+        vl_driver_rec *da, *db;
+        vl_net_object *y = wire("y", nullptr), *a = wire("a", &da), *b = wire("b", &db);
+        udp_inst_rec *u = instance_of(2);
+        vl_create_conn(nullptr, y, nullptr, 1);
+        vl_create_conn(nullptr, a, nullptr, 1);
+        vl_create_conn(nullptr, b, nullptr, 1);
+        ASSERT_EQ(vl_create_udp(UDP_COMBINATIONAL, nullptr, nullptr, 3, 2, (int)g.count, g.rows->data()), u);
+        tables[i] = vl_gate_table_of((void *const *)u->process->action);
+        vl_net_rec *yn = vl_net_slots(y)[0].net;
+        set(da, VL_STRENGTH_ST1);
+        set(db, VL_STRENGTH_ST0);
+        EXPECT_EQ(run_until(t++), 0u);
+        EXPECT_EQ(yn->value, g.first) << i;
+        set(db, VL_STRENGTH_ST1);
+        EXPECT_EQ(run_until(t++), 0u);
+        EXPECT_EQ(yn->value, g.second) << i;
+    }
+    EXPECT_EQ(fatals + errors, "");
+    EXPECT_EQ(vl_gate_table_stats.tables_built, 2u);
+    ASSERT_NE(tables[0], nullptr);
+    EXPECT_EQ(tables[1], tables[0]);
+    EXPECT_EQ(tables[3], tables[0]);
+    EXPECT_NE(tables[2], tables[0]);
 }
 
 TEST_F(UdpCreate, DelaysByModeAndConnectionErrors)

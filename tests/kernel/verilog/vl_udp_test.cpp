@@ -164,17 +164,23 @@ protected:
     }
 };
 
-TEST_F(UdpTable, NamedByIdentityAndMatchingTheRows)
+TEST_F(UdpTable, NamedByTheRowsAndSharedByEveryInstance)
 {
     fake_udp u("0 ? 0 : 0; 1 ? 0 : 1; ? 0 1 : 0; ? 1 1 : 1;", 3, false, 3);
     void **state = udp_table_get(&u.def, 0, 1);
     const EvalActTable *t = vl_gate_table_of(state);
     ASSERT_NE(t, nullptr);
     char name[64];
-    snprintf(name, sizeof name, "Vl%pTblC", (void *)&u.def);
+    snprintf(name, sizeof name, "Vl%p.3TblC", (const void *)u.def.rows);
     EXPECT_STREQ(t->name, name);
     EXPECT_EQ(t->size, 4u << 8);
     EXPECT_EQ(udp_table_get(&u.def, 0, 1), state);
+    // Another instance's definition record over the same rows: the same
+    // table, not one more.
+    udp_def_rec other = u.def;
+    unsigned built = vl_gate_table_stats.tables_built;
+    EXPECT_EQ(udp_table_get(&other, 0, 1), state);
+    EXPECT_EQ(vl_gate_table_stats.tables_built, built);
     void **first = state - eval_act_entry_index(state, t->size);
     for (unsigned i = 0; i < 64; i++) {
         uint8_t in[3] = {(uint8_t)(i & 3), (uint8_t)((i >> 2) & 3), (uint8_t)((i >> 4) & 3)};

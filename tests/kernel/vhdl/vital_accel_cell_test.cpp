@@ -1322,19 +1322,22 @@ TEST_F(VitalAccelCell, PathWithoutAnInputCountsAsChangedNow)
 
 // What every allocator of the process has handed out: the plain heap, the
 // bytes taken for pool super-blocks, and for the kernel's pools the bump
-// position (a bump allocation is never given back) and the bytes in use.
+// position (a bump allocation is never given back) and the bytes in use;
+// and how many blocks the pools have handed out, which also counts a block
+// given back before the mark is taken again.
 struct heap_mark {
     size_t heap;
     long superblocks;
     const char *bump[3];
     int32_t in_use[3];
     int32_t cache;
+    uint32_t allocations;
     bool operator==(const heap_mark &) const = default;
 };
 heap_mark mark_heap()
 {
     struct mallinfo2 m = mallinfo2();
-    heap_mark h{m.uordblks + m.hblkhd, total_mem, {}, {}, vital_cache_pool_bytes()};
+    heap_mark h{m.uordblks + m.hblkhd, total_mem, {}, {}, vital_cache_pool_bytes(), pool_allocations};
     mem_pool *pools[3] = {free_pool(), nofree_pool(), sim_pool()};
     for (int i = 0; i < 3; i++)
         if (pools[i]) {
@@ -1345,7 +1348,8 @@ heap_mark mark_heap()
 }
 void PrintTo(const heap_mark &h, std::ostream *os)
 {
-    *os << "heap " << h.heap << ", super-blocks " << h.superblocks << ", cache " << h.cache;
+    *os << "heap " << h.heap << ", super-blocks " << h.superblocks << ", cache " << h.cache << ", "
+        << h.allocations << " pool allocations";
     for (int i = 0; i < 3; i++)
         *os << "; pool " << i << " at " << (const void *)h.bump[i] << ", " << h.in_use[i] << " in use";
 }
@@ -1414,6 +1418,60 @@ TEST_F(VitalAccelCell, NoAllocationPerEventAfterWarmUp)
     EXPECT_EQ(after, before);
     EXPECT_GT(k3->cache->hits, hits + 1000);
     EXPECT_EQ(take_messages(), "");
+}
+
+// An event that takes a block from the kernel's free pool and gives it
+// back at once leaves the heap, the super-blocks, the bump positions and
+// the bytes in use where they were: only the pools' count of allocations
+// sees it, one for each such event, so the test above would catch it.
+struct churn {
+    driver_rec *d;
+    uint8_t v;
+    size_t bytes;
+};
+void churn_step(void *argument)
+{
+    churn *c = (churn *)argument;
+    void *p = mem_zalloc(c->bytes);
+    mem_free(p);
+    drive_char_zero_delay(c->d, c->v);
+}
+
+TEST_F(VitalAccelCell, TheAllocationCountSeesABlockFreedInTheSameEvent)
+{
+    signal_rec *a = sig(VL_0), *b = sig(VL_1), *z = sig(VL_U);
+    driver_rec *da = kit_driver(a);
+    vital_cell_kind *k = nullptr;
+    initVitalProcess(nullptr, nullptr, &k, 1, 2, 0, 0, 3, 1, 1, 0, 1, 1);
+    initVitalFunction(7, 0, 1, 2, 1, 2, 0);
+    init_vital_sig(1, a, 0);
+    init_vital_sig(2, b, 0);
+    initVitalPathDelay(0, z, VL_U, &name_td, "z", 0, 0, 1, 0, 1, 0, 0u, 0u, (int64_t)3, 0);
+    initVitalDone();
+    ASSERT_EQ(k->form, VITAL_FORM_TAB1);
+    // Steps of a before 80 drive it plainly; from 80 on each also takes
+    // and gives back a block, of a fast-list size and of an overflow size
+    // in turn; the three up to 100 warm the pool up, the 40 after are
+    // counted.
+    const int churning = 40;
+    for (int64_t t = 10; t < 80; t += 10)
+        at(t, da, (t / 10) % 2 ? VL_1 : VL_0);
+    for (int i = 0; i < churning + 3; i++) {
+        churn *c = (churn *)core_nofree_alloc(sizeof(churn));
+        *c = {da, (uint8_t)(i % 2 ? VL_1 : VL_0), i % 2 ? (size_t)40 : (size_t)5000};
+        kit_at(80 + 10 * i, churn_step, c);
+    }
+    std::vector<kit_event> *ev = kit_watch(z);
+    ev->reserve(2 * churning + 20);
+    kit_finish();
+    ASSERT_EQ(kit_run_until(100), 0u);
+    heap_mark before = mark_heap();
+    ASSERT_EQ(kit_run_until(100 + 10 * churning), 0u);
+    heap_mark after = mark_heap();
+    EXPECT_EQ(after.allocations - before.allocations, (uint32_t)churning);
+    EXPECT_GE(ev->size(), (size_t)churning);
+    after.allocations = before.allocations;
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ use ieee.vital_primitives.all;
 entity vital_mixed is end;
 architecture tb of vital_mixed is
   signal a, b, s : std_logic := '0';
-  signal xa, xc, xb, la, lb : std_logic := 'U';
+  signal xa, xc, xb, la, lb, xp, lp : std_logic := 'U';
   constant mux : VitalTruthTableType(0 to 5, 0 to 3) := (('1', '-', '1', '1'), ('0', '-', '1', '0'), ('-', '1', '0', '1'), ('-', '0', '0', '0'), ('1', '1', 'X', '1'), ('0', '0', 'X', '0'));
   constant latch : VitalTruthTableType(0 to 5, 0 to 3) := (('1', '1', '-', '1'), ('0', '1', '-', '0'), ('-', '0', '1', '1'), ('-', '0', '0', '0'), ('1', 'X', '1', '1'), ('0', 'X', '0', '0'));
   -- The table's rows give '0' or '1'; no row gives 'X', or 'U' when an
@@ -48,6 +48,13 @@ begin
                      (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
+  p_xp : process (a, b, s)
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalPathDelay01(xp, gd, "xp", sel(mux, (a, b, s)),
+                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
   p_la : process (a, s)
     variable gd : VitalGlitchDataType;
     variable q : std_ulogic := 'U';
@@ -66,9 +73,20 @@ begin
                      (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
+  p_lp : process (a, s)
+    variable gd : VitalGlitchDataType;
+    variable q : std_ulogic := 'U';
+  begin
+    q := sel(latch, (a, s, q));
+    VitalPathDelay01(lp, gd, "lp", q,
+                     (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
   r_xa : process (xa) begin if now > 0 ns then report "xa=" & std_logic'image(xa)(2); end if; end process;
   r_xc : process (xc) begin if now > 0 ns then report "xc=" & std_logic'image(xc)(2); end if; end process;
   r_xb : process (xb) begin if now > 0 ns then report "xb=" & std_logic'image(xb)(2); end if; end process;
   r_la : process (la) begin if now > 0 ns then report "la=" & std_logic'image(la)(2); end if; end process;
   r_lb : process (lb) begin if now > 0 ns then report "lb=" & std_logic'image(lb)(2); end if; end process;
+  r_xp : process (xp) begin if now > 0 ns then report "xp=" & std_logic'image(xp)(2); end if; end process;
+  r_lp : process (lp) begin if now > 0 ns then report "lp=" & std_logic'image(lp)(2); end if; end process;
 end;

@@ -12,8 +12,11 @@
 #                    without super-optimisation (xc, which keeps the kind's
 #                    form) and in byte code (xb); a latch q = (a when s,
 #                    else the held q), its held value a state node, in the
-#                    cache form (la) and in byte code (lb); a reporter of
-#                    every output
+#                    cache form (la) and in byte code (lb); both through
+#                    the plain routines (xp, lp: a process calling
+#                    VitalTruthTable over the same rows, then 'U' in place
+#                    of its 'X' when an input is 'U', and
+#                    VitalPathDelay01); a reporter of every output
 #   ieee_twin.vhd    the twin over the IEEE VITAL packages: each selection
 #                    through VitalTruthTable, 'U' when no row matches and
 #                    an input is 'U', and VitalPathDelay01
@@ -45,6 +48,11 @@ LATCH = [("11-", 1), ("01-", 0), ("-01", 1), ("-00", 0), ("1X1", 1), ("0X0", 0)]
 # name, line, descriptor slot, super-optimisation
 MUXES = [("xa", 20, "slot_x", 1), ("xc", 21, "slot_x", 0), ("xb", 22, "slot_b", 0)]
 LATCHES = [("la", 23, "slot_l", 1), ("lb", 24, "slot_k", 0)]
+# The plain cells: name, line, their rows, their inputs (the latch's last
+# its own held value).
+PLAIN = [("xp", 25, MUX, "abs"), ("lp", 26, LATCH, "asq")]
+# VitalTableSymbolType's values in order, as the truth tables hold them.
+SYMBOLS = "/\\PNrfpnRF^vEAD*X01-BZS"
 DELAYS = (2, 3)
 
 
@@ -59,9 +67,9 @@ def vital_mixed():
              "; table, cache and byte-code form."]
     pm.header(lines, "A vital_mixed tb", 4501, source="vital_mixed.vhd")
     cells = MUXES + LATCHES
-    names = [n for n, _, _ in INPUTS] + [c[0] for c in cells]
+    names = [n for n, _, _ in INPUTS] + [c[0] for c in cells] + [p[0] for p in PLAIN]
     line_of = {n: line for n, line, _ in INPUTS}
-    line_of.update({c[0]: c[1] for c in cells})
+    line_of.update({c[0]: c[1] for c in cells + PLAIN})
     sig = {n: pm.Sig(n, "sl", 20 * i, line_of[n]) for i, n in enumerate(names)}
     enum = u.data("character element", [0x00010003, 1, 0, 0, 255, 0, 255, 0, 0, 0, 0, 0])
     time = u.data("time element", [0x00010009, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
@@ -69,6 +77,17 @@ def vital_mixed():
     delays = u.data("delays (tr01 %d, tr10 %d)" % DELAYS, time_words(DELAYS[0]) + time_words(DELAYS[1]))
     mux = u.data("selection table of the multiplexer (a, b, s)", va.selection_table_words(MUX))
     latch = u.data("selection table of the latch (a, s, q)", va.selection_table_words(LATCH))
+    in3 = u.data("descriptor of three inputs", [0x00010001, 3, 0, 0, 2, 0, 2, 0, 0, 0, 0, enum])
+    rec32 = u.data("VitalPathType01 element", [0x00010002, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
+    paths_td = u.data("descriptor of one path", [0x00010001, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, rec32])
+    truth = {}
+    for n, _, rows, _ in PLAIN:
+        w = len(rows[0][0]) + 1
+        row = u.data("truth table row descriptor of " + n, [0x00010001, w, 0, 0, w - 1, 0, w - 1, 0, 0, 0, 0, enum])
+        td = u.data("truth table descriptor of " + n, [0x00010001, w * len(rows), 0, 0, len(rows) - 1, 0,
+                                                        len(rows) - 1, 0, 0, 0, 0, row])
+        data = u.data("truth table of " + n, [("bytes", [SYMBOLS.index(c) for sym, o in rows for c in sym + str(o)])])
+        truth[n] = (td, data)
     slots = {s: u.data("descriptor slot " + s, [0]) for s in sorted({c[2] for c in cells})}
     strings = {}
 
@@ -125,6 +144,16 @@ def vital_mixed():
     # The latches. Slots: q 0 (also the held value, a state node); a 1, s 2.
     for n, line, slot, superopt in LATCHES:
         cell(n, line, slot, superopt, "as", latch, [1, 2, 0, 0], True)
+    # The plain cells' frames: 0 the driver, 4 the glitch data, 24 the path
+    # record, 56 the table's inputs (the latch's third its held value,
+    # starting 'U').
+    for k, (n, line, _, inputs) in enumerate(PLAIN):
+        pm.init_process(u, 40 + 4 * k, 64, "plain_" + n, line, True)
+        e("        STORE1 m1[edi+58], #%d" % SL["U"])
+        for s_ in inputs:
+            if s_ in sig:
+                pm.sensitize(u, sig[s_])
+        pm.create_driver(u, sig[n], 0, SL["U"])
     for i, n in enumerate(names[3:]):
         pm.init_process(u, 100 + 4 * i, 16, "reporter_" + n, 60 + i, False)
     e("        RETURN")
@@ -136,6 +165,46 @@ def vital_mixed():
                 pm.drive_scalar(u, sig[n], "m4[edi+%d]" % (4 * i), "#%d" % SL[v], "%dns" % t, "#1", "0ns")
 
     pm.once(u, 20, "stimulus: the inputs' transport waveforms", stimulus)
+
+    def plain(n, line, inputs):
+        def body():
+            e("        LINE #%d" % line)
+            t = []
+            for k, s_ in enumerate(inputs):
+                t.append("t%d" % (k + 1))
+                e("        %s %s, %s" % (("LOADVAL1", t[-1], sig[s_].val) if s_ in sig
+                                         else ("ADD", t[-1], "m1[edi+%d], #0" % (56 + k))))
+                e("        STORE1 m1[edi+%d], %s" % (56 + k, t[-1]))
+            td, data = truth[n]
+            for word in (td, data, in3, "&[edi+56]", "#0"):
+                e("        C_PARAM " + word)
+            e("        C_CALL @VitalTruthTable_scalar, t4")
+            # No row matched ('X') and an input is 'U': 'U', that is 'X' - 1.
+            e("        EQ t5, t1/l, #%d" % SL["U"])
+            e("        EQ t6, t2/l, #%d" % SL["U"])
+            e("        EQ t7, t3/l, #%d" % SL["U"])
+            e("        OR t8, t5/l, t6/l")
+            e("        OR t9, t8/l, t7/l")
+            e("        EQ t10, t4, #%d" % SL["X"])
+            e("        AND t11, t10/l, t9/l")
+            e("        SUB t12, t4/l, t11/l")
+            if "q" in inputs:
+                e("        STORE1 m1[edi+58], t12")
+            e("        STORE8 m8[edi+24], 0ns")
+            e("        STORE1 m1[edi+32], #1")
+            for k, ns in enumerate(DELAYS):
+                e("        STORE8 m8[edi+%d], %dns" % (40 + 8 * k, ns))
+            td, chars = string(n)
+            for word in ("m4[edi+0]", "&[edi+4]", td, chars, "t12/l", paths_td, "&[edi+24]", d2, delays,
+                         "#0                       ; OnEvent", "#1", "#1", "#1                       ; warning",
+                         "#0"):
+                e("        C_PARAM " + word)
+            e("        C_CALL_PROC @VitalPathDelay01")
+        return body
+
+    for k, (n, line, _, inputs) in enumerate(PLAIN):
+        pm.concurrent(u, 40 + 4 * k, "plain_%s: VitalTruthTable over (%s), the 'U' rule, VitalPathDelay01"
+                      % (n, ", ".join(inputs)), plain(n, line, inputs))
     for i, n in enumerate(names[3:]):
         pm.reporter(u, 100 + 4 * i, sig[n], n, 60 + i)
     return lines + u.lines()
@@ -146,7 +215,7 @@ def vhdl_rows(rows):
 
 
 def ieee_twin():
-    outs = [c[0] for c in MUXES + LATCHES]
+    outs = [c[0] for c in MUXES + LATCHES + PLAIN]
     out = ["-- Written by make_vital_mixed.py: do not edit by hand.",
            "-- The twin of vital_mixed.s over the IEEE VITAL packages.",
            "library ieee;",
@@ -175,7 +244,7 @@ def ieee_twin():
            "begin"]
     for n, _, wave in INPUTS:
         out.append("  %s <= transport %s;" % (n, ", ".join("'%s' after %d ns" % (v, t) for t, v in wave)))
-    for n, _, _, _ in MUXES:
+    for n, _, _, _ in MUXES + PLAIN[:1]:
         out += ["  p_%s : process (a, b, s)" % n,
                 "    variable gd : VitalGlitchDataType;",
                 "  begin",
@@ -183,7 +252,7 @@ def ieee_twin():
                 "                     (0 => (0 ns, (%d ns, %d ns), TRUE)), (%d ns, %d ns)," % (DELAYS + DELAYS),
                 "                     OnEvent, TRUE, TRUE, WARNING);",
                 "  end process;"]
-    for n, _, _, _ in LATCHES:
+    for n, _, _, _ in LATCHES + PLAIN[1:]:
         out += ["  p_%s : process (a, s)" % n,
                 "    variable gd : VitalGlitchDataType;",
                 "    variable q : std_ulogic := 'U';",

@@ -85,363 +85,588 @@ STATIC_LABEL L1006        ; selection table of the latch (a, s, q)
 .word 43
 .word 23
 .word 21
-STATIC_LABEL L1007        ; descriptor slot slot_b
+STATIC_LABEL L1007        ; descriptor of three inputs
+.word 65537
+.word 3
 .word 0
-STATIC_LABEL L1008        ; descriptor slot slot_k
 .word 0
-STATIC_LABEL L1009        ; descriptor slot slot_l
+.word 2
 .word 0
-STATIC_LABEL L1010        ; descriptor slot slot_x
+.word 2
 .word 0
-STATIC_LABEL L1012        ; object descriptor of a
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1008        ; VitalPathType01 element
+.word 65538
+.word 32
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1009        ; descriptor of one path
+.word 65537
+.word 32
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1008
+STATIC_LABEL L1010        ; truth table row descriptor of xp
+.word 65537
+.word 4
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1011        ; truth table descriptor of xp
+.word 65537
+.word 24
+.word 0
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1010
+STATIC_LABEL L1012        ; truth table of xp
+.word 303174418
+.word 286397201
+.word 303108627
+.word 286331155
+.word 303043090
+.word 286265617
+STATIC_LABEL L1013        ; truth table row descriptor of lp
+.word 65537
+.word 4
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1014        ; truth table descriptor of lp
+.word 65537
+.word 24
+.word 0
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1013
+STATIC_LABEL L1015        ; truth table of lp
+.word 303239698
+.word 286462481
+.word 303173907
+.word 286331155
+.word 303173650
+.word 286330897
+STATIC_LABEL L1016        ; descriptor slot slot_b
+.word 0
+STATIC_LABEL L1017        ; descriptor slot slot_k
+.word 0
+STATIC_LABEL L1018        ; descriptor slot slot_l
+.word 0
+STATIC_LABEL L1019        ; descriptor slot slot_x
+.word 0
+STATIC_LABEL L1021        ; object descriptor of a
 .word 1100
 .word 0
 .word 10
-STATIC_DATA L1011
+STATIC_DATA L1020
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1013        ; initial value of a
+STATIC_LABEL L1022        ; initial value of a
 .word 2
-STATIC_LABEL L1014        ; value record of a
+STATIC_LABEL L1023        ; value record of a
 .word 0
-STATIC_DATA L1013
-STATIC_LABEL L1016        ; object descriptor of b
+STATIC_DATA L1022
+STATIC_LABEL L1025        ; object descriptor of b
 .word 1100
 .word 0
 .word 11
-STATIC_DATA L1015
+STATIC_DATA L1024
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1017        ; initial value of b
+STATIC_LABEL L1026        ; initial value of b
 .word 2
-STATIC_LABEL L1018        ; value record of b
+STATIC_LABEL L1027        ; value record of b
 .word 0
-STATIC_DATA L1017
-STATIC_LABEL L1020        ; object descriptor of s
+STATIC_DATA L1026
+STATIC_LABEL L1029        ; object descriptor of s
 .word 1100
 .word 0
 .word 12
-STATIC_DATA L1019
+STATIC_DATA L1028
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1021        ; initial value of s
+STATIC_LABEL L1030        ; initial value of s
 .word 2
-STATIC_LABEL L1022        ; value record of s
+STATIC_LABEL L1031        ; value record of s
 .word 0
-STATIC_DATA L1021
-STATIC_LABEL L1024        ; object descriptor of xa
+STATIC_DATA L1030
+STATIC_LABEL L1033        ; object descriptor of xa
 .word 1100
 .word 0
 .word 20
-STATIC_DATA L1023
+STATIC_DATA L1032
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1025        ; initial value of xa
+STATIC_LABEL L1034        ; initial value of xa
 .word 0
-STATIC_LABEL L1026        ; value record of xa
+STATIC_LABEL L1035        ; value record of xa
 .word 0
-STATIC_DATA L1025
-STATIC_LABEL L1028        ; object descriptor of xc
+STATIC_DATA L1034
+STATIC_LABEL L1037        ; object descriptor of xc
 .word 1100
 .word 0
 .word 21
-STATIC_DATA L1027
+STATIC_DATA L1036
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1029        ; initial value of xc
+STATIC_LABEL L1038        ; initial value of xc
 .word 0
-STATIC_LABEL L1030        ; value record of xc
+STATIC_LABEL L1039        ; value record of xc
 .word 0
-STATIC_DATA L1029
-STATIC_LABEL L1032        ; object descriptor of xb
+STATIC_DATA L1038
+STATIC_LABEL L1041        ; object descriptor of xb
 .word 1100
 .word 0
 .word 22
-STATIC_DATA L1031
+STATIC_DATA L1040
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1033        ; initial value of xb
+STATIC_LABEL L1042        ; initial value of xb
 .word 0
-STATIC_LABEL L1034        ; value record of xb
+STATIC_LABEL L1043        ; value record of xb
 .word 0
-STATIC_DATA L1033
-STATIC_LABEL L1036        ; object descriptor of la
+STATIC_DATA L1042
+STATIC_LABEL L1045        ; object descriptor of la
 .word 1100
 .word 0
 .word 23
-STATIC_DATA L1035
+STATIC_DATA L1044
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1037        ; initial value of la
+STATIC_LABEL L1046        ; initial value of la
 .word 0
-STATIC_LABEL L1038        ; value record of la
+STATIC_LABEL L1047        ; value record of la
 .word 0
-STATIC_DATA L1037
-STATIC_LABEL L1040        ; object descriptor of lb
+STATIC_DATA L1046
+STATIC_LABEL L1049        ; object descriptor of lb
 .word 1100
 .word 0
 .word 24
-STATIC_DATA L1039
+STATIC_DATA L1048
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1041        ; initial value of lb
+STATIC_LABEL L1050        ; initial value of lb
 .word 0
-STATIC_LABEL L1042        ; value record of lb
+STATIC_LABEL L1051        ; value record of lb
 .word 0
-STATIC_DATA L1041
-STATIC_LABEL L1044        ; STRING descriptor of "xa"
-.word 65537
-.word 2
-.word 1
+STATIC_DATA L1050
+STATIC_LABEL L1053        ; object descriptor of xp
+.word 1100
 .word 0
-.word 2
-.word 0
-.word 2
-.word 0
-.word 1
+.word 25
+STATIC_DATA L1052
 .word 0
 .word 0
-STATIC_DATA L1001
-STATIC_LABEL L1045        ; STRING descriptor of "xc"
-.word 65537
-.word 2
-.word 1
 .word 0
-.word 2
+STATIC_LABEL L1054        ; initial value of xp
 .word 0
-.word 2
+STATIC_LABEL L1055        ; value record of xp
 .word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1046        ; STRING descriptor of "xb"
-.word 65537
-.word 2
-.word 1
-.word 0
-.word 2
-.word 0
-.word 2
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1047        ; STRING descriptor of "la"
-.word 65537
-.word 2
-.word 1
-.word 0
-.word 2
-.word 0
-.word 2
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1048        ; STRING descriptor of "lb"
-.word 65537
-.word 2
-.word 1
-.word 0
-.word 2
-.word 0
-.word 2
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1063        ; report texts of xa
 STATIC_DATA L1054
-STATIC_DATA L1055
+STATIC_LABEL L1057        ; object descriptor of lp
+.word 1100
+.word 0
+.word 26
 STATIC_DATA L1056
-STATIC_DATA L1057
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1058        ; initial value of lp
+.word 0
+STATIC_LABEL L1059        ; value record of lp
+.word 0
 STATIC_DATA L1058
-STATIC_DATA L1059
-STATIC_DATA L1060
-STATIC_DATA L1061
-STATIC_DATA L1062
-STATIC_LABEL L1073        ; report texts of xc
-STATIC_DATA L1064
-STATIC_DATA L1065
-STATIC_DATA L1066
-STATIC_DATA L1067
-STATIC_DATA L1068
-STATIC_DATA L1069
-STATIC_DATA L1070
-STATIC_DATA L1071
-STATIC_DATA L1072
-STATIC_LABEL L1083        ; report texts of xb
-STATIC_DATA L1074
-STATIC_DATA L1075
-STATIC_DATA L1076
+STATIC_LABEL L1061        ; STRING descriptor of "xa"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1062        ; STRING descriptor of "xc"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1063        ; STRING descriptor of "xb"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1064        ; STRING descriptor of "la"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1065        ; STRING descriptor of "lb"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1075        ; STRING descriptor of "xp"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1076        ; STRING descriptor of "lp"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1086        ; report texts of xa
 STATIC_DATA L1077
 STATIC_DATA L1078
 STATIC_DATA L1079
 STATIC_DATA L1080
 STATIC_DATA L1081
 STATIC_DATA L1082
-STATIC_LABEL L1093        ; report texts of la
+STATIC_DATA L1083
 STATIC_DATA L1084
 STATIC_DATA L1085
-STATIC_DATA L1086
+STATIC_LABEL L1096        ; report texts of xc
 STATIC_DATA L1087
 STATIC_DATA L1088
 STATIC_DATA L1089
 STATIC_DATA L1090
 STATIC_DATA L1091
 STATIC_DATA L1092
-STATIC_LABEL L1103        ; report texts of lb
+STATIC_DATA L1093
 STATIC_DATA L1094
 STATIC_DATA L1095
-STATIC_DATA L1096
+STATIC_LABEL L1106        ; report texts of xb
 STATIC_DATA L1097
 STATIC_DATA L1098
 STATIC_DATA L1099
 STATIC_DATA L1100
 STATIC_DATA L1101
 STATIC_DATA L1102
+STATIC_DATA L1103
+STATIC_DATA L1104
+STATIC_DATA L1105
+STATIC_LABEL L1116        ; report texts of la
+STATIC_DATA L1107
+STATIC_DATA L1108
+STATIC_DATA L1109
+STATIC_DATA L1110
+STATIC_DATA L1111
+STATIC_DATA L1112
+STATIC_DATA L1113
+STATIC_DATA L1114
+STATIC_DATA L1115
+STATIC_LABEL L1126        ; report texts of lb
+STATIC_DATA L1117
+STATIC_DATA L1118
+STATIC_DATA L1119
+STATIC_DATA L1120
+STATIC_DATA L1121
+STATIC_DATA L1122
+STATIC_DATA L1123
+STATIC_DATA L1124
+STATIC_DATA L1125
+STATIC_LABEL L1136        ; report texts of xp
+STATIC_DATA L1127
+STATIC_DATA L1128
+STATIC_DATA L1129
+STATIC_DATA L1130
+STATIC_DATA L1131
+STATIC_DATA L1132
+STATIC_DATA L1133
+STATIC_DATA L1134
+STATIC_DATA L1135
+STATIC_LABEL L1146        ; report texts of lp
+STATIC_DATA L1137
+STATIC_DATA L1138
+STATIC_DATA L1139
+STATIC_DATA L1140
+STATIC_DATA L1141
+STATIC_DATA L1142
+STATIC_DATA L1143
+STATIC_DATA L1144
+STATIC_DATA L1145
 
-STATIC_LABEL L1011
+STATIC_LABEL L1020
 .asciz "a"
-STATIC_LABEL L1015
+STATIC_LABEL L1024
 .asciz "b"
-STATIC_LABEL L1019
+STATIC_LABEL L1028
 .asciz "s"
-STATIC_LABEL L1023
+STATIC_LABEL L1032
 .asciz "xa"
-STATIC_LABEL L1027
+STATIC_LABEL L1036
 .asciz "xc"
-STATIC_LABEL L1031
+STATIC_LABEL L1040
 .asciz "xb"
-STATIC_LABEL L1035
+STATIC_LABEL L1044
 .asciz "la"
-STATIC_LABEL L1039
+STATIC_LABEL L1048
 .asciz "lb"
-STATIC_LABEL L1043
-.asciz "stimulus"
-STATIC_LABEL L1049
-.asciz "reporter_xa"
-STATIC_LABEL L1050
-.asciz "reporter_xc"
-STATIC_LABEL L1051
-.asciz "reporter_xb"
 STATIC_LABEL L1052
-.asciz "reporter_la"
-STATIC_LABEL L1053
-.asciz "reporter_lb"
-STATIC_LABEL L1054
-.asciz "xa=U"
-STATIC_LABEL L1055
-.asciz "xa=X"
+.asciz "xp"
 STATIC_LABEL L1056
-.asciz "xa=0"
-STATIC_LABEL L1057
-.asciz "xa=1"
-STATIC_LABEL L1058
-.asciz "xa=Z"
-STATIC_LABEL L1059
-.asciz "xa=W"
+.asciz "lp"
 STATIC_LABEL L1060
-.asciz "xa=L"
-STATIC_LABEL L1061
-.asciz "xa=H"
-STATIC_LABEL L1062
-.asciz "xa=-"
-STATIC_LABEL L1064
-.asciz "xc=U"
-STATIC_LABEL L1065
-.asciz "xc=X"
+.asciz "stimulus"
 STATIC_LABEL L1066
-.asciz "xc=0"
+.asciz "plain_xp"
 STATIC_LABEL L1067
-.asciz "xc=1"
+.asciz "plain_lp"
 STATIC_LABEL L1068
-.asciz "xc=Z"
+.asciz "reporter_xa"
 STATIC_LABEL L1069
-.asciz "xc=W"
+.asciz "reporter_xc"
 STATIC_LABEL L1070
-.asciz "xc=L"
+.asciz "reporter_xb"
 STATIC_LABEL L1071
-.asciz "xc=H"
+.asciz "reporter_la"
 STATIC_LABEL L1072
-.asciz "xc=-"
+.asciz "reporter_lb"
+STATIC_LABEL L1073
+.asciz "reporter_xp"
 STATIC_LABEL L1074
-.asciz "xb=U"
-STATIC_LABEL L1075
-.asciz "xb=X"
-STATIC_LABEL L1076
-.asciz "xb=0"
+.asciz "reporter_lp"
 STATIC_LABEL L1077
-.asciz "xb=1"
+.asciz "xa=U"
 STATIC_LABEL L1078
-.asciz "xb=Z"
+.asciz "xa=X"
 STATIC_LABEL L1079
-.asciz "xb=W"
+.asciz "xa=0"
 STATIC_LABEL L1080
-.asciz "xb=L"
+.asciz "xa=1"
 STATIC_LABEL L1081
-.asciz "xb=H"
+.asciz "xa=Z"
 STATIC_LABEL L1082
-.asciz "xb=-"
+.asciz "xa=W"
+STATIC_LABEL L1083
+.asciz "xa=L"
 STATIC_LABEL L1084
-.asciz "la=U"
+.asciz "xa=H"
 STATIC_LABEL L1085
-.asciz "la=X"
-STATIC_LABEL L1086
-.asciz "la=0"
+.asciz "xa=-"
 STATIC_LABEL L1087
-.asciz "la=1"
+.asciz "xc=U"
 STATIC_LABEL L1088
-.asciz "la=Z"
+.asciz "xc=X"
 STATIC_LABEL L1089
-.asciz "la=W"
+.asciz "xc=0"
 STATIC_LABEL L1090
-.asciz "la=L"
+.asciz "xc=1"
 STATIC_LABEL L1091
-.asciz "la=H"
+.asciz "xc=Z"
 STATIC_LABEL L1092
-.asciz "la=-"
+.asciz "xc=W"
+STATIC_LABEL L1093
+.asciz "xc=L"
 STATIC_LABEL L1094
-.asciz "lb=U"
+.asciz "xc=H"
 STATIC_LABEL L1095
-.asciz "lb=X"
-STATIC_LABEL L1096
-.asciz "lb=0"
+.asciz "xc=-"
 STATIC_LABEL L1097
-.asciz "lb=1"
+.asciz "xb=U"
 STATIC_LABEL L1098
-.asciz "lb=Z"
+.asciz "xb=X"
 STATIC_LABEL L1099
-.asciz "lb=W"
+.asciz "xb=0"
 STATIC_LABEL L1100
-.asciz "lb=L"
+.asciz "xb=1"
 STATIC_LABEL L1101
-.asciz "lb=H"
+.asciz "xb=Z"
 STATIC_LABEL L1102
+.asciz "xb=W"
+STATIC_LABEL L1103
+.asciz "xb=L"
+STATIC_LABEL L1104
+.asciz "xb=H"
+STATIC_LABEL L1105
+.asciz "xb=-"
+STATIC_LABEL L1107
+.asciz "la=U"
+STATIC_LABEL L1108
+.asciz "la=X"
+STATIC_LABEL L1109
+.asciz "la=0"
+STATIC_LABEL L1110
+.asciz "la=1"
+STATIC_LABEL L1111
+.asciz "la=Z"
+STATIC_LABEL L1112
+.asciz "la=W"
+STATIC_LABEL L1113
+.asciz "la=L"
+STATIC_LABEL L1114
+.asciz "la=H"
+STATIC_LABEL L1115
+.asciz "la=-"
+STATIC_LABEL L1117
+.asciz "lb=U"
+STATIC_LABEL L1118
+.asciz "lb=X"
+STATIC_LABEL L1119
+.asciz "lb=0"
+STATIC_LABEL L1120
+.asciz "lb=1"
+STATIC_LABEL L1121
+.asciz "lb=Z"
+STATIC_LABEL L1122
+.asciz "lb=W"
+STATIC_LABEL L1123
+.asciz "lb=L"
+STATIC_LABEL L1124
+.asciz "lb=H"
+STATIC_LABEL L1125
 .asciz "lb=-"
+STATIC_LABEL L1127
+.asciz "xp=U"
+STATIC_LABEL L1128
+.asciz "xp=X"
+STATIC_LABEL L1129
+.asciz "xp=0"
+STATIC_LABEL L1130
+.asciz "xp=1"
+STATIC_LABEL L1131
+.asciz "xp=Z"
+STATIC_LABEL L1132
+.asciz "xp=W"
+STATIC_LABEL L1133
+.asciz "xp=L"
+STATIC_LABEL L1134
+.asciz "xp=H"
+STATIC_LABEL L1135
+.asciz "xp=-"
+STATIC_LABEL L1137
+.asciz "lp=U"
+STATIC_LABEL L1138
+.asciz "lp=X"
+STATIC_LABEL L1139
+.asciz "lp=0"
+STATIC_LABEL L1140
+.asciz "lp=1"
+STATIC_LABEL L1141
+.asciz "lp=Z"
+STATIC_LABEL L1142
+.asciz "lp=W"
+STATIC_LABEL L1143
+.asciz "lp=L"
+STATIC_LABEL L1144
+.asciz "lp=H"
+STATIC_LABEL L1145
+.asciz "lp=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
 L3:
         SIM_ENTRY
-        C_PARAM #160
+        C_PARAM #200
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
         LINE #10
-        C_PARAM L1012
-        C_PARAM L1014
+        C_PARAM L1021
+        C_PARAM L1023
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -456,8 +681,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+16], t5/l
         LINE #11
-        C_PARAM L1016
-        C_PARAM L1018
+        C_PARAM L1025
+        C_PARAM L1027
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -472,8 +697,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+36], t5/l
         LINE #12
-        C_PARAM L1020
-        C_PARAM L1022
+        C_PARAM L1029
+        C_PARAM L1031
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -488,8 +713,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+56], t5/l
         LINE #20
-        C_PARAM L1024
-        C_PARAM L1026
+        C_PARAM L1033
+        C_PARAM L1035
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -504,8 +729,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+76], t5/l
         LINE #21
-        C_PARAM L1028
-        C_PARAM L1030
+        C_PARAM L1037
+        C_PARAM L1039
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -520,8 +745,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+96], t5/l
         LINE #22
-        C_PARAM L1032
-        C_PARAM L1034
+        C_PARAM L1041
+        C_PARAM L1043
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -536,8 +761,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+116], t5/l
         LINE #23
-        C_PARAM L1036
-        C_PARAM L1038
+        C_PARAM L1045
+        C_PARAM L1047
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -552,8 +777,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+136], t5/l
         LINE #24
-        C_PARAM L1040
-        C_PARAM L1042
+        C_PARAM L1049
+        C_PARAM L1051
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -567,10 +792,42 @@ L3:
         STORE4 m4[esi+152], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+156], t5/l
+        LINE #25
+        C_PARAM L1053
+        C_PARAM L1055
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+160], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+164], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+168], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+172], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+176], t5/l
+        LINE #26
+        C_PARAM L1057
+        C_PARAM L1059
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+180], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+184], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+188], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+192], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+196], t5/l
         LINE #15
         C_PARAM L20
         C_PARAM #28
-        C_PARAM L1043
+        C_PARAM L1060
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -593,7 +850,7 @@ L3:
         LINE #20
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1010
+        C_PARAM L1019
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -627,8 +884,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+60]
         C_PARAM #0
-        C_PARAM L1044
-        C_PARAM L1023
+        C_PARAM L1061
+        C_PARAM L1032
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -645,7 +902,7 @@ L3:
         LINE #21
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1010
+        C_PARAM L1019
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -679,8 +936,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+80]
         C_PARAM #0
-        C_PARAM L1045
-        C_PARAM L1027
+        C_PARAM L1062
+        C_PARAM L1036
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -697,7 +954,7 @@ L3:
         LINE #22
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1007
+        C_PARAM L1016
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -731,8 +988,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+100]
         C_PARAM #0
-        C_PARAM L1046
-        C_PARAM L1031
+        C_PARAM L1063
+        C_PARAM L1040
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -749,7 +1006,7 @@ L3:
         LINE #23
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1009
+        C_PARAM L1018
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -781,8 +1038,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+120]
         C_PARAM #0
-        C_PARAM L1047
-        C_PARAM L1035
+        C_PARAM L1064
+        C_PARAM L1044
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -799,7 +1056,7 @@ L3:
         LINE #24
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1008
+        C_PARAM L1017
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -831,8 +1088,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+140]
         C_PARAM #0
+        C_PARAM L1065
         C_PARAM L1048
-        C_PARAM L1039
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -846,10 +1103,53 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalPathDelay
         C_CALL_PROC @initVitalDone
+        LINE #25
+        C_PARAM L40
+        C_PARAM #64
+        C_PARAM L1066
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        STORE1 m1[edi+58], #0
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+160]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #26
+        C_PARAM L44
+        C_PARAM #64
+        C_PARAM L1067
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        STORE1 m1[edi+58], #0
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+180]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
         LINE #60
         C_PARAM L100
         C_PARAM #16
-        C_PARAM L1049
+        C_PARAM L1068
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -857,7 +1157,7 @@ L3:
         LINE #61
         C_PARAM L104
         C_PARAM #16
-        C_PARAM L1050
+        C_PARAM L1069
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -865,7 +1165,7 @@ L3:
         LINE #62
         C_PARAM L108
         C_PARAM #16
-        C_PARAM L1051
+        C_PARAM L1070
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -873,7 +1173,7 @@ L3:
         LINE #63
         C_PARAM L112
         C_PARAM #16
-        C_PARAM L1052
+        C_PARAM L1071
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -881,7 +1181,23 @@ L3:
         LINE #64
         C_PARAM L116
         C_PARAM #16
-        C_PARAM L1053
+        C_PARAM L1072
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #65
+        C_PARAM L120
+        C_PARAM #16
+        C_PARAM L1073
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #66
+        C_PARAM L124
+        C_PARAM #16
+        C_PARAM L1074
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1063,6 +1379,107 @@ L22:
         JUMP L21
         RETURN
 
+; plain_xp: VitalTruthTable over (a, b, s), the 'U' rule, VitalPathDelay01
+L40:
+        SIM_ENTRY
+L42:
+        LINE #25
+        LOADVAL1 t1, m4[esi+4]
+        STORE1 m1[edi+56], t1
+        LOADVAL1 t2, m4[esi+24]
+        STORE1 m1[edi+57], t2
+        LOADVAL1 t3, m4[esi+44]
+        STORE1 m1[edi+58], t3
+        C_PARAM L1011
+        C_PARAM L1012
+        C_PARAM L1007
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_CALL @VitalTruthTable_scalar, t4
+        EQ t5, t1/l, #0
+        EQ t6, t2/l, #0
+        EQ t7, t3/l, #0
+        OR t8, t5/l, t6/l
+        OR t9, t8/l, t7/l
+        EQ t10, t4, #1
+        AND t11, t10/l, t9/l
+        SUB t12, t4/l, t11/l
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 3ns
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1075
+        C_PARAM L1052
+        C_PARAM t12/l
+        C_PARAM L1009
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L41
+L41:
+        SIM_REENTRY
+        JUMP L42
+        RETURN
+
+; plain_lp: VitalTruthTable over (a, s, q), the 'U' rule, VitalPathDelay01
+L44:
+        SIM_ENTRY
+L46:
+        LINE #26
+        LOADVAL1 t1, m4[esi+4]
+        STORE1 m1[edi+56], t1
+        LOADVAL1 t2, m4[esi+44]
+        STORE1 m1[edi+57], t2
+        ADD t3, m1[edi+58], #0
+        STORE1 m1[edi+58], t3
+        C_PARAM L1014
+        C_PARAM L1015
+        C_PARAM L1007
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_CALL @VitalTruthTable_scalar, t4
+        EQ t5, t1/l, #0
+        EQ t6, t2/l, #0
+        EQ t7, t3/l, #0
+        OR t8, t5/l, t6/l
+        OR t9, t8/l, t7/l
+        EQ t10, t4, #1
+        AND t11, t10/l, t9/l
+        SUB t12, t4/l, t11/l
+        STORE1 m1[edi+58], t12
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 3ns
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1076
+        C_PARAM L1056
+        C_PARAM t12/l
+        C_PARAM L1009
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L45
+L45:
+        SIM_REENTRY
+        JUMP L46
+        RETURN
+
 ; wait on xa; report "xa=" & image(xa)
 L100:
         SIM_ENTRY
@@ -1078,7 +1495,7 @@ L101:
         LOADVAL1 t1, m4[esi+64]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1063, t40/l
+        LOADINDX_4 t41, L1086, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1100,7 +1517,7 @@ L105:
         LOADVAL1 t1, m4[esi+84]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1073, t40/l
+        LOADINDX_4 t41, L1096, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1122,7 +1539,7 @@ L109:
         LOADVAL1 t1, m4[esi+104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1083, t40/l
+        LOADINDX_4 t41, L1106, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1144,7 +1561,7 @@ L113:
         LOADVAL1 t1, m4[esi+124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1093, t40/l
+        LOADINDX_4 t41, L1116, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1166,9 +1583,53 @@ L117:
         LOADVAL1 t1, m4[esi+144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1103, t40/l
+        LOADINDX_4 t41, L1126, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L118
+        RETURN
+
+; wait on xp; report "xp=" & image(xp)
+L120:
+        SIM_ENTRY
+L122:
+        LINE #65
+        C_PARAM m4[esi+160]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L121
+L121:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+164]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1136, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L122
+        RETURN
+
+; wait on lp; report "lp=" & image(lp)
+L124:
+        SIM_ENTRY
+L126:
+        LINE #66
+        C_PARAM m4[esi+180]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L125
+L125:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+184]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1146, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L126
         RETURN

@@ -6,7 +6,7 @@ use ieee.vital_timing.all;
 entity vital_paths is end;
 architecture tb of vital_paths is
   signal a, c : std_logic := '0';
-  signal ea, eb, ga, gb, ca, cb, xa, xb, fa, fb : std_logic := 'U';
+  signal ea, eb, ga, gb, ca, cb, xa, xb, fa, fb, ep, gp, cp : std_logic := 'U';
 begin
   a <= transport '1' after 10 ns, '0' after 20 ns, '1' after 30 ns, '0' after 40 ns, 'H' after 50 ns, 'L' after 60 ns, '1' after 70 ns, '0' after 80 ns, 'X' after 90 ns, '1' after 100 ns, '0' after 110 ns;
   c <= transport '1' after 10 ns, '0' after 25 ns, '1' after 30 ns, 'H' after 35 ns, 'L' after 50 ns, '1' after 55 ns, '0' after 70 ns, 'X' after 75 ns, '1' after 90 ns, '0' after 100 ns, '1' after 105 ns;
@@ -102,4 +102,32 @@ begin
                      OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
   end process;
   r_fb : process (fb) begin if now > 0 ns then report "fb=" & std_logic'image(fb)(2); end if; end process;
+  p_ep : process (a, c)
+    variable gd : VitalGlitchDataType;
+    variable rose : boolean := false;
+  begin
+    VitalPathDelay01(ep, gd, "ep", To_UX01(a),
+                     (0 => (a'last_event, (2 ns, 3 ns), c'event)), (7 ns, 9 ns),
+                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
+  end process;
+  r_ep : process (ep) begin if now > 0 ns then report "ep=" & std_logic'image(ep)(2); end if; end process;
+  p_gp : process (a, c)
+    variable gd : VitalGlitchDataType;
+    variable rose : boolean := false;
+  begin
+    if c'event then rose := To_X01(c'last_value) = '0' and To_X01(c) = '1'; end if;
+    VitalPathDelay01(gp, gd, "gp", To_UX01(a),
+                     (0 => (a'last_event, (2 ns, 3 ns), rose)), (7 ns, 9 ns),
+                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
+  end process;
+  r_gp : process (gp) begin if now > 0 ns then report "gp=" & std_logic'image(gp)(2); end if; end process;
+  p_cp : process (a, c)
+    variable gd : VitalGlitchDataType;
+    variable rose : boolean := false;
+  begin
+    VitalPathDelay01(cp, gd, "cp", To_UX01(a),
+                     (0 => (a'last_event, (2 ns, 3 ns), c = '1')), (7 ns, 9 ns),
+                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
+  end process;
+  r_cp : process (cp) begin if now > 0 ns then report "cp=" & std_logic'image(cp)(2); end if; end process;
 end;

@@ -12,8 +12,12 @@
 #                    a compare path (c = '1': ca, cb), a path whose
 #                    condition is the expression c = '1' (initVitalExprPath:
 #                    xa, xb; initVitalFuncPath: fa, fb), each in table form
-#                    (the "a" cells) and in byte code (the "b" cells); a
-#                    reporter of every output
+#                    (the "a" cells) and in byte code (the "b" cells);
+#                    the same cells through the plain routines, a process
+#                    over a and c calling VitalPathDelay01 with the path's
+#                    condition written out: c'EVENT (ep), a rise of c by
+#                    its last value (gp), c = '1' (cp); a reporter of
+#                    every output
 #   ieee_twin.vhd    the twin over the IEEE VITAL packages: the conditions
 #                    written out in VHDL, VitalPathDelay01 with the default
 #                    delay taken when no path's condition holds
@@ -43,6 +47,8 @@ INPUTS = [
 CELLS = [("ea", 20, "event", 1), ("eb", 21, "event", 0), ("ga", 22, "edge", 1), ("gb", 23, "edge", 0),
          ("ca", 24, "compare", 1), ("cb", 25, "compare", 0), ("xa", 26, "expr", 1), ("xb", 27, "expr", 0),
          ("fa", 28, "func", 1), ("fb", 29, "func", 0)]
+# The plain cells: name, line, the condition they compute.
+PLAIN = [("ep", 30, "event"), ("gp", 31, "edge"), ("cp", 32, "compare")]
 DEFAULT = (7, 9)
 PATH = (2, 3)
 
@@ -61,9 +67,9 @@ def vital_paths():
              "; Architecture tb of vital_paths: outputs with event, edge and",
              "; compare paths and condition expressions in table and byte-code form."]
     pm.header(lines, "A vital_paths tb", 4601, source="vital_paths.vhd")
-    names = [n for n, _, _ in INPUTS] + [c[0] for c in CELLS]
+    names = [n for n, _, _ in INPUTS] + [c[0] for c in CELLS] + [p[0] for p in PLAIN]
     line_of = {n: line for n, line, _ in INPUTS}
-    line_of.update({c[0]: c[1] for c in CELLS})
+    line_of.update({c[0]: c[1] for c in CELLS + PLAIN})
     sig = {n: pm.Sig(n, "sl", 20 * i, line_of[n]) for i, n in enumerate(names)}
     enum = u.data("character element", [0x00010003, 1, 0, 0, 255, 0, 255, 0, 0, 0, 0, 0])
     time = u.data("time element", [0x00010009, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
@@ -75,6 +81,11 @@ def vital_paths():
     rising = [1 if x01(STD[i // 9]) == "0" and x01(STD[i % 9]) == "1" else 0 for i in range(81)]
     edge = u.data("edge table (rising)", [("bytes", rising)])
     c_high = u.data("expression: slot 2 = '1'", [("bytes", va.expression("s2 '1' = return"))])
+    ux01 = u.data("To_UX01 by value", [("bytes", [SL[{"Z": "X", "W": "X", "L": "0", "H": "1", "-": "X"}.get(v, v)]
+                                                  for v in STD])])
+    paths_td = u.data("descriptor of one path", [0x00010001, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                 u.data("VitalPathType01 element",
+                                                        [0x00010002, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])])
     strings = {}
 
     def string(text):
@@ -135,6 +146,13 @@ def vital_paths():
             e("        C_PARAM " + c_high)
             e("        C_CALL_PROC @%s" % ("initVitalExprPath" if kind == "expr" else "initVitalFuncPath"))
         e("        C_CALL_PROC @initVitalDone")
+    # The plain cells' frames: 0 the driver, 4 the glitch data, 24 the
+    # path record (InputChangeTime, PathCondition, PathDelay).
+    for k, (n, line, _) in enumerate(PLAIN):
+        pm.init_process(u, 40 + 4 * k, 64, "plain_" + n, line, True)
+        for s_ in "ac":
+            pm.sensitize(u, sig[s_])
+        pm.create_driver(u, sig[n], 0, SL["U"])
     for i, n in enumerate(names[2:]):
         pm.init_process(u, 100 + 4 * i, 16, "reporter_" + n, 60 + i, False)
     e("        RETURN")
@@ -146,13 +164,54 @@ def vital_paths():
                 pm.drive_scalar(u, sig[n], "m4[edi+%d]" % (4 * i), "#%d" % SL[v], "%dns" % t, "#1", "0ns")
 
     pm.once(u, 20, "stimulus: the inputs' transport waveforms", stimulus)
+
+    def plain(n, line, kind):
+        def body():
+            e("        LINE #%d" % line)
+            # InputChangeTime := a'LAST_EVENT
+            e("        C_PARAM " + sig["a"].rec)
+            e("        C_CALL @tick_last_event, t1/w")
+            e("        STORE8 m8[edi+24], t1/lw")
+            if kind == "event":
+                e("        C_PARAM " + sig["c"].rec)
+                e("        C_CALL @tick_event, t2")
+                e("        STORE1 m1[edi+32], t2/l")
+            elif kind == "edge":
+                # edge(c'LAST_VALUE, c): c's last event rose.
+                e("        C_PARAM " + sig["c"].rec)
+                e("        C_CALL @tick_last_value, t2")
+                e("        INT_SHIFT_LEFT t3, t2, #3")
+                e("        ADD t4, t3/l, t2/l")
+                e("        LOADVAL1 t5, " + sig["c"].val)
+                e("        ADD t6, t4/l, t5/l")
+                e("        LOADINDX_1 t7, %s, t6/l" % edge)
+                e("        STORE1 m1[edi+32], t7/l")
+            else:
+                e("        LOADVAL1 t2, " + sig["c"].val)
+                e("        EQ t3, t2/l, #%d" % SL["1"])
+                e("        STORE1 m1[edi+32], t3/l")
+            for k, ns in enumerate(PATH):
+                e("        STORE8 m8[edi+%d], %dns" % (40 + 8 * k, ns))
+            e("        LOADVAL1 t8, " + sig["a"].val)
+            e("        LOADINDX_1 t9, %s, t8/l" % ux01)
+            td, chars = string(n)
+            for word in ("m4[edi+0]", "&[edi+4]", td, chars, "t9/l", paths_td, "&[edi+24]", d2, default,
+                         "#0                       ; OnEvent", "#1", "#1", "#1                       ; warning",
+                         "#1                       ; IgnoreDefaultDelay"):
+                e("        C_PARAM " + word)
+            e("        C_CALL_PROC @VitalPathDelay01")
+        return body
+
+    for k, (n, line, kind) in enumerate(PLAIN):
+        pm.concurrent(u, 40 + 4 * k, "plain_%s: VitalPathDelay01(%s, To_UX01(a), the path from a while %s)"
+                      % (n, n, kind), plain(n, line, kind))
     for i, n in enumerate(names[2:]):
         pm.reporter(u, 100 + 4 * i, sig[n], n, 60 + i)
     return lines + u.lines()
 
 
 def ieee_twin():
-    outs = [c[0] for c in CELLS]
+    outs = [c[0] for c in CELLS] + [p[0] for p in PLAIN]
     out = ["-- Written by make_vital_paths.py: do not edit by hand.",
            "-- The twin of vital_paths.s over the IEEE VITAL packages.",
            "library ieee;",
@@ -172,7 +231,7 @@ def ieee_twin():
         "expr": "c = '1'",
         "func": "c = '1'",
     }
-    for n, _, kind, _ in CELLS:
+    for n, kind in [(c[0], c[2]) for c in CELLS] + [(p[0], p[2]) for p in PLAIN]:
         out += ["  p_%s : process (a, c)" % n,
                 "    variable gd : VitalGlitchDataType;",
                 "    variable rose : boolean := false;",

@@ -87,165 +87,234 @@ STATIC_LABEL L1006        ; edge table (rising)
 STATIC_LABEL L1007        ; expression: slot 2 = '1'
 .word 50397696
 .word 5640
-STATIC_LABEL L1009        ; object descriptor of a
+STATIC_LABEL L1008        ; To_UX01 by value
+.word 50462976
+.word 50462977
+.word 1
+STATIC_LABEL L1009        ; VitalPathType01 element
+.word 65538
+.word 32
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1010        ; descriptor of one path
+.word 65537
+.word 32
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1009
+STATIC_LABEL L1012        ; object descriptor of a
 .word 1100
 .word 0
 .word 10
-STATIC_DATA L1008
+STATIC_DATA L1011
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1010        ; initial value of a
+STATIC_LABEL L1013        ; initial value of a
 .word 2
-STATIC_LABEL L1011        ; value record of a
+STATIC_LABEL L1014        ; value record of a
 .word 0
-STATIC_DATA L1010
-STATIC_LABEL L1013        ; object descriptor of c
+STATIC_DATA L1013
+STATIC_LABEL L1016        ; object descriptor of c
 .word 1100
 .word 0
 .word 11
-STATIC_DATA L1012
+STATIC_DATA L1015
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1014        ; initial value of c
+STATIC_LABEL L1017        ; initial value of c
 .word 2
-STATIC_LABEL L1015        ; value record of c
+STATIC_LABEL L1018        ; value record of c
 .word 0
-STATIC_DATA L1014
-STATIC_LABEL L1017        ; object descriptor of ea
+STATIC_DATA L1017
+STATIC_LABEL L1020        ; object descriptor of ea
 .word 1100
 .word 0
 .word 20
-STATIC_DATA L1016
+STATIC_DATA L1019
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1018        ; initial value of ea
+STATIC_LABEL L1021        ; initial value of ea
 .word 0
-STATIC_LABEL L1019        ; value record of ea
+STATIC_LABEL L1022        ; value record of ea
 .word 0
-STATIC_DATA L1018
-STATIC_LABEL L1021        ; object descriptor of eb
+STATIC_DATA L1021
+STATIC_LABEL L1024        ; object descriptor of eb
 .word 1100
 .word 0
 .word 21
-STATIC_DATA L1020
+STATIC_DATA L1023
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1022        ; initial value of eb
+STATIC_LABEL L1025        ; initial value of eb
 .word 0
-STATIC_LABEL L1023        ; value record of eb
+STATIC_LABEL L1026        ; value record of eb
 .word 0
-STATIC_DATA L1022
-STATIC_LABEL L1025        ; object descriptor of ga
+STATIC_DATA L1025
+STATIC_LABEL L1028        ; object descriptor of ga
 .word 1100
 .word 0
 .word 22
-STATIC_DATA L1024
+STATIC_DATA L1027
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1026        ; initial value of ga
+STATIC_LABEL L1029        ; initial value of ga
 .word 0
-STATIC_LABEL L1027        ; value record of ga
+STATIC_LABEL L1030        ; value record of ga
 .word 0
-STATIC_DATA L1026
-STATIC_LABEL L1029        ; object descriptor of gb
+STATIC_DATA L1029
+STATIC_LABEL L1032        ; object descriptor of gb
 .word 1100
 .word 0
 .word 23
-STATIC_DATA L1028
+STATIC_DATA L1031
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1030        ; initial value of gb
+STATIC_LABEL L1033        ; initial value of gb
 .word 0
-STATIC_LABEL L1031        ; value record of gb
+STATIC_LABEL L1034        ; value record of gb
 .word 0
-STATIC_DATA L1030
-STATIC_LABEL L1033        ; object descriptor of ca
+STATIC_DATA L1033
+STATIC_LABEL L1036        ; object descriptor of ca
 .word 1100
 .word 0
 .word 24
-STATIC_DATA L1032
+STATIC_DATA L1035
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1034        ; initial value of ca
+STATIC_LABEL L1037        ; initial value of ca
 .word 0
-STATIC_LABEL L1035        ; value record of ca
+STATIC_LABEL L1038        ; value record of ca
 .word 0
-STATIC_DATA L1034
-STATIC_LABEL L1037        ; object descriptor of cb
+STATIC_DATA L1037
+STATIC_LABEL L1040        ; object descriptor of cb
 .word 1100
 .word 0
 .word 25
-STATIC_DATA L1036
+STATIC_DATA L1039
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1038        ; initial value of cb
+STATIC_LABEL L1041        ; initial value of cb
 .word 0
-STATIC_LABEL L1039        ; value record of cb
+STATIC_LABEL L1042        ; value record of cb
 .word 0
-STATIC_DATA L1038
-STATIC_LABEL L1041        ; object descriptor of xa
+STATIC_DATA L1041
+STATIC_LABEL L1044        ; object descriptor of xa
 .word 1100
 .word 0
 .word 26
-STATIC_DATA L1040
+STATIC_DATA L1043
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1042        ; initial value of xa
+STATIC_LABEL L1045        ; initial value of xa
 .word 0
-STATIC_LABEL L1043        ; value record of xa
+STATIC_LABEL L1046        ; value record of xa
 .word 0
-STATIC_DATA L1042
-STATIC_LABEL L1045        ; object descriptor of xb
+STATIC_DATA L1045
+STATIC_LABEL L1048        ; object descriptor of xb
 .word 1100
 .word 0
 .word 27
-STATIC_DATA L1044
+STATIC_DATA L1047
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1046        ; initial value of xb
+STATIC_LABEL L1049        ; initial value of xb
 .word 0
-STATIC_LABEL L1047        ; value record of xb
+STATIC_LABEL L1050        ; value record of xb
 .word 0
-STATIC_DATA L1046
-STATIC_LABEL L1049        ; object descriptor of fa
+STATIC_DATA L1049
+STATIC_LABEL L1052        ; object descriptor of fa
 .word 1100
 .word 0
 .word 28
-STATIC_DATA L1048
+STATIC_DATA L1051
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1050        ; initial value of fa
+STATIC_LABEL L1053        ; initial value of fa
 .word 0
-STATIC_LABEL L1051        ; value record of fa
+STATIC_LABEL L1054        ; value record of fa
 .word 0
-STATIC_DATA L1050
-STATIC_LABEL L1053        ; object descriptor of fb
+STATIC_DATA L1053
+STATIC_LABEL L1056        ; object descriptor of fb
 .word 1100
 .word 0
 .word 29
-STATIC_DATA L1052
+STATIC_DATA L1055
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1054        ; initial value of fb
+STATIC_LABEL L1057        ; initial value of fb
 .word 0
-STATIC_LABEL L1055        ; value record of fb
+STATIC_LABEL L1058        ; value record of fb
 .word 0
-STATIC_DATA L1054
-STATIC_LABEL L1057        ; descriptor slot of ea
+STATIC_DATA L1057
+STATIC_LABEL L1060        ; object descriptor of ep
+.word 1100
 .word 0
-STATIC_LABEL L1058        ; STRING descriptor of "ea"
+.word 30
+STATIC_DATA L1059
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1061        ; initial value of ep
+.word 0
+STATIC_LABEL L1062        ; value record of ep
+.word 0
+STATIC_DATA L1061
+STATIC_LABEL L1064        ; object descriptor of gp
+.word 1100
+.word 0
+.word 31
+STATIC_DATA L1063
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1065        ; initial value of gp
+.word 0
+STATIC_LABEL L1066        ; value record of gp
+.word 0
+STATIC_DATA L1065
+STATIC_LABEL L1068        ; object descriptor of cp
+.word 1100
+.word 0
+.word 32
+STATIC_DATA L1067
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1069        ; initial value of cp
+.word 0
+STATIC_LABEL L1070        ; value record of cp
+.word 0
+STATIC_DATA L1069
+STATIC_LABEL L1072        ; descriptor slot of ea
+.word 0
+STATIC_LABEL L1073        ; STRING descriptor of "ea"
 .word 65537
 .word 2
 .word 1
@@ -258,9 +327,9 @@ STATIC_LABEL L1058        ; STRING descriptor of "ea"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1059        ; descriptor slot of eb
+STATIC_LABEL L1074        ; descriptor slot of eb
 .word 0
-STATIC_LABEL L1060        ; STRING descriptor of "eb"
+STATIC_LABEL L1075        ; STRING descriptor of "eb"
 .word 65537
 .word 2
 .word 1
@@ -273,9 +342,9 @@ STATIC_LABEL L1060        ; STRING descriptor of "eb"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1061        ; descriptor slot of ga
+STATIC_LABEL L1076        ; descriptor slot of ga
 .word 0
-STATIC_LABEL L1062        ; STRING descriptor of "ga"
+STATIC_LABEL L1077        ; STRING descriptor of "ga"
 .word 65537
 .word 2
 .word 1
@@ -288,9 +357,9 @@ STATIC_LABEL L1062        ; STRING descriptor of "ga"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1063        ; descriptor slot of gb
+STATIC_LABEL L1078        ; descriptor slot of gb
 .word 0
-STATIC_LABEL L1064        ; STRING descriptor of "gb"
+STATIC_LABEL L1079        ; STRING descriptor of "gb"
 .word 65537
 .word 2
 .word 1
@@ -303,9 +372,9 @@ STATIC_LABEL L1064        ; STRING descriptor of "gb"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1065        ; descriptor slot of ca
+STATIC_LABEL L1080        ; descriptor slot of ca
 .word 0
-STATIC_LABEL L1066        ; STRING descriptor of "ca"
+STATIC_LABEL L1081        ; STRING descriptor of "ca"
 .word 65537
 .word 2
 .word 1
@@ -318,9 +387,9 @@ STATIC_LABEL L1066        ; STRING descriptor of "ca"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1067        ; descriptor slot of cb
+STATIC_LABEL L1082        ; descriptor slot of cb
 .word 0
-STATIC_LABEL L1068        ; STRING descriptor of "cb"
+STATIC_LABEL L1083        ; STRING descriptor of "cb"
 .word 65537
 .word 2
 .word 1
@@ -333,9 +402,9 @@ STATIC_LABEL L1068        ; STRING descriptor of "cb"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1069        ; descriptor slot of xa
+STATIC_LABEL L1084        ; descriptor slot of xa
 .word 0
-STATIC_LABEL L1070        ; STRING descriptor of "xa"
+STATIC_LABEL L1085        ; STRING descriptor of "xa"
 .word 65537
 .word 2
 .word 1
@@ -348,9 +417,9 @@ STATIC_LABEL L1070        ; STRING descriptor of "xa"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1071        ; descriptor slot of xb
+STATIC_LABEL L1086        ; descriptor slot of xb
 .word 0
-STATIC_LABEL L1072        ; STRING descriptor of "xb"
+STATIC_LABEL L1087        ; STRING descriptor of "xb"
 .word 65537
 .word 2
 .word 1
@@ -363,9 +432,9 @@ STATIC_LABEL L1072        ; STRING descriptor of "xb"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1073        ; descriptor slot of fa
+STATIC_LABEL L1088        ; descriptor slot of fa
 .word 0
-STATIC_LABEL L1074        ; STRING descriptor of "fa"
+STATIC_LABEL L1089        ; STRING descriptor of "fa"
 .word 65537
 .word 2
 .word 1
@@ -378,9 +447,9 @@ STATIC_LABEL L1074        ; STRING descriptor of "fa"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1075        ; descriptor slot of fb
+STATIC_LABEL L1090        ; descriptor slot of fb
 .word 0
-STATIC_LABEL L1076        ; STRING descriptor of "fb"
+STATIC_LABEL L1091        ; STRING descriptor of "fb"
 .word 65537
 .word 2
 .word 1
@@ -393,344 +462,485 @@ STATIC_LABEL L1076        ; STRING descriptor of "fb"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1096        ; report texts of ea
-STATIC_DATA L1087
-STATIC_DATA L1088
-STATIC_DATA L1089
-STATIC_DATA L1090
-STATIC_DATA L1091
-STATIC_DATA L1092
-STATIC_DATA L1093
-STATIC_DATA L1094
-STATIC_DATA L1095
-STATIC_LABEL L1106        ; report texts of eb
-STATIC_DATA L1097
-STATIC_DATA L1098
-STATIC_DATA L1099
-STATIC_DATA L1100
-STATIC_DATA L1101
-STATIC_DATA L1102
-STATIC_DATA L1103
-STATIC_DATA L1104
-STATIC_DATA L1105
-STATIC_LABEL L1116        ; report texts of ga
-STATIC_DATA L1107
-STATIC_DATA L1108
-STATIC_DATA L1109
-STATIC_DATA L1110
+STATIC_LABEL L1108        ; STRING descriptor of "ep"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1109        ; STRING descriptor of "gp"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1110        ; STRING descriptor of "cp"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1120        ; report texts of ea
 STATIC_DATA L1111
 STATIC_DATA L1112
 STATIC_DATA L1113
 STATIC_DATA L1114
 STATIC_DATA L1115
-STATIC_LABEL L1126        ; report texts of gb
+STATIC_DATA L1116
 STATIC_DATA L1117
 STATIC_DATA L1118
 STATIC_DATA L1119
-STATIC_DATA L1120
+STATIC_LABEL L1130        ; report texts of eb
 STATIC_DATA L1121
 STATIC_DATA L1122
 STATIC_DATA L1123
 STATIC_DATA L1124
 STATIC_DATA L1125
-STATIC_LABEL L1136        ; report texts of ca
+STATIC_DATA L1126
 STATIC_DATA L1127
 STATIC_DATA L1128
 STATIC_DATA L1129
-STATIC_DATA L1130
+STATIC_LABEL L1140        ; report texts of ga
 STATIC_DATA L1131
 STATIC_DATA L1132
 STATIC_DATA L1133
 STATIC_DATA L1134
 STATIC_DATA L1135
-STATIC_LABEL L1146        ; report texts of cb
+STATIC_DATA L1136
 STATIC_DATA L1137
 STATIC_DATA L1138
 STATIC_DATA L1139
-STATIC_DATA L1140
+STATIC_LABEL L1150        ; report texts of gb
 STATIC_DATA L1141
 STATIC_DATA L1142
 STATIC_DATA L1143
 STATIC_DATA L1144
 STATIC_DATA L1145
-STATIC_LABEL L1156        ; report texts of xa
+STATIC_DATA L1146
 STATIC_DATA L1147
 STATIC_DATA L1148
 STATIC_DATA L1149
-STATIC_DATA L1150
+STATIC_LABEL L1160        ; report texts of ca
 STATIC_DATA L1151
 STATIC_DATA L1152
 STATIC_DATA L1153
 STATIC_DATA L1154
 STATIC_DATA L1155
-STATIC_LABEL L1166        ; report texts of xb
+STATIC_DATA L1156
 STATIC_DATA L1157
 STATIC_DATA L1158
 STATIC_DATA L1159
-STATIC_DATA L1160
+STATIC_LABEL L1170        ; report texts of cb
 STATIC_DATA L1161
 STATIC_DATA L1162
 STATIC_DATA L1163
 STATIC_DATA L1164
 STATIC_DATA L1165
-STATIC_LABEL L1176        ; report texts of fa
+STATIC_DATA L1166
 STATIC_DATA L1167
 STATIC_DATA L1168
 STATIC_DATA L1169
-STATIC_DATA L1170
+STATIC_LABEL L1180        ; report texts of xa
 STATIC_DATA L1171
 STATIC_DATA L1172
 STATIC_DATA L1173
 STATIC_DATA L1174
 STATIC_DATA L1175
-STATIC_LABEL L1186        ; report texts of fb
+STATIC_DATA L1176
 STATIC_DATA L1177
 STATIC_DATA L1178
 STATIC_DATA L1179
-STATIC_DATA L1180
+STATIC_LABEL L1190        ; report texts of xb
 STATIC_DATA L1181
 STATIC_DATA L1182
 STATIC_DATA L1183
 STATIC_DATA L1184
 STATIC_DATA L1185
+STATIC_DATA L1186
+STATIC_DATA L1187
+STATIC_DATA L1188
+STATIC_DATA L1189
+STATIC_LABEL L1200        ; report texts of fa
+STATIC_DATA L1191
+STATIC_DATA L1192
+STATIC_DATA L1193
+STATIC_DATA L1194
+STATIC_DATA L1195
+STATIC_DATA L1196
+STATIC_DATA L1197
+STATIC_DATA L1198
+STATIC_DATA L1199
+STATIC_LABEL L1210        ; report texts of fb
+STATIC_DATA L1201
+STATIC_DATA L1202
+STATIC_DATA L1203
+STATIC_DATA L1204
+STATIC_DATA L1205
+STATIC_DATA L1206
+STATIC_DATA L1207
+STATIC_DATA L1208
+STATIC_DATA L1209
+STATIC_LABEL L1220        ; report texts of ep
+STATIC_DATA L1211
+STATIC_DATA L1212
+STATIC_DATA L1213
+STATIC_DATA L1214
+STATIC_DATA L1215
+STATIC_DATA L1216
+STATIC_DATA L1217
+STATIC_DATA L1218
+STATIC_DATA L1219
+STATIC_LABEL L1230        ; report texts of gp
+STATIC_DATA L1221
+STATIC_DATA L1222
+STATIC_DATA L1223
+STATIC_DATA L1224
+STATIC_DATA L1225
+STATIC_DATA L1226
+STATIC_DATA L1227
+STATIC_DATA L1228
+STATIC_DATA L1229
+STATIC_LABEL L1240        ; report texts of cp
+STATIC_DATA L1231
+STATIC_DATA L1232
+STATIC_DATA L1233
+STATIC_DATA L1234
+STATIC_DATA L1235
+STATIC_DATA L1236
+STATIC_DATA L1237
+STATIC_DATA L1238
+STATIC_DATA L1239
 
-STATIC_LABEL L1008
+STATIC_LABEL L1011
 .asciz "a"
-STATIC_LABEL L1012
+STATIC_LABEL L1015
 .asciz "c"
-STATIC_LABEL L1016
+STATIC_LABEL L1019
 .asciz "ea"
-STATIC_LABEL L1020
+STATIC_LABEL L1023
 .asciz "eb"
-STATIC_LABEL L1024
+STATIC_LABEL L1027
 .asciz "ga"
-STATIC_LABEL L1028
+STATIC_LABEL L1031
 .asciz "gb"
-STATIC_LABEL L1032
+STATIC_LABEL L1035
 .asciz "ca"
-STATIC_LABEL L1036
+STATIC_LABEL L1039
 .asciz "cb"
-STATIC_LABEL L1040
+STATIC_LABEL L1043
 .asciz "xa"
-STATIC_LABEL L1044
+STATIC_LABEL L1047
 .asciz "xb"
-STATIC_LABEL L1048
+STATIC_LABEL L1051
 .asciz "fa"
-STATIC_LABEL L1052
+STATIC_LABEL L1055
 .asciz "fb"
-STATIC_LABEL L1056
+STATIC_LABEL L1059
+.asciz "ep"
+STATIC_LABEL L1063
+.asciz "gp"
+STATIC_LABEL L1067
+.asciz "cp"
+STATIC_LABEL L1071
 .asciz "stimulus"
-STATIC_LABEL L1077
-.asciz "reporter_ea"
-STATIC_LABEL L1078
-.asciz "reporter_eb"
-STATIC_LABEL L1079
-.asciz "reporter_ga"
-STATIC_LABEL L1080
-.asciz "reporter_gb"
-STATIC_LABEL L1081
-.asciz "reporter_ca"
-STATIC_LABEL L1082
-.asciz "reporter_cb"
-STATIC_LABEL L1083
-.asciz "reporter_xa"
-STATIC_LABEL L1084
-.asciz "reporter_xb"
-STATIC_LABEL L1085
-.asciz "reporter_fa"
-STATIC_LABEL L1086
-.asciz "reporter_fb"
-STATIC_LABEL L1087
-.asciz "ea=U"
-STATIC_LABEL L1088
-.asciz "ea=X"
-STATIC_LABEL L1089
-.asciz "ea=0"
-STATIC_LABEL L1090
-.asciz "ea=1"
-STATIC_LABEL L1091
-.asciz "ea=Z"
 STATIC_LABEL L1092
-.asciz "ea=W"
+.asciz "plain_ep"
 STATIC_LABEL L1093
-.asciz "ea=L"
+.asciz "plain_gp"
 STATIC_LABEL L1094
-.asciz "ea=H"
+.asciz "plain_cp"
 STATIC_LABEL L1095
-.asciz "ea=-"
+.asciz "reporter_ea"
+STATIC_LABEL L1096
+.asciz "reporter_eb"
 STATIC_LABEL L1097
-.asciz "eb=U"
+.asciz "reporter_ga"
 STATIC_LABEL L1098
-.asciz "eb=X"
+.asciz "reporter_gb"
 STATIC_LABEL L1099
-.asciz "eb=0"
+.asciz "reporter_ca"
 STATIC_LABEL L1100
-.asciz "eb=1"
+.asciz "reporter_cb"
 STATIC_LABEL L1101
-.asciz "eb=Z"
+.asciz "reporter_xa"
 STATIC_LABEL L1102
-.asciz "eb=W"
+.asciz "reporter_xb"
 STATIC_LABEL L1103
-.asciz "eb=L"
+.asciz "reporter_fa"
 STATIC_LABEL L1104
-.asciz "eb=H"
+.asciz "reporter_fb"
 STATIC_LABEL L1105
-.asciz "eb=-"
+.asciz "reporter_ep"
+STATIC_LABEL L1106
+.asciz "reporter_gp"
 STATIC_LABEL L1107
-.asciz "ga=U"
-STATIC_LABEL L1108
-.asciz "ga=X"
-STATIC_LABEL L1109
-.asciz "ga=0"
-STATIC_LABEL L1110
-.asciz "ga=1"
+.asciz "reporter_cp"
 STATIC_LABEL L1111
-.asciz "ga=Z"
+.asciz "ea=U"
 STATIC_LABEL L1112
-.asciz "ga=W"
+.asciz "ea=X"
 STATIC_LABEL L1113
-.asciz "ga=L"
+.asciz "ea=0"
 STATIC_LABEL L1114
-.asciz "ga=H"
+.asciz "ea=1"
 STATIC_LABEL L1115
-.asciz "ga=-"
+.asciz "ea=Z"
+STATIC_LABEL L1116
+.asciz "ea=W"
 STATIC_LABEL L1117
-.asciz "gb=U"
+.asciz "ea=L"
 STATIC_LABEL L1118
-.asciz "gb=X"
+.asciz "ea=H"
 STATIC_LABEL L1119
-.asciz "gb=0"
-STATIC_LABEL L1120
-.asciz "gb=1"
+.asciz "ea=-"
 STATIC_LABEL L1121
-.asciz "gb=Z"
+.asciz "eb=U"
 STATIC_LABEL L1122
-.asciz "gb=W"
+.asciz "eb=X"
 STATIC_LABEL L1123
-.asciz "gb=L"
+.asciz "eb=0"
 STATIC_LABEL L1124
-.asciz "gb=H"
+.asciz "eb=1"
 STATIC_LABEL L1125
-.asciz "gb=-"
+.asciz "eb=Z"
+STATIC_LABEL L1126
+.asciz "eb=W"
 STATIC_LABEL L1127
-.asciz "ca=U"
+.asciz "eb=L"
 STATIC_LABEL L1128
-.asciz "ca=X"
+.asciz "eb=H"
 STATIC_LABEL L1129
-.asciz "ca=0"
-STATIC_LABEL L1130
-.asciz "ca=1"
+.asciz "eb=-"
 STATIC_LABEL L1131
-.asciz "ca=Z"
+.asciz "ga=U"
 STATIC_LABEL L1132
-.asciz "ca=W"
+.asciz "ga=X"
 STATIC_LABEL L1133
-.asciz "ca=L"
+.asciz "ga=0"
 STATIC_LABEL L1134
-.asciz "ca=H"
+.asciz "ga=1"
 STATIC_LABEL L1135
-.asciz "ca=-"
+.asciz "ga=Z"
+STATIC_LABEL L1136
+.asciz "ga=W"
 STATIC_LABEL L1137
-.asciz "cb=U"
+.asciz "ga=L"
 STATIC_LABEL L1138
-.asciz "cb=X"
+.asciz "ga=H"
 STATIC_LABEL L1139
-.asciz "cb=0"
-STATIC_LABEL L1140
-.asciz "cb=1"
+.asciz "ga=-"
 STATIC_LABEL L1141
-.asciz "cb=Z"
+.asciz "gb=U"
 STATIC_LABEL L1142
-.asciz "cb=W"
+.asciz "gb=X"
 STATIC_LABEL L1143
-.asciz "cb=L"
+.asciz "gb=0"
 STATIC_LABEL L1144
-.asciz "cb=H"
+.asciz "gb=1"
 STATIC_LABEL L1145
-.asciz "cb=-"
+.asciz "gb=Z"
+STATIC_LABEL L1146
+.asciz "gb=W"
 STATIC_LABEL L1147
-.asciz "xa=U"
+.asciz "gb=L"
 STATIC_LABEL L1148
-.asciz "xa=X"
+.asciz "gb=H"
 STATIC_LABEL L1149
-.asciz "xa=0"
-STATIC_LABEL L1150
-.asciz "xa=1"
+.asciz "gb=-"
 STATIC_LABEL L1151
-.asciz "xa=Z"
+.asciz "ca=U"
 STATIC_LABEL L1152
-.asciz "xa=W"
+.asciz "ca=X"
 STATIC_LABEL L1153
-.asciz "xa=L"
+.asciz "ca=0"
 STATIC_LABEL L1154
-.asciz "xa=H"
+.asciz "ca=1"
 STATIC_LABEL L1155
-.asciz "xa=-"
+.asciz "ca=Z"
+STATIC_LABEL L1156
+.asciz "ca=W"
 STATIC_LABEL L1157
-.asciz "xb=U"
+.asciz "ca=L"
 STATIC_LABEL L1158
-.asciz "xb=X"
+.asciz "ca=H"
 STATIC_LABEL L1159
-.asciz "xb=0"
-STATIC_LABEL L1160
-.asciz "xb=1"
+.asciz "ca=-"
 STATIC_LABEL L1161
-.asciz "xb=Z"
+.asciz "cb=U"
 STATIC_LABEL L1162
-.asciz "xb=W"
+.asciz "cb=X"
 STATIC_LABEL L1163
-.asciz "xb=L"
+.asciz "cb=0"
 STATIC_LABEL L1164
-.asciz "xb=H"
+.asciz "cb=1"
 STATIC_LABEL L1165
-.asciz "xb=-"
+.asciz "cb=Z"
+STATIC_LABEL L1166
+.asciz "cb=W"
 STATIC_LABEL L1167
-.asciz "fa=U"
+.asciz "cb=L"
 STATIC_LABEL L1168
-.asciz "fa=X"
+.asciz "cb=H"
 STATIC_LABEL L1169
-.asciz "fa=0"
-STATIC_LABEL L1170
-.asciz "fa=1"
+.asciz "cb=-"
 STATIC_LABEL L1171
-.asciz "fa=Z"
+.asciz "xa=U"
 STATIC_LABEL L1172
-.asciz "fa=W"
+.asciz "xa=X"
 STATIC_LABEL L1173
-.asciz "fa=L"
+.asciz "xa=0"
 STATIC_LABEL L1174
-.asciz "fa=H"
+.asciz "xa=1"
 STATIC_LABEL L1175
-.asciz "fa=-"
+.asciz "xa=Z"
+STATIC_LABEL L1176
+.asciz "xa=W"
 STATIC_LABEL L1177
-.asciz "fb=U"
+.asciz "xa=L"
 STATIC_LABEL L1178
-.asciz "fb=X"
+.asciz "xa=H"
 STATIC_LABEL L1179
-.asciz "fb=0"
-STATIC_LABEL L1180
-.asciz "fb=1"
+.asciz "xa=-"
 STATIC_LABEL L1181
-.asciz "fb=Z"
+.asciz "xb=U"
 STATIC_LABEL L1182
-.asciz "fb=W"
+.asciz "xb=X"
 STATIC_LABEL L1183
-.asciz "fb=L"
+.asciz "xb=0"
 STATIC_LABEL L1184
-.asciz "fb=H"
+.asciz "xb=1"
 STATIC_LABEL L1185
+.asciz "xb=Z"
+STATIC_LABEL L1186
+.asciz "xb=W"
+STATIC_LABEL L1187
+.asciz "xb=L"
+STATIC_LABEL L1188
+.asciz "xb=H"
+STATIC_LABEL L1189
+.asciz "xb=-"
+STATIC_LABEL L1191
+.asciz "fa=U"
+STATIC_LABEL L1192
+.asciz "fa=X"
+STATIC_LABEL L1193
+.asciz "fa=0"
+STATIC_LABEL L1194
+.asciz "fa=1"
+STATIC_LABEL L1195
+.asciz "fa=Z"
+STATIC_LABEL L1196
+.asciz "fa=W"
+STATIC_LABEL L1197
+.asciz "fa=L"
+STATIC_LABEL L1198
+.asciz "fa=H"
+STATIC_LABEL L1199
+.asciz "fa=-"
+STATIC_LABEL L1201
+.asciz "fb=U"
+STATIC_LABEL L1202
+.asciz "fb=X"
+STATIC_LABEL L1203
+.asciz "fb=0"
+STATIC_LABEL L1204
+.asciz "fb=1"
+STATIC_LABEL L1205
+.asciz "fb=Z"
+STATIC_LABEL L1206
+.asciz "fb=W"
+STATIC_LABEL L1207
+.asciz "fb=L"
+STATIC_LABEL L1208
+.asciz "fb=H"
+STATIC_LABEL L1209
 .asciz "fb=-"
+STATIC_LABEL L1211
+.asciz "ep=U"
+STATIC_LABEL L1212
+.asciz "ep=X"
+STATIC_LABEL L1213
+.asciz "ep=0"
+STATIC_LABEL L1214
+.asciz "ep=1"
+STATIC_LABEL L1215
+.asciz "ep=Z"
+STATIC_LABEL L1216
+.asciz "ep=W"
+STATIC_LABEL L1217
+.asciz "ep=L"
+STATIC_LABEL L1218
+.asciz "ep=H"
+STATIC_LABEL L1219
+.asciz "ep=-"
+STATIC_LABEL L1221
+.asciz "gp=U"
+STATIC_LABEL L1222
+.asciz "gp=X"
+STATIC_LABEL L1223
+.asciz "gp=0"
+STATIC_LABEL L1224
+.asciz "gp=1"
+STATIC_LABEL L1225
+.asciz "gp=Z"
+STATIC_LABEL L1226
+.asciz "gp=W"
+STATIC_LABEL L1227
+.asciz "gp=L"
+STATIC_LABEL L1228
+.asciz "gp=H"
+STATIC_LABEL L1229
+.asciz "gp=-"
+STATIC_LABEL L1231
+.asciz "cp=U"
+STATIC_LABEL L1232
+.asciz "cp=X"
+STATIC_LABEL L1233
+.asciz "cp=0"
+STATIC_LABEL L1234
+.asciz "cp=1"
+STATIC_LABEL L1235
+.asciz "cp=Z"
+STATIC_LABEL L1236
+.asciz "cp=W"
+STATIC_LABEL L1237
+.asciz "cp=L"
+STATIC_LABEL L1238
+.asciz "cp=H"
+STATIC_LABEL L1239
+.asciz "cp=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
 L3:
         SIM_ENTRY
-        C_PARAM #240
+        C_PARAM #300
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
         LINE #10
-        C_PARAM L1009
-        C_PARAM L1011
+        C_PARAM L1012
+        C_PARAM L1014
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -745,8 +955,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+16], t5/l
         LINE #11
-        C_PARAM L1013
-        C_PARAM L1015
+        C_PARAM L1016
+        C_PARAM L1018
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -761,8 +971,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+36], t5/l
         LINE #20
-        C_PARAM L1017
-        C_PARAM L1019
+        C_PARAM L1020
+        C_PARAM L1022
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -777,8 +987,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+56], t5/l
         LINE #21
-        C_PARAM L1021
-        C_PARAM L1023
+        C_PARAM L1024
+        C_PARAM L1026
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -793,8 +1003,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+76], t5/l
         LINE #22
-        C_PARAM L1025
-        C_PARAM L1027
+        C_PARAM L1028
+        C_PARAM L1030
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -809,8 +1019,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+96], t5/l
         LINE #23
-        C_PARAM L1029
-        C_PARAM L1031
+        C_PARAM L1032
+        C_PARAM L1034
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -825,8 +1035,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+116], t5/l
         LINE #24
-        C_PARAM L1033
-        C_PARAM L1035
+        C_PARAM L1036
+        C_PARAM L1038
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -841,8 +1051,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+136], t5/l
         LINE #25
-        C_PARAM L1037
-        C_PARAM L1039
+        C_PARAM L1040
+        C_PARAM L1042
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -857,8 +1067,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+156], t5/l
         LINE #26
-        C_PARAM L1041
-        C_PARAM L1043
+        C_PARAM L1044
+        C_PARAM L1046
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -873,8 +1083,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+176], t5/l
         LINE #27
-        C_PARAM L1045
-        C_PARAM L1047
+        C_PARAM L1048
+        C_PARAM L1050
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -889,8 +1099,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+196], t5/l
         LINE #28
-        C_PARAM L1049
-        C_PARAM L1051
+        C_PARAM L1052
+        C_PARAM L1054
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -905,8 +1115,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+216], t5/l
         LINE #29
-        C_PARAM L1053
-        C_PARAM L1055
+        C_PARAM L1056
+        C_PARAM L1058
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -920,10 +1130,58 @@ L3:
         STORE4 m4[esi+232], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+236], t5/l
+        LINE #30
+        C_PARAM L1060
+        C_PARAM L1062
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+240], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+244], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+248], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+252], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+256], t5/l
+        LINE #31
+        C_PARAM L1064
+        C_PARAM L1066
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+260], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+264], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+268], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+272], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+276], t5/l
+        LINE #32
+        C_PARAM L1068
+        C_PARAM L1070
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+280], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+284], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+288], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+292], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+296], t5/l
         LINE #15
         C_PARAM L20
         C_PARAM #24
-        C_PARAM L1056
+        C_PARAM L1071
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -941,7 +1199,7 @@ L3:
         LINE #20
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1057
+        C_PARAM L1072
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -971,8 +1229,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+40]
         C_PARAM #0
-        C_PARAM L1058
-        C_PARAM L1016
+        C_PARAM L1073
+        C_PARAM L1019
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -995,7 +1253,7 @@ L3:
         LINE #21
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1059
+        C_PARAM L1074
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1025,8 +1283,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+60]
         C_PARAM #0
-        C_PARAM L1060
-        C_PARAM L1020
+        C_PARAM L1075
+        C_PARAM L1023
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1049,7 +1307,7 @@ L3:
         LINE #22
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1061
+        C_PARAM L1076
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1079,8 +1337,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+80]
         C_PARAM #0
-        C_PARAM L1062
-        C_PARAM L1024
+        C_PARAM L1077
+        C_PARAM L1027
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1105,7 +1363,7 @@ L3:
         LINE #23
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1063
+        C_PARAM L1078
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1135,8 +1393,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+100]
         C_PARAM #0
-        C_PARAM L1064
-        C_PARAM L1028
+        C_PARAM L1079
+        C_PARAM L1031
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1161,7 +1419,7 @@ L3:
         LINE #24
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1065
+        C_PARAM L1080
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1191,8 +1449,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+120]
         C_PARAM #0
-        C_PARAM L1066
-        C_PARAM L1032
+        C_PARAM L1081
+        C_PARAM L1035
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1216,7 +1474,7 @@ L3:
         LINE #25
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1067
+        C_PARAM L1082
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1246,8 +1504,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+140]
         C_PARAM #0
-        C_PARAM L1068
-        C_PARAM L1036
+        C_PARAM L1083
+        C_PARAM L1039
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1271,7 +1529,7 @@ L3:
         LINE #26
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1069
+        C_PARAM L1084
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1301,8 +1559,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+160]
         C_PARAM #0
-        C_PARAM L1070
-        C_PARAM L1040
+        C_PARAM L1085
+        C_PARAM L1043
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1325,7 +1583,7 @@ L3:
         LINE #27
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1071
+        C_PARAM L1086
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1355,8 +1613,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+180]
         C_PARAM #0
-        C_PARAM L1072
-        C_PARAM L1044
+        C_PARAM L1087
+        C_PARAM L1047
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1379,7 +1637,7 @@ L3:
         LINE #28
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1073
+        C_PARAM L1088
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1409,8 +1667,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+200]
         C_PARAM #0
-        C_PARAM L1074
-        C_PARAM L1048
+        C_PARAM L1089
+        C_PARAM L1051
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1433,7 +1691,7 @@ L3:
         LINE #29
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1075
+        C_PARAM L1090
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1463,8 +1721,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+220]
         C_PARAM #0
-        C_PARAM L1076
-        C_PARAM L1052
+        C_PARAM L1091
+        C_PARAM L1055
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1484,10 +1742,67 @@ L3:
         C_PARAM L1007
         C_CALL_PROC @initVitalFuncPath
         C_CALL_PROC @initVitalDone
+        LINE #30
+        C_PARAM L40
+        C_PARAM #64
+        C_PARAM L1092
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+240]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #31
+        C_PARAM L44
+        C_PARAM #64
+        C_PARAM L1093
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+260]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #32
+        C_PARAM L48
+        C_PARAM #64
+        C_PARAM L1094
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+280]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
         LINE #60
         C_PARAM L100
         C_PARAM #16
-        C_PARAM L1077
+        C_PARAM L1095
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1495,7 +1810,7 @@ L3:
         LINE #61
         C_PARAM L104
         C_PARAM #16
-        C_PARAM L1078
+        C_PARAM L1096
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1503,7 +1818,7 @@ L3:
         LINE #62
         C_PARAM L108
         C_PARAM #16
-        C_PARAM L1079
+        C_PARAM L1097
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1511,7 +1826,7 @@ L3:
         LINE #63
         C_PARAM L112
         C_PARAM #16
-        C_PARAM L1080
+        C_PARAM L1098
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1519,7 +1834,7 @@ L3:
         LINE #64
         C_PARAM L116
         C_PARAM #16
-        C_PARAM L1081
+        C_PARAM L1099
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1527,7 +1842,7 @@ L3:
         LINE #65
         C_PARAM L120
         C_PARAM #16
-        C_PARAM L1082
+        C_PARAM L1100
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1535,7 +1850,7 @@ L3:
         LINE #66
         C_PARAM L124
         C_PARAM #16
-        C_PARAM L1083
+        C_PARAM L1101
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1543,7 +1858,7 @@ L3:
         LINE #67
         C_PARAM L128
         C_PARAM #16
-        C_PARAM L1084
+        C_PARAM L1102
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1551,7 +1866,7 @@ L3:
         LINE #68
         C_PARAM L132
         C_PARAM #16
-        C_PARAM L1085
+        C_PARAM L1103
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1559,7 +1874,31 @@ L3:
         LINE #69
         C_PARAM L136
         C_PARAM #16
-        C_PARAM L1086
+        C_PARAM L1104
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #70
+        C_PARAM L140
+        C_PARAM #16
+        C_PARAM L1105
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #71
+        C_PARAM L144
+        C_PARAM #16
+        C_PARAM L1106
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #72
+        C_PARAM L148
+        C_PARAM #16
+        C_PARAM L1107
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1710,6 +2049,119 @@ L22:
         JUMP L21
         RETURN
 
+; plain_ep: VitalPathDelay01(ep, To_UX01(a), the path from a while event)
+L40:
+        SIM_ENTRY
+L42:
+        LINE #30
+        C_PARAM m4[esi+0]
+        C_CALL @tick_last_event, t1/w
+        STORE8 m8[edi+24], t1/lw
+        C_PARAM m4[esi+20]
+        C_CALL @tick_event, t2
+        STORE1 m1[edi+32], t2/l
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t8, m4[esi+4]
+        LOADINDX_1 t9, L1008, t8/l
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1108
+        C_PARAM L1059
+        C_PARAM t9/l
+        C_PARAM L1010
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #1                       ; IgnoreDefaultDelay
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L41
+L41:
+        SIM_REENTRY
+        JUMP L42
+        RETURN
+
+; plain_gp: VitalPathDelay01(gp, To_UX01(a), the path from a while edge)
+L44:
+        SIM_ENTRY
+L46:
+        LINE #31
+        C_PARAM m4[esi+0]
+        C_CALL @tick_last_event, t1/w
+        STORE8 m8[edi+24], t1/lw
+        C_PARAM m4[esi+20]
+        C_CALL @tick_last_value, t2
+        INT_SHIFT_LEFT t3, t2, #3
+        ADD t4, t3/l, t2/l
+        LOADVAL1 t5, m4[esi+24]
+        ADD t6, t4/l, t5/l
+        LOADINDX_1 t7, L1006, t6/l
+        STORE1 m1[edi+32], t7/l
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t8, m4[esi+4]
+        LOADINDX_1 t9, L1008, t8/l
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1109
+        C_PARAM L1063
+        C_PARAM t9/l
+        C_PARAM L1010
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #1                       ; IgnoreDefaultDelay
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L45
+L45:
+        SIM_REENTRY
+        JUMP L46
+        RETURN
+
+; plain_cp: VitalPathDelay01(cp, To_UX01(a), the path from a while compare)
+L48:
+        SIM_ENTRY
+L50:
+        LINE #32
+        C_PARAM m4[esi+0]
+        C_CALL @tick_last_event, t1/w
+        STORE8 m8[edi+24], t1/lw
+        LOADVAL1 t2, m4[esi+24]
+        EQ t3, t2/l, #3
+        STORE1 m1[edi+32], t3/l
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t8, m4[esi+4]
+        LOADINDX_1 t9, L1008, t8/l
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1110
+        C_PARAM L1067
+        C_PARAM t9/l
+        C_PARAM L1010
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #1                       ; IgnoreDefaultDelay
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L49
+L49:
+        SIM_REENTRY
+        JUMP L50
+        RETURN
+
 ; wait on ea; report "ea=" & image(ea)
 L100:
         SIM_ENTRY
@@ -1725,7 +2177,7 @@ L101:
         LOADVAL1 t1, m4[esi+44]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1096, t40/l
+        LOADINDX_4 t41, L1120, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1747,7 +2199,7 @@ L105:
         LOADVAL1 t1, m4[esi+64]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1106, t40/l
+        LOADINDX_4 t41, L1130, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1769,7 +2221,7 @@ L109:
         LOADVAL1 t1, m4[esi+84]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1116, t40/l
+        LOADINDX_4 t41, L1140, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1791,7 +2243,7 @@ L113:
         LOADVAL1 t1, m4[esi+104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1126, t40/l
+        LOADINDX_4 t41, L1150, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1813,7 +2265,7 @@ L117:
         LOADVAL1 t1, m4[esi+124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1136, t40/l
+        LOADINDX_4 t41, L1160, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1835,7 +2287,7 @@ L121:
         LOADVAL1 t1, m4[esi+144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1146, t40/l
+        LOADINDX_4 t41, L1170, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1857,7 +2309,7 @@ L125:
         LOADVAL1 t1, m4[esi+164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1156, t40/l
+        LOADINDX_4 t41, L1180, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1879,7 +2331,7 @@ L129:
         LOADVAL1 t1, m4[esi+184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1166, t40/l
+        LOADINDX_4 t41, L1190, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1901,7 +2353,7 @@ L133:
         LOADVAL1 t1, m4[esi+204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1176, t40/l
+        LOADINDX_4 t41, L1200, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1923,9 +2375,75 @@ L137:
         LOADVAL1 t1, m4[esi+224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1186, t40/l
+        LOADINDX_4 t41, L1210, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L138
+        RETURN
+
+; wait on ep; report "ep=" & image(ep)
+L140:
+        SIM_ENTRY
+L142:
+        LINE #70
+        C_PARAM m4[esi+240]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L141
+L141:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+244]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1220, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L142
+        RETURN
+
+; wait on gp; report "gp=" & image(gp)
+L144:
+        SIM_ENTRY
+L146:
+        LINE #71
+        C_PARAM m4[esi+260]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L145
+L145:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+264]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1230, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L146
+        RETURN
+
+; wait on cp; report "cp=" & image(cp)
+L148:
+        SIM_ENTRY
+L150:
+        LINE #72
+        C_PARAM m4[esi+280]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L149
+L149:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+284]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1240, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L150
         RETURN

@@ -261,6 +261,40 @@ TEST(Pools, Realloc)
     EXPECT_EQ(pool.p->in_use, 0);
 }
 
+// Every block a pool hands out is counted once, whether it comes from the
+// bump pointer, a fast list, the overflow list or a fresh super-block and
+// whether it is freed again or not; frees, and a realloc that keeps its
+// block, count nothing.
+TEST(Pools, EveryBlockHandedOutIsCounted)
+{
+    tvrtest::exact_pool_layout layout;
+    Pool bump(false), lists(true);
+    void *kept = pool_alloc_free(lists.p, 24);
+    struct {
+        const char *what;
+        uint32_t counted;
+        void (*step)(mem_pool *bump, mem_pool *lists, void **kept);
+    } rows[] = {
+        {"bump", 1, [](mem_pool *b, mem_pool *, void **) { pool_alloc(b, 12); }},
+        {"bump, a dedicated super-block", 1, [](mem_pool *b, mem_pool *, void **) { pool_alloc(b, 200000); }},
+        {"bump, a string copy", 1, [](mem_pool *b, mem_pool *, void **) { pool_strdup(b, "text"); }},
+        {"fast list, freed at once", 1,
+         [](mem_pool *, mem_pool *l, void **) { tvr_memfree(l, pool_alloc_free(l, 40)); }},
+        {"overflow, freed at once", 1,
+         [](mem_pool *, mem_pool *l, void **) { tvr_memfree(l, pool_alloc_free(l, 9000)); }},
+        {"a free", 0, [](mem_pool *, mem_pool *l, void **k) { tvr_memfree(l, *k); *k = nullptr; }},
+        {"realloc from null", 1, [](mem_pool *, mem_pool *l, void **k) { *k = pool_realloc(l, nullptr, 24); }},
+        {"realloc in place", 0, [](mem_pool *, mem_pool *l, void **k) { *k = pool_realloc(l, *k, 20); }},
+        {"realloc to a new block", 1, [](mem_pool *, mem_pool *l, void **k) { *k = pool_realloc(l, *k, 600); }},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        uint32_t before = pool_allocations;
+        r.step(bump.p, lists.p, &kept);
+        EXPECT_EQ(pool_allocations - before, r.counted);
+    }
+}
+
 TEST(Pools, ResetKeepsCurrentSuperBlock)
 {
     tvrtest::exact_pool_layout layout;

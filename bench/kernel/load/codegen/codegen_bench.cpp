@@ -128,14 +128,18 @@ void bench_poll()
     cg_call_process_code_small(link, frame, unit.entry);
     double with_poll = seconds_since(t0);
 
-    // The loop's own poll call is the last CALL of break_poll_hook in the code.
+    // The loop's own poll is the last in the code: its count's ADD and CMP
+    // (17 bytes), the JB and the CALL of break_poll_service; a short JMP
+    // over its 24 bytes takes it out.
     uint8_t *code = unit.code_ranges->start, *last = nullptr;
     for (uint32_t off = 0; off + 5 <= unit.code_ranges->length; off += (uint32_t)insn_length(code + off))
-        if (code[off] == 0xE8 && branch_target(code + off) == reinterpret_cast<uint8_t *>(&break_poll_hook))
+        if (code[off] == 0xE8 && branch_target(code + off) == reinterpret_cast<uint8_t *>(&break_poll_service))
             last = code + off;
-    if (!last)
+    if (!last || last - code < 19)
         return;
-    memset(last, 0x90, 5);
+    memset(last - 19, 0x90, 24);
+    last[-19] = 0xEB;
+    last[-18] = 22;
     frame[0] = 0;
     t0 = clock_type::now();
     cg_call_process_code_small(link, frame, unit.entry);

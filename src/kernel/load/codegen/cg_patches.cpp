@@ -107,6 +107,38 @@ static int is_branch(const uint8_t *a)
            (a[0] == 0x0F && a[1] >= 0x80 && a[1] <= 0x8F);
 }
 
+// The break poll as generated code writes it inline: ADD [count],1, CMP
+// [count],502, a JB over the CALL of the poll's service. Read through a
+// patch planted at its first byte.
+// The poll's skip: a short JB over exactly one CALL of its service. The
+// poll stands for one call into the kernel, so the planner sees only that
+// call and never the jump around it.
+static int is_poll_skip(const uint8_t *a)
+{
+    return a[0] == 0x72 && a[1] == 5 && a[2] == 0xE8 &&
+           branch_target(a + 2) == reinterpret_cast<const uint8_t *>(&break_poll_service);
+}
+
+int inline_poll_length(const uint8_t *at)
+{
+    const uint8_t *saved = code_patch_saved(at);
+    const uint8_t *head = saved ? saved : at;
+    if (head[0] != 0x83 || head[1] != 0x05)
+        return 0;
+    uint8_t b[24];
+    memcpy(b, at, sizeof b);
+    if (saved)
+        memcpy(b, saved, 5);
+    uint32_t count = (uint32_t)(uintptr_t)&break_poll_count, a1, a2, limit;
+    memcpy(&a1, b + 2, 4);
+    memcpy(&a2, b + 9, 4);
+    memcpy(&limit, b + 13, 4);
+    if (a1 != count || b[6] != 1 || b[7] != 0x81 || b[8] != 0x3D || a2 != count || limit != 502 ||
+        !is_poll_skip(at + 17))
+        return 0;
+    return (int)sizeof b;
+}
+
 void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *extra)
 {
     uint8_t *a = start;
@@ -115,6 +147,10 @@ void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *ex
         int n = insn_length(a);
         if (n <= 0)
             break;
+        if (is_poll_skip(a)) {
+            a += n;
+            continue;
+        }
         if (is_branch(a)) {
             uint8_t *t = branch_target(a);
             int call = a[0] == 0xE8;

@@ -44,13 +44,17 @@ static int no_tcl_events() { return 0; }
 cg_poll_hooks cg_poll = {message_waiting, nb_service, no_tcl_events, -1};
 uint32_t break_poll_count;
 
+extern "C" void break_poll_service()
+{
+    break_poll_count = 0;
+    if (cg_poll.message_waiting())
+        cg_poll.service();
+}
+
 extern "C" void break_poll_hook()
 {
-    if (break_poll_count++ > 500) {
-        break_poll_count = 0;
-        if (cg_poll.message_waiting())
-            cg_poll.service();
-    }
+    if (break_poll_count++ > 500)
+        break_poll_service();
 }
 
 // ---------------------------------------------------------------- stack helpers

@@ -693,10 +693,22 @@ static int cg_args_push_all()
     return bytes;
 }
 
+// The poll of break_poll_hook written inline: the count goes up by one and
+// the service is called only on the pass that routine would call it on
+// (the count past 501), so a pass costs three instructions, not a call.
+// The step planners take the whole sequence for one call into the kernel,
+// as the call of break_poll_hook was (inline_poll_length).
 static void call_poll()
 {
     cg_regs_flush();
-    x86_call_abs(reinterpret_cast<void *>(&break_poll_hook));
+    cg_opnd count = od_mem(R_NONE, (int32_t)(uintptr_t)&break_poll_count);
+    x86_emit_imm_op(X_ADD, count, 1, 0);
+    x86_emit_imm_op(X_CMP, count, 502, 0);
+    x86_emit_byte(0x72);   // JB past the call
+    uint8_t *skip = cg_emit.cursor;
+    x86_emit_byte(0);
+    x86_call_abs(reinterpret_cast<void *>(&break_poll_service));
+    *skip = (uint8_t)(cg_emit.cursor - skip - 1);
 }
 
 // ---------------------------------------------------------------- routines

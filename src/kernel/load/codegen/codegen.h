@@ -87,6 +87,9 @@ extern cg_runtime_routines cg_routines;
 // tables and backward branches; every 500 calls it runs the kernel service
 // routine when a window message (a Tcl event or link input) waits.
 extern "C" void break_poll_hook();
+// The poll's service on its 502nd pass: the count starts again and the link
+// is served when a message waits (generated code keeps the count inline).
+extern "C" void break_poll_service();
 struct cg_poll_hooks {
     int  (*message_waiting)();     // default: a Tcl event or link input pending
     void (*service)();             // the kernel service routine
@@ -148,6 +151,9 @@ int  code_patch_count();
 // Plants step patches at the targets of calls and jumps between start and
 // end (and at the extra address and the end).
 void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *extra);
+// The length of the inline break poll (24) that starts at the address,
+// else 0: to the step planners it is one call into the kernel.
+int  inline_poll_length(const uint8_t *address);
 // 3 for ADD ESP,imm8, 6 for ADD ESP,imm32 at the address, else 0.
 int  arg_pop_length(const uint8_t *address);
 

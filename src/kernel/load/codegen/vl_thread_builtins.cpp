@@ -180,6 +180,10 @@ static void step_over_task(void *call_return, void *tag)
     // the caller goes on; other code runs to the next statement.
     uint8_t *go_on = static_cast<uint8_t *>(tag);
     for (int i = 0; i < 8 && srcmap_next_line_address(go_on) != go_on; i++) {
+        if (int poll = inline_poll_length(go_on)) {
+            go_on += poll;   // the break poll: a call of the kernel
+            continue;
+        }
         int call = 0;
         uint8_t *to = direct_target(go_on, &call);
         if (!to || (call && du_of_code_address(to)))

@@ -13,6 +13,7 @@
 #include "kernel/commands/object_lookup.h"
 #include "kernel/core/core_message.h"
 #include "kernel/core/fail_guard.h"
+#include "kernel/load/hier/hier.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_handles.h"
@@ -1346,7 +1347,9 @@ void *sdf_match_celltype(sdf_cell_rec *cell)
         }
         return inst;
     }
-    if (is_architecture(inst))
+    // A cosimulation host's region stands like a module, as it does for a
+    // request's scope.
+    if (is_architecture(inst) || is_foreign_scope(inst))
         return inst;
     char name[NAME_SIZE];
     SDF_ERROR(cell->celltype_line, "INSTANCE '%s' is not a module or primitive instance",
@@ -1470,9 +1473,11 @@ void sdf_apply_verilog(slist_cell *requests)
             continue;
         }
         if (is_architecture(scope) && !request->applied) {
-            char name[NAME_SIZE];
+            // The path to give: the region's path in the option's own
+            // form (the VHDL side walks it name by name).
+            const char *path = hier_full_path((const hier_rec *)scope, "/", 0);
             SDF_ERROR(0, "Failed to find instance '%s' because a full pathname '%s' must be specified to the SDF option.",
-                      given, full_name(scope, name, sizeof name));
+                      given, path ? path : "");
             continue;
         }
         if (!is_scope_kind(scope)) {

@@ -564,10 +564,35 @@ void map_request(sdf_instance_node *node, sdf_option_rec *request)
     }
 }
 
-void map_requests_at(sdf_instance_node *node)
+// The tree compares lower-cased names; the kernel's path rule compares a
+// name below a Verilog scope (or a Verilog top) as written. A request
+// whose path names the region only by the tree's rule is not mapped
+// there: the Verilog annotator, which resolves the path by the kernel's
+// rule, reports that the design has no such instance.
+bool request_names_region(const sdf_option_rec *request, const hier_rec *region)
 {
-    for (slist_cell *r = node->requests; r; r = r->next)
-        map_request(node, (sdf_option_rec *)r->data);
+    if (!request->instance_path)
+        return true;
+    const char *names[PATH_NAMES_MAX];
+    int count = split_names(request->instance_path, names);
+    const hier_rec *a = region;
+    for (int j = count - 1; j >= 0 && a; j--, a = a->parent) {
+        const hier_rec *parent = a->parent;
+        bool verilog_rule = parent && hier_node_kind(parent) != accRoot ? !hier_is_vhdl_node(parent)
+                                                                        : !hier_is_vhdl_node(a);
+        if (verilog_rule && names[j][0] != '\\' && a->desc->name && strcmp(names[j], a->desc->name) != 0)
+            return false;
+    }
+    return true;
+}
+
+void map_requests_at(sdf_instance_node *node, const hier_rec *region)
+{
+    for (slist_cell *r = node->requests; r; r = r->next) {
+        sdf_option_rec *request = (sdf_option_rec *)r->data;
+        if (!region || request_names_region(request, region))
+            map_request(node, request);
+    }
 }
 
 bool tree_valid() { return root && tree_pool && tree_pool == sdf_state.sdf_pool; }
@@ -613,12 +638,19 @@ void sdf_find_instance(hier_rec *region)
     current_for = region;
     current_node = nullptr;
     current_wildcard = root->wildcard;
-    map_requests_at(root);
+    map_requests_at(root, nullptr);
     const char *path = hier_full_path(region, "/", 0);
     const char *names[PATH_NAMES_MAX];
     int count = split_names(path ? path : "", names);
     if (count < 0)
         return;
+    // The region of each name of the path.
+    const hier_rec *regions[PATH_NAMES_MAX];
+    const hier_rec *up = region;
+    for (int i = count - 1; i >= 0; i--) {
+        regions[i] = up;
+        up = up ? up->parent : nullptr;
+    }
     sdf_instance_node *node = root;
     for (int i = 0; i < count; i++) {
         sdf_instance_node *child = child_of(node, names[i], false);
@@ -628,7 +660,7 @@ void sdf_find_instance(hier_rec *region)
             return;
         }
         node = child;
-        map_requests_at(node);
+        map_requests_at(node, regions[i]);
         if (node->wildcard)
             current_wildcard = node->wildcard;
     }

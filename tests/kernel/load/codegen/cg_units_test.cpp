@@ -521,6 +521,46 @@ TEST_F(CgUnitTest, CollectTargetsPlantsStepPatchesAtBranchAndCallTargets)
     EXPECT_EQ(std::vector<uint8_t>(s1, s3 + 8), before);
 }
 
+// After a call of vl_push_return the planner follows the next jump into
+// the unit to the statement after its target (a task's body returns
+// there). The break poll before a backward jump is one call into the
+// kernel to the planner, as it was when the poll was a call: its count and
+// the forward JB over the service's call must not stop the planner from
+// following the jump.
+extern "C" void test_push_return(void *, void *) {}
+
+TEST_F(CgUnitTest, StepPlannerSeesTheInlinePollAsOneCallAfterPushReturn)
+{
+    cg_runtime_routines saved = cg_routines;
+    cg_routines.vl_push_return = reinterpret_cast<void (*)()>(&test_push_return);
+    builtin_bind(14, reinterpret_cast<void *>(&test_push_return));
+    Translated t = translate(
+        ".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  STORE4 m4[edi+0], #1\nL10:\n  STORE4 m4[edi+8], #3\n"
+        "  LINE #2\n  C_PARAM &[edi+4]\n  C_PARAM #0\n  C_CALL_PROC @#14\n  JUMP L10\n"
+        "  LINE #3\n  RETURN\n");
+    builtin_bind(14, nullptr);
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    uint8_t *s1 = static_cast<uint8_t *>(t.unit->lines[0].address);
+    uint8_t *s2 = static_cast<uint8_t *>(t.unit->lines[1].address);
+    uint8_t *s3 = static_cast<uint8_t *>(t.unit->lines[2].address);
+    // The range holds the poll: its service's CALL right after a JB over it.
+    int polls = 0;
+    for (uint8_t *a = s2; a < s3; a += insn_length(a))
+        if (inline_poll_length(a) == 24)
+            polls++;
+    ASSERT_EQ(polls, 1);
+    std::vector<uint8_t> first(s1, s2);
+    cg_collect_targets(0, s2, s3, nullptr);
+    // L10 lies inside line 1: the stop goes to line 2, where the task's
+    // return lands, and the range's end; line 1 is left as it was.
+    EXPECT_EQ(code_patch_count(), 2);
+    EXPECT_EQ(s2[0], 0xE8);
+    EXPECT_EQ(s3[0], 0xE8);
+    EXPECT_EQ(std::vector<uint8_t>(s1, s2), first);
+    code_patches_undo();
+    cg_routines = saved;
+}
+
 TEST_F(CgUnitTest, ResetStartsTheTranslatorAfresh)
 {
     Translated a = translate(wrap_unit());

@@ -505,6 +505,41 @@ TEST_F(CodegenTest, BackwardBranchesPollOncePerIterationForwardOnesNever)
     }
 }
 
+// The generated code keeps the poll's count inline and calls the service on
+// the passes break_poll_hook would: every 502nd, the count then starting
+// again; between those no routine is called.
+static int poll_services = 0;
+static int poll_message_waiting() { return 1; }
+static void poll_service() { poll_services++; }
+
+TEST_F(CodegenTest, InlinePollServesOnTheHooksPasses)
+{
+    Translated t = translate(
+        ".kind A\nL3:\n  SIM_ENTRY\n"
+        "  STORE4 m4[edi+0], #0\n"
+        "L10:\n"
+        "  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
+        "  BLT m4[edi+0], m4[edi+4], L10\n"
+        "  RETURN\n");
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    cg_poll_hooks saved = cg_poll;
+    cg_poll.message_waiting = poll_message_waiting;
+    cg_poll.service = poll_service;
+    struct Row { int32_t n; int services; uint32_t count; } rows[] = {
+        {500, 0, 501}, {501, 1, 0}, {1200, 2, 197}, {1502, 2, 499},
+    };
+    for (const Row &r : rows) {
+        int32_t f[4] = {0, r.n};
+        break_poll_count = 0;
+        poll_services = 0;
+        run(t, f);
+        EXPECT_EQ(f[0], r.n);
+        EXPECT_EQ(poll_services, r.services) << r.n;
+        EXPECT_EQ(break_poll_count, r.count) << r.n;   // 1 + n passes: the entry, then each backward branch
+    }
+    cg_poll = saved;
+}
+
 TEST_F(CodegenTest, SwitchTablesDispatchWithoutPolling)
 {
     Translated t = translate(

@@ -4,17 +4,21 @@ nextpnr-ice40's --write output) into the design generator's form: the
 netlist's module with its nets, ports and cells, escaped names kept as
 their plain text (\\$gbuf_x  becomes $gbuf_x), each ICESTORM_LC's LUT_INIT
 split into the parameters L0..L15 of the test model, followed by the
-testbench (first, the top) and the models.
+testbench (first, the top) and the models, the cell's other parameters
+after them in the models' order. Vector nets keep their width ([W-1:0] or
+[0:W-1]) and bit-selects of them in connections; a net whose escaped name
+holds brackets (\\x[3] , a net of its own) has them as underscores; an
+assignment from a bit of a vector to a net nothing else uses (the netlist's
+alias of each port bit) is left out.
 
 usage: netlist_to_kit.py NETLIST TESTBENCH MODELS > design.txt
-Cells other than ICESTORM_LC, SB_IO and SB_GB, vector nets, and cells
-using the parts the models leave out (carry, enable, set and reset) are
-refused with a message (exit 1)."""
+Cells other than ICESTORM_LC, SB_IO and SB_GB, ranges not ending at 0 and
+statements not understood are refused with a message (exit 1)."""
 import re
 import sys
 
-LC_PARAMS_AT_ZERO = ('ASYNC_SR', 'CARRY_ENABLE', 'CIN_CONST', 'CIN_SET', 'NEG_CLK', 'SET_NORESET')
-LC_UNUSED_PORTS = ('CIN', 'CEN', 'SR', 'LO', 'COUT')
+# The logic cell's parameters after LUT_INIT's bits, in the models' order.
+LC_PARAMS = ('DFF_ENABLE', 'CARRY_ENABLE', 'CIN_CONST', 'CIN_SET', 'NEG_CLK', 'ASYNC_SR', 'SET_NORESET')
 CELLS = ('ICESTORM_LC', 'SB_IO', 'SB_GB')
 
 
@@ -30,6 +34,15 @@ def plain(name):
     return name[1:] if name.startswith('\\') else name
 
 
+def net_name(name):
+    """A net's name: an escaped one's brackets as underscores (x[3] is a
+    bit-select in the generator's form); a bit-select as it is."""
+    name = name.strip()
+    if name.startswith('\\'):
+        return name[1:].replace('[', '_').replace(']', '_')
+    return name
+
+
 def number(text):
     """A Verilog number: 16'h3fc0, 1'h1, 32'd25, 7."""
     m = re.fullmatch(r"(\d+)?'([hdbo])([0-9a-fA-F_]+)", text.strip())
@@ -40,6 +53,8 @@ def number(text):
 
 # An identifier: escaped (up to white space) or plain.
 IDENT = r'(?:\\\S+\s|[A-Za-z_][\w$]*)'
+# A bit of a vector net.
+BIT = r'[A-Za-z_][\w$]*\[\d+\]'
 
 
 def statements(text):
@@ -75,6 +90,8 @@ def convert(netlist):
     lines.append('module %s' % module)
     lines.append('timescale 1ps 1ps')
     nets, ports, cells, assigns = [], [], [], []
+    widths = {}
+    ascending = set()
     consts = set()
     for s in body[1:]:
         s = s.strip()
@@ -83,9 +100,19 @@ def convert(netlist):
         word = s.split(None, 1)[0]
         if word in ('input', 'output', 'inout', 'wire'):
             rest = s[len(word):].strip()
-            if rest.startswith('['):
-                fail('vector net: ' + s)
-            name = plain(rest)
+            width = 1
+            r = re.match(r'\[\s*(\d+)\s*:\s*(\d+)\s*\]\s*', rest)
+            if r:
+                left, right = int(r.group(1)), int(r.group(2))
+                if min(left, right) != 0:
+                    fail('range not ending at 0: ' + s)
+                width = abs(left - right) + 1
+                rest = rest[r.end():]
+            name = net_name(rest)
+            if r:
+                widths[name] = width
+                if left < right:
+                    ascending.add(name)
             if word == 'wire':
                 if name not in nets:
                     nets.append(name)
@@ -93,7 +120,7 @@ def convert(netlist):
                 ports.append((word, name))
         elif word == 'assign':
             dst, src = s[len('assign'):].split('=')
-            assigns.append((plain(dst), plain(src)))
+            assigns.append((net_name(dst), net_name(src)))
         else:
             m = re.match(r'(' + IDENT + r')\s*(#\s*\((.*?)\)\s*)?(' + IDENT + r')\s*\((.*)\)\s*$', s, re.S)
             if not m:
@@ -103,21 +130,35 @@ def convert(netlist):
                 fail('cell type without a model: ' + kind)
             params = dict((p, v.strip()) for p, v in re.findall(r'\.(\w+)\s*\(([^)]*)\)', m.group(3) or ''))
             conns = []
-            for port, net in re.findall(r'\.(\w+)\s*\(\s*(' + IDENT + r"|\d+'[hbd][0-9a-fA-F]+)?\s*\)", m.group(5)):
+            for port, net in re.findall(r'\.(\w+)\s*\(\s*(' + BIT + '|' + IDENT + r"|\d+'[hbd][0-9a-fA-F]+)?\s*\)",
+                                        m.group(5)):
                 if not net:
                     continue
                 if "'" in net:
                     consts.add(number(net))
                     net = 'tie%d' % number(net)
-                conns.append((port, plain(net)))
+                conns.append((port, net_name(net)))
             cells.append((kind, plain(m.group(4)), params, conns))
+    # The aliases of the ports' bits (assign \q[0]  = q[0]): left out when
+    # nothing else reads or drives them.
+    used = set(n.split('[')[0] for _, _, _, conns in cells for _, n in conns)
+    used |= set(src.split('[')[0] for _, src in assigns)
+    kept = []
+    for dst, src in assigns:
+        if src.endswith(']') and dst not in used and dst not in [p for _, p in ports]:
+            nets.remove(dst)
+            continue
+        if src.endswith(']') or dst.endswith(']'):
+            fail('assignment of a bit: %s = %s' % (dst, src))
+        kept.append((dst, src))
+    assigns = kept
     for _, name in ports:
         if name not in nets:
             nets.append(name)
     for v in sorted(consts):
         nets.append('tie%d' % v)
     for n in nets:
-        lines.append('wire %s' % n)
+        lines.append('wire %s' % n + (' %d' % widths[n] if n in widths else '') + (' up' if n in ascending else ''))
     for direction, name in ports:
         lines.append('port %s %s' % (direction, name))
     for v in sorted(consts):
@@ -127,14 +168,8 @@ def convert(netlist):
     for kind, name, params, conns in cells:
         overrides = ''
         if kind == 'ICESTORM_LC':
-            for p in LC_PARAMS_AT_ZERO:
-                if number(params.get(p, '0')) != 0:
-                    fail('%s: %s is not modelled' % (name, p))
-            for port, _ in conns:
-                if port in LC_UNUSED_PORTS:
-                    fail('%s: port %s is not modelled' % (name, port))
             init = number(params.get('LUT_INIT', '0'))
-            values = [(init >> i) & 1 for i in range(16)] + [number(params.get('DFF_ENABLE', '0'))]
+            values = [(init >> i) & 1 for i in range(16)] + [number(params.get(p, '0')) for p in LC_PARAMS]
             overrides = ' #(%s)' % ','.join(str(v) for v in values)
         lines.append('inst %s %s%s %s' % (kind, name, overrides,
                                            ' '.join('.%s(%s)' % (p, n) for p, n in conns)))

@@ -1,20 +1,26 @@
 #!/usr/bin/env python3
-"""The place-and-route flow on real SDF: tiny.v (../designs) placed and
-routed for the hx1k by nextpnr-ice40 after yosys's synth_ice40, its SDF
-(tiny.sdf) and routed netlist (tiny_net.v, yosys `read_json;
-write_verilog -norename`) kept here. nextpnr writes equal triples; each
-(v:v:v) becomes (v/2:v:3v/2) in tiny3.sdf, so each selector has its own
-values. The netlist becomes kit units (netlist_to_kit.py with tb.txt and
-models.txt, then the design generator), and the kernel program runs the
-testbench with -sdfmin, -sdftyp and -sdfmax /tb/u=tiny3.sdf, printing
-each change of q; Icarus runs the netlist itself with models.v and
-$sdf_annotate of a copy holding only the selected values.
+"""The place-and-route flow on real SDF: a design of ../designs synthesised
+by yosys's synth_ice40 and placed and routed by nextpnr-ice40, its SDF and
+routed netlist (yosys `read_json; write_verilog -noattr -norename`).
+nextpnr writes equal triples; each (v:v:v) becomes (v/2:v:3v/2) in
+DESIGN3.sdf, so each selector has its own values. The netlist becomes kit
+units (netlist_to_kit.py with the design's testbench and models.txt, then
+the design generator), and the kernel program runs the testbench with
+-sdfmin, -sdftyp and -sdfmax /tb/u=DESIGN3.sdf; Icarus runs the netlist
+itself with models.v and $sdf_annotate of a copy holding only the
+selected values, each INTERCONNECT a delayed assignment. The testbench
+shows each change of the outputs ("change TIME NAME VALUE"); the last
+value shown at a time is compared.
 
-usage: pnr_flow.py kernel WORK     the kernel's changes equal gold.SEL.txt
-       pnr_flow.py icarus WORK     Icarus's changes equal gold.SEL.txt
-                                   (--update: write them)
-       pnr_flow.py fresh WORK      yosys and nextpnr anew: the kernel's and
-                                   Icarus's changes on the new files agree,
+usage: pnr_flow.py kernel WORK     tiny's stored netlist and SDF: the
+                                   kernel's changes equal gold.SEL.txt
+       pnr_flow.py icarus WORK     the same through Icarus (--update:
+                                   write them)
+       pnr_flow.py fresh WORK [DESIGN]
+                                   yosys and nextpnr anew (tiny when left
+                                   out; counter, alu, mixer): the kernel's
+                                   and Icarus's changes on the new files
+                                   agree (the mixer's with -sdfmax only),
                                    and the annotation reports nothing
 kernel needs TVR_TAROK, TVR_PALWIN, TVR_TCL and TVR_PSMASM; a missing
 tool exits 77."""
@@ -27,7 +33,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 GENERATOR = os.path.join(HERE, '..', '..', '..', '..', 'regress', 'make_vl_design.py')
 SELECTORS = ('min', 'typ', 'max')
-STOP_NS = 50
+# Each design: its device and package, how long its testbench runs (ps),
+# and the selectors it is run with (the mixer's thousand cells once, with
+# the largest delays: the smaller designs take all three).
+DESIGNS = {'tiny': ('--hx1k', 'tq144', 50000, SELECTORS), 'counter': ('--hx1k', 'tq144', 5600000, SELECTORS),
+           'alu': ('--hx1k', 'tq144', 440000, SELECTORS), 'mixer': ('--hx8k', 'ct256', 1500000, ('max',))}
 
 
 def skip(text):
@@ -58,12 +68,18 @@ def one_value(text, selector):
     return re.sub(r'\((\d+):(\d+):(\d+)\)', lambda m: '(%s)' % m.group(1 + k), text)
 
 
+# A cell instance of the written netlist: its name (escaped or plain), then
+# its connections one a line up to ");".
+INSTANCE = re.compile(r'(\\\S+|[A-Za-z_][\w$]*)\s*\(\s*\n((?:\s*\..*\n)*?)\s*\);')
+
+
 def interconnects_in_netlist(netlist_text, sdf_text):
     """Icarus reads no INTERCONNECT: each becomes, in its copy of the
     netlist, a continuous assignment with the rise and fall delays between
     the source net and the destination pin (inertial, as a port delay);
     the file it reads keeps the other constructs."""
-    extra = []
+    netlist_text = re.sub(r'\(\*.*?\*\)', '', netlist_text, flags=re.S)
+    pins = {}
     kept = []
     for k, line in enumerate(sdf_text.splitlines()):
         m = re.match(r'\s*\(INTERCONNECT\s+(\S+)\s+(\S+)\s+\((\d+)\)\s+\((\d+)\)\)\s*$', line)
@@ -71,50 +87,86 @@ def interconnects_in_netlist(netlist_text, sdf_text):
             kept.append(line)
             continue
         inst, pin = m.group(2).replace('\\', '').rsplit('/', 1)
-        at = re.search(r'(?:\\%s\s|\b%s\b)\s*\(' % (re.escape(inst), re.escape(inst)), netlist_text)
-        if not at:
-            sys.exit('no instance %s in the netlist' % inst)
-        end = netlist_text.index(');', at.end())
-        body = netlist_text[at.end():end]
-        c = re.search(r'\.%s\((.*?)\)' % re.escape(pin), body)
-        if not c:
-            sys.exit('no pin %s of %s in the netlist' % (pin, inst))
-        wire = 'sdf_ic_%d' % k
-        extra.append('  wire %s;\n  assign #(%s, %s) %s = %s;\n' % (wire, m.group(3), m.group(4), wire, c.group(1)))
-        body = body[:c.start()] + '.%s(%s)' % (pin, wire) + body[c.end():]
-        netlist_text = netlist_text[:at.end()] + body + netlist_text[end:]
+        pins.setdefault(inst, {})[pin] = ('sdf_ic_%d' % k, m.group(3), m.group(4))
+    extra = []
+
+    def rewrite(m):
+        name = m.group(1)
+        name = name[1:] if name.startswith('\\') else name
+        wanted = pins.pop(name, None)
+        if not wanted:
+            return m.group(0)
+        conns = m.group(2)
+        for pin, (wire, rise, fall) in wanted.items():
+            c = re.search(r'\.%s\((.*?)\)\s*(,|\n)' % re.escape(pin), conns)
+            if not c:
+                sys.exit('no pin %s of %s in the netlist' % (pin, name))
+            extra.append('  wire %s;\n  assign #(%s, %s) %s = %s;\n' % (wire, rise, fall, wire, c.group(1)))
+            conns = conns[:c.start()] + '.%s(%s)%s' % (pin, wire, c.group(2)) + conns[c.end():]
+        return m.group(0)[:m.start(2) - m.start(0)] + conns + m.group(0)[m.end(2) - m.start(0):]
+    netlist_text = INSTANCE.sub(rewrite, netlist_text)
+    if pins:
+        sys.exit('no instance %s in the netlist' % sorted(pins)[0])
+    # Icarus leaves an inout port on a bit of an input vector unconnected
+    # (z): the pin reads the bit through a net of its own.
+    inputs = set(re.findall(r'^\s*input\s+\[[^]]*\]\s*(\w+)\s*;', netlist_text, re.M))
+
+    def pin_net(m):
+        if m.group(2) not in inputs:
+            return m.group(0)
+        wire = 'sdf_pin_%d' % len(extra)
+        extra.append('  wire %s;\n  assign %s = %s;\n' % (wire, wire, m.group(1)))
+        return '.PACKAGE_PIN(%s)' % wire
+    netlist_text = re.sub(r'\.PACKAGE_PIN\(((\w+)\[\d+\])\)', pin_net, netlist_text)
     last = netlist_text.rindex('endmodule')
-    return netlist_text[:last] + ''.join(extra) + netlist_text[last:], '\n'.join(kept) + '\n'
+    kept = re.sub(r'\(DELAY\s*\(ABSOLUTE\s*\)\s*\)', '', '\n'.join(kept) + '\n')
+    return netlist_text[:last] + ''.join(extra) + netlist_text[last:], kept
 
 
-def place_and_route(work):
+def testbench(design):
+    return os.path.join(HERE, 'tb.txt' if design == 'tiny' else 'tb_%s.txt' % design)
+
+
+def place_and_route(work, design):
     need('yosys', 'nextpnr-ice40')
-    src = os.path.join(HERE, '..', 'designs', 'tiny.v')
-    json = os.path.join(work, 'tiny.json')
-    routed = os.path.join(work, 'tiny_routed.json')
-    sdf = os.path.join(work, 'tiny.sdf')
-    net = os.path.join(work, 'tiny_net.v')
-    subprocess.run(['yosys', '-q', '-p', 'synth_ice40 -top tiny -json ' + json, src], check=True,
+    device, package, _, _ = DESIGNS[design]
+    src = os.path.join(HERE, '..', 'designs', design + '.v')
+    json = os.path.join(work, design + '.json')
+    routed = os.path.join(work, design + '_routed.json')
+    sdf = os.path.join(work, design + '.sdf')
+    net = os.path.join(work, design + '_net.v')
+    subprocess.run(['yosys', '-q', '-p', 'synth_ice40 -top %s -json %s' % (design, json), src], check=True,
                    capture_output=True)
-    subprocess.run(['nextpnr-ice40', '--hx1k', '--package', 'tq144', '--json', json, '--sdf', sdf, '--write',
+    subprocess.run(['nextpnr-ice40', device, '--package', package, '--json', json, '--sdf', sdf, '--write',
                     routed, '--pcf-allow-unconstrained', '--seed', '1', '-q'], check=True, capture_output=True)
-    subprocess.run(['yosys', '-q', '-p', 'read_json %s; write_verilog -norename %s' % (routed, net)], check=True,
-                   capture_output=True)
+    subprocess.run(['yosys', '-q', '-p', 'read_json %s; write_verilog -noattr -norename %s' % (routed, net)],
+                   check=True, capture_output=True)
     return net, sdf
 
 
-def kernel_changes(work, netlist, sdf3):
+def changes(text):
+    """The last value each output shows at each time, after time 0 (the
+    outputs start unknown and settle in deltas both simulators order their
+    own way), in time order."""
+    last = {}
+    for t, name, v in re.findall(r'^change\s+(\d+) (\S+) (\S+)$', text, re.M):
+        if int(t) > 0:
+            last[(int(t), name)] = v
+    return ''.join('%d %s %s\n' % (t, name, v) for (t, name), v in sorted(last.items()))
+
+
+def kernel_changes(work, design, netlist, sdf3):
     for v in ('TVR_TAROK', 'TVR_PALWIN', 'TVR_TCL', 'TVR_PSMASM'):
         if not os.environ.get(v):
             skip(v + ' not set')
     kit = os.path.join(work, 'kit')
     shutil.rmtree(kit, ignore_errors=True)
     os.makedirs(kit)
-    design = os.path.join(work, 'design.txt')
-    with open(design, 'w') as f:
-        subprocess.run([sys.executable, os.path.join(HERE, 'netlist_to_kit.py'), netlist,
-                        os.path.join(HERE, 'tb.txt'), os.path.join(HERE, 'models.txt')], stdout=f, check=True)
-    subprocess.run([sys.executable, GENERATOR, design, kit], check=True)
+    text = os.path.join(work, 'design.txt')
+    with open(text, 'w') as f:
+        subprocess.run([sys.executable, os.path.join(HERE, 'netlist_to_kit.py'), netlist, testbench(design),
+                        os.path.join(HERE, 'models.txt')], stdout=f, check=True)
+    subprocess.run([sys.executable, GENERATOR, text, kit], check=True)
     lib = os.path.join(work, 'lib', 'work')
     shutil.rmtree(os.path.join(work, 'lib'), ignore_errors=True)
     for unit in sorted(os.listdir(kit)):
@@ -122,82 +174,79 @@ def kernel_changes(work, netlist, sdf3):
             subprocess.run([os.environ['TVR_PSMASM'], '--lib', lib, os.path.join(kit, unit)], check=True)
     with open(os.path.join(work, 'sorvan.ini'), 'w') as f:
         f.write('[library]\nwork = lib/work\n')
-    shutil.copy(sdf3, os.path.join(work, 'tiny3.sdf'))
+    annotated = '%s3.sdf' % design
+    shutil.copy(sdf3, os.path.join(work, annotated))
     with open(os.path.join(work, 'run.do'), 'w') as f:
-        for v in ('0', '1', 'x'):
-            f.write('when {q = %s} {puts "change $now %s"}\n' % (v, v))
-        f.write('run %d ns\nquit -f\n' % STOP_NS)
+        f.write('run %d ps\nquit -f\n' % DESIGNS[design][2])
     env = dict(os.environ)
     for v in ('SORVAN', 'DEBUG_PALWIN_EXE', 'STDOUT'):
         env.pop(v, None)
     env.update(TAVREL_EXE=os.environ['TVR_PALWIN'], TAVREL_TCL=os.environ['TVR_TCL'], TAVREL=work)
     out = {}
-    for sel in SELECTORS:
-        p = subprocess.run([os.environ['TVR_TAROK'], '-c', '-do', 'run.do', '-sdf' + sel, '/tb/u=tiny3.sdf',
+    sdf_text = open(sdf3).read()
+    for sel in DESIGNS[design][3]:
+        p = subprocess.run([os.environ['TVR_TAROK'], '-c', '-do', 'run.do', '-sdf' + sel, '/tb/u=' + annotated,
                             '+sdf_verbose', '+nowarnTFMPC', 'work.tb'], cwd=work, env=env, stdin=subprocess.DEVNULL,
                            capture_output=True, text=True, timeout=300)
         text = p.stdout + p.stderr
         with open(os.path.join(work, 'kernel.%s.txt' % sel), 'w') as f:
             f.write(text)
         if p.returncode != 0:
-            print(text)
+            print(text[-20000:])
             sys.exit('the kernel run with -sdf%s failed' % sel)
         for bad in ('ERROR', 'WARNING', 'Warning', 'Error'):
             if bad in text:
-                print(text)
+                print(text[-20000:])
                 sys.exit('the kernel run with -sdf%s reported: %s' % (sel, bad))
         # The verbose summary counts what the file holds: every cell
         # found, every IOPATH, SETUPHOLD and INTERCONNECT written (each
         # INTERCONNECT into one scalar input port).
-        sdf_text = open(sdf3).read()
         expected = {'Cell instances': len(re.findall(r'\(CELL\s', sdf_text)), 'Module path delays': sdf_text.count('(IOPATH'),
                     'Timing checks': sdf_text.count('(SETUPHOLD'), 'Scalar MIPDs': sdf_text.count('(INTERCONNECT')}
         for what, count in expected.items():
             if not re.search(r'^#     %s\s*=\s*%d$' % (what, count), text, re.M):
-                print(text)
+                print(text[-20000:])
                 sys.exit('the kernel run with -sdf%s: not "%s = %d"' % (sel, what, count))
-        # q starts unknown, which Icarus does not print as a change.
-        changes = [(t, v) for t, v in re.findall(r'^change (\d+)\S* (\S+)$', text, re.M) if (t, v) != ('0', 'x')]
-        out[sel] = (''.join('%s %s\n' % (t, {'0': 'St0', '1': 'St1'}.get(v, 'StX')) for t, v in changes), text)
+        out[sel] = changes(text)
     return out
 
 
-def icarus_changes(work, netlist, sdf3):
+def icarus_changes(work, design, netlist, sdf3):
     need('iverilog', 'vvp')
     kit = os.path.join(work, 'ikit')
     shutil.rmtree(kit, ignore_errors=True)
     os.makedirs(kit)
-    # The testbench's twin, as the generator writes it, with a change
-    # printer; the netlist and the models as they are.
-    design = os.path.join(kit, 'tb.txt')
-    shutil.copy(os.path.join(HERE, 'tb.txt'), design)
-    subprocess.run([sys.executable, GENERATOR, design, kit], check=True)
+    # The testbench's twin, as the generator writes it, with the
+    # annotation and the end; the netlist and the models as they are.
+    tb_text = os.path.join(kit, 'tb.txt')
+    shutil.copy(testbench(design), tb_text)
+    subprocess.run([sys.executable, GENERATOR, tb_text, kit], check=True)
     tb = open(os.path.join(kit, 'top.v')).read()
-    tb = tb[:tb.index('module tb;')] + tb[tb.index('module tb;'):]
+    annotated = '%s1.sdf' % design
     tb = tb[:tb.index('endmodule')] + (
-        '  initial $timeformat(-12, 0, "", 0);\n'
-        '  initial $sdf_annotate("tiny1.sdf", u);\n'
-        '  always @(q) $display("change %t %b", $realtime, q);\n'
-        '  initial #%d $finish;\n'.replace('%d', str(STOP_NS))) + 'endmodule\n'
+        '  initial $sdf_annotate("%s", u);\n'
+        '  initial #%d $finish;\n' % (annotated, DESIGNS[design][2])) + 'endmodule\n'
     with open(os.path.join(kit, 'tb.v'), 'w') as f:
         f.write(tb)
     out = {}
     three = open(sdf3).read()
-    for sel in SELECTORS:
-        text, sdf = interconnects_in_netlist(open(netlist).read(), one_value(three, sel))
+    netlist_text = open(netlist).read()
+    for sel in DESIGNS[design][3]:
+        text, sdf = interconnects_in_netlist(netlist_text, one_value(three, sel))
         with open(os.path.join(kit, 'net.v'), 'w') as f:
             f.write('`timescale 1ps/1ps\n' + text)
-        with open(os.path.join(kit, 'tiny1.sdf'), 'w') as f:
+        with open(os.path.join(kit, annotated), 'w') as f:
             f.write(sdf)
         sim = os.path.join(kit, 'sim')
         subprocess.run(['iverilog', '-gspecify', '-o', sim, os.path.join(kit, 'tb.v'), os.path.join(kit, 'net.v'),
                         os.path.join(HERE, 'models.v')], check=True, capture_output=True)
         p = subprocess.run(['vvp', '-n', sim], cwd=kit, capture_output=True, text=True, timeout=300)
+        with open(os.path.join(work, 'icarus.%s.txt' % sel), 'w') as f:
+            f.write(p.stdout + p.stderr)
         if p.returncode != 0:
             print(p.stdout + p.stderr)
             sys.exit('Icarus failed')
-        changes = re.findall(r'^change\s+(\d+) (\S+)$', p.stdout, re.M)
-        out[sel] = ''.join('%s %s\n' % (t, {'0': 'St0', '1': 'St1'}.get(v, 'StX')) for t, v in changes)
+        out[sel] = changes(p.stdout)
     return out
 
 
@@ -205,16 +254,19 @@ def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     mode, work = sys.argv[1], os.path.abspath(sys.argv[2])
+    design = sys.argv[3] if len(sys.argv) > 3 and not sys.argv[3].startswith('-') else 'tiny'
+    if design not in DESIGNS or (mode != 'fresh' and design != 'tiny'):
+        sys.exit(__doc__)
     os.makedirs(work, exist_ok=True)
     netlist, sdf = os.path.join(HERE, 'tiny_net.v'), os.path.join(HERE, 'tiny.sdf')
     if mode == 'fresh':
-        netlist, sdf = place_and_route(work)
-    sdf3 = os.path.join(work, 'tiny3.sdf.in')
+        netlist, sdf = place_and_route(work, design)
+    sdf3 = os.path.join(work, '%s3.sdf.in' % design)
     with open(sdf3, 'w') as f:
         f.write(three_values(open(sdf).read()))
     failures = []
     if mode == 'icarus':
-        got = icarus_changes(work, netlist, sdf3)
+        got = icarus_changes(work, design, netlist, sdf3)
         for sel in SELECTORS:
             gold = os.path.join(HERE, 'gold.%s.txt' % sel)
             if '--update' in sys.argv:
@@ -223,16 +275,18 @@ def main():
             elif open(gold).read() != got[sel]:
                 failures.append('Icarus -%s:\n%s' % (sel, got[sel]))
     elif mode == 'kernel':
-        got = kernel_changes(work, netlist, sdf3)
+        got = kernel_changes(work, design, netlist, sdf3)
         for sel in SELECTORS:
-            if open(os.path.join(HERE, 'gold.%s.txt' % sel)).read() != got[sel][0]:
-                failures.append('kernel -sdf%s:\n%s' % (sel, got[sel][0]))
+            if open(os.path.join(HERE, 'gold.%s.txt' % sel)).read() != got[sel]:
+                failures.append('kernel -sdf%s:\n%s' % (sel, got[sel]))
     elif mode == 'fresh':
-        ours = kernel_changes(work, netlist, sdf3)
-        theirs = icarus_changes(work, netlist, sdf3)
-        for sel in SELECTORS:
-            if ours[sel][0] != theirs[sel]:
-                failures.append('-%s: kernel\n%sIcarus\n%s' % (sel, ours[sel][0], theirs[sel]))
+        ours = kernel_changes(work, design, netlist, sdf3)
+        theirs = icarus_changes(work, design, netlist, sdf3)
+        for sel in DESIGNS[design][3]:
+            if not theirs[sel]:
+                failures.append('-%s: Icarus shows no change' % sel)
+            elif ours[sel] != theirs[sel]:
+                failures.append('-%s: kernel\n%sIcarus\n%s' % (sel, ours[sel], theirs[sel]))
     else:
         sys.exit(__doc__)
     for f in failures:
