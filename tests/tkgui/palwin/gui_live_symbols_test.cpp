@@ -772,4 +772,52 @@ proc GetProcessName {id} {note GetProcessName $id; if {$id eq "P300"} {return p1
     wlfFileList = live->next;
 }
 
+// The bits the library makes of a live Verilog register read the
+// register's value from the kernel, in binary, at their place counted from
+// the left bound, whichever way the range runs.
+TEST(LiveSymbols, RegisterBitsTakeTheirPlaceInTheRegistersValue)
+{
+    Peer peer(R"TCL(
+rename GetObjectsLower lower0
+proc GetObjectsLower {id start count} {
+    if {$id ne "C11"} {return [lower0 $id $start $count]}
+    return [list 2 0 2 [list up 30 0 C80 0 0 1 T30 {10 1 0 3} T30 V80 1 {5}] \
+                       [list down 30 0 C81 0 0 1 T31 {10 1 3 0} T31 V81 1 {6}]]
+}
+set ::reg 1100
+proc GetObjValue {v t args} {note GetObjValue $v $t {*}$args; return $::reg}
+)TCL");
+    ASSERT_TRUE(peer.ok);
+    int error = 0;
+    WlfSymbol *ctx = initObj(peer.interp, "r 1010 0 C11 1 0 0", nullptr, &error);
+    ASSERT_NE(ctx, nullptr);
+    // Under the live root: the bits' functions name their register by path.
+    WlfFile *live = gui_live_symbols_file;
+    live->top_region = ObjCreateRoot(live, "");
+    ObjAppendChild(live->top_region, ctx);
+    WlfSymbol *up = ObjGetChildrenLive(ctx);
+    ASSERT_TRUE(up && up->next);
+    WlfSymbol *down = up->next;
+    auto bits = [&](WlfSymbol *reg) {
+        std::string all;
+        for (WlfSymbol *b = ObjGetChildrenLive(reg); b; b = b->next) {
+            std::string one;
+            EXPECT_EQ(gui_get_obj_value_text(peer.interp, b, "", 0, &one), 0) << b->name;
+            all += std::string(b->name) + "=" + one + " ";
+        }
+        return all;
+    };
+    // up is [0:3], down [3:0]; both read 1100 from the left.
+    EXPECT_EQ(bits(up), "[0]=1 [1]=1 [2]=0 [3]=0 ");
+    EXPECT_EQ(bits(down), "[3]=1 [2]=1 [1]=0 [0]=0 ");
+    peer.requests();
+    std::string one;
+    ASSERT_EQ(gui_get_obj_value_text(peer.interp, ObjGetChildrenLive(down)->next, "hex", 0, &one), 0);
+    EXPECT_EQ(peer.requests(), "{GetObjValue V81 T31 binary}");
+    // A reply shorter than the register cannot be indexed.
+    peer.kernel("set ::reg 1");
+    EXPECT_EQ(gui_get_obj_value_text(peer.interp, down->last_child, "", 0, &one), 0);
+    EXPECT_EQ(one, "Error indexing register.");
+}
+
 } // namespace
