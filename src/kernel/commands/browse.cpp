@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -564,6 +565,13 @@ int GetSubelements_cmd(ClientData, Tcl_Interp *interp, int argc, const char **ar
     if (type->kind == TD_ARRAY) {
         Tcl_DStringAppendElement(&ds, "array");
         append_id(&ds, td_element(type), 'T');
+        // The shell names each element by the array's value and the
+        // element's offset: those ids are issued here.
+        char id[OBJECT_ID_SIZE];
+        int32_t size = td_element(type) ? td_element(type)->size : 0;
+        int64_t count = std::llabs((int64_t)td_right(type) - td_left(type)) + 1;
+        for (int64_t i = 0; size > 0 && i < count; i++)
+            PtrToId(static_cast<char *>(value) + (size_t)i * (size_t)size, 'V', id);
     } else if (type->kind == TD_RECORD) {
         Tcl_DStringAppendElement(&ds, "record");
         for (int32_t i = 0; i < td_member_count(type); i++) {
@@ -575,6 +583,9 @@ int GetSubelements_cmd(ClientData, Tcl_Interp *interp, int argc, const char **ar
         Tcl_DStringAppendElement(&ds, "net");
         Tcl_DStringAppendElement(&ds, "8");
         append_id(&ds, vl_scalar_net_td(), 'T');
+        char id[OBJECT_ID_SIZE];
+        for (int32_t i = 0; i < td_width(type); i++)
+            PtrToId(static_cast<char *>(value) + (size_t)i * 8, 'V', id);
     }
     Tcl_DStringResult(interp, &ds);
     return TCL_OK;

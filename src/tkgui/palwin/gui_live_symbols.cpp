@@ -2,6 +2,7 @@
 #include "tkgui/palwin/gui_live_symbols.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdlib>
@@ -17,7 +18,9 @@
 #include "tkgui/palwin/gui_start.h"
 #include "tkgui/palwin/gui_wlf.h"
 #include "tkgui/palwin/kernel_bridge.h"
+#include "shared/text/command_scanner.h"
 #include "shared/text/radix.h"
+#include "shared/vreg/vl_strength.h"
 #include "tkgui/wlf/wlfSearch.h"
 #include "tkgui/wlf/wlf_pack.h"
 #include "tkgui/wlf/wlfValues.h"
@@ -954,6 +957,48 @@ static WlfSymbol *kernel_path(Tcl_Interp *interp, const char *path, int complete
     return status == TCL_OK ? resolve_reply(interp, reply) : nullptr;
 }
 
+// The design unit lookups fall back on: the root's first module,
+// architecture or foreign child (or the root itself of such a kind); the
+// first region of the virtuals dataset.
+static WlfSymbol *top_design_unit(WlfFile *file, WlfSymbol *root)
+{
+    if (file == wlfVirtualsDataset() || file->mode == WLF_MODE_VIRTUAL) {
+        WlfSymbol *first = ObjFirstChild(root);
+        return first ? first : root;
+    }
+    return wlfiDefaultTopScope(root);
+}
+
+static bool divider_token(const char *tok)
+{
+    return strcmp(tok, "/") == 0;
+}
+
+// An index written behind a name ("(3)", "[2]", "(1, 2)"): its tokens up
+// to the closing bracket joined onto the name; the cursor moves past it.
+static bool join_index(std::string *name, const char **cursor)
+{
+    const char *q = *cursor;
+    const char *open = cmd_scan_token(&q, 0);
+    if (!open || (strcmp(open, "(") != 0 && strcmp(open, "[") != 0))
+        return false;
+    std::string close = strcmp(open, "(") == 0 ? ")" : "]";
+    std::string joined = *name + open;
+    for (;;) {
+        const char *tok = cmd_scan_token(&q, 0);
+        if (!tok)
+            return false;
+        joined += tok;
+        if (tok == close)
+            break;
+        if (strcmp(tok, ",") == 0)
+            joined += " ";
+    }
+    *name = joined;
+    *cursor = q;
+    return true;
+}
+
 WlfSymbol *wlfLookupPathLive(WlfSymbol *context, const char *path, int complete, int scopes, std::string *rest)
 {
     Tcl_Interp *interp = live_interp();
@@ -961,41 +1006,124 @@ WlfSymbol *wlfLookupPathLive(WlfSymbol *context, const char *path, int complete,
         rest->clear();
     if (!path)
         return nullptr;
-    WlfFile *file = context ? context->file : nullptr;
-    if ((!context || (file && !file->top_region)) && live_file() && interp) {
-        WlfSymbol *s = kernel_path(interp, path, 1);
+    WlfFile *file = context ? ObjGetFile(context) : nullptr;
+    if (!context || !file || !file->top_region) {
+        // Nothing of the dataset is known yet: the kernel resolves the
+        // whole path.
+        WlfSymbol *s = live_file() && interp ? kernel_path(interp, path, 1) : nullptr;
         if (s)
             live_file()->current_context = s;
         return s;
     }
-    WlfSymbol *s = wlfLookupScopePath(context, path);
-    if (s) {
-        if (!scopes && s->kind == kindRoot)
-            return wlfiDefaultTopScope(s);
-        return s;
+    WlfSymbol *root = file->top_region;
+    WlfSymbol *top = top_design_unit(file, root);
+    const char *p = path;
+    const char *peek = p;
+    const char *first = cmd_scan_token(&peek, 0);
+    WlfSymbol *cur = first && divider_token(first) ? root : context;
+    const char *before = p;
+    bool left = false, found_any = false;
+    for (;;) {
+        before = p;
+        const char *tok = cmd_scan_token(&p, 0);
+        if (!tok)
+            break;
+        if (divider_token(tok))
+            continue;
+        std::string name = tok;
+        WlfSymbol *s = wlfiLookupName(cur, name.c_str());
+        // A name that stands for a group of scopes is completed by the
+        // token behind it.
+        while (s && (s->kind == 1003 || s->kind == 1016)) {
+            const char *q = p;
+            const char *next = cmd_scan_token(&q, 0);
+            if (!next)
+                break;
+            name += next;
+            p = q;
+            s = wlfiLookupName(cur, name.c_str());
+        }
+        if (!s) {
+            // An element of a generated or arrayed scope: its name holds
+            // the index.
+            const char *q = p;
+            if (join_index(&name, &q) && (s = wlfiLookupName(cur, name.c_str())) != nullptr)
+                p = q;
+        }
+        if (!s && cur == root && top && top != root) {
+            s = wlfiLookupName(top, name.c_str());
+            if (s && !ObjIsScope(s) && s->kind != kindProcess)
+                s = nullptr;
+        }
+        if (!s) {
+            left = true;
+            break;
+        }
+        if (s->kind == kindProcess) {
+            cur = s;
+            found_any = true;
+            before = p;
+            const char *q = p;
+            const char *next = cmd_scan_token(&q, 0);
+            if (next && divider_token(next))
+                before = p = q;
+            left = cmd_scan_token(&q, 0) != nullptr || (next && !divider_token(next));
+            break;
+        }
+        if (!ObjIsScope(s)) {
+            left = true;
+            break;
+        }
+        cur = s;
+        found_any = true;
     }
-    wlfiClearError();
-    if (file && file == live_file() && interp)
+    if (left && !found_any && file == live_file() && interp) {
+        // Not in the tree the shell holds: the kernel may know it.
+        wlfiClearError();
         return kernel_path(interp, path, complete);
-    return nullptr;
+    }
+    if (cur == root && !scopes)
+        cur = top;
+    if (!left)
+        return cur;
+    if (rest) {
+        *rest = before;
+        while (!rest->empty() && isspace((unsigned char)rest->back()))
+            rest->pop_back();
+    }
+    return complete ? nullptr : cur;
 }
 
 WlfSymbol *gui_lookup_path(const char *path)
 {
-    WlfSymbol *s = wlfLookupScopePath(nullptr, path);
-    if (s || !live_file())
-        return s;
-    int unknown = 0;
-    WlfFile *f = nullptr;
-    bool prefixed = wlfSplitDatasetPrefix(path, &f, &unknown, nullptr);
-    // A path without prefix names the current dataset's object; with no
-    // current dataset chosen, the live one's.
-    WlfFile *current = wlfGetCurrentDataset();
-    if ((prefixed && f != live_file()) || (!prefixed && current && current != live_file()))
+    if (!path)
         return nullptr;
+    WlfFile *f = nullptr;
+    int unknown = 0;
+    char prefix[260];
+    WlfSymbol *context = nullptr;
+    const char *rest = path;
+    if (wlfSplitDatasetPrefix(path, &f, &unknown, prefix)) {
+        if (unknown) {
+            wlfiError(20, "Dataset not found: %s", prefix);
+            return nullptr;
+        }
+        rest = strstr(path, wlfFileDivider) + strlen(wlfFileDivider);
+        context = f->top_region;
+    } else {
+        // A path without prefix names the current dataset's object; with
+        // no current dataset chosen, the live one's.
+        f = wlfGetCurrentDataset();
+        if (!f)
+            f = live_file();
+        context = f ? (f->current_context ? f->current_context : f->top_region) : nullptr;
+    }
+    if (!f)
+        return wlfLookupScopePath(nullptr, path);
     wlfiClearError();
-    const char *rest = prefixed ? strstr(path, wlfFileDivider) + strlen(wlfFileDivider) : path;
-    return live_interp() ? kernel_path(live_interp(), rest, 1) : nullptr;
+    if (!context && f != live_file())
+        return nullptr;
+    return wlfLookupPathLive(context, rest, 1, 1, nullptr);
 }
 
 WlfDesignUnit *gui_context_data(Tcl_Interp *interp, WlfSymbol *context)
@@ -1208,12 +1336,137 @@ static bool kernel_side(WlfSymbol *s)
            !(s->flags & WLF_FLAG_EXPANDED);
 }
 
+// A virtual signal whose members are all live symbols: its value at the
+// current time can be put together from the kernel's answers.
+static bool live_member(WlfSymbol *m)
+{
+    WlfSymbol *r = ObjResolve(m);
+    // A bit the library made of a live vector reads its vector's value.
+    if (r && (r->flags & WLF_FLAG_EXPANDED) && r->cls == classVirtualSignal)
+        r = r->parent;
+    return r && is_live(r) && r->vd;
+}
+
+static WlfSymbol *virtual_members(WlfSymbol *v);
+
+static bool live_virtual_signal(WlfSymbol *s)
+{
+    if (!s || s->cls != classVirtualSignal || (s->flags & (WLF_FLAG_LINK | WLF_FLAG_EXPANDED)) || !s->vd ||
+        !s->vd->type)
+        return false;
+    WlfSymbol *first = virtual_members(s);
+    for (WlfSymbol *m = first; m; m = m->next)
+        if (!live_member(m))
+            return false;
+    return first != nullptr;
+}
+
+static WlfSymbol *virtual_members(WlfSymbol *v)
+{
+    if (v->first_child == WLF_CHILDREN_LATER || !v->first_child)
+        wlfVirtualBuildChildren(v);
+    return v->first_child == WLF_CHILDREN_LATER ? nullptr : v->first_child;
+}
+
+static bool composite_type(const type_desc *t)
+{
+    return t && (t->kind == TD_ARRAY || t->kind == TD_RECORD || (t->kind == TD_NET && td_width(t) > 1));
+}
+
+// The value buffer of a vector of one-character logic texts (leftmost
+// first) in the vector's type: strength bytes for a net, literal positions
+// for an array of enumeration elements. False for a character the type
+// has no value for, or a type of other elements.
+static bool bits_to_buffer(const type_desc *t, const std::string &bits, std::vector<unsigned char> *buf)
+{
+    if (t->kind == TD_NET) {
+        if ((int)bits.size() != (td_width(t) > 0 ? td_width(t) : 1))
+            return false;
+        for (char c : bits) {
+            switch (c) {
+            case '0': buf->push_back(VL_STRENGTH_ST0); break;
+            case '1': buf->push_back(VL_STRENGTH_ST1); break;
+            case 'z': case 'Z': buf->push_back(VL_STRENGTH_HIZ); break;
+            case 'x': case 'X': buf->push_back(VL_STRENGTH_STX); break;
+            default: return false;
+            }
+        }
+        return true;
+    }
+    const type_desc *et = t->kind == TD_ARRAY ? td_element(t) : nullptr;
+    if (!et || et->kind != TD_ENUM || et->size <= 0 || et->size > 4 || t->size != et->size * (int)bits.size())
+        return false;
+    const char *const *lits = td_literals(et);
+    int last = std::max({td_left(et), td_right(et), td_low(et), td_high(et)});
+    for (char c : bits) {
+        int found = -1;
+        for (int p = 0; lits && p <= last && found < 0; p++)
+            if (lits[p] && lits[p][0] == '\'' && lits[p][1] == c && lits[p][2] == '\'' && !lits[p][3])
+                found = p;
+        if (found < 0)
+            return false;
+        for (int k = 0; k < et->size; k++)
+            buf->push_back((unsigned char)((uint32_t)found >> (8 * k)));
+    }
+    return true;
+}
+
+// A virtual signal's value at the current time, put together from its
+// members' values: a record's fields in parentheses, a vector's bits in
+// the radix asked.
+static int virtual_value_text(Tcl_Interp *interp, WlfSymbol *v, const char *radix, int width, std::string *out)
+{
+    const type_desc *t = v->vd->type;
+    if (t->kind == TD_RECORD) {
+        std::string text = "(";
+        int i = 0;
+        for (WlfSymbol *m = virtual_members(v); m; m = m->next, i++) {
+            std::string one;
+            if (int rc = gui_get_obj_value_text(interp, m, radix, width, &one))
+                return rc;
+            if (i)
+                text += ",";
+            text += composite_type(ObjGetTypeDesc(ObjResolve(m))) ? "{" + one + "}" : one;
+        }
+        *out = text + ")";
+        return 0;
+    }
+    const type_desc *et = t->kind == TD_ARRAY ? td_element(t) : nullptr;
+    if (!(t->kind == TD_NET || (et && et->kind == TD_ENUM))) {
+        *out = "<N/A>";
+        return 0;
+    }
+    std::string bits;
+    for (WlfSymbol *m = virtual_members(v); m; m = m->next) {
+        std::string one;
+        if (int rc = gui_get_obj_value_text(interp, m, "binary", 0, &one))
+            return rc;
+        if (t->kind == TD_NET) {
+            // A net bit answers one character, or its value between two.
+            if (one.size() == 3)
+                one = one.substr(1, 1);
+            else if (one.size() != 1)
+                return wlfiError(31, "KernelGetObjValue: Error getting net value: \"%s\"", one.c_str());
+        }
+        bits += one;
+    }
+    std::vector<unsigned char> buf;
+    int code = radix && *radix ? radix_from_name(radix) : RADIX_DEFAULT;
+    const char *text = bits_to_buffer(t, bits, &buf) && code >= 0
+                           ? wlfFormatValueBuffer(t, buf.data(), code, width > 0 ? width : 0)
+                           : nullptr;
+    *out = text ? text : "<N/A>";
+    return 0;
+}
+
 int gui_get_obj_value_text(Tcl_Interp *interp, WlfSymbol *sym, const char *radix, int width, std::string *out)
 {
     out->clear();
     WlfSymbol *s = ObjResolve(sym);
     if (!s)
         return wlfiError(3, "WLFI Function: NULL argument: %s", "sym");
+    if (live_virtual_signal(s))
+        return virtual_value_text(interp, s, radix, width, out);
     if ((s->flags & WLF_FLAG_EXPANDED) && s->parent && s->cls == classVirtualSignal) {
         std::string whole;
         int rc = gui_get_obj_value_text(interp, s->parent, "binary", 0, &whole);
@@ -1284,7 +1537,7 @@ int gui_signal_value_text(WlfSymbol *sym, int64_t time, int delta, int radix, in
     if (!sym)
         return wlfiError(3, "WLFI Function: NULL argument: %s", "sym");
     WlfSymbol *r = ObjResolve(sym);
-    if (live && interp && kernel_side(r) && at_or_after_now(live, time, delta)) {
+    if (live && interp && (kernel_side(r) || live_virtual_signal(r)) && at_or_after_now(live, time, delta)) {
         // The radix by its name; the default one is the kernel's own.
         const char *name = radix == RADIX_DEFAULT ? "" : radix_name(radix);
         return gui_get_obj_value_text(interp, r, name, width, text);

@@ -674,6 +674,13 @@ static int searchlog_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *cons
     std::string start = i < objc ? Tcl_GetString(objv[i]) : "";
     if (start.size() > 1 && start.front() == '{' && start.back() == '}')
         start = start.substr(1, start.size() - 2);
+    // A number followed by a unit word is one time, when patterns or an
+    // expression still follow it.
+    if (i + 1 < objc && is_time_unit(Tcl_GetString(objv[i + 1])) && !start.empty() &&
+        start.find_first_not_of("0123456789.") == std::string::npos && (i + 2 < objc || request.has_expr)) {
+        start += std::string(" ") + Tcl_GetString(objv[i + 1]);
+        i++;
+    }
     if (!time_text(start)) {
         Tcl_AppendResult(interp, "Missing or invalid start time.\n", nullptr);
         return TCL_ERROR;

@@ -3,8 +3,8 @@
 design's wlf.gold (GHDL's VCD of the design: "path time-in-fs value").
 
     expect.py WLF_GOLD DIR
-writes DIR/first.do, DIR/second.do and DIR/expect.first.txt,
-DIR/expect.second.txt. The virtual objects:
+writes DIR/first.do .. DIR/fifth.do and DIR/expect.first.txt ..
+DIR/expect.fifth.txt. The virtual objects:
   swapped  {flags(0) & flags(1)}   a concatenation
   both     {flags(1 downto 0)}     a slice
   total    {a + b}                 a function of two signals
@@ -125,3 +125,28 @@ macro += ["restart -f", "log -r /*", "run 12 ns"]
 examines(macro, expected, "restarted", L)
 macro += ["quit -f"]
 write("fourth", macro, expected)
+
+# The fifth reads the objects over the live log at the current time: the
+# kernel is asked for each member's value, so a member no longer logged
+# still reads its present value; at an earlier time the log answers.
+now = 12_000_000
+macro, expected = ["log -r /*", "run 3 ns"], []
+for c in create[:2]:
+    macro.append('echo "R made [%s]"' % c.replace(O, L))
+    expected.append("R made %s/%s" % (T, c.split()[-1]))
+macro += ["nolog %s/flags" % T, "run 9 ns"]
+for name, fn in (("flags", flags), ("swapped", swapped), ("both", flags)):
+    macro.append('echo "R now %s [examine %s/%s]"' % (name, L, name))
+    expected.append("R now %s %s" % (name, fn(now)))
+# An element of the design's own vector, named by the shell from the
+# vector's value.
+macro.append('echo "R now element [examine %s/flags(0)]"' % L)
+expected.append("R now element %s" % at("/vhdl_alu/flags(0)", now))
+for option, fmt in (("-hex", "%X"), ("-unsigned", "%d")):
+    for name in ("flags", "both"):
+        macro.append('echo "R now %s %s [examine %s %s/%s]"' % (option, name, option, L, name))
+        expected.append("R now %s %s %s" % (option, name, fmt % int(flags(now), 2)))
+macro.append('echo "R before both [examine -time 2500 ps %s/both]"' % L)
+expected.append("R before both %s" % flags(2_500_000))
+macro += ["quit -f"]
+write("fifth", macro, expected)

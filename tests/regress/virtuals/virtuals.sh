@@ -9,7 +9,9 @@
 #      and examines them again; an object made over the live log stands
 #      again after restart -f;
 #   4. a session makes the same objects over the live log and examines
-#      them at the same instants, then again after restart -f.
+#      them at the same instants, then again after restart -f;
+#   5. a session reads them over the live log at the current time, after
+#      their input stopped being logged (the kernel answers).
 #   virtuals.sh PSMASM ALU_DIR WORK_DIR
 set -u
 asm=$1; alu=$(cd "$2" && pwd); work=$3
@@ -35,7 +37,7 @@ python3 "$here/expect.py" "$alu/wlf.gold" . || exit 1
 tarok -c -do first.do work.vhdl_alu > first.txt
 [ -s tarok.wlf ] || { cat first.txt; fail "the first session wrote no log"; exit 1; }
 cp tarok.wlf first.wlf
-for s in second third fourth; do
+for s in second third fourth fifth; do
     tarok -c -do $s.do work.vhdl_alu > $s.txt
     sed -n 's/^.*\(R .*\)$/\1/p' $s.txt > got.$s.txt
     cmp -s expect.$s.txt got.$s.txt || { fail "the $s session's answers"; diff expect.$s.txt got.$s.txt | head -40; grep -v '^\*\*\|^   Time\|^vector' $s.txt | head -40; }

@@ -11,11 +11,14 @@
 #include <string>
 #include <thread>
 
+#include "shared/base/type_layout.h"
+#include "shared/text/radix.h"
 #include "support/temp_dir.h"
 #include "tkgui/palwin/gui_live_symbols.h"
 #include "tkgui/palwin/gui_start.h"
 #include "tkgui/palwin/kernel_bridge.h"
 #include "tkgui/tclrpc.h"
+#include "tkgui/wlf/wlfVirtual.h"
 #include "tkgui/wlf/wlf_internal.h"
 #include "tkgui/wlf/wlf_symbol.h"
 
@@ -82,6 +85,7 @@ proc GetContextFromPath {path} {
     if {$path eq "/top/nothere"} {error "no such path"}
     return {C1}
 }
+proc GetContextPrefix {path} {note GetContextPrefix $path; return {C1}}
 proc GetSubelements {v t} {note GetSubelements $v $t; return {array T22}}
 proc GetContextCurrent {} {note GetContextCurrent; return {C1}}
 proc ContextDu {id} {note ContextDu $id; return {work.top arch {} 0 {a b} 1 x 2 3 4 5}}
@@ -423,8 +427,10 @@ TEST(LiveSymbols, ArchiveNumbersProcessesAndRefresh)
     EXPECT_EQ(gui_get_obj_value_text(peer.interp, a, "hex", 8, &text), 0);
     EXPECT_EQ(text, "1010");
     EXPECT_EQ(peer.requests(), "{GetObjValue V60 T9 hex 8}");
-    // At the live dataset's end the value comes from the kernel (in its
-    // own default radix).
+    // At the live dataset's end the value comes from the kernel, in the
+    // radix asked (the library's codes), or in its own default radix.
+    EXPECT_EQ(gui_signal_value_text(a, 100, 0, RADIX_HEXADECIMAL, 0, &text), 0);
+    EXPECT_EQ(peer.requests(), "{GetObjValue V60 T9 hexadecimal}");
     EXPECT_EQ(gui_signal_value_text(a, 100, 0, 1, 0, &text), 0);
     EXPECT_EQ(text, "1010");
     // Design-unit information, asked once.
@@ -466,6 +472,158 @@ TEST(LiveSymbols, ArrayElementsFromTheKernel)
     wlfDestroySymbolTree(ctx);
 }
 
+// A virtual signal over live elements, read at the current time: each
+// member asked in binary, the bits formatted in the radix asked; a net's
+// member answers one character or its value between two others; a record
+// shows its fields in parentheses.
+TEST(LiveSymbols, VirtualSignalsPutTogetherFromTheirMembers)
+{
+    Peer peer("set ::values {V700 1 V701 0}\n"
+              "proc GetObjValue {v t args} {note GetObjValue $v $t {*}$args; return [dict get $::values $v]}\n");
+    ASSERT_TRUE(peer.ok);
+    int error = 0;
+    WlfSymbol *ctx = initObj(peer.interp, "r 1010 0 C10 1 0 0", nullptr, &error);
+    ASSERT_NE(ctx, nullptr);
+    WlfSymbol *vec = ObjGetChildrenLive(ctx);
+    ASSERT_NE(vec, nullptr);
+    WlfSymbol *e1 = ObjGetChildrenLive(vec);
+    ASSERT_TRUE(e1 && e1->next);
+    WlfSymbol *e0 = e1->next;
+    const type_desc *bit = ObjGetTypeDesc(e1);
+    auto make = [](type_desc *t, std::initializer_list<WlfSymbol *> members) {
+        WlfValueDesc *vd = wlfValueDescAlloc();
+        vd->type = t;
+        vd->flags |= WLF_VD_OWNS_TYPE;
+        WlfSymbol *v = wlfCreateVirtualSignalSymbol("v", vd, 0);
+        int i = 0;
+        for (WlfSymbol *m : members) {
+            WlfSymbol *link = ObjCreateLink(("m" + std::to_string(i++)).c_str(), m);
+            link->parent = v;
+            if (v->last_child)
+                v->last_child->next = link;
+            else
+                v->first_child = link;
+            v->last_child = link;
+        }
+        return v;
+    };
+    WlfSymbol *vector = make(wlfTypeNewArray(bit, 1, 0), {e1, e0});
+    WlfSymbol *net = make(wlfTypeNewArray(wlfTypeNetScalar(), 1, 0), {e1, e0});
+    type_desc *rt = wlfTypeNewRecord(2);
+    td_member *fields = (td_member *)rt->element;
+    for (int i = 0; i < 2; i++) {
+        char *name = (char *)wlfiAlloc(2);
+        strcpy(name, i ? "b" : "a");
+        fields[i].name = name;
+        fields[i].type = (type_desc *)bit;
+    }
+    wlfTypeLayoutRecord(rt);
+    WlfSymbol *record = make(rt, {e1, e0});
+    peer.requests();
+    struct Row {
+        WlfSymbol *sym;
+        const char *v701;   // the kernel's answer for the second member
+        const char *radix;
+        int status;
+        const char *text;   // the value, or the library's message
+    } rows[] = {
+        {vector, "0", "", 0, "10"},
+        {vector, "0", "hex", 0, "2"},
+        {vector, "0", "decimal", 0, "-2"},
+        {vector, "Q", "", 0, "<N/A>"},   // no literal of the element type
+        {net, "0", "binary", 0, "10"},
+        {net, "'0'", "binary", 0, "10"},
+        {net, "x", "binary", 0, "1x"},
+        {net, "10", "binary", 31, "KernelGetObjValue: Error getting net value: \"10\""},
+        {net, "", "binary", 31, "KernelGetObjValue: Error getting net value: \"\""},
+        {record, "0", "", 0, "(1,0)"},
+    };
+    for (const Row &r : rows) {
+        peer.kernel(std::string("set ::values {V700 1 V701 {") + r.v701 + "}}");
+        wlfiClearError();
+        std::string text;
+        int status = gui_get_obj_value_text(peer.interp, r.sym, r.radix, 0, &text);
+        EXPECT_EQ(status, r.status) << r.v701 << " " << r.radix;
+        EXPECT_EQ(status ? std::string(wlfErrorMsg()) : text, r.text) << r.v701 << " " << r.radix;
+    }
+    // Each member is asked on its own, in binary.
+    peer.requests();
+    std::string text;
+    ASSERT_EQ(gui_get_obj_value_text(peer.interp, vector, "octal", 0, &text), 0);
+    EXPECT_EQ(peer.requests(), "{GetObjValue V700 T22 binary} {GetObjValue V701 T22 binary}");
+    for (WlfSymbol *v : {vector, net, record})
+        wlfDestroySymbolId(v);
+    wlfDestroySymbolTree(ctx);
+}
+
+// The token walk over a view log's tree: from the root or the context
+// given, extended names, indexed names, a name completed by the token
+// behind it, the top design unit, a process ending the walk, and what is
+// handed back when the path is only partly consumed.
+TEST(LiveSymbols, PathWalkTakesThePathTokenByToken)
+{
+    WlfFile file{};
+    file.fd = -1;
+    file.mode = WLF_MODE_VIEW;
+    WlfSymbol *root = ObjCreateRoot(&file, "");
+    file.top_region = root;
+    auto scope = [&](WlfSymbol *parent, const char *name, int kind) {
+        WlfSymbol *s = ObjCreateContext(&file, name, kind, "work", name, "rtl");
+        ObjAppendChild(parent, s);
+        return s;
+    };
+    WlfSymbol *top = scope(root, "top", kindArchitecture);
+    WlfSymbol *u1 = scope(top, "u1", kindBlock);
+    WlfSymbol *odd = scope(top, "\\a/b\\", kindBlock);
+    WlfSymbol *g2 = scope(top, "g(2)", kindGenerate);
+    WlfSymbol *bank = scope(top, "bank", 1003);
+    WlfSymbol *bank3 = scope(top, "bank[3]", kindBlock);
+    WlfSymbol *deep = scope(odd, "deep", kindBlock);
+    WlfSymbol *proc = ObjCreateProcess(&file, "p1", nullptr);
+    proc->parent = u1;
+    u1->first_process = u1->last_process = proc;
+    WlfSymbol *sig = ObjAlloc(classScalarSignal);
+    sig->kind = kindSignal;
+    sig->name = strdup("s");
+    sig->file = &file;
+    ObjAppendChild(u1, sig);
+    (void)bank;
+    struct Row {
+        WlfSymbol *context;
+        const char *path;
+        int complete, scopes;
+        WlfSymbol *want;
+        const char *rest;
+    } rows[] = {
+        {root, "/top/u1", 1, 1, u1, ""},
+        {u1, "/top/u1/", 1, 1, u1, ""},
+        {top, "u1", 1, 1, u1, ""},                    // from the context given
+        {u1, "..", 1, 1, top, ""},
+        {root, "u1", 1, 1, u1, ""},                   // not at the root: the top design unit's
+        {root, "/top/\\a/b\\/deep", 1, 1, deep, ""},  // the divider inside an extended name
+        {root, "/top/g(2)", 1, 1, g2, ""},
+        {root, "/top/g (2)", 1, 1, g2, ""},
+        {root, "/top/bank [3]", 1, 1, bank3, ""},     // completed by the token behind
+        {root, "/top/u1/p1", 1, 1, proc, ""},
+        {root, "/top/u1/p1/v", 1, 1, nullptr, "v"},   // a process ends the walk
+        {root, "/top/u1/p1/v", 0, 1, proc, "v"},
+        {root, "/top/u1/s", 1, 1, nullptr, "s"},      // not a scope
+        {root, "/top/u1/s", 0, 1, u1, "s"},
+        {root, "/top/nothere/x", 0, 1, top, "nothere/x"},
+        {root, "/top/nothere", 1, 1, nullptr, "nothere"},
+        {root, "/", 1, 1, root, ""},
+        {root, "/", 1, 0, top, ""},                   // the root stands for the top design unit
+        {root, "nothere", 0, 0, top, "nothere"},
+    };
+    for (const Row &r : rows) {
+        std::string rest = "unset";
+        EXPECT_EQ(wlfLookupPathLive(r.context, r.path, r.complete, r.scopes, &rest), r.want)
+            << r.path << " complete " << r.complete;
+        EXPECT_EQ(rest, r.rest) << r.path << " complete " << r.complete;
+    }
+    wlfDestroySymbolTree(root);
+}
+
 TEST(LiveSymbols, PathsThroughTheKernel)
 {
     Peer peer;
@@ -494,6 +652,14 @@ TEST(LiveSymbols, PathsThroughTheKernel)
     ASSERT_NE(current, nullptr);
     EXPECT_STREQ(current->name, "/");
     EXPECT_EQ(live->current_context, current);
+    // A path the shell's tree holds nothing of goes to the kernel: the
+    // prefix request when the whole path need not resolve.
+    peer.requests();
+    std::string rest;
+    EXPECT_EQ(wlfLookupPathLive(current, "nothere", 0, 1, &rest), current);
+    EXPECT_EQ(peer.requests(), "{GetContextPrefix nothere}");
+    EXPECT_EQ(wlfLookupPathLive(current, "/top/nothere", 1, 1, &rest), nullptr);
+    EXPECT_EQ(peer.requests(), "{GetContextFromPath /top/nothere}");
     wlfFileList = live->next;
     wlfSetCurrentDatasetFile(nullptr);
 }
