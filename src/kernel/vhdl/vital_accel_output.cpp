@@ -189,9 +189,12 @@ static void path_handler(vital_output_rec *o, uint8_t value)
             continue;
         int64_t d = select(p->delays, o->form, p->bits, c, o->last_class);
         if (p->tracked) {
+            // A path whose input never changed is not chosen: alone it
+            // leaves the default delay, as the plain routines do.
             if (p->change_time > best_time) {
                 best_time = p->change_time;
                 best = d;
+                found = 1;
             } else if (p->change_time == best_time && d < best) {
                 best = d;
             }
@@ -200,8 +203,8 @@ static void path_handler(vital_output_rec *o, uint8_t value)
             if (d < best)
                 best = d;
             best_time = t_now;
+            found = 1;
         }
-        found = 1;
     }
     int64_t delay;
     int64_t fallback = select(o->defaults, o->form, o->default_bits, c, o->last_class);

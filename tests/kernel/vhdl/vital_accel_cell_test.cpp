@@ -628,17 +628,19 @@ TEST(VitalAccelCache, RestartsKeepThePoolFlat)
 }
 
 // A path that changed 3 ns ago with a 5 ns delay schedules at 2 ns; one
-// that changed 7 ns ago falls back to the default delay (9 ns).
+// that changed 7 ns ago falls back to the default delay (9 ns), and so
+// does one whose input never changed (a '1' from the start: input_at -1),
+// its condition true or not.
 TEST_F(VitalAccelCell, PathDelayByInputAge)
 {
     struct {
         int64_t input_at;
         int64_t expected;
-    } rows[] = {{7, 12}, {3, 19}};
+    } rows[] = {{7, 12}, {3, 19}, {-1, 19}};
     for (auto &r : rows) {
         TearDown();
         SetUp();
-        signal_rec *a = sig(VL_0), *en = sig(VL_0), *z = sig(VL_0);
+        signal_rec *a = sig(r.input_at < 0 ? VL_1 : VL_0), *en = sig(VL_0), *z = sig(VL_0);
         driver_rec *da = kit_driver(a), *de = kit_driver(en);
         vital_cell_kind *slot = nullptr;
         initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, 0);
@@ -650,7 +652,8 @@ TEST_F(VitalAccelCell, PathDelayByInputAge)
         initVitalDone();
         std::vector<kit_event> *ev = kit_watch(z);
         // a rises at input_at (its path's change time), en at 10.
-        at(r.input_at, da, VL_1);
+        if (r.input_at >= 0)
+            at(r.input_at, da, VL_1);
         at(10, de, VL_1);
         kit_finish();
         ASSERT_EQ(kit_run_until(40), 0u);

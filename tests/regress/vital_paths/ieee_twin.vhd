@@ -6,7 +6,7 @@ use ieee.vital_timing.all;
 entity vital_paths is end;
 architecture tb of vital_paths is
   signal a, c : std_logic := '0';
-  signal ea, eb, ga, gb, ca, cb, xa, xb, fa, fb, ep, gp, cp : std_logic := 'U';
+  signal ea, eb, ga, gb, ca, cb, xa, xb, fa, fb, ka, kb, va, vb, ep, gp, cp, kp, vp : std_logic := 'U';
 begin
   a <= transport '1' after 10 ns, '0' after 20 ns, '1' after 30 ns, '0' after 40 ns, 'H' after 50 ns, 'L' after 60 ns, '1' after 70 ns, '0' after 80 ns, 'X' after 90 ns, '1' after 100 ns, '0' after 110 ns;
   c <= transport '1' after 10 ns, '0' after 25 ns, '1' after 30 ns, 'H' after 35 ns, 'L' after 50 ns, '1' after 55 ns, '0' after 70 ns, 'X' after 75 ns, '1' after 90 ns, '0' after 100 ns, '1' after 105 ns;
@@ -102,6 +102,42 @@ begin
                      OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
   end process;
   r_fb : process (fb) begin if now > 0 ns then report "fb=" & std_logic'image(fb)(2); end if; end process;
+  p_ka : process (a, c)
+    variable gd : VitalGlitchDataType;
+    variable rose : boolean := false;
+  begin
+    VitalPathDelay01(ka, gd, "ka", To_UX01(a),
+                     (0 => (a'last_event, (2 ns, 3 ns), TRUE)), (7 ns, 9 ns),
+                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
+  end process;
+  r_ka : process (ka) begin if now > 0 ns then report "ka=" & std_logic'image(ka)(2); end if; end process;
+  p_kb : process (a, c)
+    variable gd : VitalGlitchDataType;
+    variable rose : boolean := false;
+  begin
+    VitalPathDelay01(kb, gd, "kb", To_UX01(a),
+                     (0 => (a'last_event, (2 ns, 3 ns), TRUE)), (7 ns, 9 ns),
+                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
+  end process;
+  r_kb : process (kb) begin if now > 0 ns then report "kb=" & std_logic'image(kb)(2); end if; end process;
+  p_va : process (a, c)
+    variable gd : VitalGlitchDataType;
+    variable rose : boolean := false;
+  begin
+    VitalPathDelay01(va, gd, "va", To_UX01(a and c),
+                     (0 => (a'last_event, (2 ns, 3 ns), TRUE)), (7 ns, 9 ns),
+                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
+  end process;
+  r_va : process (va) begin if now > 0 ns then report "va=" & std_logic'image(va)(2); end if; end process;
+  p_vb : process (a, c)
+    variable gd : VitalGlitchDataType;
+    variable rose : boolean := false;
+  begin
+    VitalPathDelay01(vb, gd, "vb", To_UX01(a and c),
+                     (0 => (a'last_event, (2 ns, 3 ns), TRUE)), (7 ns, 9 ns),
+                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
+  end process;
+  r_vb : process (vb) begin if now > 0 ns then report "vb=" & std_logic'image(vb)(2); end if; end process;
   p_ep : process (a, c)
     variable gd : VitalGlitchDataType;
     variable rose : boolean := false;
@@ -130,4 +166,22 @@ begin
                      OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
   end process;
   r_cp : process (cp) begin if now > 0 ns then report "cp=" & std_logic'image(cp)(2); end if; end process;
+  p_kp : process (a, c)
+    variable gd : VitalGlitchDataType;
+    variable rose : boolean := false;
+  begin
+    VitalPathDelay01(kp, gd, "kp", To_UX01(a),
+                     (0 => (a'last_event, (2 ns, 3 ns), TRUE)), (7 ns, 9 ns),
+                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
+  end process;
+  r_kp : process (kp) begin if now > 0 ns then report "kp=" & std_logic'image(kp)(2); end if; end process;
+  p_vp : process (a, c)
+    variable gd : VitalGlitchDataType;
+    variable rose : boolean := false;
+  begin
+    VitalPathDelay01(vp, gd, "vp", To_UX01(a and c),
+                     (0 => (a'last_event, (2 ns, 3 ns), TRUE)), (7 ns, 9 ns),
+                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
+  end process;
+  r_vp : process (vp) begin if now > 0 ns then report "vp=" & std_logic'image(vp)(2); end if; end process;
 end;

@@ -87,11 +87,61 @@ STATIC_LABEL L1006        ; edge table (rising)
 STATIC_LABEL L1007        ; expression: slot 2 = '1'
 .word 50397696
 .word 5640
-STATIC_LABEL L1008        ; To_UX01 by value
+STATIC_LABEL L1008        ; a and c by a x 9 + c
+.word 16908545
+.word 16908545
+.word 33620225
+.word 33620225
+.word 33685761
+.word 33686018
+.word 16908802
+.word 16974337
+.word 16974337
+.word 16908545
+.word 16908545
+.word 33620225
+.word 33620225
+.word 33685761
+.word 33686018
+.word 16908802
+.word 16974337
+.word 16974337
+.word 16908545
+.word 16908545
+.word 1
+STATIC_LABEL L1009        ; descriptor of three std_logic elements (0 to 2)
+.word 65537
+.word 3
+.word 0
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1010        ; descriptor of two std_logic elements (0 to 1)
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1011        ; node values ('1', '0')
+.word 515
+STATIC_LABEL L1012        ; To_UX01 by value
 .word 50462976
 .word 50462977
 .word 1
-STATIC_LABEL L1009        ; VitalPathType01 element
+STATIC_LABEL L1013        ; VitalPathType01 element
 .word 65538
 .word 32
 .word 0
@@ -104,7 +154,7 @@ STATIC_LABEL L1009        ; VitalPathType01 element
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1010        ; descriptor of one path
+STATIC_LABEL L1014        ; descriptor of one path
 .word 65537
 .word 32
 .word 0
@@ -116,205 +166,283 @@ STATIC_LABEL L1010        ; descriptor of one path
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1009
-STATIC_LABEL L1012        ; object descriptor of a
+STATIC_DATA L1013
+STATIC_LABEL L1016        ; object descriptor of a
 .word 1100
 .word 0
 .word 10
-STATIC_DATA L1011
-.word 0
-.word 0
-.word 0
-STATIC_LABEL L1013        ; initial value of a
-.word 2
-STATIC_LABEL L1014        ; value record of a
-.word 0
-STATIC_DATA L1013
-STATIC_LABEL L1016        ; object descriptor of c
-.word 1100
-.word 0
-.word 11
 STATIC_DATA L1015
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1017        ; initial value of c
+STATIC_LABEL L1017        ; initial value of a
 .word 2
-STATIC_LABEL L1018        ; value record of c
+STATIC_LABEL L1018        ; value record of a
 .word 0
 STATIC_DATA L1017
-STATIC_LABEL L1020        ; object descriptor of ea
+STATIC_LABEL L1020        ; object descriptor of c
 .word 1100
 .word 0
-.word 20
+.word 11
 STATIC_DATA L1019
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1021        ; initial value of ea
-.word 0
-STATIC_LABEL L1022        ; value record of ea
+STATIC_LABEL L1021        ; initial value of c
+.word 2
+STATIC_LABEL L1022        ; value record of c
 .word 0
 STATIC_DATA L1021
-STATIC_LABEL L1024        ; object descriptor of eb
+STATIC_LABEL L1024        ; object descriptor of ea
 .word 1100
 .word 0
-.word 21
+.word 20
 STATIC_DATA L1023
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1025        ; initial value of eb
+STATIC_LABEL L1025        ; initial value of ea
 .word 0
-STATIC_LABEL L1026        ; value record of eb
+STATIC_LABEL L1026        ; value record of ea
 .word 0
 STATIC_DATA L1025
-STATIC_LABEL L1028        ; object descriptor of ga
+STATIC_LABEL L1028        ; object descriptor of eb
 .word 1100
 .word 0
-.word 22
+.word 21
 STATIC_DATA L1027
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1029        ; initial value of ga
+STATIC_LABEL L1029        ; initial value of eb
 .word 0
-STATIC_LABEL L1030        ; value record of ga
+STATIC_LABEL L1030        ; value record of eb
 .word 0
 STATIC_DATA L1029
-STATIC_LABEL L1032        ; object descriptor of gb
+STATIC_LABEL L1032        ; object descriptor of ga
 .word 1100
 .word 0
-.word 23
+.word 22
 STATIC_DATA L1031
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1033        ; initial value of gb
+STATIC_LABEL L1033        ; initial value of ga
 .word 0
-STATIC_LABEL L1034        ; value record of gb
+STATIC_LABEL L1034        ; value record of ga
 .word 0
 STATIC_DATA L1033
-STATIC_LABEL L1036        ; object descriptor of ca
+STATIC_LABEL L1036        ; object descriptor of gb
 .word 1100
 .word 0
-.word 24
+.word 23
 STATIC_DATA L1035
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1037        ; initial value of ca
+STATIC_LABEL L1037        ; initial value of gb
 .word 0
-STATIC_LABEL L1038        ; value record of ca
+STATIC_LABEL L1038        ; value record of gb
 .word 0
 STATIC_DATA L1037
-STATIC_LABEL L1040        ; object descriptor of cb
+STATIC_LABEL L1040        ; object descriptor of ca
 .word 1100
 .word 0
-.word 25
+.word 24
 STATIC_DATA L1039
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1041        ; initial value of cb
+STATIC_LABEL L1041        ; initial value of ca
 .word 0
-STATIC_LABEL L1042        ; value record of cb
+STATIC_LABEL L1042        ; value record of ca
 .word 0
 STATIC_DATA L1041
-STATIC_LABEL L1044        ; object descriptor of xa
+STATIC_LABEL L1044        ; object descriptor of cb
 .word 1100
 .word 0
-.word 26
+.word 25
 STATIC_DATA L1043
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1045        ; initial value of xa
+STATIC_LABEL L1045        ; initial value of cb
 .word 0
-STATIC_LABEL L1046        ; value record of xa
+STATIC_LABEL L1046        ; value record of cb
 .word 0
 STATIC_DATA L1045
-STATIC_LABEL L1048        ; object descriptor of xb
+STATIC_LABEL L1048        ; object descriptor of xa
 .word 1100
 .word 0
-.word 27
+.word 26
 STATIC_DATA L1047
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1049        ; initial value of xb
+STATIC_LABEL L1049        ; initial value of xa
 .word 0
-STATIC_LABEL L1050        ; value record of xb
+STATIC_LABEL L1050        ; value record of xa
 .word 0
 STATIC_DATA L1049
-STATIC_LABEL L1052        ; object descriptor of fa
+STATIC_LABEL L1052        ; object descriptor of xb
 .word 1100
 .word 0
-.word 28
+.word 27
 STATIC_DATA L1051
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1053        ; initial value of fa
+STATIC_LABEL L1053        ; initial value of xb
 .word 0
-STATIC_LABEL L1054        ; value record of fa
+STATIC_LABEL L1054        ; value record of xb
 .word 0
 STATIC_DATA L1053
-STATIC_LABEL L1056        ; object descriptor of fb
+STATIC_LABEL L1056        ; object descriptor of fa
 .word 1100
 .word 0
-.word 29
+.word 28
 STATIC_DATA L1055
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1057        ; initial value of fb
+STATIC_LABEL L1057        ; initial value of fa
 .word 0
-STATIC_LABEL L1058        ; value record of fb
+STATIC_LABEL L1058        ; value record of fa
 .word 0
 STATIC_DATA L1057
-STATIC_LABEL L1060        ; object descriptor of ep
+STATIC_LABEL L1060        ; object descriptor of fb
 .word 1100
 .word 0
-.word 30
+.word 29
 STATIC_DATA L1059
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1061        ; initial value of ep
+STATIC_LABEL L1061        ; initial value of fb
 .word 0
-STATIC_LABEL L1062        ; value record of ep
+STATIC_LABEL L1062        ; value record of fb
 .word 0
 STATIC_DATA L1061
-STATIC_LABEL L1064        ; object descriptor of gp
+STATIC_LABEL L1064        ; object descriptor of ka
 .word 1100
 .word 0
-.word 31
+.word 33
 STATIC_DATA L1063
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1065        ; initial value of gp
+STATIC_LABEL L1065        ; initial value of ka
 .word 0
-STATIC_LABEL L1066        ; value record of gp
+STATIC_LABEL L1066        ; value record of ka
 .word 0
 STATIC_DATA L1065
-STATIC_LABEL L1068        ; object descriptor of cp
+STATIC_LABEL L1068        ; object descriptor of kb
 .word 1100
 .word 0
-.word 32
+.word 34
 STATIC_DATA L1067
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1069        ; initial value of cp
+STATIC_LABEL L1069        ; initial value of kb
 .word 0
-STATIC_LABEL L1070        ; value record of cp
+STATIC_LABEL L1070        ; value record of kb
 .word 0
 STATIC_DATA L1069
-STATIC_LABEL L1072        ; descriptor slot of ea
+STATIC_LABEL L1072        ; object descriptor of va
+.word 1100
 .word 0
-STATIC_LABEL L1073        ; STRING descriptor of "ea"
+.word 36
+STATIC_DATA L1071
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1073        ; initial value of va
+.word 0
+STATIC_LABEL L1074        ; value record of va
+.word 0
+STATIC_DATA L1073
+STATIC_LABEL L1076        ; object descriptor of vb
+.word 1100
+.word 0
+.word 37
+STATIC_DATA L1075
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1077        ; initial value of vb
+.word 0
+STATIC_LABEL L1078        ; value record of vb
+.word 0
+STATIC_DATA L1077
+STATIC_LABEL L1080        ; object descriptor of ep
+.word 1100
+.word 0
+.word 30
+STATIC_DATA L1079
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1081        ; initial value of ep
+.word 0
+STATIC_LABEL L1082        ; value record of ep
+.word 0
+STATIC_DATA L1081
+STATIC_LABEL L1084        ; object descriptor of gp
+.word 1100
+.word 0
+.word 31
+STATIC_DATA L1083
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1085        ; initial value of gp
+.word 0
+STATIC_LABEL L1086        ; value record of gp
+.word 0
+STATIC_DATA L1085
+STATIC_LABEL L1088        ; object descriptor of cp
+.word 1100
+.word 0
+.word 32
+STATIC_DATA L1087
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1089        ; initial value of cp
+.word 0
+STATIC_LABEL L1090        ; value record of cp
+.word 0
+STATIC_DATA L1089
+STATIC_LABEL L1092        ; object descriptor of kp
+.word 1100
+.word 0
+.word 35
+STATIC_DATA L1091
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1093        ; initial value of kp
+.word 0
+STATIC_LABEL L1094        ; value record of kp
+.word 0
+STATIC_DATA L1093
+STATIC_LABEL L1096        ; object descriptor of vp
+.word 1100
+.word 0
+.word 38
+STATIC_DATA L1095
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1097        ; initial value of vp
+.word 0
+STATIC_LABEL L1098        ; value record of vp
+.word 0
+STATIC_DATA L1097
+STATIC_LABEL L1100        ; descriptor slot of ea
+.word 0
+STATIC_LABEL L1101        ; STRING descriptor of "ea"
 .word 65537
 .word 2
 .word 1
@@ -327,9 +455,9 @@ STATIC_LABEL L1073        ; STRING descriptor of "ea"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1074        ; descriptor slot of eb
+STATIC_LABEL L1102        ; descriptor slot of eb
 .word 0
-STATIC_LABEL L1075        ; STRING descriptor of "eb"
+STATIC_LABEL L1103        ; STRING descriptor of "eb"
 .word 65537
 .word 2
 .word 1
@@ -342,9 +470,9 @@ STATIC_LABEL L1075        ; STRING descriptor of "eb"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1076        ; descriptor slot of ga
+STATIC_LABEL L1104        ; descriptor slot of ga
 .word 0
-STATIC_LABEL L1077        ; STRING descriptor of "ga"
+STATIC_LABEL L1105        ; STRING descriptor of "ga"
 .word 65537
 .word 2
 .word 1
@@ -357,9 +485,9 @@ STATIC_LABEL L1077        ; STRING descriptor of "ga"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1078        ; descriptor slot of gb
+STATIC_LABEL L1106        ; descriptor slot of gb
 .word 0
-STATIC_LABEL L1079        ; STRING descriptor of "gb"
+STATIC_LABEL L1107        ; STRING descriptor of "gb"
 .word 65537
 .word 2
 .word 1
@@ -372,9 +500,9 @@ STATIC_LABEL L1079        ; STRING descriptor of "gb"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1080        ; descriptor slot of ca
+STATIC_LABEL L1108        ; descriptor slot of ca
 .word 0
-STATIC_LABEL L1081        ; STRING descriptor of "ca"
+STATIC_LABEL L1109        ; STRING descriptor of "ca"
 .word 65537
 .word 2
 .word 1
@@ -387,9 +515,9 @@ STATIC_LABEL L1081        ; STRING descriptor of "ca"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1082        ; descriptor slot of cb
+STATIC_LABEL L1110        ; descriptor slot of cb
 .word 0
-STATIC_LABEL L1083        ; STRING descriptor of "cb"
+STATIC_LABEL L1111        ; STRING descriptor of "cb"
 .word 65537
 .word 2
 .word 1
@@ -402,9 +530,9 @@ STATIC_LABEL L1083        ; STRING descriptor of "cb"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1084        ; descriptor slot of xa
+STATIC_LABEL L1112        ; descriptor slot of xa
 .word 0
-STATIC_LABEL L1085        ; STRING descriptor of "xa"
+STATIC_LABEL L1113        ; STRING descriptor of "xa"
 .word 65537
 .word 2
 .word 1
@@ -417,9 +545,9 @@ STATIC_LABEL L1085        ; STRING descriptor of "xa"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1086        ; descriptor slot of xb
+STATIC_LABEL L1114        ; descriptor slot of xb
 .word 0
-STATIC_LABEL L1087        ; STRING descriptor of "xb"
+STATIC_LABEL L1115        ; STRING descriptor of "xb"
 .word 65537
 .word 2
 .word 1
@@ -432,9 +560,9 @@ STATIC_LABEL L1087        ; STRING descriptor of "xb"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1088        ; descriptor slot of fa
+STATIC_LABEL L1116        ; descriptor slot of fa
 .word 0
-STATIC_LABEL L1089        ; STRING descriptor of "fa"
+STATIC_LABEL L1117        ; STRING descriptor of "fa"
 .word 65537
 .word 2
 .word 1
@@ -447,9 +575,9 @@ STATIC_LABEL L1089        ; STRING descriptor of "fa"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1090        ; descriptor slot of fb
+STATIC_LABEL L1118        ; descriptor slot of fb
 .word 0
-STATIC_LABEL L1091        ; STRING descriptor of "fb"
+STATIC_LABEL L1119        ; STRING descriptor of "fb"
 .word 65537
 .word 2
 .word 1
@@ -462,7 +590,9 @@ STATIC_LABEL L1091        ; STRING descriptor of "fb"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1108        ; STRING descriptor of "ep"
+STATIC_LABEL L1120        ; descriptor slot of ka
+.word 0
+STATIC_LABEL L1121        ; STRING descriptor of "ka"
 .word 65537
 .word 2
 .word 1
@@ -475,7 +605,9 @@ STATIC_LABEL L1108        ; STRING descriptor of "ep"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1109        ; STRING descriptor of "gp"
+STATIC_LABEL L1122        ; descriptor slot of kb
+.word 0
+STATIC_LABEL L1123        ; STRING descriptor of "kb"
 .word 65537
 .word 2
 .word 1
@@ -488,7 +620,9 @@ STATIC_LABEL L1109        ; STRING descriptor of "gp"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1110        ; STRING descriptor of "cp"
+STATIC_LABEL L1124        ; descriptor slot of va
+.word 0
+STATIC_LABEL L1125        ; STRING descriptor of "va"
 .word 65537
 .word 2
 .word 1
@@ -501,451 +635,729 @@ STATIC_LABEL L1110        ; STRING descriptor of "cp"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1120        ; report texts of ea
-STATIC_DATA L1111
-STATIC_DATA L1112
-STATIC_DATA L1113
-STATIC_DATA L1114
-STATIC_DATA L1115
-STATIC_DATA L1116
-STATIC_DATA L1117
-STATIC_DATA L1118
-STATIC_DATA L1119
-STATIC_LABEL L1130        ; report texts of eb
-STATIC_DATA L1121
-STATIC_DATA L1122
-STATIC_DATA L1123
-STATIC_DATA L1124
-STATIC_DATA L1125
-STATIC_DATA L1126
-STATIC_DATA L1127
-STATIC_DATA L1128
-STATIC_DATA L1129
-STATIC_LABEL L1140        ; report texts of ga
-STATIC_DATA L1131
-STATIC_DATA L1132
-STATIC_DATA L1133
-STATIC_DATA L1134
-STATIC_DATA L1135
-STATIC_DATA L1136
-STATIC_DATA L1137
-STATIC_DATA L1138
-STATIC_DATA L1139
-STATIC_LABEL L1150        ; report texts of gb
-STATIC_DATA L1141
-STATIC_DATA L1142
-STATIC_DATA L1143
-STATIC_DATA L1144
-STATIC_DATA L1145
-STATIC_DATA L1146
-STATIC_DATA L1147
-STATIC_DATA L1148
-STATIC_DATA L1149
-STATIC_LABEL L1160        ; report texts of ca
-STATIC_DATA L1151
-STATIC_DATA L1152
-STATIC_DATA L1153
-STATIC_DATA L1154
-STATIC_DATA L1155
-STATIC_DATA L1156
+STATIC_LABEL L1126        ; descriptor slot of vb
+.word 0
+STATIC_LABEL L1127        ; STRING descriptor of "vb"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1152        ; STRING descriptor of "ep"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1153        ; STRING descriptor of "gp"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1154        ; STRING descriptor of "cp"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1155        ; STRING descriptor of "kp"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1156        ; STRING descriptor of "vp"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1166        ; report texts of ea
 STATIC_DATA L1157
 STATIC_DATA L1158
 STATIC_DATA L1159
-STATIC_LABEL L1170        ; report texts of cb
+STATIC_DATA L1160
 STATIC_DATA L1161
 STATIC_DATA L1162
 STATIC_DATA L1163
 STATIC_DATA L1164
 STATIC_DATA L1165
-STATIC_DATA L1166
+STATIC_LABEL L1176        ; report texts of eb
 STATIC_DATA L1167
 STATIC_DATA L1168
 STATIC_DATA L1169
-STATIC_LABEL L1180        ; report texts of xa
+STATIC_DATA L1170
 STATIC_DATA L1171
 STATIC_DATA L1172
 STATIC_DATA L1173
 STATIC_DATA L1174
 STATIC_DATA L1175
-STATIC_DATA L1176
+STATIC_LABEL L1186        ; report texts of ga
 STATIC_DATA L1177
 STATIC_DATA L1178
 STATIC_DATA L1179
-STATIC_LABEL L1190        ; report texts of xb
+STATIC_DATA L1180
 STATIC_DATA L1181
 STATIC_DATA L1182
 STATIC_DATA L1183
 STATIC_DATA L1184
 STATIC_DATA L1185
-STATIC_DATA L1186
+STATIC_LABEL L1196        ; report texts of gb
 STATIC_DATA L1187
 STATIC_DATA L1188
 STATIC_DATA L1189
-STATIC_LABEL L1200        ; report texts of fa
+STATIC_DATA L1190
 STATIC_DATA L1191
 STATIC_DATA L1192
 STATIC_DATA L1193
 STATIC_DATA L1194
 STATIC_DATA L1195
-STATIC_DATA L1196
+STATIC_LABEL L1206        ; report texts of ca
 STATIC_DATA L1197
 STATIC_DATA L1198
 STATIC_DATA L1199
-STATIC_LABEL L1210        ; report texts of fb
+STATIC_DATA L1200
 STATIC_DATA L1201
 STATIC_DATA L1202
 STATIC_DATA L1203
 STATIC_DATA L1204
 STATIC_DATA L1205
-STATIC_DATA L1206
+STATIC_LABEL L1216        ; report texts of cb
 STATIC_DATA L1207
 STATIC_DATA L1208
 STATIC_DATA L1209
-STATIC_LABEL L1220        ; report texts of ep
+STATIC_DATA L1210
 STATIC_DATA L1211
 STATIC_DATA L1212
 STATIC_DATA L1213
 STATIC_DATA L1214
 STATIC_DATA L1215
-STATIC_DATA L1216
+STATIC_LABEL L1226        ; report texts of xa
 STATIC_DATA L1217
 STATIC_DATA L1218
 STATIC_DATA L1219
-STATIC_LABEL L1230        ; report texts of gp
+STATIC_DATA L1220
 STATIC_DATA L1221
 STATIC_DATA L1222
 STATIC_DATA L1223
 STATIC_DATA L1224
 STATIC_DATA L1225
-STATIC_DATA L1226
+STATIC_LABEL L1236        ; report texts of xb
 STATIC_DATA L1227
 STATIC_DATA L1228
 STATIC_DATA L1229
-STATIC_LABEL L1240        ; report texts of cp
+STATIC_DATA L1230
 STATIC_DATA L1231
 STATIC_DATA L1232
 STATIC_DATA L1233
 STATIC_DATA L1234
 STATIC_DATA L1235
-STATIC_DATA L1236
+STATIC_LABEL L1246        ; report texts of fa
 STATIC_DATA L1237
 STATIC_DATA L1238
 STATIC_DATA L1239
+STATIC_DATA L1240
+STATIC_DATA L1241
+STATIC_DATA L1242
+STATIC_DATA L1243
+STATIC_DATA L1244
+STATIC_DATA L1245
+STATIC_LABEL L1256        ; report texts of fb
+STATIC_DATA L1247
+STATIC_DATA L1248
+STATIC_DATA L1249
+STATIC_DATA L1250
+STATIC_DATA L1251
+STATIC_DATA L1252
+STATIC_DATA L1253
+STATIC_DATA L1254
+STATIC_DATA L1255
+STATIC_LABEL L1266        ; report texts of ka
+STATIC_DATA L1257
+STATIC_DATA L1258
+STATIC_DATA L1259
+STATIC_DATA L1260
+STATIC_DATA L1261
+STATIC_DATA L1262
+STATIC_DATA L1263
+STATIC_DATA L1264
+STATIC_DATA L1265
+STATIC_LABEL L1276        ; report texts of kb
+STATIC_DATA L1267
+STATIC_DATA L1268
+STATIC_DATA L1269
+STATIC_DATA L1270
+STATIC_DATA L1271
+STATIC_DATA L1272
+STATIC_DATA L1273
+STATIC_DATA L1274
+STATIC_DATA L1275
+STATIC_LABEL L1286        ; report texts of va
+STATIC_DATA L1277
+STATIC_DATA L1278
+STATIC_DATA L1279
+STATIC_DATA L1280
+STATIC_DATA L1281
+STATIC_DATA L1282
+STATIC_DATA L1283
+STATIC_DATA L1284
+STATIC_DATA L1285
+STATIC_LABEL L1296        ; report texts of vb
+STATIC_DATA L1287
+STATIC_DATA L1288
+STATIC_DATA L1289
+STATIC_DATA L1290
+STATIC_DATA L1291
+STATIC_DATA L1292
+STATIC_DATA L1293
+STATIC_DATA L1294
+STATIC_DATA L1295
+STATIC_LABEL L1306        ; report texts of ep
+STATIC_DATA L1297
+STATIC_DATA L1298
+STATIC_DATA L1299
+STATIC_DATA L1300
+STATIC_DATA L1301
+STATIC_DATA L1302
+STATIC_DATA L1303
+STATIC_DATA L1304
+STATIC_DATA L1305
+STATIC_LABEL L1316        ; report texts of gp
+STATIC_DATA L1307
+STATIC_DATA L1308
+STATIC_DATA L1309
+STATIC_DATA L1310
+STATIC_DATA L1311
+STATIC_DATA L1312
+STATIC_DATA L1313
+STATIC_DATA L1314
+STATIC_DATA L1315
+STATIC_LABEL L1326        ; report texts of cp
+STATIC_DATA L1317
+STATIC_DATA L1318
+STATIC_DATA L1319
+STATIC_DATA L1320
+STATIC_DATA L1321
+STATIC_DATA L1322
+STATIC_DATA L1323
+STATIC_DATA L1324
+STATIC_DATA L1325
+STATIC_LABEL L1336        ; report texts of kp
+STATIC_DATA L1327
+STATIC_DATA L1328
+STATIC_DATA L1329
+STATIC_DATA L1330
+STATIC_DATA L1331
+STATIC_DATA L1332
+STATIC_DATA L1333
+STATIC_DATA L1334
+STATIC_DATA L1335
+STATIC_LABEL L1346        ; report texts of vp
+STATIC_DATA L1337
+STATIC_DATA L1338
+STATIC_DATA L1339
+STATIC_DATA L1340
+STATIC_DATA L1341
+STATIC_DATA L1342
+STATIC_DATA L1343
+STATIC_DATA L1344
+STATIC_DATA L1345
 
-STATIC_LABEL L1011
-.asciz "a"
 STATIC_LABEL L1015
-.asciz "c"
+.asciz "a"
 STATIC_LABEL L1019
-.asciz "ea"
+.asciz "c"
 STATIC_LABEL L1023
-.asciz "eb"
+.asciz "ea"
 STATIC_LABEL L1027
-.asciz "ga"
+.asciz "eb"
 STATIC_LABEL L1031
-.asciz "gb"
+.asciz "ga"
 STATIC_LABEL L1035
-.asciz "ca"
+.asciz "gb"
 STATIC_LABEL L1039
-.asciz "cb"
+.asciz "ca"
 STATIC_LABEL L1043
-.asciz "xa"
+.asciz "cb"
 STATIC_LABEL L1047
-.asciz "xb"
+.asciz "xa"
 STATIC_LABEL L1051
-.asciz "fa"
+.asciz "xb"
 STATIC_LABEL L1055
-.asciz "fb"
+.asciz "fa"
 STATIC_LABEL L1059
-.asciz "ep"
+.asciz "fb"
 STATIC_LABEL L1063
-.asciz "gp"
+.asciz "ka"
 STATIC_LABEL L1067
-.asciz "cp"
+.asciz "kb"
 STATIC_LABEL L1071
-.asciz "stimulus"
-STATIC_LABEL L1092
-.asciz "plain_ep"
-STATIC_LABEL L1093
-.asciz "plain_gp"
-STATIC_LABEL L1094
-.asciz "plain_cp"
+.asciz "va"
+STATIC_LABEL L1075
+.asciz "vb"
+STATIC_LABEL L1079
+.asciz "ep"
+STATIC_LABEL L1083
+.asciz "gp"
+STATIC_LABEL L1087
+.asciz "cp"
+STATIC_LABEL L1091
+.asciz "kp"
 STATIC_LABEL L1095
-.asciz "reporter_ea"
-STATIC_LABEL L1096
-.asciz "reporter_eb"
-STATIC_LABEL L1097
-.asciz "reporter_ga"
-STATIC_LABEL L1098
-.asciz "reporter_gb"
+.asciz "vp"
 STATIC_LABEL L1099
-.asciz "reporter_ca"
-STATIC_LABEL L1100
-.asciz "reporter_cb"
-STATIC_LABEL L1101
-.asciz "reporter_xa"
-STATIC_LABEL L1102
-.asciz "reporter_xb"
-STATIC_LABEL L1103
-.asciz "reporter_fa"
-STATIC_LABEL L1104
-.asciz "reporter_fb"
-STATIC_LABEL L1105
-.asciz "reporter_ep"
-STATIC_LABEL L1106
-.asciz "reporter_gp"
-STATIC_LABEL L1107
-.asciz "reporter_cp"
-STATIC_LABEL L1111
-.asciz "ea=U"
-STATIC_LABEL L1112
-.asciz "ea=X"
-STATIC_LABEL L1113
-.asciz "ea=0"
-STATIC_LABEL L1114
-.asciz "ea=1"
-STATIC_LABEL L1115
-.asciz "ea=Z"
-STATIC_LABEL L1116
-.asciz "ea=W"
-STATIC_LABEL L1117
-.asciz "ea=L"
-STATIC_LABEL L1118
-.asciz "ea=H"
-STATIC_LABEL L1119
-.asciz "ea=-"
-STATIC_LABEL L1121
-.asciz "eb=U"
-STATIC_LABEL L1122
-.asciz "eb=X"
-STATIC_LABEL L1123
-.asciz "eb=0"
-STATIC_LABEL L1124
-.asciz "eb=1"
-STATIC_LABEL L1125
-.asciz "eb=Z"
-STATIC_LABEL L1126
-.asciz "eb=W"
-STATIC_LABEL L1127
-.asciz "eb=L"
+.asciz "stimulus"
 STATIC_LABEL L1128
-.asciz "eb=H"
+.asciz "plain_ep"
 STATIC_LABEL L1129
-.asciz "eb=-"
+.asciz "plain_gp"
+STATIC_LABEL L1130
+.asciz "plain_cp"
 STATIC_LABEL L1131
-.asciz "ga=U"
+.asciz "plain_kp"
 STATIC_LABEL L1132
-.asciz "ga=X"
+.asciz "plain_vp"
 STATIC_LABEL L1133
-.asciz "ga=0"
+.asciz "reporter_ea"
 STATIC_LABEL L1134
-.asciz "ga=1"
+.asciz "reporter_eb"
 STATIC_LABEL L1135
-.asciz "ga=Z"
+.asciz "reporter_ga"
 STATIC_LABEL L1136
-.asciz "ga=W"
+.asciz "reporter_gb"
 STATIC_LABEL L1137
-.asciz "ga=L"
+.asciz "reporter_ca"
 STATIC_LABEL L1138
-.asciz "ga=H"
+.asciz "reporter_cb"
 STATIC_LABEL L1139
-.asciz "ga=-"
+.asciz "reporter_xa"
+STATIC_LABEL L1140
+.asciz "reporter_xb"
 STATIC_LABEL L1141
-.asciz "gb=U"
+.asciz "reporter_fa"
 STATIC_LABEL L1142
-.asciz "gb=X"
+.asciz "reporter_fb"
 STATIC_LABEL L1143
-.asciz "gb=0"
+.asciz "reporter_ka"
 STATIC_LABEL L1144
-.asciz "gb=1"
+.asciz "reporter_kb"
 STATIC_LABEL L1145
-.asciz "gb=Z"
+.asciz "reporter_va"
 STATIC_LABEL L1146
-.asciz "gb=W"
+.asciz "reporter_vb"
 STATIC_LABEL L1147
-.asciz "gb=L"
+.asciz "reporter_ep"
 STATIC_LABEL L1148
-.asciz "gb=H"
+.asciz "reporter_gp"
 STATIC_LABEL L1149
-.asciz "gb=-"
+.asciz "reporter_cp"
+STATIC_LABEL L1150
+.asciz "reporter_kp"
 STATIC_LABEL L1151
-.asciz "ca=U"
-STATIC_LABEL L1152
-.asciz "ca=X"
-STATIC_LABEL L1153
-.asciz "ca=0"
-STATIC_LABEL L1154
-.asciz "ca=1"
-STATIC_LABEL L1155
-.asciz "ca=Z"
-STATIC_LABEL L1156
-.asciz "ca=W"
+.asciz "reporter_vp"
 STATIC_LABEL L1157
-.asciz "ca=L"
+.asciz "ea=U"
 STATIC_LABEL L1158
-.asciz "ca=H"
+.asciz "ea=X"
 STATIC_LABEL L1159
-.asciz "ca=-"
+.asciz "ea=0"
+STATIC_LABEL L1160
+.asciz "ea=1"
 STATIC_LABEL L1161
-.asciz "cb=U"
+.asciz "ea=Z"
 STATIC_LABEL L1162
-.asciz "cb=X"
+.asciz "ea=W"
 STATIC_LABEL L1163
-.asciz "cb=0"
+.asciz "ea=L"
 STATIC_LABEL L1164
-.asciz "cb=1"
+.asciz "ea=H"
 STATIC_LABEL L1165
-.asciz "cb=Z"
-STATIC_LABEL L1166
-.asciz "cb=W"
+.asciz "ea=-"
 STATIC_LABEL L1167
-.asciz "cb=L"
+.asciz "eb=U"
 STATIC_LABEL L1168
-.asciz "cb=H"
+.asciz "eb=X"
 STATIC_LABEL L1169
-.asciz "cb=-"
+.asciz "eb=0"
+STATIC_LABEL L1170
+.asciz "eb=1"
 STATIC_LABEL L1171
-.asciz "xa=U"
+.asciz "eb=Z"
 STATIC_LABEL L1172
-.asciz "xa=X"
+.asciz "eb=W"
 STATIC_LABEL L1173
-.asciz "xa=0"
+.asciz "eb=L"
 STATIC_LABEL L1174
-.asciz "xa=1"
+.asciz "eb=H"
 STATIC_LABEL L1175
-.asciz "xa=Z"
-STATIC_LABEL L1176
-.asciz "xa=W"
+.asciz "eb=-"
 STATIC_LABEL L1177
-.asciz "xa=L"
+.asciz "ga=U"
 STATIC_LABEL L1178
-.asciz "xa=H"
+.asciz "ga=X"
 STATIC_LABEL L1179
-.asciz "xa=-"
+.asciz "ga=0"
+STATIC_LABEL L1180
+.asciz "ga=1"
 STATIC_LABEL L1181
-.asciz "xb=U"
+.asciz "ga=Z"
 STATIC_LABEL L1182
-.asciz "xb=X"
+.asciz "ga=W"
 STATIC_LABEL L1183
-.asciz "xb=0"
+.asciz "ga=L"
 STATIC_LABEL L1184
-.asciz "xb=1"
+.asciz "ga=H"
 STATIC_LABEL L1185
-.asciz "xb=Z"
-STATIC_LABEL L1186
-.asciz "xb=W"
+.asciz "ga=-"
 STATIC_LABEL L1187
-.asciz "xb=L"
+.asciz "gb=U"
 STATIC_LABEL L1188
-.asciz "xb=H"
+.asciz "gb=X"
 STATIC_LABEL L1189
-.asciz "xb=-"
+.asciz "gb=0"
+STATIC_LABEL L1190
+.asciz "gb=1"
 STATIC_LABEL L1191
-.asciz "fa=U"
+.asciz "gb=Z"
 STATIC_LABEL L1192
-.asciz "fa=X"
+.asciz "gb=W"
 STATIC_LABEL L1193
-.asciz "fa=0"
+.asciz "gb=L"
 STATIC_LABEL L1194
-.asciz "fa=1"
+.asciz "gb=H"
 STATIC_LABEL L1195
-.asciz "fa=Z"
-STATIC_LABEL L1196
-.asciz "fa=W"
+.asciz "gb=-"
 STATIC_LABEL L1197
-.asciz "fa=L"
+.asciz "ca=U"
 STATIC_LABEL L1198
-.asciz "fa=H"
+.asciz "ca=X"
 STATIC_LABEL L1199
-.asciz "fa=-"
+.asciz "ca=0"
+STATIC_LABEL L1200
+.asciz "ca=1"
 STATIC_LABEL L1201
-.asciz "fb=U"
+.asciz "ca=Z"
 STATIC_LABEL L1202
-.asciz "fb=X"
+.asciz "ca=W"
 STATIC_LABEL L1203
-.asciz "fb=0"
+.asciz "ca=L"
 STATIC_LABEL L1204
-.asciz "fb=1"
+.asciz "ca=H"
 STATIC_LABEL L1205
-.asciz "fb=Z"
-STATIC_LABEL L1206
-.asciz "fb=W"
+.asciz "ca=-"
 STATIC_LABEL L1207
-.asciz "fb=L"
+.asciz "cb=U"
 STATIC_LABEL L1208
-.asciz "fb=H"
+.asciz "cb=X"
 STATIC_LABEL L1209
-.asciz "fb=-"
+.asciz "cb=0"
+STATIC_LABEL L1210
+.asciz "cb=1"
 STATIC_LABEL L1211
-.asciz "ep=U"
+.asciz "cb=Z"
 STATIC_LABEL L1212
-.asciz "ep=X"
+.asciz "cb=W"
 STATIC_LABEL L1213
-.asciz "ep=0"
+.asciz "cb=L"
 STATIC_LABEL L1214
-.asciz "ep=1"
+.asciz "cb=H"
 STATIC_LABEL L1215
-.asciz "ep=Z"
-STATIC_LABEL L1216
-.asciz "ep=W"
+.asciz "cb=-"
 STATIC_LABEL L1217
-.asciz "ep=L"
+.asciz "xa=U"
 STATIC_LABEL L1218
-.asciz "ep=H"
+.asciz "xa=X"
 STATIC_LABEL L1219
-.asciz "ep=-"
+.asciz "xa=0"
+STATIC_LABEL L1220
+.asciz "xa=1"
 STATIC_LABEL L1221
-.asciz "gp=U"
+.asciz "xa=Z"
 STATIC_LABEL L1222
-.asciz "gp=X"
+.asciz "xa=W"
 STATIC_LABEL L1223
-.asciz "gp=0"
+.asciz "xa=L"
 STATIC_LABEL L1224
-.asciz "gp=1"
+.asciz "xa=H"
 STATIC_LABEL L1225
-.asciz "gp=Z"
-STATIC_LABEL L1226
-.asciz "gp=W"
+.asciz "xa=-"
 STATIC_LABEL L1227
-.asciz "gp=L"
+.asciz "xb=U"
 STATIC_LABEL L1228
-.asciz "gp=H"
+.asciz "xb=X"
 STATIC_LABEL L1229
-.asciz "gp=-"
+.asciz "xb=0"
+STATIC_LABEL L1230
+.asciz "xb=1"
 STATIC_LABEL L1231
-.asciz "cp=U"
+.asciz "xb=Z"
 STATIC_LABEL L1232
-.asciz "cp=X"
+.asciz "xb=W"
 STATIC_LABEL L1233
-.asciz "cp=0"
+.asciz "xb=L"
 STATIC_LABEL L1234
-.asciz "cp=1"
+.asciz "xb=H"
 STATIC_LABEL L1235
-.asciz "cp=Z"
-STATIC_LABEL L1236
-.asciz "cp=W"
+.asciz "xb=-"
 STATIC_LABEL L1237
-.asciz "cp=L"
+.asciz "fa=U"
 STATIC_LABEL L1238
-.asciz "cp=H"
+.asciz "fa=X"
 STATIC_LABEL L1239
+.asciz "fa=0"
+STATIC_LABEL L1240
+.asciz "fa=1"
+STATIC_LABEL L1241
+.asciz "fa=Z"
+STATIC_LABEL L1242
+.asciz "fa=W"
+STATIC_LABEL L1243
+.asciz "fa=L"
+STATIC_LABEL L1244
+.asciz "fa=H"
+STATIC_LABEL L1245
+.asciz "fa=-"
+STATIC_LABEL L1247
+.asciz "fb=U"
+STATIC_LABEL L1248
+.asciz "fb=X"
+STATIC_LABEL L1249
+.asciz "fb=0"
+STATIC_LABEL L1250
+.asciz "fb=1"
+STATIC_LABEL L1251
+.asciz "fb=Z"
+STATIC_LABEL L1252
+.asciz "fb=W"
+STATIC_LABEL L1253
+.asciz "fb=L"
+STATIC_LABEL L1254
+.asciz "fb=H"
+STATIC_LABEL L1255
+.asciz "fb=-"
+STATIC_LABEL L1257
+.asciz "ka=U"
+STATIC_LABEL L1258
+.asciz "ka=X"
+STATIC_LABEL L1259
+.asciz "ka=0"
+STATIC_LABEL L1260
+.asciz "ka=1"
+STATIC_LABEL L1261
+.asciz "ka=Z"
+STATIC_LABEL L1262
+.asciz "ka=W"
+STATIC_LABEL L1263
+.asciz "ka=L"
+STATIC_LABEL L1264
+.asciz "ka=H"
+STATIC_LABEL L1265
+.asciz "ka=-"
+STATIC_LABEL L1267
+.asciz "kb=U"
+STATIC_LABEL L1268
+.asciz "kb=X"
+STATIC_LABEL L1269
+.asciz "kb=0"
+STATIC_LABEL L1270
+.asciz "kb=1"
+STATIC_LABEL L1271
+.asciz "kb=Z"
+STATIC_LABEL L1272
+.asciz "kb=W"
+STATIC_LABEL L1273
+.asciz "kb=L"
+STATIC_LABEL L1274
+.asciz "kb=H"
+STATIC_LABEL L1275
+.asciz "kb=-"
+STATIC_LABEL L1277
+.asciz "va=U"
+STATIC_LABEL L1278
+.asciz "va=X"
+STATIC_LABEL L1279
+.asciz "va=0"
+STATIC_LABEL L1280
+.asciz "va=1"
+STATIC_LABEL L1281
+.asciz "va=Z"
+STATIC_LABEL L1282
+.asciz "va=W"
+STATIC_LABEL L1283
+.asciz "va=L"
+STATIC_LABEL L1284
+.asciz "va=H"
+STATIC_LABEL L1285
+.asciz "va=-"
+STATIC_LABEL L1287
+.asciz "vb=U"
+STATIC_LABEL L1288
+.asciz "vb=X"
+STATIC_LABEL L1289
+.asciz "vb=0"
+STATIC_LABEL L1290
+.asciz "vb=1"
+STATIC_LABEL L1291
+.asciz "vb=Z"
+STATIC_LABEL L1292
+.asciz "vb=W"
+STATIC_LABEL L1293
+.asciz "vb=L"
+STATIC_LABEL L1294
+.asciz "vb=H"
+STATIC_LABEL L1295
+.asciz "vb=-"
+STATIC_LABEL L1297
+.asciz "ep=U"
+STATIC_LABEL L1298
+.asciz "ep=X"
+STATIC_LABEL L1299
+.asciz "ep=0"
+STATIC_LABEL L1300
+.asciz "ep=1"
+STATIC_LABEL L1301
+.asciz "ep=Z"
+STATIC_LABEL L1302
+.asciz "ep=W"
+STATIC_LABEL L1303
+.asciz "ep=L"
+STATIC_LABEL L1304
+.asciz "ep=H"
+STATIC_LABEL L1305
+.asciz "ep=-"
+STATIC_LABEL L1307
+.asciz "gp=U"
+STATIC_LABEL L1308
+.asciz "gp=X"
+STATIC_LABEL L1309
+.asciz "gp=0"
+STATIC_LABEL L1310
+.asciz "gp=1"
+STATIC_LABEL L1311
+.asciz "gp=Z"
+STATIC_LABEL L1312
+.asciz "gp=W"
+STATIC_LABEL L1313
+.asciz "gp=L"
+STATIC_LABEL L1314
+.asciz "gp=H"
+STATIC_LABEL L1315
+.asciz "gp=-"
+STATIC_LABEL L1317
+.asciz "cp=U"
+STATIC_LABEL L1318
+.asciz "cp=X"
+STATIC_LABEL L1319
+.asciz "cp=0"
+STATIC_LABEL L1320
+.asciz "cp=1"
+STATIC_LABEL L1321
+.asciz "cp=Z"
+STATIC_LABEL L1322
+.asciz "cp=W"
+STATIC_LABEL L1323
+.asciz "cp=L"
+STATIC_LABEL L1324
+.asciz "cp=H"
+STATIC_LABEL L1325
 .asciz "cp=-"
+STATIC_LABEL L1327
+.asciz "kp=U"
+STATIC_LABEL L1328
+.asciz "kp=X"
+STATIC_LABEL L1329
+.asciz "kp=0"
+STATIC_LABEL L1330
+.asciz "kp=1"
+STATIC_LABEL L1331
+.asciz "kp=Z"
+STATIC_LABEL L1332
+.asciz "kp=W"
+STATIC_LABEL L1333
+.asciz "kp=L"
+STATIC_LABEL L1334
+.asciz "kp=H"
+STATIC_LABEL L1335
+.asciz "kp=-"
+STATIC_LABEL L1337
+.asciz "vp=U"
+STATIC_LABEL L1338
+.asciz "vp=X"
+STATIC_LABEL L1339
+.asciz "vp=0"
+STATIC_LABEL L1340
+.asciz "vp=1"
+STATIC_LABEL L1341
+.asciz "vp=Z"
+STATIC_LABEL L1342
+.asciz "vp=W"
+STATIC_LABEL L1343
+.asciz "vp=L"
+STATIC_LABEL L1344
+.asciz "vp=H"
+STATIC_LABEL L1345
+.asciz "vp=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
 L3:
         SIM_ENTRY
-        C_PARAM #300
+        C_PARAM #432
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
         LINE #10
-        C_PARAM L1012
-        C_PARAM L1014
+        C_PARAM L1016
+        C_PARAM L1018
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL @create_signal, t1
         STORE4 m4[esi+0], t1
+        STORE4 m4[esi+420], t1
+        STORE4 m4[esi+424], t1
         LOADINDX_4 t2, t1, #28
         STORE4 m4[esi+4], t2/l
         LOADINDX_4 t3, t1, #36
@@ -955,13 +1367,14 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+16], t5/l
         LINE #11
-        C_PARAM L1016
-        C_PARAM L1018
+        C_PARAM L1020
+        C_PARAM L1022
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
         C_CALL @create_signal, t1
         STORE4 m4[esi+20], t1
+        STORE4 m4[esi+428], t1
         LOADINDX_4 t2, t1, #28
         STORE4 m4[esi+24], t2/l
         LOADINDX_4 t3, t1, #36
@@ -971,8 +1384,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+36], t5/l
         LINE #20
-        C_PARAM L1020
-        C_PARAM L1022
+        C_PARAM L1024
+        C_PARAM L1026
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -987,8 +1400,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+56], t5/l
         LINE #21
-        C_PARAM L1024
-        C_PARAM L1026
+        C_PARAM L1028
+        C_PARAM L1030
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1003,8 +1416,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+76], t5/l
         LINE #22
-        C_PARAM L1028
-        C_PARAM L1030
+        C_PARAM L1032
+        C_PARAM L1034
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1019,8 +1432,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+96], t5/l
         LINE #23
-        C_PARAM L1032
-        C_PARAM L1034
+        C_PARAM L1036
+        C_PARAM L1038
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1035,8 +1448,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+116], t5/l
         LINE #24
-        C_PARAM L1036
-        C_PARAM L1038
+        C_PARAM L1040
+        C_PARAM L1042
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1051,8 +1464,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+136], t5/l
         LINE #25
-        C_PARAM L1040
-        C_PARAM L1042
+        C_PARAM L1044
+        C_PARAM L1046
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1067,8 +1480,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+156], t5/l
         LINE #26
-        C_PARAM L1044
-        C_PARAM L1046
+        C_PARAM L1048
+        C_PARAM L1050
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1083,8 +1496,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+176], t5/l
         LINE #27
-        C_PARAM L1048
-        C_PARAM L1050
+        C_PARAM L1052
+        C_PARAM L1054
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1099,8 +1512,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+196], t5/l
         LINE #28
-        C_PARAM L1052
-        C_PARAM L1054
+        C_PARAM L1056
+        C_PARAM L1058
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1115,8 +1528,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+216], t5/l
         LINE #29
-        C_PARAM L1056
-        C_PARAM L1058
+        C_PARAM L1060
+        C_PARAM L1062
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1130,9 +1543,9 @@ L3:
         STORE4 m4[esi+232], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+236], t5/l
-        LINE #30
-        C_PARAM L1060
-        C_PARAM L1062
+        LINE #33
+        C_PARAM L1064
+        C_PARAM L1066
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1146,9 +1559,9 @@ L3:
         STORE4 m4[esi+252], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+256], t5/l
-        LINE #31
-        C_PARAM L1064
-        C_PARAM L1066
+        LINE #34
+        C_PARAM L1068
+        C_PARAM L1070
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1162,9 +1575,9 @@ L3:
         STORE4 m4[esi+272], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+276], t5/l
-        LINE #32
-        C_PARAM L1068
-        C_PARAM L1070
+        LINE #36
+        C_PARAM L1072
+        C_PARAM L1074
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1178,10 +1591,106 @@ L3:
         STORE4 m4[esi+292], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+296], t5/l
+        LINE #37
+        C_PARAM L1076
+        C_PARAM L1078
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+300], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+304], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+308], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+312], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+316], t5/l
+        LINE #30
+        C_PARAM L1080
+        C_PARAM L1082
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+320], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+324], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+328], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+332], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+336], t5/l
+        LINE #31
+        C_PARAM L1084
+        C_PARAM L1086
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+340], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+344], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+348], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+352], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+356], t5/l
+        LINE #32
+        C_PARAM L1088
+        C_PARAM L1090
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+360], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+364], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+368], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+372], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+376], t5/l
+        LINE #35
+        C_PARAM L1092
+        C_PARAM L1094
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+380], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+384], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+388], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+392], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+396], t5/l
+        LINE #38
+        C_PARAM L1096
+        C_PARAM L1098
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+400], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+404], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+408], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+412], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+416], t5/l
         LINE #15
         C_PARAM L20
         C_PARAM #24
-        C_PARAM L1071
+        C_PARAM L1099
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1199,7 +1708,7 @@ L3:
         LINE #20
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1072
+        C_PARAM L1100
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1229,8 +1738,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+40]
         C_PARAM #0
-        C_PARAM L1073
-        C_PARAM L1019
+        C_PARAM L1101
+        C_PARAM L1023
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1253,7 +1762,7 @@ L3:
         LINE #21
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1074
+        C_PARAM L1102
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1283,8 +1792,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+60]
         C_PARAM #0
-        C_PARAM L1075
-        C_PARAM L1023
+        C_PARAM L1103
+        C_PARAM L1027
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1307,7 +1816,7 @@ L3:
         LINE #22
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1076
+        C_PARAM L1104
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1337,8 +1846,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+80]
         C_PARAM #0
-        C_PARAM L1077
-        C_PARAM L1027
+        C_PARAM L1105
+        C_PARAM L1031
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1363,7 +1872,7 @@ L3:
         LINE #23
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1078
+        C_PARAM L1106
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1393,8 +1902,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+100]
         C_PARAM #0
-        C_PARAM L1079
-        C_PARAM L1031
+        C_PARAM L1107
+        C_PARAM L1035
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1419,7 +1928,7 @@ L3:
         LINE #24
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1080
+        C_PARAM L1108
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1449,8 +1958,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+120]
         C_PARAM #0
-        C_PARAM L1081
-        C_PARAM L1035
+        C_PARAM L1109
+        C_PARAM L1039
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1474,7 +1983,7 @@ L3:
         LINE #25
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1082
+        C_PARAM L1110
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1504,8 +2013,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+140]
         C_PARAM #0
-        C_PARAM L1083
-        C_PARAM L1039
+        C_PARAM L1111
+        C_PARAM L1043
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1529,7 +2038,7 @@ L3:
         LINE #26
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1084
+        C_PARAM L1112
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1559,8 +2068,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+160]
         C_PARAM #0
-        C_PARAM L1085
-        C_PARAM L1043
+        C_PARAM L1113
+        C_PARAM L1047
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1583,7 +2092,7 @@ L3:
         LINE #27
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1086
+        C_PARAM L1114
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1613,8 +2122,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+180]
         C_PARAM #0
-        C_PARAM L1087
-        C_PARAM L1047
+        C_PARAM L1115
+        C_PARAM L1051
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1637,7 +2146,7 @@ L3:
         LINE #28
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1088
+        C_PARAM L1116
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1667,8 +2176,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+200]
         C_PARAM #0
-        C_PARAM L1089
-        C_PARAM L1051
+        C_PARAM L1117
+        C_PARAM L1055
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1691,7 +2200,7 @@ L3:
         LINE #29
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1090
+        C_PARAM L1118
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -1721,8 +2230,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+220]
         C_PARAM #0
-        C_PARAM L1091
-        C_PARAM L1055
+        C_PARAM L1119
+        C_PARAM L1059
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1742,10 +2251,238 @@ L3:
         C_PARAM L1007
         C_CALL_PROC @initVitalFuncPath
         C_CALL_PROC @initVitalDone
+        LINE #33
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1120
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #25
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+240]
+        C_PARAM #0
+        C_PARAM L1121
+        C_PARAM L1063
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #1 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1005
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_PARAM m4[esi+0]
+        C_PARAM #1 ; TRUE
+        C_CALL_PROC @initVitalConstantPath
+        C_CALL_PROC @initVitalDone
+        LINE #34
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1122
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #25
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+260]
+        C_PARAM #0
+        C_PARAM L1123
+        C_PARAM L1067
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #1 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1005
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_PARAM m4[esi+0]
+        C_PARAM #1 ; TRUE
+        C_CALL_PROC @initVitalConstantPath
+        C_CALL_PROC @initVitalDone
+        LINE #36
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1124
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #4
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #13
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM L1009
+        C_PARAM &[esi+420]
+        C_PARAM #0 ; not passive
+        C_PARAM #1
+        C_PARAM #-1
+        C_PARAM #2
+        C_CALL_PROC @init_vital_vector_sig
+        C_PARAM L1010
+        C_PARAM L1011
+        C_PARAM #3
+        C_PARAM #-1
+        C_CALL_PROC @init_vital_vector_node
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+280]
+        C_PARAM #0
+        C_PARAM L1125
+        C_PARAM L1071
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #1 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1005
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_PARAM m4[esi+0]
+        C_PARAM #1 ; TRUE
+        C_CALL_PROC @initVitalConstantPath
+        C_CALL_PROC @initVitalDone
+        LINE #37
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1126
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #4
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #13
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM L1009
+        C_PARAM &[esi+420]
+        C_PARAM #0 ; not passive
+        C_PARAM #1
+        C_PARAM #-1
+        C_PARAM #2
+        C_CALL_PROC @init_vital_vector_sig
+        C_PARAM L1010
+        C_PARAM L1011
+        C_PARAM #3
+        C_PARAM #-1
+        C_CALL_PROC @init_vital_vector_node
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+300]
+        C_PARAM #0
+        C_PARAM L1127
+        C_PARAM L1075
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #1 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1005
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_PARAM m4[esi+0]
+        C_PARAM #1 ; TRUE
+        C_CALL_PROC @initVitalConstantPath
+        C_CALL_PROC @initVitalDone
         LINE #30
         C_PARAM L40
         C_PARAM #64
-        C_PARAM L1092
+        C_PARAM L1128
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -1757,14 +2494,14 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
-        C_PARAM m4[esi+240]
+        C_PARAM m4[esi+320]
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #31
         C_PARAM L44
         C_PARAM #64
-        C_PARAM L1093
+        C_PARAM L1129
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -1776,14 +2513,14 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
-        C_PARAM m4[esi+260]
+        C_PARAM m4[esi+340]
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #32
         C_PARAM L48
         C_PARAM #64
-        C_PARAM L1094
+        C_PARAM L1130
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -1795,14 +2532,52 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
-        C_PARAM m4[esi+280]
+        C_PARAM m4[esi+360]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #35
+        C_PARAM L52
+        C_PARAM #64
+        C_PARAM L1131
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+380]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #38
+        C_PARAM L56
+        C_PARAM #64
+        C_PARAM L1132
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+400]
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #60
         C_PARAM L100
         C_PARAM #16
-        C_PARAM L1095
+        C_PARAM L1133
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1810,7 +2585,7 @@ L3:
         LINE #61
         C_PARAM L104
         C_PARAM #16
-        C_PARAM L1096
+        C_PARAM L1134
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1818,7 +2593,7 @@ L3:
         LINE #62
         C_PARAM L108
         C_PARAM #16
-        C_PARAM L1097
+        C_PARAM L1135
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1826,7 +2601,7 @@ L3:
         LINE #63
         C_PARAM L112
         C_PARAM #16
-        C_PARAM L1098
+        C_PARAM L1136
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1834,7 +2609,7 @@ L3:
         LINE #64
         C_PARAM L116
         C_PARAM #16
-        C_PARAM L1099
+        C_PARAM L1137
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1842,7 +2617,7 @@ L3:
         LINE #65
         C_PARAM L120
         C_PARAM #16
-        C_PARAM L1100
+        C_PARAM L1138
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1850,7 +2625,7 @@ L3:
         LINE #66
         C_PARAM L124
         C_PARAM #16
-        C_PARAM L1101
+        C_PARAM L1139
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1858,7 +2633,7 @@ L3:
         LINE #67
         C_PARAM L128
         C_PARAM #16
-        C_PARAM L1102
+        C_PARAM L1140
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1866,7 +2641,7 @@ L3:
         LINE #68
         C_PARAM L132
         C_PARAM #16
-        C_PARAM L1103
+        C_PARAM L1141
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1874,7 +2649,7 @@ L3:
         LINE #69
         C_PARAM L136
         C_PARAM #16
-        C_PARAM L1104
+        C_PARAM L1142
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1882,7 +2657,7 @@ L3:
         LINE #70
         C_PARAM L140
         C_PARAM #16
-        C_PARAM L1105
+        C_PARAM L1143
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1890,7 +2665,7 @@ L3:
         LINE #71
         C_PARAM L144
         C_PARAM #16
-        C_PARAM L1106
+        C_PARAM L1144
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1898,7 +2673,55 @@ L3:
         LINE #72
         C_PARAM L148
         C_PARAM #16
-        C_PARAM L1107
+        C_PARAM L1145
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #73
+        C_PARAM L152
+        C_PARAM #16
+        C_PARAM L1146
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #74
+        C_PARAM L156
+        C_PARAM #16
+        C_PARAM L1147
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #75
+        C_PARAM L160
+        C_PARAM #16
+        C_PARAM L1148
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #76
+        C_PARAM L164
+        C_PARAM #16
+        C_PARAM L1149
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #77
+        C_PARAM L168
+        C_PARAM #16
+        C_PARAM L1150
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #78
+        C_PARAM L172
+        C_PARAM #16
+        C_PARAM L1151
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -2063,13 +2886,13 @@ L42:
         STORE8 m8[edi+40], 2ns
         STORE8 m8[edi+48], 3ns
         LOADVAL1 t8, m4[esi+4]
-        LOADINDX_1 t9, L1008, t8/l
+        LOADINDX_1 t9, L1012, t8/l
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1108
-        C_PARAM L1059
+        C_PARAM L1152
+        C_PARAM L1079
         C_PARAM t9/l
-        C_PARAM L1010
+        C_PARAM L1014
         C_PARAM &[edi+24]
         C_PARAM L1003
         C_PARAM L1004
@@ -2104,13 +2927,13 @@ L46:
         STORE8 m8[edi+40], 2ns
         STORE8 m8[edi+48], 3ns
         LOADVAL1 t8, m4[esi+4]
-        LOADINDX_1 t9, L1008, t8/l
+        LOADINDX_1 t9, L1012, t8/l
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1109
-        C_PARAM L1063
+        C_PARAM L1153
+        C_PARAM L1083
         C_PARAM t9/l
-        C_PARAM L1010
+        C_PARAM L1014
         C_PARAM &[edi+24]
         C_PARAM L1003
         C_PARAM L1004
@@ -2140,13 +2963,13 @@ L50:
         STORE8 m8[edi+40], 2ns
         STORE8 m8[edi+48], 3ns
         LOADVAL1 t8, m4[esi+4]
-        LOADINDX_1 t9, L1008, t8/l
+        LOADINDX_1 t9, L1012, t8/l
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1110
-        C_PARAM L1067
+        C_PARAM L1154
+        C_PARAM L1087
         C_PARAM t9/l
-        C_PARAM L1010
+        C_PARAM L1014
         C_PARAM &[edi+24]
         C_PARAM L1003
         C_PARAM L1004
@@ -2160,6 +2983,78 @@ L50:
 L49:
         SIM_REENTRY
         JUMP L50
+        RETURN
+
+; plain_kp: VitalPathDelay01(kp, To_UX01(a), the path from a while const)
+L52:
+        SIM_ENTRY
+L54:
+        LINE #35
+        C_PARAM m4[esi+0]
+        C_CALL @tick_last_event, t1/w
+        STORE8 m8[edi+24], t1/lw
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t8, m4[esi+4]
+        LOADINDX_1 t9, L1012, t8/l
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1155
+        C_PARAM L1091
+        C_PARAM t9/l
+        C_PARAM L1014
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #1                       ; IgnoreDefaultDelay
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L53
+L53:
+        SIM_REENTRY
+        JUMP L54
+        RETURN
+
+; plain_vp: VitalPathDelay01(vp, To_UX01(a), the path from a while vector)
+L56:
+        SIM_ENTRY
+L58:
+        LINE #38
+        C_PARAM m4[esi+0]
+        C_CALL @tick_last_event, t1/w
+        STORE8 m8[edi+24], t1/lw
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t8, m4[esi+4]
+        INT_SHIFT_LEFT t10, t8, #3
+        ADD t11, t10/l, t8/l
+        LOADVAL1 t12, m4[esi+24]
+        ADD t13, t11/l, t12/l
+        LOADINDX_1 t9, L1008, t13/l
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1156
+        C_PARAM L1095
+        C_PARAM t9/l
+        C_PARAM L1014
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #1                       ; IgnoreDefaultDelay
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L57
+L57:
+        SIM_REENTRY
+        JUMP L58
         RETURN
 
 ; wait on ea; report "ea=" & image(ea)
@@ -2177,7 +3072,7 @@ L101:
         LOADVAL1 t1, m4[esi+44]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1120, t40/l
+        LOADINDX_4 t41, L1166, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -2199,7 +3094,7 @@ L105:
         LOADVAL1 t1, m4[esi+64]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1130, t40/l
+        LOADINDX_4 t41, L1176, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -2221,7 +3116,7 @@ L109:
         LOADVAL1 t1, m4[esi+84]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1140, t40/l
+        LOADINDX_4 t41, L1186, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -2243,7 +3138,7 @@ L113:
         LOADVAL1 t1, m4[esi+104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1150, t40/l
+        LOADINDX_4 t41, L1196, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -2265,7 +3160,7 @@ L117:
         LOADVAL1 t1, m4[esi+124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1160, t40/l
+        LOADINDX_4 t41, L1206, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -2287,7 +3182,7 @@ L121:
         LOADVAL1 t1, m4[esi+144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1170, t40/l
+        LOADINDX_4 t41, L1216, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -2309,7 +3204,7 @@ L125:
         LOADVAL1 t1, m4[esi+164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1180, t40/l
+        LOADINDX_4 t41, L1226, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -2331,7 +3226,7 @@ L129:
         LOADVAL1 t1, m4[esi+184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1190, t40/l
+        LOADINDX_4 t41, L1236, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -2353,7 +3248,7 @@ L133:
         LOADVAL1 t1, m4[esi+204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1200, t40/l
+        LOADINDX_4 t41, L1246, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -2375,14 +3270,14 @@ L137:
         LOADVAL1 t1, m4[esi+224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1210, t40/l
+        LOADINDX_4 t41, L1256, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L138
         RETURN
 
-; wait on ep; report "ep=" & image(ep)
+; wait on ka; report "ka=" & image(ka)
 L140:
         SIM_ENTRY
 L142:
@@ -2397,14 +3292,14 @@ L141:
         LOADVAL1 t1, m4[esi+244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1220, t40/l
+        LOADINDX_4 t41, L1266, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L142
         RETURN
 
-; wait on gp; report "gp=" & image(gp)
+; wait on kb; report "kb=" & image(kb)
 L144:
         SIM_ENTRY
 L146:
@@ -2419,14 +3314,14 @@ L145:
         LOADVAL1 t1, m4[esi+264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1230, t40/l
+        LOADINDX_4 t41, L1276, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L146
         RETURN
 
-; wait on cp; report "cp=" & image(cp)
+; wait on va; report "va=" & image(va)
 L148:
         SIM_ENTRY
 L150:
@@ -2441,9 +3336,141 @@ L149:
         LOADVAL1 t1, m4[esi+284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1240, t40/l
+        LOADINDX_4 t41, L1286, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L150
+        RETURN
+
+; wait on vb; report "vb=" & image(vb)
+L152:
+        SIM_ENTRY
+L154:
+        LINE #73
+        C_PARAM m4[esi+300]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L153
+L153:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+304]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1296, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L154
+        RETURN
+
+; wait on ep; report "ep=" & image(ep)
+L156:
+        SIM_ENTRY
+L158:
+        LINE #74
+        C_PARAM m4[esi+320]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L157
+L157:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+324]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1306, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L158
+        RETURN
+
+; wait on gp; report "gp=" & image(gp)
+L160:
+        SIM_ENTRY
+L162:
+        LINE #75
+        C_PARAM m4[esi+340]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L161
+L161:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+344]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1316, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L162
+        RETURN
+
+; wait on cp; report "cp=" & image(cp)
+L164:
+        SIM_ENTRY
+L166:
+        LINE #76
+        C_PARAM m4[esi+360]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L165
+L165:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+364]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1326, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L166
+        RETURN
+
+; wait on kp; report "kp=" & image(kp)
+L168:
+        SIM_ENTRY
+L170:
+        LINE #77
+        C_PARAM m4[esi+380]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L169
+L169:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+384]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1336, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L170
+        RETURN
+
+; wait on vp; report "vp=" & image(vp)
+L172:
+        SIM_ENTRY
+L174:
+        LINE #78
+        C_PARAM m4[esi+400]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L173
+L173:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+404]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1346, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L174
         RETURN

@@ -117,6 +117,18 @@ print('-sdfmax annotation:               %.3f s, %.0f constructs/s' % (d, $const
 print('\$sdf_annotate annotation:         %.3f s, %.0f constructs/s' % (t, $constructs / t))"
 echo "bench_sdf_parse (all modes):      $parse s"
 sed -n 's/^/  /p' parse.txt
+# The annotation against parsing the file alone: the command-line requests
+# read it collecting, the calls streaming, once per instance each.
+collect=$(sed -n 's/^SDF reader, collecting *\([0-9.]*\) .*/\1/p' parse.txt)
+stream=$(sed -n 's/^SDF reader, streaming *\([0-9.]*\) .*/\1/p' parse.txt)
+python3 -c "
+d = max($annotated - $plain, 1e-6)
+t = max($task - $tplain, 1e-6)
+c = max($k * $collect, 1e-6)
+s = max($k * $stream, 1e-6)
+print('parsing alone, %d times:           %.3f s collecting, %.3f s streaming, %.0f constructs/s' % ($k, c, s, $constructs / c))
+print('-sdfmax against parsing alone:    %.2f' % (d / c))
+print('\$sdf_annotate against parsing:    %.2f' % (t / s))"
 if command -v iverilog >/dev/null 2>&1 && command -v vvp >/dev/null 2>&1; then
     # The testbench as the generator writes it, the netlist in 1 ps, the
     # test models; Icarus reads no INTERCONNECT.

@@ -12,9 +12,13 @@ selected values, each INTERCONNECT a delayed assignment. The testbench
 shows each change of the outputs ("change TIME NAME VALUE"); the last
 value shown at a time is compared.
 
-usage: pnr_flow.py kernel WORK     tiny's stored netlist and SDF: the
-                                   kernel's changes equal gold.SEL.txt
-       pnr_flow.py icarus WORK     the same through Icarus (--update:
+usage: pnr_flow.py kernel WORK [DESIGN]
+                                   the stored netlist and SDF of tiny (when
+                                   left out), counter or alu: the kernel's
+                                   changes equal the stored gold
+                                   (gold.SEL.txt, DESIGN.gold.SEL.txt)
+       pnr_flow.py icarus WORK [DESIGN]
+                                   the same through Icarus (--update:
                                    write them)
        pnr_flow.py fresh WORK [DESIGN]
                                    yosys and nextpnr anew (tiny when left
@@ -22,6 +26,8 @@ usage: pnr_flow.py kernel WORK     tiny's stored netlist and SDF: the
                                    and Icarus's changes on the new files
                                    agree (the mixer's with -sdfmax only),
                                    and the annotation reports nothing
+                                   (--store: the new netlist and SDF
+                                   become the stored ones)
 kernel needs TVR_TAROK, TVR_PALWIN, TVR_TCL and TVR_PSMASM; a missing
 tool exits 77."""
 import os
@@ -121,6 +127,18 @@ def interconnects_in_netlist(netlist_text, sdf_text):
     last = netlist_text.rindex('endmodule')
     kept = re.sub(r'\(DELAY\s*\(ABSOLUTE\s*\)\s*\)', '', '\n'.join(kept) + '\n')
     return netlist_text[:last] + ''.join(extra) + netlist_text[last:], kept
+
+
+# The designs whose netlist and SDF are kept beside this script.
+STORED = ('tiny', 'counter', 'alu')
+
+
+def stored(design):
+    return os.path.join(HERE, design + '_net.v'), os.path.join(HERE, design + '.sdf')
+
+
+def gold(design, sel):
+    return os.path.join(HERE, 'gold.%s.txt' % sel if design == 'tiny' else '%s.gold.%s.txt' % (design, sel))
 
 
 def testbench(design):
@@ -255,29 +273,31 @@ def main():
         sys.exit(__doc__)
     mode, work = sys.argv[1], os.path.abspath(sys.argv[2])
     design = sys.argv[3] if len(sys.argv) > 3 and not sys.argv[3].startswith('-') else 'tiny'
-    if design not in DESIGNS or (mode != 'fresh' and design != 'tiny'):
+    if design not in DESIGNS or (mode != 'fresh' and design not in STORED):
         sys.exit(__doc__)
     os.makedirs(work, exist_ok=True)
-    netlist, sdf = os.path.join(HERE, 'tiny_net.v'), os.path.join(HERE, 'tiny.sdf')
+    netlist, sdf = stored(design)
     if mode == 'fresh':
         netlist, sdf = place_and_route(work, design)
+        if '--store' in sys.argv:
+            for made, kept in zip((netlist, sdf), stored(design)):
+                shutil.copy(made, kept)
     sdf3 = os.path.join(work, '%s3.sdf.in' % design)
     with open(sdf3, 'w') as f:
         f.write(three_values(open(sdf).read()))
     failures = []
     if mode == 'icarus':
         got = icarus_changes(work, design, netlist, sdf3)
-        for sel in SELECTORS:
-            gold = os.path.join(HERE, 'gold.%s.txt' % sel)
+        for sel in DESIGNS[design][3]:
             if '--update' in sys.argv:
-                with open(gold, 'w') as f:
+                with open(gold(design, sel), 'w') as f:
                     f.write(got[sel])
-            elif open(gold).read() != got[sel]:
+            elif open(gold(design, sel)).read() != got[sel]:
                 failures.append('Icarus -%s:\n%s' % (sel, got[sel]))
     elif mode == 'kernel':
         got = kernel_changes(work, design, netlist, sdf3)
-        for sel in SELECTORS:
-            if open(os.path.join(HERE, 'gold.%s.txt' % sel)).read() != got[sel]:
+        for sel in DESIGNS[design][3]:
+            if not got[sel] or open(gold(design, sel)).read() != got[sel]:
                 failures.append('kernel -sdf%s:\n%s' % (sel, got[sel]))
     elif mode == 'fresh':
         ours = kernel_changes(work, design, netlist, sdf3)
