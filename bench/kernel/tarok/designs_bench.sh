@@ -6,14 +6,15 @@
 #   - a std_logic shift chain of 1000 stages for SCYCLES cycles (many
 #     signal elements, two processes);
 #   - the cost curve: 100, 1000 and 10000 integer counters for CCYCLES
-#     cycles each: time per process activation and peak resident memory
-#     per counter (one signal, one process and its driver).
+#     cycles each: processor time per process activation and peak resident
+#     memory per counter (one signal, one process and its driver).
 # For each run it prints the whole process's wall and user time, the
-# kernel's time from LoadDesign to the run's end (by its Tcl clock), the
-# peak resident memory, and the kernel's user time against the others'.
-# Each program runs REPEAT times (3 unless set) and its fastest run counts
-# (the kernel's by its run time, the others' by user time), so that a busy
-# machine disturbs the short runs of the cost curve less.
+# kernel's wall time from LoadDesign to the run's end (by its Tcl clock),
+# the peak resident memory, and the kernel's user time against the others'.
+# Times are taken by timed.py to the microsecond. Each program runs REPEAT
+# times (3 unless set) and its fastest run counts (by processor time for the
+# kernel, by user time for the others), so that a busy machine disturbs the
+# short runs of the cost curve less.
 #   designs_bench.sh BUILD_DIR [COUNTERS [UCYCLES [SCYCLES [CCYCLES]]]]
 set -eu
 build=$(cd "$1" && pwd)
@@ -25,7 +26,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$here/../../.." && pwd)
 asm="$build/tests/kit/psmasm"
 reports="$src/tests/regress/reports.sh"
-for tool in ghdl iverilog vvp python3 /usr/bin/time; do
+for tool in ghdl iverilog vvp python3; do
     command -v $tool >/dev/null 2>&1 || { echo "$tool is not installed"; exit 77; }
 done
 repeat=${REPEAT:-3}
@@ -39,11 +40,17 @@ status=0
 "$asm" --lib lib/std "$src/tests/kit/units/std_standard.s"
 printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n' > sorvan.ini
 
-# kernel NAME STOP: runs work.NAME in the kernel program to STOP ns; leaves
-# NAME.kernel.counts (its reports) and NAME.kernel.m ("wall user rss_kb
-# load_to_run_end_seconds run_seconds").
+# kernel NAME STOP [WARM]: runs work.NAME in the kernel program to STOP ns;
+# leaves NAME.kernel.counts (its reports) and NAME.kernel.m ("wall user
+# rss_kb cpu load_to_run_end_seconds run_seconds measured_cpu"): the whole
+# process's times and peak memory, the run's wall times by the kernel's Tcl
+# clock, and measured_cpu, the processor time (user and system) of the run
+# from WARM to STOP ns: the least whole-process time of the runs to STOP
+# less the least of the runs to WARM alone, so that the start, the load,
+# the time-zero initialisation and the first touch of every object are all
+# outside it (with no WARM, the whole process's time).
 kernel() {
-    name=$1; stop=$2
+    name=$1; stop=$2; warm=${3:-0}
     cat > commands.tcl <<TCL
 set t0 [clock microseconds]
 LoadDesign work.$name
@@ -53,27 +60,47 @@ set t2 [clock microseconds]
 puts "elapsed [format %.6f [expr {(\$t2 - \$t0) / 1e6}]] [format %.6f [expr {(\$t2 - \$t1) / 1e6}]]"
 quit
 TCL
-    rm -f "$name.kernel.m"
+    printf 'LoadDesign work.%s\ntvr_run %s ns\nputs "elapsed 0 0"\nquit\n' "$name" "$warm" > commands_warm.tcl
+    rm -f "$name.kernel.m" "$name.kernel.w"
     i=0
     while [ $i -lt "$repeat" ]; do
         i=$((i + 1))
-        rm -f "$name.kernel.txt"
-        env -u SORVAN DEBUG_PALWIN_EXE="$build/tests/kernel/tarok/standin_shell" TVR_IPC_TYPE=sockets \
-            STDOUT="$work/$name.kernel.txt" TAVREL="$work" TVR_TF_LIMIT=0 \
-            /usr/bin/time -f "%e %U %M" -o "$name.kernel.m0" "$build/bin/tarok" -c < commands.tcl > tarok.out 2>&1 || true
-        run_s=$(sed -n 's/^elapsed //p' "$name.kernel.txt" 2>/dev/null || true)
-        if [ -z "$run_s" ]; then echo "$name: the kernel's run did not end:"; cat "$name.kernel.txt" tarok.out; exit 1; fi
-        m="$(tail -n 1 "$name.kernel.m0") $run_s"
-        # Fields: wall user rss load_to_run_end run; the shortest run stays.
-        if [ ! -f "$name.kernel.m" ] || [ "$(echo "$m $(cat "$name.kernel.m")" | awk '{print ($5 < $10)}')" = 1 ]; then
+        run_kernel "$name" commands.tcl
+        m="$(cat "$name.kernel.m0") $run_s"
+        # Fields: wall user rss cpu load_to_run_end run; the least cpu stays.
+        if [ ! -f "$name.kernel.m" ] || [ "$(echo "$m $(cat "$name.kernel.m")" | awk '{print ($4 < $10)}')" = 1 ]; then
             echo "$m" > "$name.kernel.m"
         fi
+        sh "$reports" < "$name.kernel.txt" | sed 's/ note / /' | sort > "$name.kernel.counts"
+        if [ "$warm" -gt 0 ]; then
+            run_kernel "$name" commands_warm.tcl
+            if [ ! -f "$name.kernel.w" ] || [ "$(echo "$(cat "$name.kernel.m0") $(cat "$name.kernel.w")" | awk '{print ($4 < $8)}')" = 1 ]; then
+                cp "$name.kernel.m0" "$name.kernel.w"
+            fi
+        fi
     done
-    sh "$reports" < "$name.kernel.txt" | sed 's/ note / /' | sort > "$name.kernel.counts"
+    if [ "$warm" -gt 0 ]; then
+        echo "$(cat "$name.kernel.m") $(awk '{print $4}' "$name.kernel.w")" | awk '{printf "%s %s %s %s %s %s %.6f\n", $1, $2, $3, $4, $5, $6, $4 - $7}' > "$name.kernel.m0"
+    else
+        echo "$(cat "$name.kernel.m")" | awk '{printf "%s %s %s %s %s %s %s\n", $1, $2, $3, $4, $5, $6, $4}' > "$name.kernel.m0"
+    fi
+    mv "$name.kernel.m0" "$name.kernel.m"
+}
+
+# run_kernel NAME COMMANDS: one run of the kernel program on COMMANDS;
+# leaves NAME.kernel.txt (its transcript), NAME.kernel.m0 (timed.py's
+# figures) and run_s (the "elapsed" line's figures).
+run_kernel() {
+    rm -f "$1.kernel.txt"
+    env -u SORVAN DEBUG_PALWIN_EXE="$build/tests/kernel/tarok/standin_shell" TVR_IPC_TYPE=sockets \
+        STDOUT="$work/$1.kernel.txt" TAVREL="$work" TVR_TF_LIMIT=0 \
+        python3 "$here/timed.py" "$1.kernel.m0" "$build/bin/tarok" -c < "$2" > tarok.out 2>&1 || true
+    run_s=$(sed -n 's/^elapsed //p' "$1.kernel.txt" 2>/dev/null || true)
+    if [ -z "$run_s" ]; then echo "$1: the kernel's run did not end:"; cat "$1.kernel.txt" tarok.out; exit 1; fi
 }
 
 # fastest FILE OUTPUT COMMAND...: runs COMMAND REPEAT times, its output
-# to OUTPUT, and leaves in FILE "wall user rss_kb" of the run with the
+# to OUTPUT, and leaves in FILE "wall user rss_kb cpu" of the run with the
 # least user time.
 fastest() {
     out=$1; log=$2; shift 2
@@ -81,9 +108,9 @@ fastest() {
     i=0
     while [ $i -lt "$repeat" ]; do
         i=$((i + 1))
-        /usr/bin/time -f "%e %U %M" -o "$out.0" "$@" > "$log" 2>&1
-        m=$(tail -n 1 "$out.0")
-        if [ ! -f "$out" ] || [ "$(echo "$m $(cat "$out")" | awk '{print ($2 < $5)}')" = 1 ]; then
+        python3 "$here/timed.py" "$out.0" "$@" > "$log" 2>&1
+        m=$(cat "$out.0")
+        if [ ! -f "$out" ] || [ "$(echo "$m $(cat "$out")" | awk '{print ($2 < $6)}')" = 1 ]; then
             echo "$m" > "$out"
         fi
     done
@@ -121,7 +148,7 @@ import sys
 name, acts = sys.argv[1], int(sys.argv[2])
 k, g, v = ([float(x) for x in a.split()] for a in sys.argv[3:6])
 print("%s (%d activations)" % (name, acts))
-print("  kernel:  wall %.3f s  user %.3f s  LoadDesign to run end %.3f s  run %.3f s  peak %d KB" % (k[0], k[1], k[3], k[4], k[2]))
+print("  kernel:  wall %.3f s  user %.3f s  LoadDesign to run end %.3f s  run %.3f s  peak %d KB" % (k[0], k[1], k[4], k[5], k[2]))
 print("  ghdl -r: wall %.3f s  user %.3f s  peak %d KB" % (g[0], g[1], g[2]))
 print("  vvp:     wall %.3f s  user %.3f s  peak %d KB" % (v[0], v[1], v[2]))
 print("  user time ratio kernel / ghdl: %.3f   kernel / vvp: %.3f" % (k[1] / max(g[1], 1e-6), k[1] / max(v[1], 1e-6)))
@@ -137,33 +164,48 @@ check unsigned_counters "$counters"; show unsigned_counters $((counters * ucycle
 kernel shift $((scycles * 10 + 10)); others shift $((scycles * 10 + 10))
 check shift 3; show shift $((scycles * 2))
 
-# The cost curve.
+# The cost curve, each program's processor time (user and system) per
+# activation: the kernel's over the run's last nine tenths (its run to the
+# first tenth subtracted, see kernel), GHDL's and vvp's less that of a run
+# of the same design to 10 ns (start, load and, for GHDL, compilation).
+warmc=$((ccycles / 10)); [ "$warmc" -gt 0 ] || warmc=1
 for size in 100 1000 10000; do
     python3 "$here/make_counters.py" "c$size" "$size" "$ccycles"
     "$asm" --lib lib/work "c$size/counters.s"
     cp "c$size/counters.vhd" counters.vhd; cp "c$size/counters.v" counters.v
-    kernel counters $((ccycles * 10)); others counters $((ccycles * 10))
+    kernel counters $((ccycles * 10)) $((warmc * 10)); others counters $((ccycles * 10))
     check counters "$size"
-    for t in kernel ghdl vvp; do cp counters.$t.m "c$size.$t.m"; done
+    fastest counters.ghdl0.m counters.ghdl0.txt $ghdl -r counters --stop-time=10ns
+    sed 's/initial #[0-9]* \$finish/initial #10 $finish/' counters.v > counters_start.v
+    iverilog -o counters_start.vvp counters_start.v
+    fastest counters.vvp0.m counters.vvp0.txt vvp -n counters_start.vvp
+    for t in kernel ghdl vvp ghdl0 vvp0; do cp counters.$t.m "c$size.$t.m"; done
 done
-python3 - "$ccycles" c100 c1000 c10000 <<'PY'
+python3 - "$ccycles" "$warmc" c100 c1000 c10000 <<'PY'
 import sys
-cycles = int(sys.argv[1])
+cycles, warm = int(sys.argv[1]), int(sys.argv[2])
 rows = []
-for d in sys.argv[2:]:
+for d in sys.argv[3:]:
     n = int(d[1:])
-    m = {t: [float(x) for x in open("%s.%s.m" % (d, t)).read().split()] for t in ("kernel", "ghdl", "vvp")}
+    m = {t: [float(x) for x in open("%s.%s.m" % (d, t)).read().split()]
+         for t in ("kernel", "ghdl", "vvp", "ghdl0", "vvp0")}
     rows.append((n, m))
-print("cost curve: %d cycles, one activation per counter per clock edge" % cycles)
-print("  counters  kernel ns/act (run)  kernel ns/act (user)  ghdl ns/act  vvp ns/act  kernel KB  ghdl KB  vvp KB")
+print("cost curve: %d cycles, one activation per counter per clock edge; processor time per activation:"
+      " the kernel's over the last %d cycles (its run to the first %d subtracted), GHDL's and vvp's less a"
+      " run to 10 ns" % (cycles, cycles - warm, warm))
+print("  counters  kernel ms  kernel ns/act  kernel wall ns/act (run)  ghdl ns/act  vvp ns/act"
+      "  kernel KB  ghdl KB  vvp KB")
+per = []
 for n, m in rows:
-    acts = 2 * n * cycles
-    print("  %8d  %19.1f  %20.1f  %11.1f  %10.1f  %9d  %7d  %6d" % (
-        n, m["kernel"][4] / acts * 1e9, m["kernel"][1] / acts * 1e9, m["ghdl"][1] / acts * 1e9,
-        m["vvp"][1] / acts * 1e9, m["kernel"][2], m["ghdl"][2], m["vvp"][2]))
+    k = m["kernel"]
+    acts, measured = 2 * n * cycles, 2 * n * (cycles - warm)
+    per.append(k[6] / measured)
+    print("  %8d  %9.1f  %13.1f  %24.1f  %11.1f  %10.1f  %9d  %7d  %6d" % (
+        n, k[6] * 1e3, k[6] / measured * 1e9, k[5] / acts * 1e9,
+        (m["ghdl"][3] - m["ghdl0"][3]) / acts * 1e9, (m["vvp"][3] - m["vvp0"][3]) / acts * 1e9,
+        k[2], m["ghdl"][2], m["vvp"][2]))
+print("  kernel processor time per activation, largest / smallest over the curve: %.2f" % (max(per) / min(per)))
 lo, hi = rows[0], rows[-1]
-per = [(lambda a, b: a / b)(r[1]["kernel"][4], 2 * r[0] * cycles) for r in rows]
-print("  kernel time per activation, largest / smallest over the curve: %.2f" % (max(per) / min(per)))
 for t in ("kernel", "ghdl", "vvp"):
     print("  %s peak memory per counter (one signal, one process): %.0f bytes" % (
         t, (hi[1][t][2] - lo[1][t][2]) * 1024 / (hi[0] - lo[0])))

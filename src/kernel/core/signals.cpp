@@ -507,13 +507,14 @@ __attribute__((noinline)) static void drive_byte_element(driver_rec *d, uint8_t 
 
 // The first element from i on whose driver does not drop its value (count
 // when there is none): the loop over the dropped ones with nothing else live.
+// A one-byte driver's elements hold their value inline.
 static inline int32_t next_byte_to_drive(driver_rec *const *drivers, const uint8_t *value, int32_t i,
                                          int32_t count)
 {
     for (; i < count; i++) {
         const driver_rec *d = drivers[i];
         const waveform *cur = d->current;
-        if (cur->next || !d->elide || (cur->flags & WF_NULL) || *(const uint8_t *)cur->value != value[i])
+        if (cur->next || !d->elide || (cur->flags & WF_NULL) || cur->inline_value != value[i])
             return i;
     }
     return count;

@@ -667,9 +667,17 @@ static int list_request(Tcl_Interp *interp, const char *patterns, int modes, int
             break;
         }
         std::string rest = wlfStripDatasetPrefix(pattern.c_str(), nullptr);
-        if (!file)
+        if (!file) {
             file = gui_live_dataset() ? gui_live_dataset() : gui_open_live_dataset(interp, gui_sim_dataset_name());
-        if (!file || (file != gui_live_dataset() && file->mode != WLF_MODE_VIRTUAL))
+            // The live log that cannot be opened (another resolution than
+            // the open logs', no name from the kernel) fails the request
+            // with the reason, not a silent count of nothing.
+            if (!file) {
+                rc = wlfErrorNum() ? wlfErrorNum() : 4;
+                break;
+            }
+        }
+        if (file != gui_live_dataset() && file->mode != WLF_MODE_VIRTUAL)
             continue;
         // Before the live symbols are loaded the kernel matches the pattern.
         if (ends_in_index(rest) || (file->mode == WLF_MODE_SIM && !file->current_context)) {

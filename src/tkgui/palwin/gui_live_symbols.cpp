@@ -1336,13 +1336,20 @@ static bool kernel_side(WlfSymbol *s)
            !(s->flags & WLF_FLAG_EXPANDED);
 }
 
+// A bit the library made of a live register (a virtual function of its
+// own): its register's value, asked of the kernel, holds it.
+static bool live_register_bit(WlfSymbol *s)
+{
+    return s && (s->flags & WLF_FLAG_EXPANDED) && ObjIsVirtual(s) && s->parent && kernel_side(ObjResolve(s->parent));
+}
+
 // A virtual signal whose members are all live symbols: its value at the
 // current time can be put together from the kernel's answers.
 static bool live_member(WlfSymbol *m)
 {
     WlfSymbol *r = ObjResolve(m);
     // A bit the library made of a live vector reads its vector's value.
-    if (r && (r->flags & WLF_FLAG_EXPANDED) && r->cls == classVirtualSignal)
+    if (r && (r->flags & WLF_FLAG_EXPANDED) && ObjIsVirtual(r))
         r = r->parent;
     return r && is_live(r) && r->vd;
 }
@@ -1467,16 +1474,20 @@ int gui_get_obj_value_text(Tcl_Interp *interp, WlfSymbol *sym, const char *radix
         return wlfiError(3, "WLFI Function: NULL argument: %s", "sym");
     if (live_virtual_signal(s))
         return virtual_value_text(interp, s, radix, width, out);
-    if ((s->flags & WLF_FLAG_EXPANDED) && s->parent && s->cls == classVirtualSignal) {
+    if ((s->flags & WLF_FLAG_EXPANDED) && s->parent && ObjIsVirtual(s)) {
         std::string whole;
         int rc = gui_get_obj_value_text(interp, s->parent, "binary", 0, &whole);
         if (rc)
             return rc;
-        if (s->aux < 0 || (size_t)s->aux >= whole.size()) {
+        // The bit's index counts from the register's left bound, whose bit
+        // is the first character of the binary text.
+        const type_desc *t = ObjGetTypeDesc(ObjResolve(s->parent));
+        long long offset = t ? (td_left(t) <= td_right(t) ? s->aux - td_left(t) : td_left(t) - s->aux) : -1;
+        if (offset < 0 || (size_t)offset >= whole.size()) {
             *out = "Error indexing register.";
             return 0;
         }
-        *out = whole.substr((size_t)s->aux, 1);
+        *out = whole.substr((size_t)offset, 1);
         return 0;
     }
     if (!kernel_side(s)) {
@@ -1537,7 +1548,8 @@ int gui_signal_value_text(WlfSymbol *sym, int64_t time, int delta, int radix, in
     if (!sym)
         return wlfiError(3, "WLFI Function: NULL argument: %s", "sym");
     WlfSymbol *r = ObjResolve(sym);
-    if (live && interp && (kernel_side(r) || live_virtual_signal(r)) && at_or_after_now(live, time, delta)) {
+    if (live && interp && (kernel_side(r) || live_virtual_signal(r) || live_register_bit(r)) &&
+        at_or_after_now(live, time, delta)) {
         // The radix by its name; the default one is the kernel's own.
         const char *name = radix == RADIX_DEFAULT ? "" : radix_name(radix);
         return gui_get_obj_value_text(interp, r, name, width, text);

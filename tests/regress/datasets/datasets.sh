@@ -11,7 +11,10 @@
 #      which dump_map.py maps onto the dump program's symbol list of the
 #      same file;
 #   4. one session asks the same of the live dataset while the kernel
-#      writes its log, then again after restart -f over the new log.
+#      writes its log, then again after restart -f over the new log;
+#   5. a session of another resolution cannot log while the fs log is
+#      open (the live log is refused with the resolution message), and
+#      can once it is closed.
 # The sessions talk over sockets, as the other session tests do.
 #   datasets.sh PSMASM COUNTER_DIR WORK_DIR
 set -u
@@ -73,4 +76,25 @@ cat live.once.txt live.once.txt > live.expect.txt
 tarok -c -do live.do work.counter > live.txt
 sed -n 's/^.*\(R .*\)$/\1/p' live.txt > live.got.txt
 cmp -s live.expect.txt live.got.txt || { fail "the live dataset's answers"; diff live.expect.txt live.got.txt | head -40; grep -v '^\*\*\|^   Time' live.txt | head -40; }
+# ---- 5. a live log of another resolution than an open log's ----
+# Under -t ns, with the fs log open, the live log is refused and log says
+# why (the kernel has made no log yet, so no file is named); once that log
+# is closed, log opens the live one and its values read.
+cat > resolution.do <<'DO'
+echo "R open [catch {dataset open first.wlf old} m] $m"
+echo "R log [catch {log -r /*} m] $m"
+dataset close old
+echo "R log [catch {log -r /*} m] $m"
+run 20 ns
+echo "R list [dataset list]"
+echo "R count [examine -time 15 ns sim::/counter/count]"
+quit -f
+DO
+count15=$(awk '$1 == "/counter/count" && $2 <= 15000000 { v = $3 } END { print v }' "$counter/wlf.gold")
+printf 'R open 0 old\nR log 1 wlfiFileOpen: resolution limit differs from current environment: <NULL>\nR log 0 \nR list sim\nR count %s\n' \
+    "$count15" > resolution.expect.txt
+tarok -c -t ns -do resolution.do work.counter > resolution.txt
+sed -n 's/^.*\(R .*\)$/\1/p' resolution.txt > resolution.got.txt
+cmp -s resolution.expect.txt resolution.got.txt ||
+    { fail "the live log under another resolution"; diff resolution.expect.txt resolution.got.txt; head -20 resolution.txt; }
 exit $status

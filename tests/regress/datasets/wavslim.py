@@ -7,7 +7,10 @@ notices N dropping D equal E kept K oldest T mismatch M"), then
 "R at T PATH VALUE" (instants from the oldest kept checkpoint to the end:
 the VCD's value, the last change at or before T) and "R before T PATH
 VALUE" (instants before it: "-N/A-"), "R radix T PATH RADIX VALUE" (an
-integer's value in hexadecimal, octal, 32 binary digits or decimal). LOG is the kernel's log file, which
+integer's value in hexadecimal, octal, 32 binary digits or decimal), "R fwd
+S PATH {{TIME} 1}" and "R back S PATH {{TIME} 1}" (searchlog: the first
+change after S, the last change before S, in the largest unit that drops
+only zero groups). LOG is the kernel's log file, which
 the limit keeps small.
 """
 import os
@@ -66,7 +69,16 @@ if equal != notices or mismatch not in ("mismatch {}", "mismatch "):
     failures.append("the shell's checkpoint list differs from the kernel's: %s" % probe[0])
 if oldest <= 0:
     failures.append("no checkpoint was dropped (the oldest is at %d)" % oldest)
-checked = {"at": 0, "before": 0, "radix": 0}
+UNITS = [("fs", 1), ("ps", 10**3), ("ns", 10**6), ("us", 10**9), ("ms", 10**12), ("sec", 10**15)]
+
+def time_text(fs):
+    unit, scale = UNITS[0]
+    for u, s in UNITS:
+        if fs % s == 0:
+            unit, scale = u, s
+    return "%d %s" % (fs // scale, unit)
+
+checked = {"at": 0, "before": 0, "radix": 0, "fwd": 0, "back": 0}
 RADIX = {"hexadecimal": "X", "octal": "o", "binary": "032b", "decimal": "d"}
 for line in lines:
     w = line.split()
@@ -79,6 +91,17 @@ for line in lines:
             failures.append("%s at %d fs in %s: got %r, the VCD gives %r" % (name, t, radix, got, want))
         checked["radix"] += 1
         continue
+    if w[1] in ("fwd", "back"):
+        s, name, got = int(w[2]), w[3], " ".join(w[4:])
+        times = [ct for ct, _ in changes[name]]
+        found = [ct for ct in times if ct > s] if w[1] == "fwd" else [ct for ct in times if ct < s][-1:]
+        want = "{{%s} 1}" % time_text(found[0]) if found else "{{} 0}"
+        if found and found[0] < oldest:
+            failures.append("searchlog %s from %d reaches %d, before the oldest checkpoint" % (w[1], s, found[0]))
+        if got != want:
+            failures.append("searchlog %s %s from %d fs: got %r, the VCD gives %r" % (w[1], name, s, got, want))
+        checked[w[1]] += 1
+        continue
     kind, t, name, got = w[1], int(w[2]), w[3], " ".join(w[4:])
     want = at(name, t) if kind == "at" else "-N/A-"
     if kind == "at" and t < oldest or kind == "before" and t >= oldest:
@@ -86,7 +109,7 @@ for line in lines:
     if got != want:
         failures.append("%s %s at %d fs: got %r, the VCD gives %r" % (kind, name, t, got, want))
     checked[kind] += 1
-if checked["at"] != 10 or checked["before"] != 8 or checked["radix"] != 8:
+if checked["at"] != 10 or checked["before"] != 8 or checked["radix"] != 8 or checked["fwd"] != 4 or checked["back"] != 6:
     failures.append("answers missing: %r" % checked)
 size = os.path.getsize(log_path)
 if size > 2 * 1024 * 1024:

@@ -7,9 +7,11 @@
 # notice compares the live log's checkpoint list with the kernel's answer
 # to GetSimFileCheckpoints. Then examine -time reads the live dataset at
 # instants from the oldest kept checkpoint to the end, and before it, and
-# in four radices from the log and from the kernel: wavslim.py checks them
-# against GHDL's VCD of the same design (values where the log still holds
-# them, "-N/A-" before its oldest checkpoint).
+# in four radices from the log and from the kernel, and searchlog looks
+# forward and back between the oldest kept checkpoint and the end:
+# wavslim.py checks them against GHDL's VCD of the same design (values and
+# change times where the log still holds them, "-N/A-" before its oldest
+# checkpoint).
 #   wavslim.sh PSMASM COUNTER_DIR WORK_DIR
 set -u
 asm=$1; counter=$(cd "$2" && pwd); work=$3
@@ -43,6 +45,14 @@ foreach t [list $oldest [expr {$oldest + 7000000}] [expr {($oldest + $end) / 2}]
 # In each radix: from the log at a kept instant, from the kernel at the end.
 foreach t [list [expr {$oldest + 7000000}] $end] {
     foreach r {hexadecimal octal binary decimal} { echo "R radix $t count $r [examine -$r -time $t sim::/counter/count]" }
+}
+# searchlog forward and back between the oldest kept checkpoint and the end.
+set mid [expr {($oldest + $end) / 2}]
+foreach s [list [expr {$oldest + 7000000}] [expr {$mid + 1000000}]] {
+    foreach p {count clk} { echo "R fwd $s $p [searchlog $s fs sim::/counter/$p]" }
+}
+foreach s [list [expr {$oldest + 12000000}] $mid [expr {$end - 3000000}]] {
+    foreach p {count clk} { echo "R back $s $p [searchlog -reverse $s fs sim::/counter/$p]" }
 }
 foreach t [list 0 5000000 [expr {$oldest / 2}] [expr {$oldest - 10000000}]] {
     foreach p {count clk} { echo "R before $t $p [examine -time $t sim::/counter/$p]" }

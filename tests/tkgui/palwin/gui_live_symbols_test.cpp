@@ -664,4 +664,160 @@ TEST(LiveSymbols, PathsThroughTheKernel)
     wlfSetCurrentDatasetFile(nullptr);
 }
 
+// The process queries behind the process window: the active processes,
+// a process's state, parent and name, each asked of the kernel, and the
+// report of each failure.
+TEST(LiveSymbols, ProcessQueriesAskTheKernel)
+{
+    Peer peer(R"TCL(
+set ::active 2
+proc GetActiveProcessCount {} {note GetActiveProcessCount; if {$::active < 0} {error "link down"}; return $::active}
+proc GetActiveProcessByIdx {n} {
+    note GetActiveProcessByIdx $n
+    switch $n {
+        0 {return {{p1} P300 {C1} 4}}
+        1 {return {}}
+        2 {return {{p1} P300 {C1}}}
+    }
+    error "no process $n"
+}
+proc GetProcessState {id} {note GetProcessState $id; if {$id eq "P300"} {return 2}; error "no process $id"}
+proc GetProcessParent {id} {note GetProcessParent $id; if {$id eq "P300"} {return {C1}}; error "no process $id"}
+proc GetProcessName {id} {note GetProcessName $id; if {$id eq "P300"} {return p1}; error "no process $id"}
+)TCL");
+    ASSERT_TRUE(peer.ok);
+    WlfFile *live = gui_live_symbols_file;
+    live->next = wlfFileList;
+    wlfFileList = live;
+    Tcl_Eval(peer.interp, "proc bgerror {m} {lappend ::bg $m}");
+    auto background = [&] {
+        while (Tcl_DoOneEvent(TCL_IDLE_EVENTS | TCL_DONT_WAIT))
+            ;
+        const char *bg = Tcl_GetVar(peer.interp, "bg", TCL_GLOBAL_ONLY);
+        std::string r = bg ? bg : "";
+        Tcl_UnsetVar(peer.interp, "bg", TCL_GLOBAL_ONLY);
+        return r;
+    };
+
+    wlfiClearError();
+    EXPECT_EQ(gui_kernel_active_process_count(peer.interp), 2);
+    EXPECT_EQ(wlfErrorNum(), 0);
+    peer.kernel("set ::active -1");
+    EXPECT_EQ(gui_kernel_active_process_count(peer.interp), 0);
+    EXPECT_EQ(wlfErrorNum(), 31);
+    EXPECT_STREQ(wlfErrorMsg(), "GetActiveProcessCount: Error: link down");
+
+    struct Row {
+        int index;
+        int error;
+        const char *message;
+    } rows[] = {
+        {0, 0, ""},
+        {1, 31, "GetActiveProcessByIdx: Error getting active process: 1"},
+        {2, 31, "GetActiveProcessByIdx: Error splitting: {p1} P300 {C1}"},
+        {3, 31, "GetActiveProcessByIdx: Error: no process 3"},
+    };
+    for (const Row &r : rows) {
+        wlfiClearError();
+        WlfSymbol *parent = nullptr;
+        std::string name;
+        uintptr_t pointer = 0;
+        int state = -1;
+        EXPECT_EQ(gui_kernel_active_process_by_idx(peer.interp, r.index, &parent, &name, &pointer, &state), r.error)
+            << r.index;
+        EXPECT_STREQ(wlfErrorMsg(), r.message) << r.index;
+        if (r.error == 0) {
+            EXPECT_EQ(name, "p1");
+            EXPECT_EQ(pointer, 300u);
+            EXPECT_EQ(state, 4);
+            ASSERT_NE(parent, nullptr);
+            EXPECT_EQ(parent, live->top_region);
+        }
+    }
+
+    int error = 0;
+    WlfSymbol *p = initObj(peer.interp, "p 1070 0 P300 0 0 0", nullptr, &error);
+    WlfSymbol *gone = initObj(peer.interp, "q 1070 0 P5 0 0 0", nullptr, &error);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(gone, nullptr);
+    peer.requests();
+    wlfiClearError();
+    EXPECT_EQ(gui_kernel_process_state(peer.interp, p), 2);
+    EXPECT_EQ(gui_kernel_process_state(peer.interp, gone), 0);
+    EXPECT_STREQ(wlfErrorMsg(), "GetProcessState P5: Error: no process P5");
+    std::string name;
+    EXPECT_EQ(gui_kernel_process_name(peer.interp, p, &name), TCL_OK);
+    EXPECT_EQ(name, "p1");
+    EXPECT_EQ(gui_kernel_process_parent(peer.interp, p), live->top_region);
+    EXPECT_EQ(background(), "");
+    // Parent and name failures go to the background error handler.
+    EXPECT_EQ(gui_kernel_process_name(peer.interp, gone, &name), TCL_ERROR);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(gui_kernel_process_parent(peer.interp, gone), nullptr);
+    EXPECT_EQ(background(), "{no process P5} {no process P5}");
+    EXPECT_EQ(peer.requests(), "{GetProcessState P300} {GetProcessState P5} {GetProcessName P300} "
+                               "{GetProcessParent P300} {GetProcessName P5} {GetProcessParent P5}");
+    // The symbol of a process under its parent scope, found by its kernel
+    // pointer among the parent's processes.
+    EXPECT_EQ(tree_process_parent(peer.interp, p), live->top_region);
+    WlfSymbol *found = gui_find_process_symbol(peer.interp, p);
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found, p);
+    EXPECT_STREQ(found->name, "p1");
+    EXPECT_EQ(found->kernel_ref, p->kernel_ref);
+    EXPECT_EQ(gui_find_process_symbol(peer.interp, gone), nullptr);
+    background();
+    wlfDestroySymbolTree(p);
+    wlfDestroySymbolTree(gone);
+    wlfFileList = live->next;
+}
+
+// The bits the library makes of a live Verilog register read the
+// register's value from the kernel, in binary, at their place counted from
+// the left bound, whichever way the range runs.
+TEST(LiveSymbols, RegisterBitsTakeTheirPlaceInTheRegistersValue)
+{
+    Peer peer(R"TCL(
+rename GetObjectsLower lower0
+proc GetObjectsLower {id start count} {
+    if {$id ne "C11"} {return [lower0 $id $start $count]}
+    return [list 2 0 2 [list up 30 0 C80 0 0 1 T30 {10 1 0 3} T30 V80 1 {5}] \
+                       [list down 30 0 C81 0 0 1 T31 {10 1 3 0} T31 V81 1 {6}]]
+}
+set ::reg 1100
+proc GetObjValue {v t args} {note GetObjValue $v $t {*}$args; return $::reg}
+)TCL");
+    ASSERT_TRUE(peer.ok);
+    int error = 0;
+    WlfSymbol *ctx = initObj(peer.interp, "r 1010 0 C11 1 0 0", nullptr, &error);
+    ASSERT_NE(ctx, nullptr);
+    // Under the live root: the bits' functions name their register by path.
+    WlfFile *live = gui_live_symbols_file;
+    live->top_region = ObjCreateRoot(live, "");
+    ObjAppendChild(live->top_region, ctx);
+    WlfSymbol *up = ObjGetChildrenLive(ctx);
+    ASSERT_TRUE(up && up->next);
+    WlfSymbol *down = up->next;
+    auto bits = [&](WlfSymbol *reg) {
+        std::string all;
+        for (WlfSymbol *b = ObjGetChildrenLive(reg); b; b = b->next) {
+            std::string one;
+            EXPECT_EQ(gui_get_obj_value_text(peer.interp, b, "", 0, &one), 0) << b->name;
+            all += std::string(b->name) + "=" + one + " ";
+        }
+        return all;
+    };
+    // up is [0:3], down [3:0]; both read 1100 from the left.
+    EXPECT_EQ(bits(up), "[0]=1 [1]=1 [2]=0 [3]=0 ");
+    EXPECT_EQ(bits(down), "[3]=1 [2]=1 [1]=0 [0]=0 ");
+    peer.requests();
+    std::string one;
+    ASSERT_EQ(gui_get_obj_value_text(peer.interp, ObjGetChildrenLive(down)->next, "hex", 0, &one), 0);
+    EXPECT_EQ(peer.requests(), "{GetObjValue V81 T31 binary}");
+    // A reply shorter than the register cannot be indexed.
+    peer.kernel("set ::reg 1");
+    EXPECT_EQ(gui_get_obj_value_text(peer.interp, down->last_child, "", 0, &one), 0);
+    EXPECT_EQ(one, "Error indexing register.");
+}
+
 } // namespace
