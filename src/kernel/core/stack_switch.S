@@ -81,6 +81,43 @@ entry_return:
         ret
         .size call_process_code, . - call_process_code
 
+// uint32_t enter_native_process(QvProcState *state) (the state in EAX,
+// regparm(1)): the dispatcher's
+// entry for a native process that is not suspended. The same frame,
+// resume gap and register set as call_process_code, with the process's
+// state published as proc_desc and its static link, frame and entry word
+// read from the state here rather than passed (offsets 20, 16 and 8).
+        .globl enter_native_process
+        .type enter_native_process, @function
+enter_native_process:
+        push ebp
+        mov ebp, esp
+        GOT_IN_ECX(.Lgot_enp)
+        push dword ptr GLOBAL(entry_sp)  // [ebp-4]: the outer entry_sp
+        sub esp, 4096 + 32
+        and esp, -16
+        mov [esp + 16], ebx
+        mov [esp + 8], ebp
+        mov [esp + 4], esi
+        mov [esp], edi
+        mov GLOBAL(entry_sp), esp
+        mov GLOBAL(proc_desc), eax
+        mov esi, [eax + 20]
+        mov edi, [eax + 16]
+        call dword ptr [eax + 8]
+        // As call_process_code's return label (a suspension leaves through
+        // entry_return, a resumed run through that label).
+        mov edi, [esp]
+        mov esi, [esp + 4]
+        mov ebp, [esp + 8]
+        mov ebx, [esp + 16]
+        GOT_IN_ECX(.Lgot_enpr)
+        mov edx, [ebp - 4]
+        mov GLOBAL(entry_sp), edx
+        leave
+        ret
+        .size enter_native_process, . - enter_native_process
+
 // ----------------------------------------------------------- suspending
 
 // The shared tail of the suspend routines, entered with the status in eax
