@@ -104,7 +104,31 @@ enter_native_process:
         mov GLOBAL(proc_desc), eax
         mov esi, [eax + 20]
         mov edi, [eax + 16]
-        call dword ptr [eax + 8]
+        // One call here enters every process's code, so the predictor of
+        // its target has only the branch history before it to go on. The
+        // tests on bits 4 to 11 of the target (the code bodies lie some
+        // hundred bytes apart) put the process into that history: a design
+        // that runs its processes in the same order each delta then finds
+        // the target predicted, instead of missed nearly every time. The
+        // tests change nothing else (each jumps to the next instruction).
+        mov edx, [eax + 8]
+        test edx, 0x10
+        jz 1f
+1:      test edx, 0x20
+        jz 2f
+2:      test edx, 0x40
+        jz 3f
+3:      test edx, 0x80
+        jz 4f
+4:      test edx, 0x100
+        jz 5f
+5:      test edx, 0x200
+        jz 6f
+6:      test edx, 0x400
+        jz 7f
+7:      test edx, 0x800
+        jz 8f
+8:      call edx
         // As call_process_code's return label (a suspension leaves through
         // entry_return, a resumed run through that label).
         mov edi, [esp]
