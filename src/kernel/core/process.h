@@ -34,6 +34,7 @@ struct QvProcState {
 static_assert(offsetof(QvProcState, entry) == 8);
 static_assert(offsetof(QvProcState, frame) == 16);         // read by enter_native_process
 static_assert(offsetof(QvProcState, static_link) == 20);
+static_assert(offsetof(QvProcState, uplevel_frames) == 24);
 static_assert(offsetof(QvProcState, wake_time) == 28);
 static_assert(sizeof(QvProcState) == 44);
 

@@ -85,8 +85,9 @@ entry_return:
 // regparm(1)): the dispatcher's
 // entry for a native process that is not suspended. The same frame,
 // resume gap and register set as call_process_code, with the process's
-// state published as proc_desc and its static link, frame and entry word
-// read from the state here rather than passed (offsets 20, 16 and 8).
+// state published as proc_desc and its uplevel table (offset 24) as
+// current_uplevel_frames, and its static link, frame and entry word read
+// from the state here rather than passed (offsets 20, 16 and 8).
         .globl enter_native_process
         .type enter_native_process, @function
 enter_native_process:
@@ -102,6 +103,8 @@ enter_native_process:
         mov [esp], edi
         mov GLOBAL(entry_sp), esp
         mov GLOBAL(proc_desc), eax
+        mov edx, [eax + 24]
+        mov GLOBAL(current_uplevel_frames), edx
         mov esi, [eax + 20]
         mov edi, [eax + 16]
         // One call here enters every process's code, so the predictor of

@@ -549,15 +549,15 @@ TEST_F(StackTest, OverflowIsReportedClearly)
 }
 
 // The dispatcher's own entry, with the default code hook: the code gets
-// its static link in ESI and its frame in EDI, sees its state as proc_desc
-// and entry_sp set below the caller's; afterwards proc_desc is null and
+// its static link in ESI and its frame in EDI, sees its state as proc_desc,
+// its uplevel table as the current one and entry_sp set below the caller's; afterwards proc_desc is null and
 // entry_sp is the caller's again. Hand-assembled, so that nothing but the
 // entry touches the registers.
-static uint32_t entry_seen[4];
+static uint32_t entry_seen[5];
 
 TEST_F(StackTest, DispatcherEntersNativeCodeWithItsRegisters)
 {
-    uint8_t *code = (uint8_t *)kernel_code_alloc(32);
+    uint8_t *code = (uint8_t *)kernel_code_alloc(48);
     uint8_t *p = code;
     auto abs32 = [&](const void *a) { uint32_t v = (uint32_t)(uintptr_t)a; memcpy(p, &v, 4); p += 4; };
     *p++ = 0x89; *p++ = 0x35; abs32(&entry_seen[0]);   // mov [seen0], esi
@@ -566,11 +566,15 @@ TEST_F(StackTest, DispatcherEntersNativeCodeWithItsRegisters)
     *p++ = 0xA3; abs32(&entry_seen[2]);                  // mov [seen2], eax
     *p++ = 0xA1; abs32(&entry_sp);                       // mov eax, [entry_sp]
     *p++ = 0xA3; abs32(&entry_seen[3]);                  // mov [seen3], eax
+    *p++ = 0xA1; abs32(&current_uplevel_frames);         // mov eax, [current_uplevel_frames]
+    *p++ = 0xA3; abs32(&entry_seen[4]);                  // mov [seen4], eax
     *p++ = 0xC3;                                         // ret
     init_process(code, 16, "probe", 0, 0, 0);
     QvProcState *s = proc_desc;
     proc_desc = nullptr;
     s->static_link = (void *)0x5150;
+    uint32_t table[2] = {0, 0};
+    s->uplevel_frames = table;
     memset(entry_seen, 0, sizeof entry_seen);
     uintptr_t outer = entry_sp;
     wake_process(s->process);
@@ -580,6 +584,7 @@ TEST_F(StackTest, DispatcherEntersNativeCodeWithItsRegisters)
     EXPECT_EQ(entry_seen[1], (uint32_t)(uintptr_t)s->frame);
     EXPECT_EQ(entry_seen[2], (uint32_t)(uintptr_t)s);
     EXPECT_NE(entry_seen[3], 0u);
+    EXPECT_EQ(entry_seen[4], (uint32_t)(uintptr_t)table);
     EXPECT_EQ(entry_sp, outer);
     EXPECT_EQ(proc_desc, nullptr);
 }
