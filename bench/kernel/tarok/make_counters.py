@@ -3,14 +3,17 @@
 # (counters.s, architecture rtl of entity counters in the kit's text form),
 # its VHDL twin (counters.vhd) and its Verilog twin (counters.v). One clock
 # of 10 ns drives COUNT counters; each counts the clock's rising edges and
-# reports "count<i>=<FINAL>" when it reaches FINAL.
-#   make_counters.py DIR [COUNT [FINAL]]     (defaults: 100, 100000)
+# reports "count<i>=<FINAL>" when it reaches FINAL. With "signals" after
+# FINAL the design keeps the clock and the COUNT signals but has no counter
+# process (nor driver): the memory of the signals alone.
+#   make_counters.py DIR [COUNT [FINAL [signals]]]     (defaults: 100, 100000)
 import os
 import sys
 
 out = sys.argv[1]
 count = int(sys.argv[2]) if len(sys.argv) > 2 else 100
 final = int(sys.argv[3]) if len(sys.argv) > 3 else 100000
+processes = 0 if len(sys.argv) > 4 and sys.argv[4] == "signals" else count
 os.makedirs(out, exist_ok=True)
 
 
@@ -57,7 +60,7 @@ def kit_unit():
           "        C_PARAM #0", "        C_PARAM #0", "        C_CALL @init_process, t3/l",
           "        C_PARAM &[edi+0]", "        C_PARAM m4[esi+0]", "        C_PARAM @unit1#2", "        C_PARAM #0",
           "        C_CALL_PROC @tarok_create_scalar_driver"]
-    for i in range(count):
+    for i in range(processes):
         b = 1000 + 10 * i
         o = 8 + 8 * i
         s += ["        C_PARAM L%d" % (b + 5), "        C_PARAM #16", "        C_PARAM L%d" % (b + 1),
@@ -72,7 +75,7 @@ def kit_unit():
           "        C_CALL_PROC @tarok_set_timeout", "        WAIT L21", "L21:", "        SIM_REENTRY",
           "        C_CALL @tarok_test_timeout, t3", "        BNEQ t3/l, #0, L23", "        WAIT L21", "L23:",
           "        C_CALL_PROC @tarok_clear_timeout", "        JUMP L22", "        RETURN"]
-    for i in range(count):
+    for i in range(processes):
         b = 1000 + 10 * i
         o = 8 + 8 * i
         s += ["L%d:" % (b + 5), "        SIM_ENTRY", "L%d:" % (b + 6),
@@ -92,7 +95,7 @@ def vhdl():
     s += ["  signal count%d : integer := 0;" % i for i in range(count)]
     s += ["begin", "  clock: process", "  begin", "    clk <= not clk after 5 ns;", "    wait for 5 ns;",
           "  end process;"]
-    for i in range(count):
+    for i in range(processes):
         s += ["  incr%d: process (clk)" % i, "  begin", "    if clk = '1' then",
               "      count%d <= count%d + 1;" % (i, i),
               "      if count%d + 1 = %d then report \"count%d=%d\"; end if;" % (i, final, i, final),
@@ -105,8 +108,10 @@ def verilog():
     s = ["// Written by make_counters.py.", "`timescale 1ns/1ns", "module counters;", "  reg clk = 0;",
          "  always #5 clk = ~clk;"]
     for i in range(count):
-        s += ["  integer count%d = 0;" % i,
-              "  always @(posedge clk) begin",
+        s += ["  integer count%d = 0;" % i]
+        if i >= processes:
+            continue
+        s += ["  always @(posedge clk) begin",
               "    count%d <= count%d + 1;" % (i, i),
               "    if (count%d + 1 == %d) $display(\"%%0t count%d=%d\", $time);" % (i, final, i, final),
               "  end"]
