@@ -171,7 +171,9 @@ check shift 3; show shift $((scycles * 2))
 # load and, for GHDL, compilation). Memory: the peak resident memory of
 # each design, and of its twin with the signals but no counter process,
 # each against the 100-counter one: bytes per counter, per signal, and per
-# process with its driver and code (the difference of the two).
+# process with its driver and code (the difference of the two). Beside the
+# kernel's curve, that of its twin whose counter processes all run one body
+# of code: what the records cost, without ten thousand bodies of code.
 for size in 100 1000 10000; do
     cycles=$((ccycles * 10000 / size)); warmc=$((cycles / 10))
     python3 "$here/make_counters.py" "c$size" "$size" "$cycles"
@@ -184,6 +186,16 @@ for size in 100 1000 10000; do
     iverilog -o counters_start.vvp counters_start.v
     fastest counters.vvp0.m counters.vvp0.txt vvp -n counters_start.vvp
     for t in kernel ghdl vvp ghdl0 vvp0; do cp counters.$t.m "c$size.$t.m"; done
+    cp counters.kernel.counts "c$size.kernel.counts"
+    # The kernel on the same design with one body of code shared by all its
+    # counter processes: the records' share of the curve.
+    python3 "$here/make_counters.py" "h$size" "$size" "$cycles" shared
+    "$asm" --lib lib/work "h$size/counters.s"
+    kernel counters $((cycles * 10)) $((warmc * 10))
+    if ! cmp -s counters.kernel.counts "c$size.kernel.counts"; then
+        echo "counters $size, one shared body: final reports differ"; status=1
+    fi
+    cp counters.kernel.m "h$size.kernel.m"
     # The signals alone: the same design without its counter processes.
     python3 "$here/make_counters.py" "s$size" "$size" "$cycles" signals
     "$asm" --lib lib/work "s$size/counters.s"
@@ -200,6 +212,7 @@ def load(d):
             if d[0] == "c" or t in ("kernel", "ghdl", "vvp")}
 c = {n: load("c%d" % n) for n in sizes}
 s = {n: load("s%d" % n) for n in sizes}
+h = {n: [float(x) for x in open("h%d.kernel.m" % n).read().split()] for n in sizes}
 print("cost curve: every point over %d activations (2 per counter and cycle: 10000 * %d / counters cycles);"
       " processor time per activation: the kernel's thread's over the cycles after the first tenth, GHDL's"
       " and vvp's less a run to 10 ns" % (2 * 10000 * ccycles, ccycles))
@@ -217,6 +230,9 @@ for n in sizes:
         (m["ghdl"][3] - m["ghdl0"][3]) / acts * 1e9, (m["vvp"][3] - m["vvp0"][3]) / acts * 1e9,
         k[7], m["ghdl"][2], m["vvp"][2]))
 print("  kernel processor time per activation, largest / smallest over the curve: %.2f" % (max(per) / min(per)))
+shared = [h[n][6] / (2 * n * (ccycles * 10000 // n - ccycles * 10000 // n // 10)) for n in sizes]
+print("  kernel, one body of code for all counters: %s ns/act, largest / smallest %.2f" % (
+    " ".join("%.1f" % (x * 1e9) for x in shared), max(shared) / min(shared)))
 lo, hi = sizes[0], sizes[-1]
 print("  peak resident memory, growth from %d to %d counters, bytes per counter / per signal / per process"
       " (with its driver and code):" % (lo, hi))
