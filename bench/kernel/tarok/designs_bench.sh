@@ -23,7 +23,7 @@ build=$(cd "$1" && pwd)
 counters=${2:-100}
 ucycles=${3:-20000}
 scycles=${4:-5000}
-ccycles=${5:-1500}
+ccycles=${5:-2000}
 here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$here/../../.." && pwd)
 asm="$build/tests/kit/psmasm"
@@ -161,7 +161,7 @@ kernel shift $((scycles * 10 + 10)); others shift $((scycles * 10 + 10))
 check shift 3; show shift $((scycles * 2))
 
 # The cost curve. Every point is measured over the same number of
-# activations, 2 * 10000 * CCYCLES (3 * 10^7 by default, a second or more
+# activations, 2 * 10000 * CCYCLES (4 * 10^7 by default, a second or more
 # of processor time even at 100 counters): the 10000-counter design runs
 # CCYCLES cycles, the 1000- and 100-counter designs 10 and 100 times as
 # many, so a small design's figure is no run of a few milliseconds. The
