@@ -268,11 +268,36 @@ void drive_sized_value(driver_rec *d, const void *value, int64_t delay, uint32_t
     drive_common(d, value, driver_size(d), delay, mode, reject, 0);
 }
 
+// A one-byte value after a delay below one revolution of the wheel, on a
+// driver with nothing pending: what drive_common does then, taken inline.
+// There is nothing to cut back or reject; the new transaction follows the
+// current one and its event goes straight into its slot (the time now +
+// delay is the slot's, as schedule_byte_driver_at would find it). Every
+// other assignment (a null transaction, a transport applied at once, a
+// pending transaction, a longer delay) takes the general routine.
 void tarok_drive_char(driver_rec *d, uint32_t value, uint32_t delay_lo, int32_t delay_hi,
                       uint32_t mode, uint32_t reject_lo, int32_t reject_hi)
 {
     uint8_t v = (uint8_t)value;
-    drive_common(d, &v, 1, words64(delay_lo, delay_hi), mode, words64(reject_lo, reject_hi), 1);
+    waveform *cur = d->current;
+    int64_t at;
+    if (__builtin_expect(cur->next != nullptr || (mode & DRIVE_NULL) ||
+                             (mode & DRIVE_KIND_MASK) == DRIVE_TRANSPORT_NOW || delay_hi != 0 ||
+                             delay_lo >= (uint32_t)WHEEL_SLOTS ||
+                             __builtin_add_overflow(t64(now), (int64_t)delay_lo, &at),
+                         0)) {
+        drive_common(d, &v, 1, words64(delay_lo, delay_hi), mode, words64(reject_lo, reject_hi), 1);
+        return;
+    }
+    if (d->elide && !(cur->flags & WF_NULL) && *(const uint8_t *)cur->value == v)
+        return;
+    waveform *e = take_waveform(1);
+    e->time = mk64(at);
+    e->flags = WF_SCHEDULED;
+    *(uint8_t *)e->value = v;
+    e->prev = cur;
+    cur->next = e;
+    wheel_insert_near(alloc_event(action_address(ACT_qvkeBYTE), d), delay_lo);
 }
 
 void tarok_drive_int32(driver_rec *d, uint32_t value, uint32_t delay_lo, int32_t delay_hi,
