@@ -34,22 +34,6 @@ void reset_waveform_free_lists(void)
 
 // ------------------------------------------------------ element storage
 
-void free_waveform_byte(waveform *e)
-{
-    e->next = waveform_byte_free_list;
-    waveform_byte_free_list = e;
-}
-
-void free_waveform(waveform *e)
-{
-    if (e->storage == WF_STORAGE_INLINE) {
-        free_waveform_byte(e);
-        return;
-    }
-    e->next = waveform_free_list;
-    waveform_free_list = e;
-}
-
 static waveform *new_element(void)
 {
     waveform_pool_taken.elements++;
@@ -605,7 +589,8 @@ void tarok_drive_record(driver_rec **drivers, const void *value, uint32_t delay_
 
 // ------------------------------------------------------ zero delay
 
-void queue_driver_signal(signal_rec *s)
+// A leaf but for its tail call: it keeps no frame.
+__attribute__((optimize("omit-frame-pointer"))) void queue_driver_signal(signal_rec *s)
 {
     if (s->update_link)
         return;

@@ -304,7 +304,10 @@ void schedule_wakeup(process_rec *process, uint32_t delay_lo, int32_t delay_hi)
     QvEvent *e = alloc_event(action_address(ACT_qvkeWAKEUP), process);
     e->long_delay = nullptr;
     process->wakeup = e;
-    schedule_event_delay(e, delay_lo, delay_hi);
+    if (delay_hi == 0 && delay_lo < WHEEL_SLOTS)
+        wheel_insert_near(e, delay_lo);
+    else
+        schedule_event_delay(e, delay_lo, delay_hi);
 }
 
 void cancel_wakeup(process_rec *process)
