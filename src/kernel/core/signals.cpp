@@ -589,8 +589,7 @@ void tarok_drive_record(driver_rec **drivers, const void *value, uint32_t delay_
 
 // ------------------------------------------------------ zero delay
 
-// A leaf but for its tail call: it keeps no frame.
-__attribute__((optimize("omit-frame-pointer"))) void queue_driver_signal(signal_rec *s)
+void queue_driver_signal(signal_rec *s)
 {
     if (s->update_link)
         return;
@@ -637,9 +636,8 @@ static void zero_delay_null(driver_rec *d)
     queue_driver_signal(d->signal);
 }
 
-// The general forms: a driver with transactions after its current one,
-// or a signal that is not pushed on the list directly. Out of line, so
-// that the common case below stays a leaf.
+// The general form: a driver with transactions after its current one.
+// Out of line, so that the common case below keeps few registers.
 __attribute__((noinline)) static void zero_delay_char_general(driver_rec *d, uint32_t value)
 {
     uint8_t v = (uint8_t)value;
@@ -661,10 +659,11 @@ __attribute__((noinline)) static void zero_delay_int64_general(driver_rec *d, ui
 // The common case of a zero-delay drive, nothing pending after the current
 // transaction: the steps of zero_delay, with the value compared and stored
 // by loads and stores of its size (through memcpy: a slot inside a
-// composite's block need not be aligned). A leaf that keeps no frame; a
-// driver with pending transactions goes to the general form and a signal
-// that is not pushed on the list directly to queue_signal_update, both by
-// tail calls.
+// composite's block need not be aligned). A driver with pending
+// transactions goes to the general form and a signal that is not pushed on
+// the list directly to queue_signal_update, both by tail calls. (The
+// routine keeps its frame: the profiler's stack walk follows the frame
+// chain to the process that called it.)
 #define ZERO_DELAY_FAST(VALUE_T, GENERAL, ...)                                               \
     waveform *cur = d->current;                                                              \
     if (__builtin_expect(cur->next != nullptr, 0))                                           \
@@ -688,19 +687,18 @@ __attribute__((noinline)) static void zero_delay_int64_general(driver_rec *d, ui
     s->update_link = (signal_rec *)signal_update_list;                                       \
     signal_update_list = (signal_head *)s;
 
-__attribute__((optimize("omit-frame-pointer"))) void drive_char_zero_delay(driver_rec *d, uint32_t v)
+void drive_char_zero_delay(driver_rec *d, uint32_t v)
 {
     uint8_t value = (uint8_t)v;
     ZERO_DELAY_FAST(uint8_t, zero_delay_char_general, v)
 }
 
-__attribute__((optimize("omit-frame-pointer"))) void drive_int32_zero_delay(driver_rec *d, uint32_t value)
+void drive_int32_zero_delay(driver_rec *d, uint32_t value)
 {
     ZERO_DELAY_FAST(uint32_t, zero_delay_int32_general, value)
 }
 
-__attribute__((optimize("omit-frame-pointer"))) void drive_int64_zero_delay(driver_rec *d, uint32_t value_lo,
-                                                                           uint32_t value_hi)
+void drive_int64_zero_delay(driver_rec *d, uint32_t value_lo, uint32_t value_hi)
 {
     uint64_t value = (uint64_t)value_hi << 32 | value_lo;
     ZERO_DELAY_FAST(uint64_t, zero_delay_int64_general, value_lo, value_hi)
