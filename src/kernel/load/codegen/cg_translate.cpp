@@ -279,6 +279,22 @@ static void cg_temps_spill_all()
             cg_temp_spill(&cg.temps[cg.regs[r].temp]);
 }
 
+static int last_use_of(const icode_record &op, int32_t temp)
+{
+    return op.kind == OPK_TEMP && (op.base & TEMP_LAST_USE) && (int32_t)op.value == temp;
+}
+
+// Before a forward branch: the temporaries that live on reach the target
+// in their slots; one whose last use is the branch itself is dead there.
+static void cg_temps_spill_live(const icode_record &a, const icode_record &b)
+{
+    for (int r = 0; r < 4; r++) {
+        int32_t t = cg.regs[r].temp;
+        if (t >= 0 && !last_use_of(a, t) && !last_use_of(b, t))
+            cg_temp_spill(&cg.temps[t]);
+    }
+}
+
 // Spills what the registers hold and forgets it: code after this point
 // finds every temporary in its slot.
 static void cg_regs_flush()
@@ -1557,9 +1573,11 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
             cg_bad_file("branch target of kind %d", o2.kind);
             return;
         }
-        if (cg_label_defined(o2.value))
+        if (cg_label_defined(o2.value)) {
             poll_backward();
-        cg_temps_spill_all();
+            cg_temps_spill_all();
+        } else
+            cg_temps_spill_live(o0, o1);
         emit_branch(relation_of(opcode), o0, o1, o2.value, 1);
         break;
     case ICODE_JUMP:

@@ -684,4 +684,23 @@ TEST_F(CodegenTest, ABackwardBranchAfterAPollOfItsStretchDoesNotPollAgain)
     EXPECT_EQ(count_containing(code, poll), 2);   // the entry and the re-entry
 }
 
+// A forward branch stores the temporaries that live on for its target and
+// not the one whose last use it is.
+TEST_F(CodegenTest, AForwardBranchStoresOnlyTheTemporariesThatLiveOn)
+{
+    const char *body = "LOADVAL4 t1, m4[edi+0]\nADD t2, m4[edi+4], #5\nBEQ t1/l, #7, L20\n"
+                       "STORE4 m4[edi+8], #1\nL20:\nSTORE4 m4[edi+12], t2/l";
+    std::vector<std::string> code = snippet_code(body);
+    EXPECT_EQ(count_containing(code, "mov DWORD PTR [ebp-"), 1);   // t2 only
+    Translated t = translate(wrap(body));
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    for (int32_t v : {7, 8}) {
+        int32_t x = v;
+        int32_t f[4] = {(int32_t)(uintptr_t)&x, 30};
+        run(t, f);
+        EXPECT_EQ(f[2], v == 7 ? 0 : 1);
+        EXPECT_EQ(f[3], 35) << v;
+    }
+}
+
 }  // namespace
