@@ -1811,6 +1811,64 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
 
 // ---------------------------------------------------------------- units
 
+// A load whose value only a forward branch right after it compares with an
+// immediate: the compare reads memory itself (CMP BYTE or DWORD PTR), and
+// the temporary never takes a register. A byte is compared as a byte only
+// for equality with a byte value, where its zero extension makes no
+// difference.
+static int load_branch_fusable(int load, const icode_record l[4], int branch, const icode_record b[4])
+{
+    int bytes = load == ICODE_LOADVAL1 || load == ICODE_LOADINDX_1 ? 1
+              : load == ICODE_LOADVAL4 || load == ICODE_LOADINDX_4 ? 4 : 0;
+    if (!bytes || branch < ICODE_BNEQ || branch > ICODE_BGEQ)
+        return 0;
+    if (!is_temp(l[0]) || op_wide(l[0]) || !is_temp(b[0]) || b[0].value != l[0].value ||
+        !(b[0].base & TEMP_LAST_USE) || op_wide(b[0]) || b[1].kind != OPK_IMM32 ||
+        b[2].kind != OPK_LABEL_ADDR || cg_label_defined(b[2].value))
+        return 0;
+    if (bytes == 1 && ((branch != ICODE_BNEQ && branch != ICODE_BEQ) || b[1].value > 255))
+        return 0;
+    return bytes;
+}
+
+static void translate_load_branch(int load, const icode_record l[4], int branch, const icode_record b[4], int bytes)
+{
+    int indexed = load == ICODE_LOADINDX_1 || load == ICODE_LOADINDX_4;
+    if (!cg_temp_find(l[0].value))
+        return;
+    int r = cg_reg_alloc();
+    cg_opnd m = load_address(r, indexed ? &l[2] : nullptr, l[1]);
+    cg_temps_spill_live(b[0], b[1]);
+    if (bytes == 1) {
+        x86_emit_byte(0x80);                                    // CMP BYTE PTR m,imm8
+        x86_emit_modrm_disp(7, m.base, m.disp);
+        x86_emit_imm8((int)b[1].value);
+    } else
+        x86_emit_imm_op(X_CMP, m, (int32_t)b[1].value, 0);
+    x86_jcc_label(conds[relation_of(branch)].sig, b[2].value, 1);
+    cg_regs_unlock();
+    const icode_record *last_use[4] = {&l[0], &l[1], &l[2], &l[3]};
+    if (is_temp(l[0]))
+        cg_temp_release(l[0].value);
+    release_last_uses(last_use);
+}
+
+// The instruction that starts at record i: its records and the index past it.
+static uint32_t collect_insn(const code_file *cf, uint32_t i, icode_record rec[4])
+{
+    const icode_record none = {0, 0, 0, 0};
+    rec[0] = cf->records[i];
+    rec[1] = rec[2] = rec[3] = none;
+    uint32_t j = i + 1;
+    int k = 1;
+    while (j < cf->record_count && cf->records[j].opcode == ICODE_CONTINUED) {
+        if (k < 4)
+            rec[k++] = cf->records[j];
+        j++;
+    }
+    return j;
+}
+
 static int translating_failed() { return cg_emit.failed; }
 
 // Sorts the unit's line items and points each counter at the item it
@@ -1877,23 +1935,26 @@ int cg_load_unit(const code_file *cf, du_rec *unit)
     cg.range->start = cg_emit.cursor;
     unit->code_ranges = cg.range;
 
-    const icode_record none = {0, 0, 0, 0};
     uint32_t i = 0;
     while (i < cf->record_count && !translating_failed()) {
-        const icode_record &head = cf->records[i];
-        icode_record rec[4] = {head, none, none, none};
-        uint32_t j = i + 1;
-        int k = 1;
-        while (j < cf->record_count && cf->records[j].opcode == ICODE_CONTINUED) {
-            if (k < 4)
-                rec[k++] = cf->records[j];
-            j++;
-        }
+        icode_record rec[4];
+        uint32_t j = collect_insn(cf, i, rec);
         cg.insn_counter = j;
-        int opcode = head.opcode;
+        int opcode = rec[0].opcode;
         if (!icode_opcode_translatable(opcode)) {
             cg_fatal("NOCODE!!!");
             break;
+        }
+        if (j < cf->record_count && opcode >= ICODE_LOADINDX_1 && opcode <= ICODE_LOADVAL8) {
+            icode_record next[4];
+            uint32_t after = collect_insn(cf, j, next);
+            if (int bytes = load_branch_fusable(opcode, rec, next[0].opcode, next)) {
+                cg.insn_counter = after;
+                translate_load_branch(opcode, rec, next[0].opcode, next, bytes);
+                cg_ensure_space(next[0].opcode, 0);
+                i = after;
+                continue;
+            }
         }
         cg_translate_insn(opcode, rec);
         cg_ensure_space(opcode, 0);

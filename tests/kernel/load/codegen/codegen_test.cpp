@@ -703,4 +703,36 @@ TEST_F(CodegenTest, AForwardBranchStoresOnlyTheTemporariesThatLiveOn)
     }
 }
 
+// A load that only the forward branch after it compares with an immediate
+// is compared in memory; a byte only for equality with a byte value. Each
+// row's branch is taken as C says.
+TEST_F(CodegenTest, ALoadComparedByTheNextBranchIsComparedInMemory)
+{
+    struct Row { const char *load, *branch; int32_t imm, value; bool fused, taken; } rows[] = {
+        {"LOADVAL1 t1, m4[edi+0]", "BNEQ", 1, 1, true, false},
+        {"LOADVAL1 t1, m4[edi+0]", "BEQ", 200, 200, true, true},
+        {"LOADVAL1 t1, m4[edi+0]", "BEQ", 0, 0x100, true, true},         // the byte is 0
+        {"LOADVAL1 t1, m4[edi+0]", "BLT", 1, 200, false, false},          // 200 as a byte would be -56
+        {"LOADVAL1 t1, m4[edi+0]", "BNEQ", -1, 255, false, true},
+        {"LOADVAL4 t1, m4[edi+0]", "BLT", -5, -6, true, true},
+        {"LOADVAL4 t1, m4[edi+0]", "BGEQ", 7, 7, true, true},
+        {"LOADVAL4 t1, m4[edi+0]", "BGT", 7, 7, true, false},
+        {"LOADINDX_4 t1, m4[edi+8], #4", "BEQ", 9, 9, true, true},
+        {"LOADINDX_1 t1, m4[edi+8], #4", "BEQ", 9, 9, true, true},
+    };
+    for (const Row &r : rows) {
+        std::string body = std::string(r.load) + "\n" + r.branch + " t1/l, #" + std::to_string(r.imm) +
+                           ", L20\nSTORE4 m4[edi+4], #1\nL20:";
+        std::vector<std::string> code = snippet_code(body);
+        bool in_memory = count_containing(code, "cmp BYTE PTR [") + count_containing(code, "cmp DWORD PTR [") == 1;
+        EXPECT_EQ(in_memory, r.fused) << body;
+        Translated t = translate(wrap(body));
+        ASSERT_EQ(t.status, 0) << body << (reports.empty() ? "" : reports[0]);
+        int32_t x[2] = {r.value, r.value};
+        int32_t f[4] = {(int32_t)(uintptr_t)&x[0], 0, (int32_t)(uintptr_t)&x[0] - 4};
+        run(t, f);
+        EXPECT_EQ(f[1], r.taken ? 0 : 1) << body;
+    }
+}
+
 }  // namespace
