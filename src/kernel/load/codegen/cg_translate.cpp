@@ -1869,6 +1869,23 @@ static uint32_t collect_insn(const code_file *cf, uint32_t i, icode_record rec[4
     return j;
 }
 
+// A JUMP forward to a label among the labels that follow it at once: the
+// code there is the code that comes next, so the jump needs no code of its
+// own beyond the stores of its temporaries.
+static int jump_lands_next(const code_file *cf, const icode_record &target, uint32_t j)
+{
+    if (target.kind != OPK_LABEL_ADDR || cg.switch_jumps_left || cg_label_defined(target.value))
+        return 0;
+    while (j < cf->record_count && cf->records[j].opcode == ICODE_LABEL) {
+        icode_record label[4];
+        uint32_t next = collect_insn(cf, j, label);
+        if (label[0].kind == OPK_LABEL_ADDR && label[0].value == target.value)
+            return 1;
+        j = next;
+    }
+    return 0;
+}
+
 static int translating_failed() { return cg_emit.failed; }
 
 // Sorts the unit's line items and points each counter at the item it
@@ -1955,6 +1972,12 @@ int cg_load_unit(const code_file *cf, du_rec *unit)
                 i = after;
                 continue;
             }
+        }
+        if (opcode == ICODE_JUMP && jump_lands_next(cf, rec[0], j)) {
+            cg_temps_spill_all();
+            cg_ensure_space(opcode, 0);
+            i = j;
+            continue;
         }
         cg_translate_insn(opcode, rec);
         cg_ensure_space(opcode, 0);

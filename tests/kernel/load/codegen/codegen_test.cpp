@@ -735,4 +735,27 @@ TEST_F(CodegenTest, ALoadComparedByTheNextBranchIsComparedInMemory)
     }
 }
 
+// A jump to a label that follows it at once writes no jump; one over code,
+// or to a label placed before it, does.
+TEST_F(CodegenTest, AJumpToTheLabelsThatFollowItAtOnceWritesNoCode)
+{
+    struct Row { const char *tail; int jumps; int32_t stored; } rows[] = {
+        {"JUMP L21\nL20:\nL21:", 0, 1},
+        {"JUMP L21\nL21:\nL20:", 0, 1},
+        {"JUMP L21\nL20:\nSTORE4 m4[edi+4], #2\nL21:", 1, 1},
+    };
+    for (const Row &r : rows) {
+        std::string body = std::string("ADD t1, m4[edi+0], #0\nBEQ m4[edi+0], #0, L20\nSTORE4 m4[edi+4], #1\n") +
+                           r.tail + "\nSTORE4 m4[edi+8], t1/l";
+        std::vector<std::string> code = snippet_code(body);
+        EXPECT_EQ(count_containing(code, "jmp "), r.jumps) << r.tail;
+        Translated t = translate(wrap(body));
+        ASSERT_EQ(t.status, 0) << r.tail << (reports.empty() ? "" : reports[0]);
+        int32_t f[3] = {5, 0, 0};
+        run(t, f);
+        EXPECT_EQ(f[1], r.stored) << r.tail;
+        EXPECT_EQ(f[2], 5) << r.tail;   // the temporary reaches the label's code
+    }
+}
+
 }  // namespace
