@@ -1559,6 +1559,7 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
             cg_regs_flush();
         cg_cache_drop_all();
         cg.polled = 0;
+        cg_pad_label();
         cg_label_here(o0.value);
         return;
     case ICODE_LOADINDX_1: translate_load(1, o0, &o2, o1); break;
@@ -1875,6 +1876,11 @@ static uint32_t collect_insn(const code_file *cf, uint32_t i, icode_record rec[4
 static int jump_lands_next(const code_file *cf, const icode_record &target, uint32_t j)
 {
     if (target.kind != OPK_LABEL_ADDR || cg.switch_jumps_left || cg_label_defined(target.value))
+        return 0;
+    // A statement of the jump alone keeps it: its start, where a breakpoint
+    // stops, stays apart from the code the label leads to.
+    int n = cg_statement_bytes();
+    if (n >= 0 && n < 5)
         return 0;
     while (j < cf->record_count && cf->records[j].opcode == ICODE_LABEL) {
         icode_record label[4];

@@ -743,13 +743,15 @@ TEST_F(CodegenTest, AJumpToTheLabelsThatFollowItAtOnceWritesNoCode)
         {"JUMP L21\nL20:\nL21:", 0, 1},
         {"JUMP L21\nL21:\nL20:", 0, 1},
         {"JUMP L21\nL20:\nSTORE4 m4[edi+4], #2\nL21:", 1, 1},
+        // A statement of the jump alone keeps it, so that its start is not
+        // the code of the label, which the branch reaches too.
+        {"LINE #5\nJUMP L21\nL20:\nL21:", 1, 1},
     };
     for (const Row &r : rows) {
         std::string body = std::string("ADD t1, m4[edi+0], #0\nBEQ m4[edi+0], #0, L20\nSTORE4 m4[edi+4], #1\n") +
                            r.tail + "\nSTORE4 m4[edi+8], t1/l";
-        std::vector<std::string> code = snippet_code(body);
-        EXPECT_EQ(count_containing(code, "jmp "), r.jumps) << r.tail;
         Translated t = translate(wrap(body));
+        EXPECT_EQ(count_containing(unit_code(t), "jmp "), r.jumps) << r.tail;
         ASSERT_EQ(t.status, 0) << r.tail << (reports.empty() ? "" : reports[0]);
         int32_t f[3] = {5, 0, 0};
         run(t, f);
