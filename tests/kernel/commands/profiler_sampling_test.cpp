@@ -244,6 +244,7 @@ TEST_F(ProfilerTest, StopsWithoutAStartAndStepsPrintZeroSamples)
     eval("profile interval 300");
     eval("tvr_run 50 ns");
     EXPECT_EQ(transcript(), "Profiling\nProfiling paused, 0 samples taken\n");
+    eval("profile interval 10");
 }
 
 TEST_F(ProfilerTest, SummaryShowsUserShareAndTheMissWarningFromTwentyPercent)
