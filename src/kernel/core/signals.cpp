@@ -508,16 +508,28 @@ __attribute__((noinline)) static void drive_byte_element(driver_rec *d, uint8_t 
 // The first element from i on whose driver does not drop its value (count
 // when there is none): the loop over the dropped ones with nothing else live.
 // A one-byte driver's elements hold their value inline.
+// The flags and the inline byte of the current element are tested in one
+// word: its null flag clear and its value the one assigned.
 static inline int32_t next_byte_to_drive(driver_rec *const *drivers, const uint8_t *value, int32_t i,
                                          int32_t count)
 {
+    static_assert(offsetof(waveform, inline_value) == offsetof(waveform, flags) + 2);
     for (; i < count; i++) {
         const driver_rec *d = drivers[i];
         const waveform *cur = d->current;
-        if (cur->next || !d->elide || (cur->flags & WF_NULL) || cur->inline_value != value[i])
+        uint32_t word;
+        memcpy(&word, &cur->flags, 4);
+        uint32_t differs = (word ^ (uint32_t)value[i] << 16) & (0xff0000u | WF_NULL);
+        if (((uintptr_t)cur->next | differs) || !d->elide)
             return i;
     }
     return count;
+}
+
+// Elements of an array type (0 for a null array), as td_length gives them.
+static inline int32_t array_length(const type_desc *td)
+{
+    return td->size == 0 ? 0 : td_high(td) - td_low(td) + 1;
 }
 
 // A whole array of one-byte scalars (std_logic, bit, boolean and character
@@ -536,8 +548,8 @@ static int drive_byte_array(driver_rec **drivers, const uint8_t *value, int64_t 
     const type_desc *ie = (const type_desc *)image->element;
     if (ve->size != 1 || is_composite(ve) || is_composite(ie) || ie->size != (int32_t)sizeof(driver_rec *))
         return 0;
-    int32_t count = td_length(value_type);
-    if (count != td_length(image))
+    int32_t count = array_length(value_type);
+    if (count != array_length(image))
         return 0;
     for (int32_t i = next_byte_to_drive(drivers, value, 0, count); i < count;
          i = next_byte_to_drive(drivers, value, i + 1, count))

@@ -157,10 +157,13 @@ numeric_array divide_scalar(int op, const numstd_operand *v, int64_t s, int scal
 numeric_array arith_vs(int op, const type_desc *td, const uint8_t *e, int32_t s, int sgn,
                        int scalar_left, const char *routine)
 {
+    numeric_array res;
+    if ((op == OP_ADD || op == OP_SUB) &&
+        num_fast_vs_addsub(op == OP_ADD ? NUM_VS_ADD : scalar_left ? NUM_VS_RSUB : NUM_VS_SUB, td, e, s, sgn, &res))
+        return res;
     num_begin(NUM_PKG_NUMERIC_STD, td);
     int64_t sv = scalar_value(s, sgn, routine);
     numstd_operand v = { e, num_length(td), sgn };
-    numeric_array res;
     if ((op == OP_ADD || op == OP_SUB) && v.len > 0 && v.len <= 64) {
         // The scalar as the vector's length would give it, without making
         // that vector: the sum or difference modulo 2^len of the vector's
@@ -256,6 +259,9 @@ int cmp_vv(int op, const type_desc *ltd, const uint8_t *l, const type_desc *rtd,
 int cmp_vs(int op, const char *null_op, const type_desc *td, const uint8_t *e, int32_t s, int sgn,
            const char *routine)
 {
+    int c;
+    if (num_fast_vs_compare(td, e, s, sgn, &c))
+        return cmp_apply(op, c);
     num_begin(NUM_PKG_NUMERIC_STD, td);
     int64_t sv = scalar_value(s, sgn, routine);
     numstd_operand v = { e, num_length(td), sgn };
