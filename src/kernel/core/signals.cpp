@@ -505,25 +505,42 @@ __attribute__((noinline)) static void drive_byte_element(driver_rec *d, uint8_t 
         drive_byte_unpending(d, v, delay, mode);
 }
 
-// The first element from i on whose driver does not drop its value (count
-// when there is none): the loop over the dropped ones with nothing else live.
-// A one-byte driver's elements hold their value inline.
-// The flags and the inline byte of the current element are tested in one
-// word: its null flag clear and its value the one assigned.
-static inline int32_t next_byte_to_drive(driver_rec *const *drivers, const uint8_t *value, int32_t i,
-                                         int32_t count)
+// The driver of a one-byte element drops an assignment of v: nothing is
+// pending, it drops assignments of its current value, and that value is v
+// and not null. The flags and the inline byte of the current element are
+// tested in one word.
+static inline int byte_driver_drops(const driver_rec *d, uint8_t v)
 {
     static_assert(offsetof(waveform, inline_value) == offsetof(waveform, flags) + 2);
-    for (; i < count; i++) {
-        const driver_rec *d = drivers[i];
-        const waveform *cur = d->current;
-        uint32_t word;
-        memcpy(&word, &cur->flags, 4);
-        uint32_t differs = (word ^ (uint32_t)value[i] << 16) & (0xff0000u | WF_NULL);
-        if (((uintptr_t)cur->next | differs) || !d->elide)
-            return i;
+    const waveform *cur = d->current;
+    uint32_t word;
+    memcpy(&word, &cur->flags, 4);
+    return !((uint32_t)(uintptr_t)cur->next | ((word ^ (uint32_t)v << 16) & (0xff0000u | WF_NULL))) && d->elide;
+}
+
+// The first element from i on whose driver does not drop its value (count
+// when there is none): four elements a step, out of line so that the loop
+// has the registers to itself. A one-byte driver's elements hold their
+// value inline.
+__attribute__((noinline)) static int32_t next_byte_to_drive(driver_rec *const *drivers, const uint8_t *value,
+                                                            int32_t i, int32_t count)
+{
+    driver_rec *const *d = drivers + i;
+    driver_rec *const *end = drivers + count;
+    const uint8_t *v = value + i;
+    for (; end - d >= 4; d += 4, v += 4) {
+        if (!byte_driver_drops(d[0], v[0]))
+            return (int32_t)(d - drivers);
+        if (!byte_driver_drops(d[1], v[1]))
+            return (int32_t)(d - drivers) + 1;
+        if (!byte_driver_drops(d[2], v[2]))
+            return (int32_t)(d - drivers) + 2;
+        if (!byte_driver_drops(d[3], v[3]))
+            return (int32_t)(d - drivers) + 3;
     }
-    return count;
+    for (; d < end && byte_driver_drops(*d, *v); d++, v++) {
+    }
+    return (int32_t)(d - drivers);
 }
 
 // Elements of an array type (0 for a null array), as td_length gives them.
