@@ -35,10 +35,10 @@ temp_block *temp_heap_block(uint64_t n);
 // A block of n bytes (header included) as temp_heap_block gives it, but
 // taken from its size class without clearing what it held: for callers
 // that write every byte they read.
-inline temp_block *temp_heap_block_unzeroed(uint64_t n)
+inline temp_block *temp_heap_block_unzeroed(uint32_t n)
 {
     if (n <= TEMP_SMALL_LIMIT) {
-        uint32_t c = ((uint32_t)n + 7) / 8;
+        uint32_t c = (n + 7) / 8;
         temp_block *b = temp_heap_cache[c];
         if (b) {
             temp_heap_cache[c] = b->prev;

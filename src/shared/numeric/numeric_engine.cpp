@@ -100,7 +100,7 @@ void num_end(void)
 
 // ---------------------------------------------------------------- results
 
-numeric_array num_new_result(int len, uint8_t **elems)
+static inline numeric_array num_new_result_here(int len, uint8_t **elems)
 {
     if (len < 0)
         len = 0;
@@ -132,6 +132,8 @@ numeric_array num_new_result(int len, uint8_t **elems)
     *elems = e;
     return numeric_array_make(td, e);
 }
+
+numeric_array num_new_result(int len, uint8_t **elems) { return num_new_result_here(len, elems); }
 
 numeric_array num_same_array(const type_desc *td, const uint8_t *elems)
 {
@@ -425,15 +427,19 @@ static void num_write_word(uint8_t *out, int n, uint32_t x, int from, int to, ui
         *--p = (uint8_t)(zero + (x & 1));
 }
 
+// The low n bits of x at 16 to 32 elements: the last sixteen elements and
+// the first sixteen, overlapping when there are fewer than 32.
+static inline void num_write_16to32(uint8_t *out, int n, uint32_t x)
+{
+    const __m128i zeros = num_zeros16();
+    num_spread16(out + n - 16, x, zeros);
+    num_spread16(out, x >> (n - 16), zeros);
+}
+
 void num_write64(uint8_t *out, int n, uint64_t v)
 {
     if (n >= 16 && n <= 32) {
-        // The last sixteen elements and the first sixteen, overlapping when
-        // there are fewer than 32.
-        const __m128i zeros = num_zeros16();
-        uint32_t x = (uint32_t)v;
-        num_spread16(out + n - 16, x, zeros);
-        num_spread16(out, x >> (n - 16), zeros);
+        num_write_16to32(out, n, (uint32_t)v);
         return;
     }
     uint8_t zero = num_zero();
@@ -824,8 +830,8 @@ int num_fast_vs_addsub(int how, const type_desc *td, const uint8_t *e, int32_t s
         return 0;
     uint32_t r = how == NUM_VS_ADD ? x + (uint32_t)s : how == NUM_VS_SUB ? x - (uint32_t)s : (uint32_t)s - x;
     uint8_t *out;
-    *res = num_new_result(len, &out);
-    num_write64(out, len, r);
+    *res = num_new_result_here(len, &out);
+    num_write_16to32(out, len, r);
     return 1;
 }
 
