@@ -496,13 +496,12 @@ static void drive_byte_unpending(driver_rec *d, uint8_t v, int64_t delay, uint32
 
 // The one-byte drive of an element that its driver does not drop; out of
 // line, so that the loop passing over the dropped ones keeps its registers.
-__attribute__((noinline)) static void drive_byte_element(driver_rec *d, uint8_t v, int64_t delay, uint32_t mode,
-                                                         int64_t reject)
+__attribute__((noinline)) static void drive_byte_element(driver_rec *d, uint8_t v, const delayed_ctx *how)
 {
     if (d->current->next)
-        drive_common(d, &v, 1, delay, mode, reject, 1);
+        drive_common(d, &v, 1, how->delay, how->mode, how->reject, 1);
     else
-        drive_byte_unpending(d, v, delay, mode);
+        drive_byte_unpending(d, v, how->delay, how->mode);
 }
 
 // The driver of a one-byte element drops an assignment of v: nothing is
@@ -556,10 +555,10 @@ static inline int32_t array_length(const type_desc *td)
 // through the one-byte drive, exactly as the walk's leaf sends it, so the
 // transactions, their events and the order of those events are the walk's.
 // Returns 0, having done nothing, for every other shape.
-static int drive_byte_array(driver_rec **drivers, const uint8_t *value, int64_t delay, uint32_t mode,
-                            const type_desc *image, const type_desc *value_type, int64_t reject)
+static inline int drive_byte_array(driver_rec **drivers, const uint8_t *value, const delayed_ctx *how,
+                                   const type_desc *image, const type_desc *value_type)
 {
-    if (value_type->kind != TD_ARRAY || image->kind != TD_ARRAY || !value || (mode & DRIVE_NULL))
+    if (value_type->kind != TD_ARRAY || image->kind != TD_ARRAY || !value || (how->mode & DRIVE_NULL))
         return 0;
     const type_desc *ve = (const type_desc *)value_type->element;
     const type_desc *ie = (const type_desc *)image->element;
@@ -570,25 +569,32 @@ static int drive_byte_array(driver_rec **drivers, const uint8_t *value, int64_t 
         return 0;
     for (int32_t i = next_byte_to_drive(drivers, value, 0, count); i < count;
          i = next_byte_to_drive(drivers, value, i + 1, count))
-        drive_byte_element(drivers[i], value[i], delay, mode, reject);
+        drive_byte_element(drivers[i], value[i], how);
     return 1;
+}
+
+static inline void drive_composite_as(driver_rec **drivers, const void *value, const delayed_ctx *how,
+                                      const type_desc *image, const type_desc *value_type)
+{
+    if (drive_byte_array(drivers, (const uint8_t *)value, how, image, value_type))
+        return;
+    delayed_ctx ctx = *how;
+    walk_composite(drivers, value, image, value_type, delayed_leaf, &ctx);
 }
 
 void drive_composite(driver_rec **drivers, const void *value, int64_t delay, uint32_t mode,
                      const type_desc *image, const type_desc *value_type, int64_t reject)
 {
-    if (drive_byte_array(drivers, (const uint8_t *)value, delay, mode, image, value_type, reject))
-        return;
-    delayed_ctx ctx = {delay, mode, reject};
-    walk_composite(drivers, value, image, value_type, delayed_leaf, &ctx);
+    delayed_ctx how = {delay, mode, reject};
+    drive_composite_as(drivers, value, &how, image, value_type);
 }
 
 void tarok_drive_array(const type_desc *image, driver_rec **drivers, const type_desc *value_type,
                        const void *value, uint32_t delay_lo, int32_t delay_hi, uint32_t mode,
                        uint32_t, uint32_t reject_lo, int32_t reject_hi)
 {
-    drive_composite(drivers, value, words64(delay_lo, delay_hi), mode, image, value_type,
-                    words64(reject_lo, reject_hi));
+    delayed_ctx how = {words64(delay_lo, delay_hi), mode, words64(reject_lo, reject_hi)};
+    drive_composite_as(drivers, value, &how, image, value_type);
 }
 
 void tarok_drive_array_null(const type_desc *image, driver_rec **drivers, uint32_t delay_lo,
