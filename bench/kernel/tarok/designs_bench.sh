@@ -5,23 +5,25 @@
 #     for UCYCLES cycles;
 #   - a std_logic shift chain of 1000 stages for SCYCLES cycles (many
 #     signal elements, two processes);
-#   - the cost curve: 100, 1000 and 10000 integer counters for CCYCLES
-#     cycles each: processor time per process activation and peak resident
-#     memory per counter (one signal, one process and its driver).
+#   - the cost curve: 100, 1000 and 10000 integer counters, each measured
+#     over the same number of activations (see below): processor time per
+#     process activation and peak resident memory per counter, per signal
+#     and per process.
 # For each run it prints the whole process's wall and user time, the
 # kernel's wall time from LoadDesign to the run's end (by its Tcl clock),
 # the peak resident memory, and the kernel's user time against the others'.
-# Times are taken by timed.py to the microsecond. Each program runs REPEAT
-# times (3 unless set) and its fastest run counts (by processor time for the
-# kernel, by user time for the others), so that a busy machine disturbs the
-# short runs of the cost curve less.
+# Times are taken by timed.py to the microsecond, the kernel's measured
+# span by its own thread's processor time. Each program runs REPEAT times
+# (3 unless set) and its fastest run counts (by the measured span for the
+# kernel, by user time for the others), so that a busy machine disturbs
+# the figures less.
 #   designs_bench.sh BUILD_DIR [COUNTERS [UCYCLES [SCYCLES [CCYCLES]]]]
 set -eu
 build=$(cd "$1" && pwd)
 counters=${2:-100}
 ucycles=${3:-20000}
 scycles=${4:-5000}
-ccycles=${5:-1000}
+ccycles=${5:-2000}
 here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$here/../../.." && pwd)
 asm="$build/tests/kit/psmasm"
@@ -42,49 +44,43 @@ printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n' > sorvan.i
 
 # kernel NAME STOP [WARM]: runs work.NAME in the kernel program to STOP ns;
 # leaves NAME.kernel.counts (its reports) and NAME.kernel.m ("wall user
-# rss_kb cpu load_to_run_end_seconds run_seconds measured_cpu"): the whole
-# process's times and peak memory, the run's wall times by the kernel's Tcl
-# clock, and measured_cpu, the processor time (user and system) of the run
-# from WARM to STOP ns: the least whole-process time of the runs to STOP
-# less the least of the runs to WARM alone, so that the start, the load,
-# the time-zero initialisation and the first touch of every object are all
-# outside it (with no WARM, the whole process's time).
+# rss_kb cpu load_to_run_end_seconds run_seconds measured_cpu peak_kb"): the
+# whole process's times and peak memory (with its children's), the run's
+# wall times by the kernel's Tcl clock, measured_cpu, the processor time the
+# kernel's own thread spent from WARM ns to STOP ns, read from
+# /proc/self/schedstat (nanoseconds) inside the process, so that the start,
+# the load, the time-zero initialisation and the first touch of every object
+# are all outside it, and peak_kb, the kernel process's own peak resident
+# memory (VmHWM) at the end.
 kernel() {
     name=$1; stop=$2; warm=${3:-0}
-    cat > commands.tcl <<TCL
-set t0 [clock microseconds]
-LoadDesign work.$name
-set t1 [clock microseconds]
-tvr_run $stop ns
-set t2 [clock microseconds]
-puts "elapsed [format %.6f [expr {(\$t2 - \$t0) / 1e6}]] [format %.6f [expr {(\$t2 - \$t1) / 1e6}]]"
-quit
-TCL
-    printf 'LoadDesign work.%s\ntvr_run %s ns\nputs "elapsed 0 0"\nquit\n' "$name" "$warm" > commands_warm.tcl
-    rm -f "$name.kernel.m" "$name.kernel.w"
+    {
+        echo 'proc cpu_ns {} { set f [open /proc/self/schedstat]; set t [lindex [read $f] 0]; close $f; return $t }'
+        printf '%s\n' 'proc peak_kb {} { set f [open /proc/self/status]; regexp {VmHWM:\s*(\d+)} [read $f] - k; close $f; return $k }'
+        echo 'set t0 [clock microseconds]'
+        echo "LoadDesign work.$name"
+        echo 'set t1 [clock microseconds]'
+        if [ "$warm" -gt 0 ]; then echo "tvr_run $warm ns"; fi
+        echo 'set c1 [cpu_ns]'
+        echo "tvr_run $((stop - warm)) ns"
+        echo 'set c2 [cpu_ns]'
+        echo 'set t2 [clock microseconds]'
+        echo 'puts "elapsed [format %.6f [expr {($t2 - $t0) / 1e6}]] [format %.6f [expr {($t2 - $t1) / 1e6}]] [format %.6f [expr {($c2 - $c1) / 1e9}]] [peak_kb]"'
+        echo 'quit'
+    } > commands.tcl
+    rm -f "$name.kernel.m"
     i=0
     while [ $i -lt "$repeat" ]; do
         i=$((i + 1))
         run_kernel "$name" commands.tcl
         m="$(cat "$name.kernel.m0") $run_s"
-        # Fields: wall user rss cpu load_to_run_end run; the least cpu stays.
-        if [ ! -f "$name.kernel.m" ] || [ "$(echo "$m $(cat "$name.kernel.m")" | awk '{print ($4 < $10)}')" = 1 ]; then
+        # Fields: wall user rss cpu load_to_run_end run measured peak; the
+        # least measured time stays.
+        if [ ! -f "$name.kernel.m" ] || [ "$(echo "$m $(cat "$name.kernel.m")" | awk '{print ($7 < $15)}')" = 1 ]; then
             echo "$m" > "$name.kernel.m"
         fi
         sh "$reports" < "$name.kernel.txt" | sed 's/ note / /' | sort > "$name.kernel.counts"
-        if [ "$warm" -gt 0 ]; then
-            run_kernel "$name" commands_warm.tcl
-            if [ ! -f "$name.kernel.w" ] || [ "$(echo "$(cat "$name.kernel.m0") $(cat "$name.kernel.w")" | awk '{print ($4 < $8)}')" = 1 ]; then
-                cp "$name.kernel.m0" "$name.kernel.w"
-            fi
-        fi
     done
-    if [ "$warm" -gt 0 ]; then
-        echo "$(cat "$name.kernel.m") $(awk '{print $4}' "$name.kernel.w")" | awk '{printf "%s %s %s %s %s %s %.6f\n", $1, $2, $3, $4, $5, $6, $4 - $7}' > "$name.kernel.m0"
-    else
-        echo "$(cat "$name.kernel.m")" | awk '{printf "%s %s %s %s %s %s %s\n", $1, $2, $3, $4, $5, $6, $4}' > "$name.kernel.m0"
-    fi
-    mv "$name.kernel.m0" "$name.kernel.m"
 }
 
 # run_kernel NAME COMMANDS: one run of the kernel program on COMMANDS;
@@ -148,7 +144,7 @@ import sys
 name, acts = sys.argv[1], int(sys.argv[2])
 k, g, v = ([float(x) for x in a.split()] for a in sys.argv[3:6])
 print("%s (%d activations)" % (name, acts))
-print("  kernel:  wall %.3f s  user %.3f s  LoadDesign to run end %.3f s  run %.3f s  peak %d KB" % (k[0], k[1], k[4], k[5], k[2]))
+print("  kernel:  wall %.3f s  user %.3f s  LoadDesign to run end %.3f s  run %.3f s  peak %d KB" % (k[0], k[1], k[4], k[5], k[7]))
 print("  ghdl -r: wall %.3f s  user %.3f s  peak %d KB" % (g[0], g[1], g[2]))
 print("  vvp:     wall %.3f s  user %.3f s  peak %d KB" % (v[0], v[1], v[2]))
 print("  user time ratio kernel / ghdl: %.3f   kernel / vvp: %.3f" % (k[1] / max(g[1], 1e-6), k[1] / max(v[1], 1e-6)))
@@ -164,50 +160,87 @@ check unsigned_counters "$counters"; show unsigned_counters $((counters * ucycle
 kernel shift $((scycles * 10 + 10)); others shift $((scycles * 10 + 10))
 check shift 3; show shift $((scycles * 2))
 
-# The cost curve, each program's processor time (user and system) per
-# activation: the kernel's over the run's last nine tenths (its run to the
-# first tenth subtracted, see kernel), GHDL's and vvp's less that of a run
-# of the same design to 10 ns (start, load and, for GHDL, compilation).
-warmc=$((ccycles / 10)); [ "$warmc" -gt 0 ] || warmc=1
+# The cost curve. Every point is measured over the same number of
+# activations, 2 * 10000 * CCYCLES (4 * 10^7 by default, a second or more
+# of processor time even at 100 counters): the 10000-counter design runs
+# CCYCLES cycles, the 1000- and 100-counter designs 10 and 100 times as
+# many, so a small design's figure is no run of a few milliseconds. The
+# kernel's time is its own thread's processor time over the cycles after
+# the first tenth (see kernel); GHDL's and vvp's the whole process's user
+# and system time less that of a run of the same design to 10 ns (start,
+# load and, for GHDL, compilation). Memory: the peak resident memory of
+# each design, and of its twin with the signals but no counter process,
+# each against the 100-counter one: bytes per counter, per signal, and per
+# process with its driver and code (the difference of the two). Beside the
+# kernel's curve, that of its twin whose counter processes all run one body
+# of code: what the records cost, without ten thousand bodies of code.
 for size in 100 1000 10000; do
-    python3 "$here/make_counters.py" "c$size" "$size" "$ccycles"
+    cycles=$((ccycles * 10000 / size)); warmc=$((cycles / 10))
+    python3 "$here/make_counters.py" "c$size" "$size" "$cycles"
     "$asm" --lib lib/work "c$size/counters.s"
     cp "c$size/counters.vhd" counters.vhd; cp "c$size/counters.v" counters.v
-    kernel counters $((ccycles * 10)) $((warmc * 10)); others counters $((ccycles * 10))
+    kernel counters $((cycles * 10)) $((warmc * 10)); others counters $((cycles * 10))
     check counters "$size"
     fastest counters.ghdl0.m counters.ghdl0.txt $ghdl -r counters --stop-time=10ns
     sed 's/initial #[0-9]* \$finish/initial #10 $finish/' counters.v > counters_start.v
     iverilog -o counters_start.vvp counters_start.v
     fastest counters.vvp0.m counters.vvp0.txt vvp -n counters_start.vvp
     for t in kernel ghdl vvp ghdl0 vvp0; do cp counters.$t.m "c$size.$t.m"; done
+    cp counters.kernel.counts "c$size.kernel.counts"
+    # The kernel on the same design with one body of code shared by all its
+    # counter processes: the records' share of the curve.
+    python3 "$here/make_counters.py" "h$size" "$size" "$cycles" shared
+    "$asm" --lib lib/work "h$size/counters.s"
+    kernel counters $((cycles * 10)) $((warmc * 10))
+    if ! cmp -s counters.kernel.counts "c$size.kernel.counts"; then
+        echo "counters $size, one shared body: final reports differ"; status=1
+    fi
+    cp counters.kernel.m "h$size.kernel.m"
+    # The signals alone: the same design without its counter processes.
+    python3 "$here/make_counters.py" "s$size" "$size" "$cycles" signals
+    "$asm" --lib lib/work "s$size/counters.s"
+    cp "s$size/counters.vhd" counters.vhd; cp "s$size/counters.v" counters.v
+    sed -i 's/initial #[0-9]* \$finish/initial #10 $finish/' counters.v
+    kernel counters 10; others counters 10
+    for t in kernel ghdl vvp; do cp counters.$t.m "s$size.$t.m"; done
 done
-python3 - "$ccycles" "$warmc" c100 c1000 c10000 <<'PY'
+python3 - "$ccycles" 100 1000 10000 <<'PY'
 import sys
-cycles, warm = int(sys.argv[1]), int(sys.argv[2])
-rows = []
-for d in sys.argv[3:]:
-    n = int(d[1:])
-    m = {t: [float(x) for x in open("%s.%s.m" % (d, t)).read().split()]
-         for t in ("kernel", "ghdl", "vvp", "ghdl0", "vvp0")}
-    rows.append((n, m))
-print("cost curve: %d cycles, one activation per counter per clock edge; processor time per activation:"
-      " the kernel's over the last %d cycles (its run to the first %d subtracted), GHDL's and vvp's less a"
-      " run to 10 ns" % (cycles, cycles - warm, warm))
-print("  counters  kernel ms  kernel ns/act  kernel wall ns/act (run)  ghdl ns/act  vvp ns/act"
+ccycles, sizes = int(sys.argv[1]), [int(a) for a in sys.argv[2:]]
+def load(d):
+    return {t: [float(x) for x in open("%s.%s.m" % (d, t)).read().split()] for t in ("kernel", "ghdl", "vvp", "ghdl0", "vvp0")
+            if d[0] == "c" or t in ("kernel", "ghdl", "vvp")}
+c = {n: load("c%d" % n) for n in sizes}
+s = {n: load("s%d" % n) for n in sizes}
+h = {n: [float(x) for x in open("h%d.kernel.m" % n).read().split()] for n in sizes}
+print("cost curve: every point over %d activations (2 per counter and cycle: 10000 * %d / counters cycles);"
+      " processor time per activation: the kernel's thread's over the cycles after the first tenth, GHDL's"
+      " and vvp's less a run to 10 ns" % (2 * 10000 * ccycles, ccycles))
+print("  counters  cycles  kernel s  kernel ns/act  kernel wall ns/act (run)  ghdl ns/act  vvp ns/act"
       "  kernel KB  ghdl KB  vvp KB")
 per = []
-for n, m in rows:
+for n in sizes:
+    m = c[n]
     k = m["kernel"]
-    acts, measured = 2 * n * cycles, 2 * n * (cycles - warm)
+    cycles = ccycles * 10000 // n
+    acts, measured = 2 * n * cycles, 2 * n * (cycles - cycles // 10)
     per.append(k[6] / measured)
-    print("  %8d  %9.1f  %13.1f  %24.1f  %11.1f  %10.1f  %9d  %7d  %6d" % (
-        n, k[6] * 1e3, k[6] / measured * 1e9, k[5] / acts * 1e9,
+    print("  %8d  %6d  %8.3f  %13.1f  %24.1f  %11.1f  %10.1f  %9d  %7d  %6d" % (
+        n, cycles, k[6], k[6] / measured * 1e9, k[5] / acts * 1e9,
         (m["ghdl"][3] - m["ghdl0"][3]) / acts * 1e9, (m["vvp"][3] - m["vvp0"][3]) / acts * 1e9,
-        k[2], m["ghdl"][2], m["vvp"][2]))
+        k[7], m["ghdl"][2], m["vvp"][2]))
 print("  kernel processor time per activation, largest / smallest over the curve: %.2f" % (max(per) / min(per)))
-lo, hi = rows[0], rows[-1]
+shared = [h[n][6] / (2 * n * (ccycles * 10000 // n - ccycles * 10000 // n // 10)) for n in sizes]
+print("  kernel, one body of code for all counters: %s ns/act, largest / smallest %.2f" % (
+    " ".join("%.1f" % (x * 1e9) for x in shared), max(shared) / min(shared)))
+lo, hi = sizes[0], sizes[-1]
+print("  peak resident memory, growth from %d to %d counters, bytes per counter / per signal / per process"
+      " (with its driver and code):" % (lo, hi))
+def peak(m, t):
+    return m[t][7] if t == "kernel" else m[t][2]
 for t in ("kernel", "ghdl", "vvp"):
-    print("  %s peak memory per counter (one signal, one process): %.0f bytes" % (
-        t, (hi[1][t][2] - lo[1][t][2]) * 1024 / (hi[0] - lo[0])))
+    counter = (peak(c[hi], t) - peak(c[lo], t)) * 1024 / (hi - lo)
+    signal = (peak(s[hi], t) - peak(s[lo], t)) * 1024 / (hi - lo)
+    print("    %-6s  %6.0f  %6.0f  %6.0f" % (t, counter, signal, counter - signal))
 PY
 exit $status

@@ -33,7 +33,7 @@ static void region_link_not_built(process_rec *, void *) { routine_not_built("re
 static void *no_static_link(void) { return nullptr; }
 static uint32_t no_uplevel_frames(void) { return 0; }
 static const uint32_t *no_uplevel_table(void) { return nullptr; }
-static void call_code(void *static_link, void *frame, void *entry) { call_process_code(static_link, frame, entry); }
+void process_call_code_default(void *static_link, void *frame, void *entry) { call_process_code(static_link, frame, entry); }
 
 // NOT-BUILT: run control's breakpoints.
 static void bp_insert_all_not_built(void) { routine_not_built("bp_insert_all"); }
@@ -62,7 +62,7 @@ static void plain_foreign_call(void (*function)(void *), void *parameter) { func
 
 static const process_hooks_t process_hooks_defaults = {
     no_region, region_link_not_built, no_static_link, no_uplevel_frames, no_uplevel_table,
-    call_code, run_native_vhdl_process_body, bp_insert_all_not_built,
+    process_call_code_default, run_native_vhdl_process_body, bp_insert_all_not_built,
     no_foreign_trace, trace_enter_not_built, trace_return_not_built, no_run_command,
     bp_remove_all_not_built, region_add_process_not_built, plain_foreign_call,
 };

@@ -8,6 +8,7 @@
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
+#include "kernel/core/process_stack.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/core/signals.h"
 #include "kernel/core/ssa_process.h"
@@ -346,6 +347,9 @@ static uint32_t qv_dispatch(trigger_rec *chain, uint32_t word, void *data)
     // Entering a run.
     A->stop_flags = 0;
     step_seen = 0;
+    // No process is being resumed at a run's start (a failure may have
+    // left the one it interrupted); qvpNativeVHDL relies on that.
+    current_saved_stack = nullptr;
     wheel_saved.saved = 0;
     if (!dispatcher_started) {
         dispatcher_started = 1;
@@ -455,6 +459,7 @@ uint32_t qv_actions(trigger_rec *chain, uint32_t word, void *data)
     int returned = 0;
     int status = fail_guard_try(guarded_run, &returned);
     if (!returned) {
+        current_saved_stack = nullptr;
         resume_at_process = 1;
         drop_step_blockers();
     }

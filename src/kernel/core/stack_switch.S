@@ -81,6 +81,70 @@ entry_return:
         ret
         .size call_process_code, . - call_process_code
 
+// uint32_t enter_native_process(QvProcState *state) (the state in EAX,
+// regparm(1)): the dispatcher's
+// entry for a native process that is not suspended. The same frame,
+// resume gap and register set as call_process_code, with the process's
+// state published as proc_desc and its uplevel table (offset 24) as
+// current_uplevel_frames, and its static link, frame and entry word read
+// from the state here rather than passed (offsets 20, 16 and 8).
+        .globl enter_native_process
+        .type enter_native_process, @function
+enter_native_process:
+        push ebp
+        mov ebp, esp
+        GOT_IN_ECX(.Lgot_enp)
+        push dword ptr GLOBAL(entry_sp)  // [ebp-4]: the outer entry_sp
+        sub esp, 4096 + 32
+        and esp, -16
+        mov [esp + 16], ebx
+        mov [esp + 8], ebp
+        mov [esp + 4], esi
+        mov [esp], edi
+        mov GLOBAL(entry_sp), esp
+        mov GLOBAL(proc_desc), eax
+        mov edx, [eax + 24]
+        mov GLOBAL(current_uplevel_frames), edx
+        mov esi, [eax + 20]
+        mov edi, [eax + 16]
+        // One call here enters every process's code, so the predictor of
+        // its target has only the branch history before it to go on. The
+        // tests on bits 4 to 11 of the target (the code bodies lie some
+        // hundred bytes apart) put the process into that history: a design
+        // that runs its processes in the same order each delta then finds
+        // the target predicted, instead of missed nearly every time. The
+        // tests change nothing else (each jumps to the next instruction).
+        mov edx, [eax + 8]
+        test edx, 0x10
+        jz 1f
+1:      test edx, 0x20
+        jz 2f
+2:      test edx, 0x40
+        jz 3f
+3:      test edx, 0x80
+        jz 4f
+4:      test edx, 0x100
+        jz 5f
+5:      test edx, 0x200
+        jz 6f
+6:      test edx, 0x400
+        jz 7f
+7:      test edx, 0x800
+        jz 8f
+8:      call edx
+        // As call_process_code's return label (a suspension leaves through
+        // entry_return, a resumed run through that label).
+        mov edi, [esp]
+        mov esi, [esp + 4]
+        mov ebp, [esp + 8]
+        mov ebx, [esp + 16]
+        GOT_IN_ECX(.Lgot_enpr)
+        mov edx, [ebp - 4]
+        mov GLOBAL(entry_sp), edx
+        leave
+        ret
+        .size enter_native_process, . - enter_native_process
+
 // ----------------------------------------------------------- suspending
 
 // The shared tail of the suspend routines, entered with the status in eax

@@ -548,6 +548,81 @@ TEST_F(StackTest, OverflowIsReportedClearly)
     EXPECT_EXIT(run(s), testing::ExitedWithCode(1), "Stack overflow in the code of a process|stack-overflow");
 }
 
+// The dispatcher's own entry, with the default code hook: the code gets
+// its static link in ESI and its frame in EDI, sees its state as proc_desc,
+// its uplevel table as the current one and entry_sp set below the caller's; afterwards proc_desc is null and
+// entry_sp is the caller's again. Hand-assembled, so that nothing but the
+// entry touches the registers.
+static uint32_t entry_seen[5];
+
+TEST_F(StackTest, DispatcherEntersNativeCodeWithItsRegisters)
+{
+    uint8_t *code = (uint8_t *)kernel_code_alloc(48);
+    uint8_t *p = code;
+    auto abs32 = [&](const void *a) { uint32_t v = (uint32_t)(uintptr_t)a; memcpy(p, &v, 4); p += 4; };
+    *p++ = 0x89; *p++ = 0x35; abs32(&entry_seen[0]);   // mov [seen0], esi
+    *p++ = 0x89; *p++ = 0x3D; abs32(&entry_seen[1]);   // mov [seen1], edi
+    *p++ = 0xA1; abs32(&proc_desc);                      // mov eax, [proc_desc]
+    *p++ = 0xA3; abs32(&entry_seen[2]);                  // mov [seen2], eax
+    *p++ = 0xA1; abs32(&entry_sp);                       // mov eax, [entry_sp]
+    *p++ = 0xA3; abs32(&entry_seen[3]);                  // mov [seen3], eax
+    *p++ = 0xA1; abs32(&current_uplevel_frames);         // mov eax, [current_uplevel_frames]
+    *p++ = 0xA3; abs32(&entry_seen[4]);                  // mov [seen4], eax
+    *p++ = 0xC3;                                         // ret
+    init_process(code, 16, "probe", 0, 0, 0);
+    QvProcState *s = proc_desc;
+    proc_desc = nullptr;
+    s->static_link = (void *)0x5150;
+    uint32_t table[2] = {0, 0};
+    s->uplevel_frames = table;
+    memset(entry_seen, 0, sizeof entry_seen);
+    uintptr_t outer = entry_sp;
+    wake_process(s->process);
+    schedule_run_end(1, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(entry_seen[0], 0x5150u);
+    EXPECT_EQ(entry_seen[1], (uint32_t)(uintptr_t)s->frame);
+    EXPECT_EQ(entry_seen[2], (uint32_t)(uintptr_t)s);
+    EXPECT_NE(entry_seen[3], 0u);
+    EXPECT_EQ(entry_seen[4], (uint32_t)(uintptr_t)table);
+    EXPECT_EQ(entry_sp, outer);
+    EXPECT_EQ(proc_desc, nullptr);
+}
+
+// A run that fails under a resumed process leaves no saved stack current:
+// the next process that waits gets a segment of its own, not the one the
+// failed process was resumed from.
+static int fails_left;
+static void wait_then_fail_body(void)
+{
+    suspend_process();
+    if (fails_left-- > 0)
+        fail_guard_raise(FAIL_FATAL);
+}
+
+TEST_F(StackTest, FailedResumeLeavesNoSegmentForTheNextWait)
+{
+    fails_left = 1;
+    QvProcState *failing = native(wait_then_fail_body);
+    wake_process(failing->process);
+    schedule_run_end(1, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    void *old = failing->saved_stack;
+    ASSERT_NE(old, nullptr);
+    wake_process(failing->process);
+    schedule_run_end(2, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_FATAL);
+    take_messages();
+    EXPECT_EQ(current_saved_stack, nullptr);
+
+    QvProcState *waiting = native(waiting_body);
+    wake_process(waiting->process);
+    schedule_run_end(3, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK) << take_messages();
+    ASSERT_NE(waiting->saved_stack, nullptr);
+    EXPECT_NE(waiting->saved_stack, old);
+}
+
 TEST_F(StackTest, StackSwitchCodeIsKnown)
 {
     EXPECT_TRUE(in_stack_switch_code((const void *)resume_process_stack));
