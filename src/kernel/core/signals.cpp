@@ -505,28 +505,56 @@ static void drive_byte_unpending(driver_rec *d, uint8_t v, int64_t delay, uint32
 
 // The one-byte drive of an element that its driver does not drop; out of
 // line, so that the loop passing over the dropped ones keeps its registers.
-__attribute__((noinline)) static void drive_byte_element(driver_rec *d, uint8_t v, int64_t delay, uint32_t mode,
-                                                         int64_t reject)
+__attribute__((noinline)) static void drive_byte_element(driver_rec *d, uint8_t v, const delayed_ctx *how)
 {
     if (d->current->next)
-        drive_common(d, &v, 1, delay, mode, reject, 1);
+        drive_common(d, &v, 1, how->delay, how->mode, how->reject, 1);
     else
-        drive_byte_unpending(d, v, delay, mode);
+        drive_byte_unpending(d, v, how->delay, how->mode);
+}
+
+// The driver of a one-byte element drops an assignment of v: nothing is
+// pending, it drops assignments of its current value, and that value is v
+// and not null. The flags and the inline byte of the current element are
+// tested in one word.
+static inline int byte_driver_drops(const driver_rec *d, uint8_t v)
+{
+    static_assert(offsetof(waveform, inline_value) == offsetof(waveform, flags) + 2);
+    const waveform *cur = d->current;
+    uint32_t word;
+    memcpy(&word, &cur->flags, 4);
+    return !((uint32_t)(uintptr_t)cur->next | ((word ^ (uint32_t)v << 16) & (0xff0000u | WF_NULL))) && d->elide;
 }
 
 // The first element from i on whose driver does not drop its value (count
-// when there is none): the loop over the dropped ones with nothing else live.
-// A one-byte driver's elements hold their value inline.
-static inline int32_t next_byte_to_drive(driver_rec *const *drivers, const uint8_t *value, int32_t i,
-                                         int32_t count)
+// when there is none): four elements a step, out of line so that the loop
+// has the registers to itself. A one-byte driver's elements hold their
+// value inline.
+__attribute__((noinline)) static int32_t next_byte_to_drive(driver_rec *const *drivers, const uint8_t *value,
+                                                            int32_t i, int32_t count)
 {
-    for (; i < count; i++) {
-        const driver_rec *d = drivers[i];
-        const waveform *cur = d->current;
-        if (cur->next || !d->elide || (cur->flags & WF_NULL) || cur->inline_value != value[i])
-            return i;
+    driver_rec *const *d = drivers + i;
+    driver_rec *const *end = drivers + count;
+    const uint8_t *v = value + i;
+    for (; end - d >= 4; d += 4, v += 4) {
+        if (!byte_driver_drops(d[0], v[0]))
+            return (int32_t)(d - drivers);
+        if (!byte_driver_drops(d[1], v[1]))
+            return (int32_t)(d - drivers) + 1;
+        if (!byte_driver_drops(d[2], v[2]))
+            return (int32_t)(d - drivers) + 2;
+        if (!byte_driver_drops(d[3], v[3]))
+            return (int32_t)(d - drivers) + 3;
     }
-    return count;
+    for (; d < end && byte_driver_drops(*d, *v); d++, v++) {
+    }
+    return (int32_t)(d - drivers);
+}
+
+// Elements of an array type (0 for a null array), as td_length gives them.
+static inline int32_t array_length(const type_desc *td)
+{
+    return td->size == 0 ? 0 : td_high(td) - td_low(td) + 1;
 }
 
 // A whole array of one-byte scalars (std_logic, bit, boolean and character
@@ -536,39 +564,46 @@ static inline int32_t next_byte_to_drive(driver_rec *const *drivers, const uint8
 // through the one-byte drive, exactly as the walk's leaf sends it, so the
 // transactions, their events and the order of those events are the walk's.
 // Returns 0, having done nothing, for every other shape.
-static int drive_byte_array(driver_rec **drivers, const uint8_t *value, int64_t delay, uint32_t mode,
-                            const type_desc *image, const type_desc *value_type, int64_t reject)
+static inline int drive_byte_array(driver_rec **drivers, const uint8_t *value, const delayed_ctx *how,
+                                   const type_desc *image, const type_desc *value_type)
 {
-    if (value_type->kind != TD_ARRAY || image->kind != TD_ARRAY || !value || (mode & DRIVE_NULL))
+    if (value_type->kind != TD_ARRAY || image->kind != TD_ARRAY || !value || (how->mode & DRIVE_NULL))
         return 0;
     const type_desc *ve = (const type_desc *)value_type->element;
     const type_desc *ie = (const type_desc *)image->element;
     if (ve->size != 1 || is_composite(ve) || is_composite(ie) || ie->size != (int32_t)sizeof(driver_rec *))
         return 0;
-    int32_t count = td_length(value_type);
-    if (count != td_length(image))
+    int32_t count = array_length(value_type);
+    if (count != array_length(image))
         return 0;
     for (int32_t i = next_byte_to_drive(drivers, value, 0, count); i < count;
          i = next_byte_to_drive(drivers, value, i + 1, count))
-        drive_byte_element(drivers[i], value[i], delay, mode, reject);
+        drive_byte_element(drivers[i], value[i], how);
     return 1;
+}
+
+static inline void drive_composite_as(driver_rec **drivers, const void *value, const delayed_ctx *how,
+                                      const type_desc *image, const type_desc *value_type)
+{
+    if (drive_byte_array(drivers, (const uint8_t *)value, how, image, value_type))
+        return;
+    delayed_ctx ctx = *how;
+    walk_composite(drivers, value, image, value_type, delayed_leaf, &ctx);
 }
 
 void drive_composite(driver_rec **drivers, const void *value, int64_t delay, uint32_t mode,
                      const type_desc *image, const type_desc *value_type, int64_t reject)
 {
-    if (drive_byte_array(drivers, (const uint8_t *)value, delay, mode, image, value_type, reject))
-        return;
-    delayed_ctx ctx = {delay, mode, reject};
-    walk_composite(drivers, value, image, value_type, delayed_leaf, &ctx);
+    delayed_ctx how = {delay, mode, reject};
+    drive_composite_as(drivers, value, &how, image, value_type);
 }
 
 void tarok_drive_array(const type_desc *image, driver_rec **drivers, const type_desc *value_type,
                        const void *value, uint32_t delay_lo, int32_t delay_hi, uint32_t mode,
                        uint32_t, uint32_t reject_lo, int32_t reject_hi)
 {
-    drive_composite(drivers, value, words64(delay_lo, delay_hi), mode, image, value_type,
-                    words64(reject_lo, reject_hi));
+    delayed_ctx how = {words64(delay_lo, delay_hi), mode, words64(reject_lo, reject_hi)};
+    drive_composite_as(drivers, value, &how, image, value_type);
 }
 
 void tarok_drive_array_null(const type_desc *image, driver_rec **drivers, uint32_t delay_lo,

@@ -498,7 +498,11 @@ TEST_F(WaveformTest, ArraysAssignElementByElement)
 // that the one-byte routine makes when each element is assigned alone:
 // elements that drop the assignment (elide set, nothing pending, the same
 // value), elements with nothing pending and elements with a pending
-// transaction, under each kind of delay.
+// transaction, under each kind of delay. Eleven elements: the dropped ones
+// are passed over four at a time, so each kind sits in the first four, in
+// the next four and in the last three; an element that drops redundant
+// assignments but has a pending transaction or a null current value
+// (elements 7 and 8) takes the assignment.
 TEST_F(WaveformTest, ArrayDriveAgreesWithTheOneByteDrive)
 {
     const uint32_t I = DRIVE_INERTIAL, T = DRIVE_TRANSPORT, K = DRIVE_INSERT, N = DRIVE_TRANSPORT_NOW;
@@ -508,45 +512,49 @@ TEST_F(WaveformTest, ArrayDriveAgreesWithTheOneByteDrive)
     } cases[] = {{I, 0}, {I, 5}, {I, 15}, {T, 10}, {K, 10}, {N, 0}, {I | DRIVE_REJECT_GIVEN, 20}};
     static type_desc pointer_td = {};
     pointer_td.size = 4;
-    // Elements 0 to 2 drop redundant assignments; 1 and 4 have '1' pending at 10.
-    const uint8_t start[6] = {STD_0, STD_0, STD_1, STD_0, STD_0, STD_1};
-    const uint8_t value[6] = {STD_0, STD_1, STD_0, STD_0, STD_1, STD_Z};
+    // Elements 0 to 2 and 5 to 10 drop redundant assignments; 1, 4 and 7
+    // have '1' pending at 10; 8's current value is null.
+    const int n = 11;
+    const uint8_t start[n] = {STD_0, STD_0, STD_1, STD_0, STD_0, STD_1, STD_1, STD_0, STD_1, STD_0, STD_1};
+    const uint8_t value[n] = {STD_0, STD_1, STD_0, STD_0, STD_1, STD_Z, STD_1, STD_0, STD_1, STD_1, STD_1};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " delay " << c.delay);
-        std::string got[6], want[6];
+        std::string got[n], want[n];
         int got_events = 0, want_events = 0;
-        uint8_t got_driving[6], want_driving[6];
+        uint8_t got_driving[n], want_driving[n];
         for (int pass = 0; pass < 2; pass++) {
             kit_reset();
-            const type_desc *vec = kit_std_logic_vector(6);
+            const type_desc *vec = kit_std_logic_vector(n);
             type_desc image = *vec;
-            image.size = 24;
+            image.size = 4 * n;
             image.element = &pointer_td;
-            driver_rec *d[6];
-            for (int i = 0; i < 6; i++) {
+            driver_rec *d[n];
+            for (int i = 0; i < n; i++) {
                 d[i] = kit_driver(kit_byte_signal(kit_std_logic_type(), 0, start[i]));
-                d[i]->elide = i < 3 ? FLAG_IGNORE_ACTIVITY : 0;
+                d[i]->elide = i < 3 || i > 4 ? FLAG_IGNORE_ACTIVITY : 0;
                 // The second pass's current elements are the first pass's
                 // freed ones: none keeps a flag of its last use.
                 EXPECT_EQ(d[i]->current->flags, 0) << "pass " << pass << " element " << i;
-                if (i == 1 || i == 4)
+                if (i == 1 || i == 4 || i == 7)
                     tarok_drive_char(d[i], STD_1, 10, 0, DRIVE_TRANSPORT, 0, 0);
+                if (i == 8)
+                    drive_char_null_zero_delay(d[i]);
             }
             int before = wheel_events();
             tvrTime64T delay = mk64(c.delay), reject = mk64(3);
             if (pass == 0) {
                 tarok_drive_array(&image, d, vec, value, delay.lo, delay.hi, c.mode, 0, reject.lo, reject.hi);
             } else {
-                for (int i = 0; i < 6; i++)
+                for (int i = 0; i < n; i++)
                     tarok_drive_char(d[i], value[i], delay.lo, delay.hi, c.mode, reject.lo, reject.hi);
             }
-            for (int i = 0; i < 6; i++) {
+            for (int i = 0; i < n; i++) {
                 (pass ? want : got)[i] = list(d[i]);
                 (pass ? want_driving : got_driving)[i] = *(const uint8_t *)d[i]->driving_value;
             }
             (pass ? want_events : got_events) = wheel_events() - before;
         }
-        for (int i = 0; i < 6; i++) {
+        for (int i = 0; i < n; i++) {
             EXPECT_EQ(got[i], want[i]) << "element " << i;
             EXPECT_EQ(got_driving[i], want_driving[i]) << "element " << i;
         }
