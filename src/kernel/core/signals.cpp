@@ -34,22 +34,6 @@ void reset_waveform_free_lists(void)
 
 // ------------------------------------------------------ element storage
 
-void free_waveform_byte(waveform *e)
-{
-    e->next = waveform_byte_free_list;
-    waveform_byte_free_list = e;
-}
-
-void free_waveform(waveform *e)
-{
-    if (e->storage == WF_STORAGE_INLINE) {
-        free_waveform_byte(e);
-        return;
-    }
-    e->next = waveform_free_list;
-    waveform_free_list = e;
-}
-
 static waveform *new_element(void)
 {
     waveform_pool_taken.elements++;
@@ -268,11 +252,36 @@ void drive_sized_value(driver_rec *d, const void *value, int64_t delay, uint32_t
     drive_common(d, value, driver_size(d), delay, mode, reject, 0);
 }
 
+// A one-byte value after a delay below one revolution of the wheel, on a
+// driver with nothing pending: what drive_common does then, taken inline.
+// There is nothing to cut back or reject; the new transaction follows the
+// current one and its event goes straight into its slot (the time now +
+// delay is the slot's, as schedule_byte_driver_at would find it). Every
+// other assignment (a null transaction, a transport applied at once, a
+// pending transaction, a longer delay) takes the general routine.
 void tarok_drive_char(driver_rec *d, uint32_t value, uint32_t delay_lo, int32_t delay_hi,
                       uint32_t mode, uint32_t reject_lo, int32_t reject_hi)
 {
     uint8_t v = (uint8_t)value;
-    drive_common(d, &v, 1, words64(delay_lo, delay_hi), mode, words64(reject_lo, reject_hi), 1);
+    waveform *cur = d->current;
+    int64_t at;
+    if (__builtin_expect(cur->next != nullptr || (mode & DRIVE_NULL) ||
+                             (mode & DRIVE_KIND_MASK) == DRIVE_TRANSPORT_NOW || delay_hi != 0 ||
+                             delay_lo >= (uint32_t)WHEEL_SLOTS ||
+                             __builtin_add_overflow(t64(now), (int64_t)delay_lo, &at),
+                         0)) {
+        drive_common(d, &v, 1, words64(delay_lo, delay_hi), mode, words64(reject_lo, reject_hi), 1);
+        return;
+    }
+    if (d->elide && !(cur->flags & WF_NULL) && *(const uint8_t *)cur->value == v)
+        return;
+    waveform *e = take_waveform(1);
+    e->time = mk64(at);
+    e->flags = WF_SCHEDULED;
+    *(uint8_t *)e->value = v;
+    e->prev = cur;
+    cur->next = e;
+    wheel_insert_near(alloc_event(action_address(ACT_qvkeBYTE), d), delay_lo);
 }
 
 void tarok_drive_int32(driver_rec *d, uint32_t value, uint32_t delay_lo, int32_t delay_hi,
@@ -496,28 +505,56 @@ static void drive_byte_unpending(driver_rec *d, uint8_t v, int64_t delay, uint32
 
 // The one-byte drive of an element that its driver does not drop; out of
 // line, so that the loop passing over the dropped ones keeps its registers.
-__attribute__((noinline)) static void drive_byte_element(driver_rec *d, uint8_t v, int64_t delay, uint32_t mode,
-                                                         int64_t reject)
+__attribute__((noinline)) static void drive_byte_element(driver_rec *d, uint8_t v, const delayed_ctx *how)
 {
     if (d->current->next)
-        drive_common(d, &v, 1, delay, mode, reject, 1);
+        drive_common(d, &v, 1, how->delay, how->mode, how->reject, 1);
     else
-        drive_byte_unpending(d, v, delay, mode);
+        drive_byte_unpending(d, v, how->delay, how->mode);
+}
+
+// The driver of a one-byte element drops an assignment of v: nothing is
+// pending, it drops assignments of its current value, and that value is v
+// and not null. The flags and the inline byte of the current element are
+// tested in one word.
+static inline int byte_driver_drops(const driver_rec *d, uint8_t v)
+{
+    static_assert(offsetof(waveform, inline_value) == offsetof(waveform, flags) + 2);
+    const waveform *cur = d->current;
+    uint32_t word;
+    memcpy(&word, &cur->flags, 4);
+    return !((uint32_t)(uintptr_t)cur->next | ((word ^ (uint32_t)v << 16) & (0xff0000u | WF_NULL))) && d->elide;
 }
 
 // The first element from i on whose driver does not drop its value (count
-// when there is none): the loop over the dropped ones with nothing else live.
-// A one-byte driver's elements hold their value inline.
-static inline int32_t next_byte_to_drive(driver_rec *const *drivers, const uint8_t *value, int32_t i,
-                                         int32_t count)
+// when there is none): four elements a step, out of line so that the loop
+// has the registers to itself. A one-byte driver's elements hold their
+// value inline.
+__attribute__((noinline)) static int32_t next_byte_to_drive(driver_rec *const *drivers, const uint8_t *value,
+                                                            int32_t i, int32_t count)
 {
-    for (; i < count; i++) {
-        const driver_rec *d = drivers[i];
-        const waveform *cur = d->current;
-        if (cur->next || !d->elide || (cur->flags & WF_NULL) || cur->inline_value != value[i])
-            return i;
+    driver_rec *const *d = drivers + i;
+    driver_rec *const *end = drivers + count;
+    const uint8_t *v = value + i;
+    for (; end - d >= 4; d += 4, v += 4) {
+        if (!byte_driver_drops(d[0], v[0]))
+            return (int32_t)(d - drivers);
+        if (!byte_driver_drops(d[1], v[1]))
+            return (int32_t)(d - drivers) + 1;
+        if (!byte_driver_drops(d[2], v[2]))
+            return (int32_t)(d - drivers) + 2;
+        if (!byte_driver_drops(d[3], v[3]))
+            return (int32_t)(d - drivers) + 3;
     }
-    return count;
+    for (; d < end && byte_driver_drops(*d, *v); d++, v++) {
+    }
+    return (int32_t)(d - drivers);
+}
+
+// Elements of an array type (0 for a null array), as td_length gives them.
+static inline int32_t array_length(const type_desc *td)
+{
+    return td->size == 0 ? 0 : td_high(td) - td_low(td) + 1;
 }
 
 // A whole array of one-byte scalars (std_logic, bit, boolean and character
@@ -527,39 +564,46 @@ static inline int32_t next_byte_to_drive(driver_rec *const *drivers, const uint8
 // through the one-byte drive, exactly as the walk's leaf sends it, so the
 // transactions, their events and the order of those events are the walk's.
 // Returns 0, having done nothing, for every other shape.
-static int drive_byte_array(driver_rec **drivers, const uint8_t *value, int64_t delay, uint32_t mode,
-                            const type_desc *image, const type_desc *value_type, int64_t reject)
+static inline int drive_byte_array(driver_rec **drivers, const uint8_t *value, const delayed_ctx *how,
+                                   const type_desc *image, const type_desc *value_type)
 {
-    if (value_type->kind != TD_ARRAY || image->kind != TD_ARRAY || !value || (mode & DRIVE_NULL))
+    if (value_type->kind != TD_ARRAY || image->kind != TD_ARRAY || !value || (how->mode & DRIVE_NULL))
         return 0;
     const type_desc *ve = (const type_desc *)value_type->element;
     const type_desc *ie = (const type_desc *)image->element;
     if (ve->size != 1 || is_composite(ve) || is_composite(ie) || ie->size != (int32_t)sizeof(driver_rec *))
         return 0;
-    int32_t count = td_length(value_type);
-    if (count != td_length(image))
+    int32_t count = array_length(value_type);
+    if (count != array_length(image))
         return 0;
     for (int32_t i = next_byte_to_drive(drivers, value, 0, count); i < count;
          i = next_byte_to_drive(drivers, value, i + 1, count))
-        drive_byte_element(drivers[i], value[i], delay, mode, reject);
+        drive_byte_element(drivers[i], value[i], how);
     return 1;
+}
+
+static inline void drive_composite_as(driver_rec **drivers, const void *value, const delayed_ctx *how,
+                                      const type_desc *image, const type_desc *value_type)
+{
+    if (drive_byte_array(drivers, (const uint8_t *)value, how, image, value_type))
+        return;
+    delayed_ctx ctx = *how;
+    walk_composite(drivers, value, image, value_type, delayed_leaf, &ctx);
 }
 
 void drive_composite(driver_rec **drivers, const void *value, int64_t delay, uint32_t mode,
                      const type_desc *image, const type_desc *value_type, int64_t reject)
 {
-    if (drive_byte_array(drivers, (const uint8_t *)value, delay, mode, image, value_type, reject))
-        return;
-    delayed_ctx ctx = {delay, mode, reject};
-    walk_composite(drivers, value, image, value_type, delayed_leaf, &ctx);
+    delayed_ctx how = {delay, mode, reject};
+    drive_composite_as(drivers, value, &how, image, value_type);
 }
 
 void tarok_drive_array(const type_desc *image, driver_rec **drivers, const type_desc *value_type,
                        const void *value, uint32_t delay_lo, int32_t delay_hi, uint32_t mode,
                        uint32_t, uint32_t reject_lo, int32_t reject_hi)
 {
-    drive_composite(drivers, value, words64(delay_lo, delay_hi), mode, image, value_type,
-                    words64(reject_lo, reject_hi));
+    delayed_ctx how = {words64(delay_lo, delay_hi), mode, words64(reject_lo, reject_hi)};
+    drive_composite_as(drivers, value, &how, image, value_type);
 }
 
 void tarok_drive_array_null(const type_desc *image, driver_rec **drivers, uint32_t delay_lo,
@@ -601,7 +645,7 @@ static inline void free_pending(waveform *cur)
         free_pending_after(cur);
 }
 
-// Inlined with a constant size into the 1-, 4- and 8-byte entry points.
+// Inlined with a constant size into the entry points' general forms.
 __attribute__((always_inline)) static inline void zero_delay(driver_rec *d, const void *value, int32_t n)
 {
     waveform *cur = d->current;
@@ -627,43 +671,74 @@ static void zero_delay_null(driver_rec *d)
     queue_driver_signal(d->signal);
 }
 
-void drive_char_zero_delay(driver_rec *d, uint32_t value)
+// The general form: a driver with transactions after its current one.
+// Out of line, so that the common case below keeps few registers.
+__attribute__((noinline)) static void zero_delay_char_general(driver_rec *d, uint32_t value)
 {
     uint8_t v = (uint8_t)value;
     zero_delay(d, &v, 1);
 }
 
-// A driver with transactions after its current one: the whole zero-delay
-// drive, out of line.
-__attribute__((noinline)) static void zero_delay_int32_pending(driver_rec *d, uint32_t value)
+__attribute__((noinline)) static void zero_delay_int32_general(driver_rec *d, uint32_t value)
 {
     zero_delay(d, &value, 4);
 }
 
-// The common case, no transaction pending after the current one, takes
-// the steps of zero_delay in its order with that test made once.
-void drive_int32_zero_delay(driver_rec *d, uint32_t value)
-{
-    waveform *cur = d->current;
-    if (__builtin_expect(cur->next != nullptr, 0)) {
-        zero_delay_int32_pending(d, value);
-        return;
-    }
-    if (d->elide && !(cur->flags & WF_NULL) && value_bytes_equal(cur->value, &value, 4))
-        return;
-    // The value first: its register is then free for the time's two words.
-    value_bytes_move(cur->value, &value, 4);
-    value_bytes_move(d->driving_value, &value, 4);
-    cur->flags = 0;
-    cur->time = now;
-    queue_driver_signal(d->signal);
-}
-
-void drive_int64_zero_delay(driver_rec *d, uint32_t value_lo, uint32_t value_hi)
+__attribute__((noinline)) static void zero_delay_int64_general(driver_rec *d, uint32_t value_lo,
+                                                                uint32_t value_hi)
 {
     uint32_t v[2] = {value_lo, value_hi};
     zero_delay(d, v, 8);
 }
+
+// The common case of a zero-delay drive, nothing pending after the current
+// transaction: the steps of zero_delay, with the value compared and stored
+// by loads and stores of its size (through memcpy: a slot inside a
+// composite's block need not be aligned). A driver with pending
+// transactions goes to the general form and a signal that is not pushed on
+// the list directly to queue_signal_update, both by tail calls. (The
+// routine keeps its frame: the profiler's stack walk follows the frame
+// chain to the process that called it.)
+#define ZERO_DELAY_FAST(VALUE_T, GENERAL, ...)                                               \
+    waveform *cur = d->current;                                                              \
+    if (__builtin_expect(cur->next != nullptr, 0))                                           \
+        return GENERAL(d, __VA_ARGS__);                                                      \
+    void *held = cur->value;                                                                 \
+    if (d->elide) {                                                                          \
+        VALUE_T old;                                                                         \
+        memcpy(&old, held, sizeof old);                                                      \
+        if (old == value && !(cur->flags & WF_NULL))                                         \
+            return;                                                                          \
+    }                                                                                        \
+    memcpy(held, &value, sizeof value);                                                      \
+    memcpy(d->driving_value, &value, sizeof value);                                          \
+    cur->flags = 0;                                                                          \
+    cur->time = now;                                                                         \
+    signal_rec *s = d->signal;                                                               \
+    if (s->update_link)                                                                      \
+        return;                                                                              \
+    if (__builtin_expect(s->upward != nullptr || (s->flags & FLAG_ELEMENT_OF_PARENT), 0))    \
+        return queue_signal_update(s);                                                       \
+    s->update_link = (signal_rec *)signal_update_list;                                       \
+    signal_update_list = (signal_head *)s;
+
+void drive_char_zero_delay(driver_rec *d, uint32_t v)
+{
+    uint8_t value = (uint8_t)v;
+    ZERO_DELAY_FAST(uint8_t, zero_delay_char_general, v)
+}
+
+void drive_int32_zero_delay(driver_rec *d, uint32_t value)
+{
+    ZERO_DELAY_FAST(uint32_t, zero_delay_int32_general, value)
+}
+
+void drive_int64_zero_delay(driver_rec *d, uint32_t value_lo, uint32_t value_hi)
+{
+    uint64_t value = (uint64_t)value_hi << 32 | value_lo;
+    ZERO_DELAY_FAST(uint64_t, zero_delay_int64_general, value_lo, value_hi)
+}
+#undef ZERO_DELAY_FAST
 
 void drive_char_null_zero_delay(driver_rec *d) { zero_delay_null(d); }
 void drive_int32_null_zero_delay(driver_rec *d) { zero_delay_null(d); }

@@ -96,9 +96,22 @@ struct waveform_pool_counts {
 };
 extern waveform_pool_counts waveform_pool_taken;
 
-// Element management.
-void free_waveform_byte(waveform *element);
-void free_waveform(waveform *element);
+// Element management. Giving an element back is inline: the driver
+// events do it for every transaction they take.
+inline void free_waveform_byte(waveform *element)
+{
+    element->next = waveform_byte_free_list;
+    waveform_byte_free_list = element;
+}
+inline void free_waveform(waveform *element)
+{
+    if (element->storage == WF_STORAGE_INLINE) {
+        free_waveform_byte(element);
+        return;
+    }
+    element->next = waveform_free_list;
+    waveform_free_list = element;
+}
 waveform *alloc_waveform(int32_t n);
 void waveform_set_storage(waveform *element, int32_t n);
 // 1 when every byte was already equal, 0 when any changed; copies all n.

@@ -85,6 +85,11 @@ void temp_heap_purge(void)
 
 void pop_heap(void)
 {
+    pop_heap_if_due();
+}
+
+void pop_heap_due(void)
+{
     while (temp_heap_chain && temp_heap_chain->mark > temp_heap_depth) {
         temp_block *b = temp_heap_chain;
         temp_heap_chain = b->prev;

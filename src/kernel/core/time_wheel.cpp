@@ -210,37 +210,6 @@ void refill_long_delays(void)
         CORE_RECORD_PARK(&block[i]);
 }
 
-QvEvent *alloc_event(void *action, void *object)
-{
-    if (!automata->event_free_list)
-        refill_events();
-    QvEvent *e = automata->event_free_list;
-    automata->event_free_list = e->next;
-    CORE_RECORD_TAKE(e);
-    e->action = action;
-    e->object = object;
-    return e;
-}
-
-void free_event(QvEvent *event)
-{
-    event->next = automata->event_free_list;
-    automata->event_free_list = event;
-    CORE_RECORD_PARK(event);
-}
-
-// -------------------------------------------------------------- scheduling
-
-void wheel_insert_near(QvEvent *event, uint32_t delay)
-{
-    uint32_t slot = automata->current_slot + delay;
-    automata->block_mask |= 1u << ((slot >> 8) & 31);
-    slot &= WHEEL_MASK;
-    event->next = automata->wheel[slot];
-    automata->wheel[slot] = event;
-    event->wheel_index = (uint16_t)slot;
-}
-
 void schedule_event_delay(QvEvent *event, uint32_t delay_lo, int32_t delay_hi)
 {
     if (delay_hi == 0 && delay_lo < WHEEL_SLOTS) {
@@ -335,7 +304,10 @@ void schedule_wakeup(process_rec *process, uint32_t delay_lo, int32_t delay_hi)
     QvEvent *e = alloc_event(action_address(ACT_qvkeWAKEUP), process);
     e->long_delay = nullptr;
     process->wakeup = e;
-    schedule_event_delay(e, delay_lo, delay_hi);
+    if (delay_hi == 0 && delay_lo < WHEEL_SLOTS)
+        wheel_insert_near(e, delay_lo);
+    else
+        schedule_event_delay(e, delay_lo, delay_hi);
 }
 
 void cancel_wakeup(process_rec *process)

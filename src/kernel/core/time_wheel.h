@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kernel/core/core_alloc.h"
 #include "kernel/core/process_rec.h"
 #include "shared/text/time_values.h"
 
@@ -144,14 +145,39 @@ void set_iteration_limit(uint32_t n);
 // Forgets the scheduler (the restart reset's part for the wheel).
 void scheduler_reset(void);
 
-// Allocation.
-QvEvent *alloc_event(void *action, void *object);
+// Allocation. Taking and giving back an event and the near insertion are
+// inline: every event action and every scheduling entry point runs them.
+extern QvAutomata *automata;
 void refill_events(void);
 void refill_long_delays(void);
-void free_event(QvEvent *event);
+inline QvEvent *alloc_event(void *action, void *object)
+{
+    if (!automata->event_free_list)
+        refill_events();
+    QvEvent *e = automata->event_free_list;
+    automata->event_free_list = e->next;
+    CORE_RECORD_TAKE(e);
+    e->action = action;
+    e->object = object;
+    return e;
+}
+inline void free_event(QvEvent *event)
+{
+    event->next = automata->event_free_list;
+    automata->event_free_list = event;
+    CORE_RECORD_PARK(event);
+}
 
 // Scheduling; delays are 64-bit tick counts passed as low and high words.
-void wheel_insert_near(QvEvent *event, uint32_t delay);
+inline void wheel_insert_near(QvEvent *event, uint32_t delay)
+{
+    uint32_t slot = automata->current_slot + delay;
+    automata->block_mask |= 1u << ((slot >> 8) & 31);
+    slot &= WHEEL_MASK;
+    event->next = automata->wheel[slot];
+    automata->wheel[slot] = event;
+    event->wheel_index = (uint16_t)slot;
+}
 void schedule_event_delay(QvEvent *event, uint32_t delay_lo, int32_t delay_hi);
 void schedule_event_at(QvEvent *event, uint32_t time_lo, int32_t time_hi);
 void schedule_long_delay(QvEvent *event, uint32_t time_lo, int32_t time_hi);

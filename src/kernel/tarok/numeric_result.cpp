@@ -14,7 +14,9 @@ void *numstd_result_alloc(unsigned size)
     int16_t level = (int16_t)(temp_heap_depth + 1);
     if (temp_heap_chain && temp_heap_chain->mark > level)
         temp_heap_chain->mark = level;
-    temp_block *b = temp_heap_block((uint64_t)size + sizeof(temp_block));
+    // Not cleared: the numeric routines write every byte of their results.
+    temp_block *b = size <= TEMP_SMALL_LIMIT ? temp_heap_block_unzeroed(size + (uint32_t)sizeof(temp_block))
+                                             : temp_heap_block((uint64_t)size + sizeof(temp_block));
     if (!b)
         return nullptr;
     b->mark = level;

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <emmintrin.h>
 
 #include "shared/base/messages.h"
 #include "shared/base/pools.h"
@@ -74,18 +75,22 @@ int num_has_meta(const uint8_t *e, int n)
 
 // ------------------------------------------------------ routine framing
 
+// Bit mode for an array operand: its element type has exactly two values.
+static inline int num_bit_mode_of(const type_desc *first_array)
+{
+    if (!first_array || first_array->kind != TD_ARRAY)
+        return 0;
+    const type_desc *el = td_element(first_array);
+    return el && td_high(el) - td_low(el) + 1 == 2;
+}
+
 void num_begin(int package_mode, const type_desc *first_array)
 {
     if (!logic_tables_ready)
         num_make_logic_tables();
     num_engine.package_mode = package_mode;
     num_engine.meta_seen = 0;
-    num_engine.bit_mode = 0;
-    if (first_array && first_array->kind == TD_ARRAY) {
-        const type_desc *el = td_element(first_array);
-        if (el && td_high(el) - td_low(el) + 1 == 2)
-            num_engine.bit_mode = 1;
-    }
+    num_engine.bit_mode = num_bit_mode_of(first_array);
 }
 
 void num_end(void)
@@ -95,16 +100,22 @@ void num_end(void)
 
 // ---------------------------------------------------------------- results
 
-numeric_array num_new_result(int len, uint8_t **elems)
+static inline numeric_array num_new_result_here(int len, uint8_t **elems)
 {
     if (len < 0)
         len = 0;
     num_make_element_types();
+    // Every word of the descriptor is written: the allocator's memory need
+    // not be zeroed (and each routine writes every element of its result).
     type_desc *td = (type_desc *)numstd_result_alloc((unsigned)(sizeof(type_desc) + len));
     uint8_t *e = (uint8_t *)(td + 1);
     td->kind = TD_ARRAY;
     td->direction = -1;
     td->size = len;
+    td->left.w.hi = 0;
+    td->right.w.hi = 0;
+    td->high.w.hi = 0;
+    td->low.w.hi = 0;
     if (len) {
         td->left.w.lo = len - 1;
         td->right.w.lo = 0;
@@ -116,10 +127,13 @@ numeric_array num_new_result(int len, uint8_t **elems)
         td->high.w.lo = 0;
         td->low.w.lo = 1;
     }
+    td->resolution = 0;
     td->element = num_engine.bit_mode ? num_engine.bit_td : num_engine.std_ulogic_td;
     *elems = e;
     return numeric_array_make(td, e);
 }
+
+numeric_array num_new_result(int len, uint8_t **elems) { return num_new_result_here(len, elems); }
 
 numeric_array num_same_array(const type_desc *td, const uint8_t *elems)
 {
@@ -181,16 +195,87 @@ void num_temp_free(uint8_t *p)
 
 // ------------------------------------------------------------- conversion
 
-// Four elements at a time while all four are the mode's plain '0' or '1'
-// (their bits gathered by one multiply: element k's low bit moves to bit
-// 27 - k), one element through the table otherwise; the accumulated value
-// and the marker bits are as the element loop alone gives them.
+// Sixteen elements at a time while all sixteen are the mode's plain '0' or
+// '1' (compared all at once; the mask of the '1's, element k at bit k, is
+// turned around by a table of reversed bytes), then four at a time (their
+// bits gathered by one multiply: element k's low bit moves to bit 27 - k),
+// one element through the table otherwise; the accumulated value and the
+// marker bits are as the element loop alone gives them.
+static const uint8_t num_reversed_byte[256] = {
+#define R2(n) n, n + 2 * 64, n + 1 * 64, n + 3 * 64
+#define R4(n) R2(n), R2(n + 2 * 16), R2(n + 1 * 16), R2(n + 3 * 16)
+#define R6(n) R4(n), R4(n + 2 * 4), R4(n + 1 * 4), R4(n + 3 * 4)
+    R6(0), R6(2), R6(1), R6(3)
+#undef R6
+#undef R4
+#undef R2
+};
+
+// The mode's '0' and '1' in every byte (by bit mode), for the steps of
+// sixteen elements.
+#define NUM_X16(c) { c, c, c, c, c, c, c, c, c, c, c, c, c, c, c, c }
+alignas(16) static const uint8_t num_codes16[2][2][16] = {
+    { NUM_X16(SL_0), NUM_X16(SL_1) },
+    { NUM_X16(0), NUM_X16(1) },
+};
+#undef NUM_X16
+
+static inline __m128i num_zeros16(void) { return _mm_load_si128((const __m128i *)num_codes16[num_engine.bit_mode][0]); }
+static inline __m128i num_ones16(void) { return _mm_load_si128((const __m128i *)num_codes16[num_engine.bit_mode][1]); }
+
+// Sixteen bits turned around, bit 0 to bit 15.
+static inline uint32_t num_reverse16(uint32_t m)
+{
+    return (uint32_t)num_reversed_byte[m & 0xff] << 8 | num_reversed_byte[(m >> 8) & 0xff];
+}
+
 static inline uint32_t num_gather4(uint32_t w) { return (w * 0x08040201u) >> 24 & 0xf; }
+
+// The bits of sixteen plain elements, the first the highest (bit 15), or
+// -1 when any of them is not plain.
+static inline int32_t num_gather16(const uint8_t *e, __m128i zeros, __m128i ones)
+{
+    __m128i v = _mm_loadu_si128((const __m128i *)e);
+    __m128i is1 = _mm_cmpeq_epi8(v, ones);
+    if (_mm_movemask_epi8(_mm_or_si128(is1, _mm_cmpeq_epi8(v, zeros))) != 0xffff)
+        return -1;
+    return (int32_t)num_reverse16((uint32_t)_mm_movemask_epi8(is1));
+}
+
+// The bits of 16 to 32 plain elements as one word (the first element the
+// highest bit): the first sixteen and the last sixteen compared at once,
+// overlapping when there are fewer than 32. Returns 0 when any element is
+// not plain.
+static inline int num_read_plain16to32(const uint8_t *e, int len, uint32_t *v)
+{
+    const __m128i zeros = num_zeros16(), ones = num_ones16();
+    __m128i a = _mm_loadu_si128((const __m128i *)e);
+    __m128i b = _mm_loadu_si128((const __m128i *)(e + len - 16));
+    __m128i a1 = _mm_cmpeq_epi8(a, ones), b1 = _mm_cmpeq_epi8(b, ones);
+    __m128i plain = _mm_and_si128(_mm_or_si128(a1, _mm_cmpeq_epi8(a, zeros)),
+                                  _mm_or_si128(b1, _mm_cmpeq_epi8(b, zeros)));
+    if (_mm_movemask_epi8(plain) != 0xffff)
+        return 0;
+    *v = num_reverse16((uint32_t)_mm_movemask_epi8(a1)) << (len - 16) |
+         num_reverse16((uint32_t)_mm_movemask_epi8(b1));
+    return 1;
+}
 
 static uint32_t num_accumulate(const uint8_t *t, const uint8_t *e, int n, uint32_t acc, uint8_t *m)
 {
-    const uint32_t zeros = num_zero() * 0x01010101u;
+    const uint8_t zero = num_zero();
+    const uint32_t zeros = zero * 0x01010101u;
     const uint8_t *end = e + n;
+    if (end - e >= 16) {
+        const __m128i z16 = num_zeros16(), o16 = num_ones16();
+        do {
+            int32_t g = num_gather16(e, z16, o16);
+            if (g < 0)
+                break;
+            acc = (acc << 16) | (uint32_t)g;
+            e += 16;
+        } while (end - e >= 16);
+    }
     for (;;) {
         while (end - e >= 8) {
             uint32_t w0, w1;
@@ -230,7 +315,9 @@ int num_read64(const numstd_operand *op, uint64_t *v)
     if (len <= 32) {
         // One word: the common case of the vectors of 32 or fewer elements.
         uint8_t m = 0;
-        uint32_t lo = num_accumulate(t, e, len, 0, &m);
+        uint32_t lo;
+        if (len < 16 || !num_read_plain16to32(e, len, &lo))
+            lo = num_accumulate(t, e, len, 0, &m);
         if (m & NUM_MARKER) {
             num_meta_found();
             *v = 0;
@@ -295,12 +382,36 @@ static const uint32_t num_spread[16] = {
     0x00000001, 0x01000001, 0x00010001, 0x01010001, 0x00000101, 0x01000101, 0x00010101, 0x01010101,
 };
 
+// Sixteen elements from the 16 low bits of x, the first element bit 15:
+// each byte of the pair of bytes of x set in its lanes, tested against its
+// own bit, and the mode's '0' less the all-ones of a set bit.
+static inline void num_spread16(uint8_t *p, uint32_t x, __m128i zeros)
+{
+    static const uint8_t lane_bits[16] = { 0x80, 0x40, 0x20, 0x10, 8, 4, 2, 1, 0x80, 0x40, 0x20, 0x10, 8, 4, 2, 1 };
+    const __m128i bits = _mm_loadu_si128((const __m128i *)lane_bits);
+    __m128i v = _mm_cvtsi32_si128((int)x);
+    v = _mm_unpacklo_epi8(v, v);                          // lo lo hi hi
+    v = _mm_unpacklo_epi16(v, v);                         // lo x4, hi x4
+    v = _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 0, 1, 1));    // hi x8, lo x8
+    __m128i set = _mm_cmpeq_epi8(_mm_and_si128(v, bits), bits);
+    _mm_storeu_si128((__m128i *)p, _mm_sub_epi8(zeros, set));
+}
+
 // Bits [from, to) of the 32-bit word x into the elements ending at out[n-1-from].
 static void num_write_word(uint8_t *out, int n, uint32_t x, int from, int to, uint8_t zero)
 {
     const uint32_t zeros = zero * 0x01010101u;
     uint8_t *p = out + n - from;   // one past the element of bit from
     int count = to - from;
+    if (count >= 16) {
+        const __m128i z16 = num_zeros16();
+        do {
+            p -= 16;
+            num_spread16(p, x & 0xffff, z16);
+            count -= 16;
+            x >>= 16;
+        } while (count >= 16);
+    }
     for (; count >= 8; count -= 8, x >>= 8) {
         uint32_t lo = num_spread[x & 0xf] + zeros, hi = num_spread[(x >> 4) & 0xf] + zeros;
         p -= 8;
@@ -316,8 +427,21 @@ static void num_write_word(uint8_t *out, int n, uint32_t x, int from, int to, ui
         *--p = (uint8_t)(zero + (x & 1));
 }
 
+// The low n bits of x at 16 to 32 elements: the last sixteen elements and
+// the first sixteen, overlapping when there are fewer than 32.
+static inline void num_write_16to32(uint8_t *out, int n, uint32_t x)
+{
+    const __m128i zeros = num_zeros16();
+    num_spread16(out + n - 16, x, zeros);
+    num_spread16(out, x >> (n - 16), zeros);
+}
+
 void num_write64(uint8_t *out, int n, uint64_t v)
 {
+    if (n >= 16 && n <= 32) {
+        num_write_16to32(out, n, (uint32_t)v);
+        return;
+    }
     uint8_t zero = num_zero();
     num_write_word(out, n, (uint32_t)v, 0, n < 32 ? n : 32, zero);
     if (n > 32)
@@ -352,17 +476,6 @@ void num_write_int(uint8_t *out, int n, int64_t v)
     }
     num_write64(out + (n - 64), 64, (uint64_t)v);
     memset(out, (uint8_t)(num_zero() + (v < 0)), (size_t)(n - 64));
-}
-
-int num_unsigned_bits(uint64_t v)
-{
-    return v > 1 ? 64 - __builtin_clzll(v) : 1;
-}
-
-int num_signed_bits(int64_t v)
-{
-    uint64_t m = v >= 0 ? (uint64_t)v : (uint64_t)(-(v + 1));
-    return m ? 65 - __builtin_clzll(m) : 1;
 }
 
 // ------------------------------------------------------ bit-array helpers
@@ -674,4 +787,65 @@ int num_compare(const numstd_operand *l, const numstd_operand *r)
             res = A[i] < B[i] ? -1 : 1;
     }
     return res;
+}
+
+// ------------------------------------------------- vector with a scalar
+// The common case of the counters and their tests: a vector of 16 to 32
+// elements, every one the mode's plain '0' or '1', with an INTEGER or
+// NATURAL that its length holds. Each step leaves the engine as num_begin
+// and num_end would; nothing is reported in this case.
+
+// The scalar fits a vector of len (16..32) elements (no truncation).
+static inline int num_scalar_fits(int32_t s, int len, int sgn)
+{
+    if (len == 32)
+        return 1;
+    if (sgn)
+        return s >= -(1 << (len - 1)) && s < (1 << (len - 1));
+    return ((uint32_t)s >> len) == 0;
+}
+
+// The operand read as a word in its own mode, or 0 when it is not of the
+// common case.
+static inline int num_read_vs(const type_desc *td, const uint8_t *e, int32_t s, int sgn, int *len,
+                              uint32_t *x)
+{
+    int n = num_length(td);
+    if (n < 16 || n > 32 || (!sgn && s < 0) || !num_scalar_fits(s, n, sgn))
+        return 0;
+    num_engine.bit_mode = num_bit_mode_of(td);
+    if (!num_read_plain16to32(e, n, x))
+        return 0;
+    num_engine.package_mode = NUM_PKG_STD_LOGIC_ARITH;
+    num_engine.meta_seen = 0;
+    *len = n;
+    return 1;
+}
+
+int num_fast_vs_addsub(int how, const type_desc *td, const uint8_t *e, int32_t s, int sgn, numeric_array *res)
+{
+    int len;
+    uint32_t x;
+    if (!num_read_vs(td, e, s, sgn, &len, &x))
+        return 0;
+    uint32_t r = how == NUM_VS_ADD ? x + (uint32_t)s : how == NUM_VS_SUB ? x - (uint32_t)s : (uint32_t)s - x;
+    uint8_t *out;
+    *res = num_new_result_here(len, &out);
+    num_write_16to32(out, len, r);
+    return 1;
+}
+
+int num_fast_vs_compare(const type_desc *td, const uint8_t *e, int32_t s, int sgn, int *c)
+{
+    int len;
+    uint32_t x;
+    if (!num_read_vs(td, e, s, sgn, &len, &x))
+        return 0;
+    if (sgn) {
+        int32_t a = (int32_t)(x << (32 - len)) >> (32 - len);
+        *c = a < s ? -1 : a > s ? 1 : 0;
+    } else {
+        *c = x < (uint32_t)s ? -1 : x > (uint32_t)s ? 1 : 0;
+    }
+    return 1;
 }

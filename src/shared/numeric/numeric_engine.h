@@ -38,8 +38,9 @@ extern int stdarith_no_warnings;
 void numstd_set_no_warnings(int on);
 void stdarith_set_no_warnings(int on);
 
-// The allocator of result arrays and their descriptors: zeroed memory that
-// the caller owns. Each program links its own body (the waveform log library
+// The allocator of result arrays and their descriptors: memory that the
+// caller owns, not necessarily zeroed (num_new_result writes the whole
+// descriptor and every routine writes every element of its result). Each program links its own body (the waveform log library
 // takes wlfNumstdAlloc, the kernel its expression temporaries). A C name:
 // link lines force a body in by it.
 extern "C" void *numstd_result_alloc(unsigned size);
@@ -161,5 +162,27 @@ int num_divide(const numstd_operand *l, const numstd_operand *r, int kind, uint8
 int num_compare(const numstd_operand *l, const numstd_operand *r);
 
 // Bits needed by an integer: as NATURAL, as INTEGER (two's complement).
-int num_unsigned_bits(uint64_t v);
-int num_signed_bits(int64_t v);
+// Worked on 32-bit halves: the 64-bit count of leading zeros is a call on
+// this target.
+inline int num_unsigned_bits(uint64_t v)
+{
+    uint32_t hi = (uint32_t)(v >> 32), lo = (uint32_t)v;
+    if (hi)
+        return 64 - __builtin_clz(hi);
+    return lo > 1 ? 32 - __builtin_clz(lo) : 1;
+}
+inline int num_signed_bits(int64_t v)
+{
+    uint64_t m = v >= 0 ? (uint64_t)v : (uint64_t)(-(v + 1));
+    return num_unsigned_bits(m) + (m != 0);
+}
+
+// A vector of 16 to 32 plain elements (first the operand e of type td) with
+// a scalar s its length holds (s >= 0 unless sgn): the vector's sum or
+// difference with s (NUM_VS_RSUB: s less the vector) as a new result of the
+// vector's length, or the comparison of the two (-1, 0, 1). Each is the
+// whole routine, begin and end included; 0, having done nothing a caller
+// sees, for every other operand (the general path then runs).
+enum num_vs_how { NUM_VS_ADD = 0, NUM_VS_SUB = 1, NUM_VS_RSUB = 2 };
+int num_fast_vs_addsub(int how, const type_desc *td, const uint8_t *e, int32_t s, int sgn, numeric_array *res);
+int num_fast_vs_compare(const type_desc *td, const uint8_t *e, int32_t s, int sgn, int *c);

@@ -154,13 +154,22 @@ numeric_array divide_scalar(int op, const numstd_operand *v, int64_t s, int scal
     return res;
 }
 
+// "+" and "-" of the common case of a vector with a scalar, whole; 0 for
+// every other case and routine (arith_vs then runs).
+inline int vs_common(int op, const type_desc *td, const uint8_t *e, int32_t s, int sgn, int scalar_left,
+                     numeric_array *res)
+{
+    return (op == OP_ADD || op == OP_SUB) &&
+           num_fast_vs_addsub(op == OP_ADD ? NUM_VS_ADD : scalar_left ? NUM_VS_RSUB : NUM_VS_SUB, td, e, s, sgn, res);
+}
+
 numeric_array arith_vs(int op, const type_desc *td, const uint8_t *e, int32_t s, int sgn,
                        int scalar_left, const char *routine)
 {
+    numeric_array res;
     num_begin(NUM_PKG_NUMERIC_STD, td);
     int64_t sv = scalar_value(s, sgn, routine);
     numstd_operand v = { e, num_length(td), sgn };
-    numeric_array res;
     if ((op == OP_ADD || op == OP_SUB) && v.len > 0 && v.len <= 64) {
         // The scalar as the vector's length would give it, without making
         // that vector: the sum or difference modulo 2^len of the vector's
@@ -256,6 +265,9 @@ int cmp_vv(int op, const type_desc *ltd, const uint8_t *l, const type_desc *rtd,
 int cmp_vs(int op, const char *null_op, const type_desc *td, const uint8_t *e, int32_t s, int sgn,
            const char *routine)
 {
+    int c;
+    if (num_fast_vs_compare(td, e, s, sgn, &c))
+        return cmp_apply(op, c);
     num_begin(NUM_PKG_NUMERIC_STD, td);
     int64_t sv = scalar_value(s, sgn, routine);
     numstd_operand v = { e, num_length(td), sgn };
@@ -436,13 +448,25 @@ numeric_array numstd_unary_minus_ss(const type_desc *argtd, const uint8_t *arg) 
                                     const uint8_t *r)                                                    \
     { return arith_vv(OP, ltd, l, rtd, r, 1); }                                                          \
     numeric_array numstd_##op##_unu(const type_desc *ltd, const uint8_t *l, int32_t r)                  \
-    { return arith_vs(OP, ltd, l, r, 0, 0, __func__); }                                                  \
+    {                                                                                                    \
+        numeric_array res;                                                                               \
+        return vs_common(OP, ltd, l, r, 0, 0, &res) ? res : arith_vs(OP, ltd, l, r, 0, 0, __func__);     \
+    }                                                                                                    \
     numeric_array numstd_##op##_nuu(int32_t l, const type_desc *rtd, const uint8_t *r)                  \
-    { return arith_vs(OP, rtd, r, l, 0, 1, __func__); }                                                  \
+    {                                                                                                    \
+        numeric_array res;                                                                               \
+        return vs_common(OP, rtd, r, l, 0, 1, &res) ? res : arith_vs(OP, rtd, r, l, 0, 1, __func__);     \
+    }                                                                                                    \
     numeric_array numstd_##op##_sis(const type_desc *ltd, const uint8_t *l, int32_t r)                  \
-    { return arith_vs(OP, ltd, l, r, 1, 0, __func__); }                                                  \
+    {                                                                                                    \
+        numeric_array res;                                                                               \
+        return vs_common(OP, ltd, l, r, 1, 0, &res) ? res : arith_vs(OP, ltd, l, r, 1, 0, __func__);     \
+    }                                                                                                    \
     numeric_array numstd_##op##_iss(int32_t l, const type_desc *rtd, const uint8_t *r)                  \
-    { return arith_vs(OP, rtd, r, l, 1, 1, __func__); }
+    {                                                                                                    \
+        numeric_array res;                                                                               \
+        return vs_common(OP, rtd, r, l, 1, 1, &res) ? res : arith_vs(OP, rtd, r, l, 1, 1, __func__);     \
+    }
 
 NSTD_ARITH(plus, OP_ADD)
 NSTD_ARITH(minus, OP_SUB)

@@ -239,9 +239,12 @@ TEST_F(ProfilerTest, StopsWithoutAStartAndStepsPrintZeroSamples)
     profiler_run_stop();
     profiler_run_stop();
     EXPECT_EQ(transcript(), "Profiling paused, 0 samples taken\nProfiling paused, 0 samples taken\n");
-    // A run too short for a sample.
+    // A run too short for a sample: far shorter than the interval, however
+    // slowly a loaded machine runs it.
+    eval("profile interval 300");
     eval("tvr_run 50 ns");
     EXPECT_EQ(transcript(), "Profiling\nProfiling paused, 0 samples taken\n");
+    eval("profile interval 10");
 }
 
 TEST_F(ProfilerTest, SummaryShowsUserShareAndTheMissWarningFromTwentyPercent)

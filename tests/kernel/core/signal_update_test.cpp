@@ -613,4 +613,78 @@ TEST_F(SignalUpdateTest, ReselectClearsIgnoreActivity)
     EXPECT_EQ(general_forms, 2);
 }
 
+// One update phase over a list in which integer and std_logic signals on
+// their fast actions alternate, each with a case of its own: an event
+// with a watcher, an event with nothing on the chain, an update with the
+// value unchanged and a disconnected driver. Every signal is taken off
+// the list, the values and driving buffers follow exactly the events, and
+// only the watched events run a chain, at the delta after the drive.
+TEST_F(SignalUpdateTest, FastUpdateRunsKeepEverySignalsCase)
+{
+    enum kind { WATCHED, UNWATCHED, SAME, DISCONNECTED };
+    struct row {
+        const char *name;
+        bool word;
+        kind what;
+        signal_rec *signal = nullptr;
+        driver_rec *driver = nullptr;
+        std::vector<kit_event> *seen = nullptr;
+    };
+    static row rows[] = {
+        {"integer watched", true, WATCHED},   {"integer unwatched", true, UNWATCHED},
+        {"std_logic watched", false, WATCHED}, {"integer same", true, SAME},
+        {"integer disconnected", true, DISCONNECTED}, {"std_logic unwatched", false, UNWATCHED},
+        {"std_logic same", false, SAME},        {"std_logic disconnected", false, DISCONNECTED},
+        {"integer unwatched 2", true, UNWATCHED},
+    };
+    const int32_t initial = 5;
+    for (row &r : rows) {
+        r.signal = r.word ? kit_signal(kit_integer_type(), FLAG_IGNORE_ACTIVITY, &initial)
+                          : kit_byte_signal(kit_std_logic_type(), FLAG_IGNORE_ACTIVITY, STD_0);
+        r.driver = kit_driver(r.signal);
+        if (r.what == WATCHED)
+            r.seen = kit_watch(r.signal);
+    }
+    kit_finish();
+    for (row &r : rows) {
+        ASSERT_EQ(action_of(r.signal), r.word ? "qvksINT_ETRIGGER" : "qvksBYTE_ETRIGGER") << r.name;
+        r.driver->elide = 0;   // so that an assignment of the same value is queued
+        if (r.seen)
+            r.seen->clear();
+    }
+    kit_at(3, [](void *) {
+        for (row &r : rows) {
+            if (r.what == DISCONNECTED)
+                r.word ? drive_int32_null_zero_delay(r.driver) : drive_char_null_zero_delay(r.driver);
+            else if (r.word)
+                drive_int32_zero_delay(r.driver, r.what == SAME ? 5 : 9);
+            else
+                drive_char_zero_delay(r.driver, r.what == SAME ? STD_0 : STD_1);
+        }
+    }, nullptr);
+    EXPECT_EQ(kit_run_until(5), 0u);
+    EXPECT_EQ(signal_update_list, automata->signal_sentinel);
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        bool event = r.what == WATCHED || r.what == UNWATCHED;
+        EXPECT_EQ(r.signal->update_link, nullptr);
+        if (r.word) {
+            int32_t value, driving;
+            memcpy(&value, r.signal->value, 4);
+            memcpy(&driving, r.signal->driving_value, 4);
+            EXPECT_EQ(value, event ? 9 : 5);
+            EXPECT_EQ(driving, event ? 9 : 5);
+        } else {
+            EXPECT_EQ(*(uint8_t *)r.signal->value, event ? STD_1 : STD_0);
+            EXPECT_EQ(*(uint8_t *)r.signal->driving_value, event ? STD_1 : STD_0);
+        }
+        if (r.seen) {
+            int32_t nine = 9;
+            std::string text = r.word ? kit_value_text(kit_integer_type(), &nine) : "1";
+            std::vector<kit_event> expected = {{3, 1, text}};
+            EXPECT_EQ(*r.seen, expected);
+        }
+    }
+}
+
 }   // namespace

@@ -2,6 +2,7 @@
 // zero-delay assignments and the taking of due transactions.
 #include "core_fixture.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,198 @@ TEST_F(WaveformTest, ZeroDelayWritesAtOnceAndQueuesOnce)
     drive_char_null_zero_delay(drv);
     EXPECT_EQ(list(drv), "0:n");
     EXPECT_EQ(*(uint8_t *)drv->driving_value, STD_L);
+}
+
+// The wheel as text: per occupied slot its index and, per event, the
+// action's index, whether its object is the driver and its wheel index;
+// then the block mask and the events on the long-delay list.
+static std::string wheel_text(const driver_rec *d)
+{
+    std::string out;
+    for (int i = 0; i < WHEEL_SLOTS; i++)
+        for (QvEvent *e = automata->wheel[i]; e && e != automata->event_sentinel; e = e->next) {
+            int index = -1;
+            for (int a = 0; a < QV_ACTION_COUNT; a++)
+                if (action_address(a) == e->action)
+                    index = a;
+            out += std::to_string(i) + ":" + std::to_string(index) + (e->object == d ? "d" : "?") +
+                   std::to_string(e->wheel_index) + " ";
+        }
+    out += "mask " + std::to_string(automata->block_mask);
+    for (QvLongDelay *n = automata->long_delay_head; n; n = n->next)
+        for (QvEvent *e = n->first_event; e; e = e->next)
+            out += e == automata->end_time_event ? " end" : " long" + std::to_string(e->wheel_index);
+    return out;
+}
+
+// A one-byte delayed assignment on a driver with nothing pending has a
+// short path of its own; every assignment, on it or off it, leaves the
+// waveform, the wheel and its block mask exactly as the general routine
+// does, also across the end of the wheel's revolution.
+TEST_F(WaveformTest, OneByteDelayedDriveMatchesTheGeneralRoutine)
+{
+    const uint32_t I = DRIVE_INERTIAL, T = DRIVE_TRANSPORT, N = DRIVE_NULL;
+    struct row {
+        const char *what;
+        int64_t start;       // now and the current slot
+        bool pending, elide, current_null;
+        uint8_t value;
+        int64_t delay;
+        uint32_t mode;
+    };
+    const row rows[] = {
+        {"inertial", 0, false, false, false, STD_1, 5, I},
+        {"transport", 0, false, false, false, STD_1, 5, T},
+        {"insert", 0, false, false, false, STD_1, 5, DRIVE_INSERT},
+        {"reject limit given", 0, false, false, false, STD_1, 5, I | DRIVE_REJECT_GIVEN},
+        {"delay 0: the current slot", 7, false, false, false, STD_1, 0, I},
+        {"last near slot", 0, false, false, false, STD_1, 4095, T},
+        {"one revolution: long delay", 0, false, false, false, STD_1, 4096, T},
+        {"into the next revolution", 100, false, false, false, STD_1, 4000, T},
+        {"transport applied at once", 0, false, false, false, STD_1, 0, DRIVE_TRANSPORT_NOW},
+        {"null transaction", 0, false, false, false, STD_1, 5, I | N},
+        {"elided: the current value", 0, false, true, false, STD_0, 5, I},
+        {"not elided: current is null", 0, false, true, true, STD_0, 5, I},
+        {"not elided: another value", 0, false, true, false, STD_1, 5, I},
+        {"pending transaction", 0, true, true, false, STD_1, 5, I},
+    };
+    for (const row &r : rows) {
+        std::string result[2];
+        for (int general = 0; general < 2; general++) {
+            SetUp();
+            now = mk64(r.start);
+            automata->current_slot = (uint16_t)r.start;
+            if (r.pending)
+                tarok_drive_char(drv, STD_H, 3, 0, T, 0, 0);
+            drv->elide = r.elide ? FLAG_IGNORE_ACTIVITY : 0;
+            if (r.current_null)
+                drv->current->flags = WF_NULL;
+            tvrTime64T delay = mk64(r.delay), reject = mk64(2);
+            if (general)
+                drive_sized_value(drv, &r.value, r.delay, r.mode, 2);
+            else
+                tarok_drive_char(drv, r.value, delay.lo, delay.hi, r.mode, reject.lo, reject.hi);
+            result[general] = list(drv) + " | " + wheel_text(drv) + " | " +
+                              std::to_string(*(uint8_t *)drv->driving_value);
+        }
+        EXPECT_EQ(result[0], result[1]) << r.what;
+    }
+    // The short path itself: one element after the current one, marked
+    // scheduled, and one qvkeBYTE event for the driver in its slot.
+    SetUp();
+    now = mk64(7);
+    automata->current_slot = 7;
+    tarok_drive_char(drv, STD_1, 300, 0, I, 300, 0);
+    EXPECT_EQ(list(drv), "0:0 307:1s");
+    QvEvent *e = automata->wheel[307];
+    ASSERT_NE(e, automata->event_sentinel);
+    EXPECT_EQ(e->action, action_address(ACT_qvkeBYTE));
+    EXPECT_EQ(e->object, drv);
+    EXPECT_EQ(e->next, automata->event_sentinel);
+    EXPECT_TRUE(automata->block_mask & (1u << 1));
+}
+
+// The zero-delay drives of 1, 4 and 8 bytes in every case their short path
+// tells apart: a dropped assignment changes nothing; every other writes
+// the current element (time now, flags 0, the value) and the slot, drops
+// what is pending, and queues the signal once, through its parent or
+// with its upward chain where it has them.
+TEST_F(WaveformTest, ZeroDelayDrivesInEveryCase)
+{
+    static type_desc time_td;
+    time_td = *kit_integer_type();
+    time_td.kind = TD_TIME;
+    time_td.size = 8;
+    enum queueing { ALONE, QUEUED, UPWARD, ELEMENT };
+    struct row {
+        const char *what;
+        bool elide, pending, current_null, same;
+        queueing queue;
+        bool odd_slot;
+        bool dropped;
+        const char *list_after;   // s the signal, u its upward signal, p its parent, o another
+    };
+    const row rows[] = {
+        {"elided", true, false, false, true, ALONE, false, true, ""},
+        {"another value", true, false, false, false, ALONE, false, false, "s"},
+        {"same value, no elide", false, false, false, true, ALONE, false, false, "s"},
+        {"same value, current null", true, false, true, true, ALONE, false, false, "s"},
+        {"same value, pending", true, true, false, true, ALONE, false, false, "s"},
+        {"pending, another value", false, true, false, false, ALONE, false, false, "s"},
+        {"already queued", false, false, false, false, QUEUED, false, false, "os"},
+        {"upward connection", false, false, false, false, UPWARD, false, false, "su"},
+        {"element of a parent", false, false, false, false, ELEMENT, false, false, "p"},
+        {"slot at an odd address", true, false, false, false, ALONE, true, false, "s"},
+    };
+    const type_desc *types[] = {kit_std_logic_type(), kit_integer_type(), &time_td};
+    for (const type_desc *type : types) {
+        int32_t n = type->size;
+        for (const row &r : rows) {
+            SCOPED_TRACE(std::string(r.what) + ", " + std::to_string(n) + " bytes");
+            kit_reset();
+            const uint64_t initial = STD_1, other = n == 1 ? (uint64_t)STD_0 : 0x1234567800000009ull;
+            uint64_t value = r.same ? initial : other;
+            signal_rec *s = kit_signal(type, 0, &initial);
+            signal_rec *o = kit_signal(type, 0, &initial);
+            signal_rec *u = kit_signal(type, 0, &initial);
+            signal_rec *p = kit_signal(type, 0, &initial);
+            driver_rec *d = kit_driver(s);
+            static uint8_t odd_block[16];
+            if (r.odd_slot) {
+                d->driving_value = odd_block + 1;
+                memcpy(d->driving_value, &initial, (size_t)n);
+            }
+            for (signal_rec *x : {s, o, u, p})
+                x->update_link = nullptr;
+            signal_update_list = automata->signal_sentinel;
+            if (r.pending) {
+                tvrTime64T ten = mk64(10);
+                drive_sized_value(d, &other, t64(ten), DRIVE_TRANSPORT, 0);
+            }
+            d->elide = r.elide ? FLAG_IGNORE_ACTIVITY : 0;
+            if (r.current_null)
+                d->current->flags = WF_NULL;
+            if (r.queue == QUEUED) {
+                s->update_link = (signal_rec *)signal_update_list;
+                o->update_link = s;
+                signal_update_list = (signal_head *)o;
+            } else if (r.queue == UPWARD) {
+                s->upward = u;
+            } else if (r.queue == ELEMENT) {
+                s->flags |= FLAG_ELEMENT_OF_PARENT;
+                s->parent = p;
+            }
+            int64_t time_before = t64(d->current->time);
+            uint16_t flags_before = d->current->flags;
+            now = mk64(time_before + 20);
+            if (n == 1)
+                drive_char_zero_delay(d, (uint32_t)value);
+            else if (n == 4)
+                drive_int32_zero_delay(d, (uint32_t)value);
+            else
+                drive_int64_zero_delay(d, (uint32_t)value, (uint32_t)(value >> 32));
+            std::string queue;
+            for (signal_head *h = signal_update_list; h != automata->signal_sentinel; h = h->update_link)
+                queue += h == (signal_head *)s ? "s" : h == (signal_head *)u ? "u" : h == (signal_head *)p ? "p"
+                         : h == (signal_head *)o ? "o" : "?";
+            EXPECT_EQ(queue, r.list_after);
+            uint64_t held = 0, slot = 0;
+            memcpy(&held, d->current->value, (size_t)n);
+            memcpy(&slot, d->driving_value, (size_t)n);
+            if (r.dropped) {
+                EXPECT_EQ(t64(d->current->time), time_before);
+                EXPECT_EQ(d->current->flags, flags_before);
+                EXPECT_EQ(slot, initial);
+            } else {
+                uint64_t expected = n == 4 ? (uint32_t)value : value;
+                EXPECT_EQ(t64(d->current->time), time_before + 20);
+                EXPECT_EQ(d->current->flags, 0);
+                EXPECT_EQ(held, expected);
+                EXPECT_EQ(slot, expected);
+                EXPECT_EQ(d->current->next, nullptr);
+            }
+        }
+    }
 }
 
 // A transaction becomes current only when its time has come; a stale event
@@ -305,7 +498,11 @@ TEST_F(WaveformTest, ArraysAssignElementByElement)
 // that the one-byte routine makes when each element is assigned alone:
 // elements that drop the assignment (elide set, nothing pending, the same
 // value), elements with nothing pending and elements with a pending
-// transaction, under each kind of delay.
+// transaction, under each kind of delay. Eleven elements: the dropped ones
+// are passed over four at a time, so each kind sits in the first four, in
+// the next four and in the last three; an element that drops redundant
+// assignments but has a pending transaction or a null current value
+// (elements 7 and 8) takes the assignment.
 TEST_F(WaveformTest, ArrayDriveAgreesWithTheOneByteDrive)
 {
     const uint32_t I = DRIVE_INERTIAL, T = DRIVE_TRANSPORT, K = DRIVE_INSERT, N = DRIVE_TRANSPORT_NOW;
@@ -315,45 +512,49 @@ TEST_F(WaveformTest, ArrayDriveAgreesWithTheOneByteDrive)
     } cases[] = {{I, 0}, {I, 5}, {I, 15}, {T, 10}, {K, 10}, {N, 0}, {I | DRIVE_REJECT_GIVEN, 20}};
     static type_desc pointer_td = {};
     pointer_td.size = 4;
-    // Elements 0 to 2 drop redundant assignments; 1 and 4 have '1' pending at 10.
-    const uint8_t start[6] = {STD_0, STD_0, STD_1, STD_0, STD_0, STD_1};
-    const uint8_t value[6] = {STD_0, STD_1, STD_0, STD_0, STD_1, STD_Z};
+    // Elements 0 to 2 and 5 to 10 drop redundant assignments; 1, 4 and 7
+    // have '1' pending at 10; 8's current value is null.
+    const int n = 11;
+    const uint8_t start[n] = {STD_0, STD_0, STD_1, STD_0, STD_0, STD_1, STD_1, STD_0, STD_1, STD_0, STD_1};
+    const uint8_t value[n] = {STD_0, STD_1, STD_0, STD_0, STD_1, STD_Z, STD_1, STD_0, STD_1, STD_1, STD_1};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " delay " << c.delay);
-        std::string got[6], want[6];
+        std::string got[n], want[n];
         int got_events = 0, want_events = 0;
-        uint8_t got_driving[6], want_driving[6];
+        uint8_t got_driving[n], want_driving[n];
         for (int pass = 0; pass < 2; pass++) {
             kit_reset();
-            const type_desc *vec = kit_std_logic_vector(6);
+            const type_desc *vec = kit_std_logic_vector(n);
             type_desc image = *vec;
-            image.size = 24;
+            image.size = 4 * n;
             image.element = &pointer_td;
-            driver_rec *d[6];
-            for (int i = 0; i < 6; i++) {
+            driver_rec *d[n];
+            for (int i = 0; i < n; i++) {
                 d[i] = kit_driver(kit_byte_signal(kit_std_logic_type(), 0, start[i]));
-                d[i]->elide = i < 3 ? FLAG_IGNORE_ACTIVITY : 0;
+                d[i]->elide = i < 3 || i > 4 ? FLAG_IGNORE_ACTIVITY : 0;
                 // The second pass's current elements are the first pass's
                 // freed ones: none keeps a flag of its last use.
                 EXPECT_EQ(d[i]->current->flags, 0) << "pass " << pass << " element " << i;
-                if (i == 1 || i == 4)
+                if (i == 1 || i == 4 || i == 7)
                     tarok_drive_char(d[i], STD_1, 10, 0, DRIVE_TRANSPORT, 0, 0);
+                if (i == 8)
+                    drive_char_null_zero_delay(d[i]);
             }
             int before = wheel_events();
             tvrTime64T delay = mk64(c.delay), reject = mk64(3);
             if (pass == 0) {
                 tarok_drive_array(&image, d, vec, value, delay.lo, delay.hi, c.mode, 0, reject.lo, reject.hi);
             } else {
-                for (int i = 0; i < 6; i++)
+                for (int i = 0; i < n; i++)
                     tarok_drive_char(d[i], value[i], delay.lo, delay.hi, c.mode, reject.lo, reject.hi);
             }
-            for (int i = 0; i < 6; i++) {
+            for (int i = 0; i < n; i++) {
                 (pass ? want : got)[i] = list(d[i]);
                 (pass ? want_driving : got_driving)[i] = *(const uint8_t *)d[i]->driving_value;
             }
             (pass ? want_events : got_events) = wheel_events() - before;
         }
-        for (int i = 0; i < 6; i++) {
+        for (int i = 0; i < n; i++) {
             EXPECT_EQ(got[i], want[i]) << "element " << i;
             EXPECT_EQ(got_driving[i], want_driving[i]) << "element " << i;
         }

@@ -190,6 +190,11 @@ TEST(NumericStd, ResultDescriptors)
     EXPECT_EQ(td->size, 8);
     EXPECT_EQ(td_high(td_element(td)) - td_low(td_element(td)) + 1, 9);
     EXPECT_STREQ(td_literals(td_element(td))[8], "'-'");
+    // The allocator of these tests hands out dirty memory: every word of the
+    // descriptor is written.
+    EXPECT_EQ(td->left.w.hi | td->right.w.hi | td->high.w.hi | td->low.w.hi | td->resolution, 0);
+    EXPECT_EQ(td_high(td), 7);
+    EXPECT_EQ(td_low(td), 0);
     mem_free(numeric_array_type(r));
 
     r = numstd_plus_uuu(&bb.td, bb.p(), &bb.td, bb.p());
@@ -358,7 +363,7 @@ TEST(NumericEngine, BitArrayPathAgreesWithIntegerPath)
 // The conversions between elements and integers against the plain element
 // loops, over every length up to 70, both element modes, and operands
 // mixing plain '0'/'1' with L, H and metavalues at every place (the
-// conversions take four plain elements at a time and fall back to one
+// conversions take sixteen or four plain elements at a time and fall back to one
 // element at a time at any other code).
 TEST(NumericConversions, WordStepsAgreeWithTheElementLoops)
 {
@@ -413,4 +418,110 @@ TEST(NumericConversions, WordStepsAgreeWithTheElementLoops)
         }
     }
     num_engine.bit_mode = 0;
+}
+
+// The bits an integer needs, on both sides of the 32-bit halves the count
+// is worked on.
+TEST(NumericEngine, BitsNeededByIntegers)
+{
+    const struct { uint64_t v; int as_natural; } naturals[] = {
+        {0, 1}, {1, 1}, {2, 2}, {3, 2}, {0x7fffffffu, 31}, {0x80000000u, 32}, {0xffffffffu, 32},
+        {0x100000000ull, 33}, {0x7fffffffffffffffull, 63}, {~0ull, 64},
+    };
+    for (const auto &c : naturals)
+        EXPECT_EQ(num_unsigned_bits(c.v), c.as_natural) << c.v;
+    const struct { int64_t v; int as_integer; } integers[] = {
+        {0, 1}, {-1, 1}, {1, 2}, {-2, 2}, {2, 3}, {-3, 3}, {2147483647, 32}, {-2147483647 - 1, 32},
+        {2147483648ll, 33}, {-2147483649ll, 33}, {INT64_MAX, 64}, {INT64_MIN, 64},
+    };
+    for (const auto &c : integers)
+        EXPECT_EQ(num_signed_bits(c.v), c.as_integer) << c.v;
+}
+
+// "+", "-" and the comparisons of a vector with a scalar take a path of
+// their own on 16 to 32 plain elements. Over the lengths around that range
+// and scalars that do and do not fit (negative NATURALs too), each gives
+// what the general path gives for the same value written with one 'L' or
+// 'H' (which only the general path takes), reports included, and the
+// plain operands, in both element modes, give the value the integers give.
+TEST(NumericStd, VectorScalarCommonCaseAgreesWithTheGeneralPath)
+{
+    typedef numeric_array (*vn_fn)(const type_desc *, const uint8_t *, int32_t);
+    typedef numeric_array (*nv_fn)(int32_t, const type_desc *, const uint8_t *);
+    typedef int (*cvn_fn)(const type_desc *, const uint8_t *, int32_t);
+    typedef int (*cnv_fn)(int32_t, const type_desc *, const uint8_t *);
+    // how: 0 vector + scalar, 1 vector - scalar, 2 scalar - vector.
+    const struct { const char *name; vn_fn vn; nv_fn nv; bool sgn; int how; } arith[] = {
+        { "plus_unu", numstd_plus_unu, nullptr, false, 0 }, { "minus_unu", numstd_minus_unu, nullptr, false, 1 },
+        { "plus_sis", numstd_plus_sis, nullptr, true, 0 },  { "minus_sis", numstd_minus_sis, nullptr, true, 1 },
+        { "plus_nuu", nullptr, numstd_plus_nuu, false, 0 }, { "minus_nuu", nullptr, numstd_minus_nuu, false, 2 },
+        { "plus_iss", nullptr, numstd_plus_iss, true, 0 },  { "minus_iss", nullptr, numstd_minus_iss, true, 2 },
+    };
+    // want: the result when the vector is less than, equal to, greater than the scalar.
+    const struct { const char *name; cvn_fn vn; cnv_fn nv; bool sgn; int want[3]; } cmps[] = {
+        { "eq_un", numstd_eq_un, nullptr, false, { 0, 1, 0 } },  { "lt_un", numstd_lt_un, nullptr, false, { 1, 0, 0 } },
+        { "gte_si", numstd_gte_si, nullptr, true, { 0, 1, 1 } }, { "neq_si", numstd_neq_si, nullptr, true, { 1, 0, 1 } },
+        { "gt_nu", nullptr, numstd_gt_nu, false, { 1, 0, 0 } },  { "lte_is", nullptr, numstd_lte_is, true, { 0, 1, 1 } },
+    };
+    uint32_t seed = 2024;
+    auto next = [&seed]() { seed = seed * 1103515245u + 12345u; return seed >> 8; };
+    for (int len = 14; len <= 34; len++) {
+        for (int round = 0; round < 24; round++) {
+            std::string xs;
+            for (int i = 0; i < len; i++)
+                xs += round == 0 ? '0' : round == 1 ? '1' : "01"[next() & 1];
+            uint64_t x = 0;
+            for (char c : xs)
+                x = x << 1 | (uint64_t)(c == '1');
+            const int64_t half = len < 33 ? (int64_t)1 << (len - 1) : 0;
+            const int32_t picks[] = { (int32_t)(next() & 0xff), (int32_t)(next() & 0x7fffffff), -(int32_t)(next() & 0xffff),
+                                      (int32_t)(x & 0x7fffffff), (int32_t)half, (int32_t)(half - 1), (int32_t)-half,
+                                      INT32_MAX, INT32_MIN };
+            int32_t s = picks[round % 9];
+            std::string lh = xs;
+            size_t k = next() % (size_t)len;
+            lh[k] = lh[k] == '0' ? 'L' : 'H';
+            for (bool bit : { false, true }) {
+                SCOPED_TRACE(testing::Message() << "length " << len << " " << xs << " scalar " << s << (bit ? " bit" : ""));
+                vec plain(xs, bit), general(lh);
+                for (const auto &o : arith) {
+                    reports().clear();
+                    std::string got = take_text(o.vn ? o.vn(&plain.td, plain.p(), s) : o.nv(s, &plain.td, plain.p()));
+                    std::vector<report> got_reports = reports();
+                    bool fits = (o.sgn || s >= 0) && (o.sgn ? num_signed_bits(s) : num_unsigned_bits((uint32_t)s)) <= len;
+                    if (fits) {
+                        uint64_t sv = (uint64_t)(int64_t)s;
+                        uint64_t r = o.how == 0 ? x + sv : o.how == 1 ? x - sv : sv - x;
+                        std::string want;
+                        for (int i = len - 1; i >= 0; i--)
+                            want += ((r >> i) & 1) ? '1' : '0';
+                        EXPECT_EQ(got, want) << o.name;
+                        EXPECT_TRUE(got_reports.empty()) << o.name;
+                    }
+                    if (bit)
+                        continue;
+                    reports().clear();
+                    EXPECT_EQ(got, take_text(o.vn ? o.vn(&general.td, general.p(), s) : o.nv(s, &general.td, general.p())))
+                        << o.name;
+                    EXPECT_EQ(got_reports, reports()) << o.name;
+                }
+                for (const auto &o : cmps) {
+                    reports().clear();
+                    int got = o.vn ? o.vn(&plain.td, plain.p(), s) : o.nv(s, &plain.td, plain.p());
+                    std::vector<report> got_reports = reports();
+                    if ((o.sgn || s >= 0) && (o.sgn ? num_signed_bits(s) : num_unsigned_bits((uint32_t)s)) <= len) {
+                        int64_t v = o.sgn && len < 64 && ((x >> (len - 1)) & 1) ? (int64_t)x - ((int64_t)1 << len) : (int64_t)x;
+                        int c = v < s ? 0 : v == s ? 1 : 2;
+                        EXPECT_EQ(got, o.want[c]) << o.name;
+                        EXPECT_TRUE(got_reports.empty()) << o.name;
+                    }
+                    if (bit)
+                        continue;
+                    reports().clear();
+                    EXPECT_EQ(got, o.vn ? o.vn(&general.td, general.p(), s) : o.nv(s, &general.td, general.p())) << o.name;
+                    EXPECT_EQ(got_reports, reports()) << o.name;
+                }
+            }
+        }
+    }
 }

@@ -190,6 +190,26 @@ void cg_pad_statement()
     statement_start = cg_emit.cursor;
 }
 
+// Bytes of code since the current statement start, or -1 when there is
+// none in this chunk.
+int cg_statement_bytes()
+{
+    if (!statement_start || cg_emit.cursor < statement_start)
+        return -1;
+    return (int)(cg_emit.cursor - statement_start);
+}
+
+// A label of the code must not lie inside the 5 bytes that a stop patch
+// writes at a statement start: code reaching the label would run the middle
+// of the planted CALL. NOPs keep it past them. A label at the start itself
+// stays there: code reaching it runs the statement.
+void cg_pad_label()
+{
+    int n = cg_statement_bytes();
+    for (int i = n; i > 0 && i < 5; i++)
+        x86_emit_byte(0x90);
+}
+
 // Unit end: a label referenced and never placed would leave a jump through
 // an unpatched field; the whole table is then cleared for the next unit.
 void cg_labels_reset()

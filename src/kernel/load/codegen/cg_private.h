@@ -112,4 +112,6 @@ void     cg_label_ref(uint32_t label, int kind, uint8_t *field);
 int      cg_label_defined(uint32_t label);
 void     cg_label_reset(uint32_t label);
 void     cg_pad_statement();
+int      cg_statement_bytes();
+void     cg_pad_label();
 void     cg_labels_free_all();

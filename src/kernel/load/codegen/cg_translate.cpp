@@ -49,10 +49,18 @@ struct cg_temp {
     int32_t  slot;          // EBP displacement of the 8-byte spill slot, 0 before the first spill
 };
 
+// A register that holds no temporary may hold the value of a memory word
+// or byte that code loaded into it: later reads of that location in the
+// same straight-line stretch take the register instead of memory. Only
+// locations whose address code cannot change in the stretch are kept:
+// based on EBP, ESI, EDI or absolute.
 struct cg_regent {
     int32_t temp;           // temporary held, -1 for none
     int32_t stamp;          // instruction counter at the last use
     uint8_t locked;         // in use by the current instruction
+    uint8_t cached;         // bytes of the location cached (1 zero-extended, 4), 0 for none
+    int8_t  cache_base;     // its base register, R_NONE for an absolute address
+    int32_t cache_disp;
 };
 
 static struct {
@@ -80,6 +88,9 @@ static struct {
     uint32_t            switch_jumps_left;
 
     int                 last_line, last_file, have_last_line;
+    // A break poll ran since the last label: every path to the cursor
+    // passed it, so a backward branch here needs no poll of its own.
+    int                 polled;
 
     // Execution counters of the unit: the item each one counts for (its
     // place in the order LINE came in) and the address words of its two
@@ -164,6 +175,73 @@ static void cg_temp_slot_free(int32_t slot)
 static void cg_reg_forget(int r)
 {
     cg.regs[r].temp = -1;
+    cg.regs[r].cached = 0;
+}
+
+// ---- cached memory operands
+
+static int cacheable(const cg_opnd &m)
+{
+    return m.type == OD_MEM && (m.base == R_EBP || m.base == R_ESI || m.base == R_EDI || m.base == R_NONE);
+}
+
+// Code from here on may see memory other than the registers say (a label,
+// a call, a store, a poll or stop that may run the kernel's commands): no
+// register caches a location any longer.
+static void cg_cache_drop_all()
+{
+    for (int r = 0; r < 4; r++)
+        cg.regs[r].cached = 0;
+}
+
+// A store of `bytes` at [EBP+disp] into a spill slot: the registers that
+// cache any of those bytes forget them.
+static void cg_cache_drop_frame(int32_t disp, int bytes)
+{
+    for (int r = 0; r < 4; r++) {
+        cg_regent &e = cg.regs[r];
+        if (e.cached && e.cache_base == R_EBP &&
+            (int64_t)e.cache_disp < (int64_t)disp + bytes && (int64_t)disp < (int64_t)e.cache_disp + e.cached)
+            e.cached = 0;
+    }
+}
+
+static void cg_cache_set(int r, const cg_opnd &m, int bytes)
+{
+    if (!cacheable(m) || cg.regs[r].temp >= 0)
+        return;
+    for (int i = 0; i < 4; i++)
+        if (i != r && cg.regs[i].cached == bytes && cg.regs[i].cache_base == m.base &&
+            cg.regs[i].cache_disp == m.disp)
+            cg.regs[i].cached = 0;
+    cg.regs[r].cached = (uint8_t)bytes;
+    cg.regs[r].cache_base = (int8_t)m.base;
+    cg.regs[r].cache_disp = m.disp;
+}
+
+static void lock(int r);
+
+// The register that caches the location, locked for this instruction, or -1.
+static int cg_cache_find(const cg_opnd &m, int bytes)
+{
+    if (!cacheable(m))
+        return -1;
+    for (int r = 0; r < 4; r++) {
+        const cg_regent &e = cg.regs[r];
+        if (e.cached == bytes && e.temp < 0 && e.cache_base == m.base && e.cache_disp == m.disp) {
+            lock(r);
+            cg.regs[r].stamp = (int32_t)cg.insn_counter;
+            return r;
+        }
+    }
+    return -1;
+}
+
+// A 4-byte memory descriptor read from its caching register when one has it.
+static cg_opnd cached_word(const cg_opnd &m)
+{
+    int r = cg_cache_find(m, 4);
+    return r >= 0 ? od_reg(r) : m;
 }
 
 static void temp_drop_regs(cg_temp *t)
@@ -180,6 +258,7 @@ static void cg_temp_spill(cg_temp *t)
         return;
     if (!t->slot)
         t->slot = cg_temp_slot_alloc();
+    cg_cache_drop_frame(t->slot, t->wide ? 8 : 4);
     x86_emit_rm_reg(X_MOV, od_mem(R_EBP, t->slot), t->lo);
     if (t->wide && t->hi >= 0)
         x86_emit_rm_reg(X_MOV, od_mem(R_EBP, t->slot + 4), t->hi);
@@ -200,6 +279,22 @@ static void cg_temps_spill_all()
             cg_temp_spill(&cg.temps[cg.regs[r].temp]);
 }
 
+static int last_use_of(const icode_record &op, int32_t temp)
+{
+    return op.kind == OPK_TEMP && (op.base & TEMP_LAST_USE) && (int32_t)op.value == temp;
+}
+
+// Before a forward branch: the temporaries that live on reach the target
+// in their slots; one whose last use is the branch itself is dead there.
+static void cg_temps_spill_live(const icode_record &a, const icode_record &b)
+{
+    for (int r = 0; r < 4; r++) {
+        int32_t t = cg.regs[r].temp;
+        if (t >= 0 && !last_use_of(a, t) && !last_use_of(b, t))
+            cg_temp_spill(&cg.temps[t]);
+    }
+}
+
 // Spills what the registers hold and forgets it: code after this point
 // finds every temporary in its slot.
 static void cg_regs_flush()
@@ -217,6 +312,7 @@ static void cg_regs_reset()
     for (int r = 0; r < 4; r++) {
         cg.regs[r].temp = -1;
         cg.regs[r].locked = 0;
+        cg.regs[r].cached = 0;
     }
 }
 
@@ -253,20 +349,30 @@ static void cg_reg_take(int r)
 {
     if (cg.regs[r].temp >= 0)
         cg_temp_evict(cg.regs[r].temp);
+    cg.regs[r].cached = 0;
     cg.regs[r].stamp = (int32_t)cg.insn_counter;
     lock(r);
 }
 
-// A register for this instruction: a free one, else the one whose
-// temporary was used longest ago is spilled.
+// A register for this instruction: a free one that caches nothing, else
+// the free one whose cached location was used longest ago, else the one
+// whose temporary was used longest ago is spilled.
 static int cg_reg_alloc()
 {
+    int best = -1;
     for (int r = 0; r < 4; r++)
         if (cg.regs[r].temp < 0 && !cg.regs[r].locked) {
-            cg_reg_take(r);
-            return r;
+            if (!cg.regs[r].cached) {
+                cg_reg_take(r);
+                return r;
+            }
+            if (best < 0 || cg.regs[r].stamp < cg.regs[best].stamp)
+                best = r;
         }
-    int best = -1;
+    if (best >= 0) {
+        cg_reg_take(best);
+        return best;
+    }
     for (int r = 0; r < 4; r++)
         if (!cg.regs[r].locked && (best < 0 || cg.regs[r].stamp < cg.regs[best].stamp))
             best = r;
@@ -325,8 +431,11 @@ static void cg_temp_result(const icode_record &op, int lo, int hi)
     t->wide = hi >= 0;
     t->slot_valid = 0;
     cg.regs[lo].temp = (int32_t)op.value;
-    if (hi >= 0)
+    cg.regs[lo].cached = 0;
+    if (hi >= 0) {
         cg.regs[hi].temp = (int32_t)op.value;
+        cg.regs[hi].cached = 0;
+    }
 }
 
 // ---------------------------------------------------------------- operands
@@ -389,6 +498,19 @@ static int32_t uplevel_disp(const icode_record &op)
 
 static tvrTime64T time_literal(const icode_record &op);
 
+// A byte operand zero-extended in a register: the one that caches it, else
+// a fresh one, which caches it from then on.
+static cg_opnd byte_value(const cg_opnd &m)
+{
+    int r = cg_cache_find(m, 1);
+    if (r >= 0)
+        return od_reg(r);
+    r = cg_reg_alloc();
+    x86_emit_reg_rm(X_MOVZXB, r, m);
+    cg_cache_set(r, m, 1);
+    return od_reg(r);
+}
+
 // The value of a source operand as the second operand of a two-operand
 // form: a register, an immediate, a memory location or a label address.
 // lo gets the low (or only) word, hi the high word of 64-bit operands.
@@ -401,16 +523,15 @@ static void cg_operand_load(const icode_record &op, cg_opnd *lo, cg_opnd *hi)
     case OPK_NONE:
         break;
     case OPK_MEM1:
-        r = cg_reg_alloc();
-        x86_emit_reg_rm(X_MOVZXB, r, memory_location(op, 1));
-        l = od_reg(r);
+        l = byte_value(memory_location(op, 1));
         break;
     case OPK_MEM4:
-        l = memory_location(op, 4);
+        l = cached_word(memory_location(op, 4));
         break;
     case OPK_MEM8:
         l = memory_location(op, 8);
-        h = od_offset(l, 4);
+        h = cached_word(od_offset(l, 4));
+        l = cached_word(l);
         break;
     case OPK_ADDRESS:
         switch (op.base) {
@@ -453,8 +574,10 @@ static void cg_operand_load(const icode_record &op, cg_opnd *lo, cg_opnd *hi)
         } else {
             if (!t->slot)
                 t->slot = cg_temp_slot_alloc();
-            l = od_mem(R_EBP, t->slot);
+            l = cached_word(od_mem(R_EBP, t->slot));
             h = od_mem(R_EBP, t->slot + 4);
+            if (t->wide || op_wide(op))
+                h = cached_word(h);
         }
         if (!t->wide && !op_wide(op))
             h = od_imm(0);
@@ -463,19 +586,15 @@ static void cg_operand_load(const icode_record &op, cg_opnd *lo, cg_opnd *hi)
     case OPK_BUILTIN:
         l = od_imm((int32_t)(uintptr_t)builtin_address(op));
         break;
-    case OPK_BUILTIN_DATA1: {
-        void *a = builtin_address(op);
-        r = cg_reg_alloc();
-        x86_emit_reg_rm(X_MOVZXB, r, od_mem(R_NONE, (int32_t)(uintptr_t)a));
-        l = od_reg(r);
+    case OPK_BUILTIN_DATA1:
+        l = byte_value(od_mem(R_NONE, (int32_t)(uintptr_t)builtin_address(op)));
         break;
-    }
     case OPK_BUILTIN_DATA4:
     case OPK_BUILTIN_DATA8: {
         int32_t a = (int32_t)(uintptr_t)builtin_address(op);
-        l = od_mem(R_NONE, a);
+        l = cached_word(od_mem(R_NONE, a));
         if (op.kind == OPK_BUILTIN_DATA8)
-            h = od_mem(R_NONE, a + 4);
+            h = cached_word(od_mem(R_NONE, (int32_t)((uint32_t)a + 4)));
         break;
     }
     case OPK_REGION_ADDR: case OPK_SUBPROG_ADDR:
@@ -523,6 +642,8 @@ static cg_opnd in_reg(const cg_opnd &d)
         return d;
     int r = cg_reg_alloc();
     cg_load_to_reg(r, d);
+    if (d.type == OD_MEM)
+        cg_cache_set(r, d, 4);
     return od_reg(r);
 }
 
@@ -534,6 +655,17 @@ static void cg_operand_value(const icode_record &op, int wide, int *lo, int *hi)
     else {
         *lo = cg_reg_alloc();
         *hi = -1;
+        if (op.kind == OPK_MEM1 || op.kind == OPK_BUILTIN_DATA1) {
+            // A byte no register caches goes straight into the result.
+            cg_opnd m = op.kind == OPK_MEM1 ? memory_location(op, 1)
+                                            : od_mem(R_NONE, (int32_t)(uintptr_t)builtin_address(op));
+            int c = cg_cache_find(m, 1);
+            if (c >= 0)
+                cg_load_to_reg(*lo, od_reg(c));
+            else
+                x86_emit_reg_rm(X_MOVZXB, *lo, m);
+            return;
+        }
     }
     cg_opnd l, h;
     cg_operand_load(op, &l, &h);
@@ -569,6 +701,8 @@ static cg_opnd cg_operand_address(const icode_record &op, uint32_t bytes)
     }
 }
 
+// A store may change any cached location (an address in a register may
+// point anywhere): the caches go.
 static void store_word(const cg_opnd &dst, const cg_opnd &v, int bytes)
 {
     if (v.type == OD_IMM || v.type == OD_LABEL) {
@@ -576,10 +710,11 @@ static void store_word(const cg_opnd &dst, const cg_opnd &v, int bytes)
             x86_emit_imm_op(X_MOVB, dst, v.imm, 0);
         else
             x86_emit_rm_imm(X_MOV, dst, v);
-        return;
+    } else {
+        cg_opnd r = in_reg(v);
+        x86_emit_rm_reg(bytes == 1 ? X_MOVB : X_MOV, dst, r.reg);
     }
-    cg_opnd r = in_reg(v);
-    x86_emit_rm_reg(bytes == 1 ? X_MOVB : X_MOV, dst, r.reg);
+    cg_cache_drop_all();
 }
 
 // Stores a value at a location: 1, 4 or 8 bytes.
@@ -612,6 +747,7 @@ static void set_result(const icode_record &dest, int lo, int hi)
     x86_emit_rm_reg(X_MOV, dst, lo);
     if (hi >= 0)
         x86_emit_rm_reg(X_MOV, od_offset(dst, 4), hi);
+    cg_cache_drop_all();
 }
 
 // ---------------------------------------------------------------- time literals
@@ -701,6 +837,8 @@ static int cg_args_push_all()
 static void call_poll()
 {
     cg_regs_flush();
+    cg_cache_drop_all();
+    cg.polled = 1;
     cg_opnd count = od_mem(R_NONE, (int32_t)(uintptr_t)&break_poll_count);
     x86_emit_imm_op(X_ADD, count, 1, 0);
     x86_emit_imm_op(X_CMP, count, 502, 0);
@@ -709,6 +847,16 @@ static void call_poll()
     x86_emit_byte(0);
     x86_call_abs(reinterpret_cast<void *>(&break_poll_service));
     *skip = (uint8_t)(cg_emit.cursor - skip - 1);
+}
+
+// The poll of a backward branch: a loop that reaches the branch passes the
+// poll of its own straight-line stretch (one that ran since the last
+// label) once per iteration, so that poll serves it; otherwise the branch
+// polls.
+static void poll_backward()
+{
+    if (!cg.polled)
+        call_poll();
 }
 
 // ---------------------------------------------------------------- routines
@@ -956,10 +1104,35 @@ static int relation_of(int opcode)
 
 // ---------------------------------------------------------------- instructions
 
+// The register of a 32-bit temporary whose last use this is, taken over
+// for the instruction's result (the temporary is released), when no other
+// operand of the instruction reads the temporary; else -1.
+static int take_last_use_reg(const icode_record &op, const icode_record &other)
+{
+    if (!is_temp(op) || !(op.base & TEMP_LAST_USE) || op_wide(op) ||
+        (is_temp(other) && other.value == op.value) || op.value >= cg.temp_capacity)
+        return -1;
+    cg_temp *t = &cg.temps[op.value];
+    if (t->lo < 0 || t->wide || cg.regs[t->lo].locked)
+        return -1;
+    int r = t->lo;
+    cg_temp_release(op.value);
+    cg.regs[r].stamp = (int32_t)cg.insn_counter;
+    lock(r);
+    return r;
+}
+
 static void binop(int form_lo, int form_hi, const icode_record &o0, const icode_record &o1, const icode_record &o2)
 {
     int wide = op_wide(o0) || op_wide(o1) || op_wide(o2);
-    int lo, hi;
+    int lo, hi = -1;
+    if (!wide && (lo = take_last_use_reg(o1, o2)) >= 0) {
+        cg_opnd b;
+        cg_operand_load(o2, &b, nullptr);
+        x86_emit_reg_rm(form_lo, lo, b);
+        set_result(o0, lo, -1);
+        return;
+    }
     cg_operand_value(o1, wide, &lo, &hi);
     cg_opnd bl, bh;
     cg_operand_load(o2, &bl, &bh);
@@ -969,32 +1142,64 @@ static void binop(int form_lo, int form_hi, const icode_record &o0, const icode_
     set_result(o0, lo, hi);
 }
 
-static void translate_load(int bytes, const icode_record &o0, const icode_record *offset, const icode_record &base)
+// A free register that caches nothing, taken without spilling, or -1.
+static int cg_reg_spare()
 {
-    int r = cg_reg_alloc();
+    for (int r = 0; r < 4; r++)
+        if (cg.regs[r].temp < 0 && !cg.regs[r].locked && !cg.regs[r].cached) {
+            cg_reg_take(r);
+            return r;
+        }
+    return -1;
+}
+
+// The address of a load as a memory operand: a base that is (or is cached
+// in) a register, or an absolute address, takes an immediate offset in the
+// operand itself; a base word from memory is brought into a spare register
+// that caches it; anything else is added up in the result register.
+static cg_opnd load_address(int r, const icode_record *offset, const icode_record &base)
+{
     cg_opnd a;
     cg_operand_load(base, &a, nullptr);
-    cg_load_to_reg(r, a);
-    if (offset) {
-        cg_opnd d;
+    cg_opnd d = od_imm(0);
+    if (offset)
         cg_operand_load(*offset, &d, nullptr);
-        if (!(d.type == OD_IMM && d.imm == 0))
-            x86_emit_reg_rm(X_ADD, r, d);
+    if (d.type == OD_IMM) {
+        if (a.type == OD_REG)
+            return od_mem(a.reg, d.imm);
+        if (a.type == OD_IMM)
+            return od_mem(R_NONE, (int32_t)((uint32_t)a.imm + (uint32_t)d.imm));
+        if (a.type == OD_MEM && cacheable(a)) {
+            int b = cg_reg_spare();
+            if (b >= 0) {
+                cg_load_to_reg(b, a);
+                cg_cache_set(b, a, 4);
+                return od_mem(b, d.imm);
+            }
+        }
     }
-    cg_opnd m = od_mem(r, 0);
-    switch (bytes) {
-    case 1: x86_emit_reg_rm(X_MOVZXB, r, m); set_result(o0, r, -1); break;
-    case 2: x86_emit_reg_rm(X_MOVSXW, r, m); set_result(o0, r, -1); break;
-    case 4: x86_emit_reg_rm(X_MOV, r, m); set_result(o0, r, -1); break;
-    default: {
+    cg_load_to_reg(r, a);
+    if (!(d.type == OD_IMM && d.imm == 0))
+        x86_emit_reg_rm(X_ADD, r, d);
+    return od_mem(r, 0);
+}
+
+static void translate_load(int bytes, const icode_record &o0, const icode_record *offset, const icode_record &base)
+{
+    if (bytes == 8) {
+        // The high word first: the address may be in the low register.
         int lo, hi;
         cg_reg_alloc_pair(&lo, &hi);
+        cg_opnd m = load_address(lo, offset, base);
+        x86_emit_reg_rm(X_MOV, hi, od_offset(m, 4));
         x86_emit_reg_rm(X_MOV, lo, m);
-        x86_emit_reg_rm(X_MOV, hi, od_mem(r, 4));
-        cg_reg_forget(r);
         set_result(o0, lo, hi);
+        return;
     }
-    }
+    int r = cg_reg_alloc();
+    cg_opnd m = load_address(r, offset, base);
+    x86_emit_reg_rm(bytes == 1 ? X_MOVZXB : bytes == 2 ? X_MOVSXW : X_MOV, r, m);
+    set_result(o0, r, -1);
 }
 
 static void call_routine(const void *routine, const char *name)
@@ -1036,6 +1241,7 @@ static void translate_call(int opcode, const icode_record &o0, const icode_recor
 {
     int pushed = cg_args_push_all();
     cg_regs_flush();
+    cg_cache_drop_all();     // the routine may change any memory
     int vhdl = opcode == ICODE_VHDL_CALL || opcode == ICODE_VHDL_CALL_PROC;
     if (!vhdl) {
         void *target = o0.kind == OPK_BUILTIN ? builtin_address(o0) : nullptr;
@@ -1290,6 +1496,29 @@ static void translate_switch(const icode_record &o0, const icode_record &o1)
     cg.switch_jumps_left = cases;
 }
 
+// The instructions whose code neither calls nor changes memory other than
+// through the stores that forget the caches themselves, nor is a place
+// where control comes in: the caches live on past them.
+static int keeps_cached_memory(int opcode)
+{
+    switch (opcode) {
+    case ICODE_ASSIGN4:
+    case ICODE_LOADINDX_1: case ICODE_LOADINDX_2: case ICODE_LOADINDX_4: case ICODE_LOADINDX_8:
+    case ICODE_LOADVAL1: case ICODE_LOADVAL4: case ICODE_LOADVAL8:
+    case ICODE_BNEQ: case ICODE_BEQ: case ICODE_BLT: case ICODE_BGT: case ICODE_BLEQ: case ICODE_BGEQ:
+    case ICODE_ADD: case ICODE_SUB: case ICODE_AND: case ICODE_OR: case ICODE_XOR:
+    case ICODE_NEG: case ICODE_ABS: case ICODE_NOT:
+    case ICODE_NEQ: case ICODE_EQ: case ICODE_LT: case ICODE_GT: case ICODE_LEQ: case ICODE_GEQ:
+    case ICODE_STORE1: case ICODE_STORE4: case ICODE_STORE8: case ICODE_RETURN_VALUE:
+    case ICODE_ADJUST_PTR: case ICODE_LOWORD: case ICODE_HIWORD:
+    case ICODE_INT_SHIFT_LEFT: case ICODE_INT_SHIFT_RIGHT: case ICODE_DIV_POWER_2:
+    case ICODE_MAKE_DOUBLE: case ICODE_TRINARY:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 static void release_last_uses(const icode_record *ops[4])
 {
     for (int i = 0; i < 4; i++)
@@ -1328,6 +1557,9 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
     case ICODE_LABEL:
         if (!(o0.base & 0x100))
             cg_regs_flush();
+        cg_cache_drop_all();
+        cg.polled = 0;
+        cg_pad_label();
         cg_label_here(o0.value);
         return;
     case ICODE_LOADINDX_1: translate_load(1, o0, &o2, o1); break;
@@ -1342,9 +1574,11 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
             cg_bad_file("branch target of kind %d", o2.kind);
             return;
         }
-        if (cg_label_defined(o2.value))
-            call_poll();
-        cg_temps_spill_all();
+        if (cg_label_defined(o2.value)) {
+            poll_backward();
+            cg_temps_spill_all();
+        } else
+            cg_temps_spill_live(o0, o1);
         emit_branch(relation_of(opcode), o0, o1, o2.value, 1);
         break;
     case ICODE_JUMP:
@@ -1359,7 +1593,7 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
         }
         cg_temps_spill_all();
         if (cg_label_defined(o0.value))
-            call_poll();
+            poll_backward();
         x86_jmp_label(o0.value, 1);
         break;
     case ICODE_ADD: binop(X_ADD, X_ADC, o0, o1, o2); break;
@@ -1496,6 +1730,9 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
         break;
     }
     case ICODE_LINE:
+        // A breakpoint or a step may stop here and the stop's commands
+        // change memory.
+        cg_cache_drop_all();
         translate_line(o0, o1);
         return;
     case ICODE_ADJUST_PTR: case ICODE_LOWORD: {
@@ -1567,11 +1804,93 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
         cg_fatal("NOCODE!!!");
         return;
     }
+    if (!keeps_cached_memory(opcode))
+        cg_cache_drop_all();
     cg_regs_unlock();
     release_last_uses(last_use);
 }
 
 // ---------------------------------------------------------------- units
+
+// A load whose value only a forward branch right after it compares with an
+// immediate: the compare reads memory itself (CMP BYTE or DWORD PTR), and
+// the temporary never takes a register. A byte is compared as a byte only
+// for equality with a byte value, where its zero extension makes no
+// difference.
+static int load_branch_fusable(int load, const icode_record l[4], int branch, const icode_record b[4])
+{
+    int bytes = load == ICODE_LOADVAL1 || load == ICODE_LOADINDX_1 ? 1
+              : load == ICODE_LOADVAL4 || load == ICODE_LOADINDX_4 ? 4 : 0;
+    if (!bytes || branch < ICODE_BNEQ || branch > ICODE_BGEQ)
+        return 0;
+    if (!is_temp(l[0]) || op_wide(l[0]) || !is_temp(b[0]) || b[0].value != l[0].value ||
+        !(b[0].base & TEMP_LAST_USE) || op_wide(b[0]) || b[1].kind != OPK_IMM32 ||
+        b[2].kind != OPK_LABEL_ADDR || cg_label_defined(b[2].value))
+        return 0;
+    if (bytes == 1 && ((branch != ICODE_BNEQ && branch != ICODE_BEQ) || b[1].value > 255))
+        return 0;
+    return bytes;
+}
+
+static void translate_load_branch(int load, const icode_record l[4], int branch, const icode_record b[4], int bytes)
+{
+    int indexed = load == ICODE_LOADINDX_1 || load == ICODE_LOADINDX_4;
+    if (!cg_temp_find(l[0].value))
+        return;
+    int r = cg_reg_alloc();
+    cg_opnd m = load_address(r, indexed ? &l[2] : nullptr, l[1]);
+    cg_temps_spill_live(b[0], b[1]);
+    if (bytes == 1) {
+        x86_emit_byte(0x80);                                    // CMP BYTE PTR m,imm8
+        x86_emit_modrm_disp(7, m.base, m.disp);
+        x86_emit_imm8((int)b[1].value);
+    } else
+        x86_emit_imm_op(X_CMP, m, (int32_t)b[1].value, 0);
+    x86_jcc_label(conds[relation_of(branch)].sig, b[2].value, 1);
+    cg_regs_unlock();
+    const icode_record *last_use[4] = {&l[0], &l[1], &l[2], &l[3]};
+    if (is_temp(l[0]))
+        cg_temp_release(l[0].value);
+    release_last_uses(last_use);
+}
+
+// The instruction that starts at record i: its records and the index past it.
+static uint32_t collect_insn(const code_file *cf, uint32_t i, icode_record rec[4])
+{
+    const icode_record none = {0, 0, 0, 0};
+    rec[0] = cf->records[i];
+    rec[1] = rec[2] = rec[3] = none;
+    uint32_t j = i + 1;
+    int k = 1;
+    while (j < cf->record_count && cf->records[j].opcode == ICODE_CONTINUED) {
+        if (k < 4)
+            rec[k++] = cf->records[j];
+        j++;
+    }
+    return j;
+}
+
+// A JUMP forward to a label among the labels that follow it at once: the
+// code there is the code that comes next, so the jump needs no code of its
+// own beyond the stores of its temporaries.
+static int jump_lands_next(const code_file *cf, const icode_record &target, uint32_t j)
+{
+    if (target.kind != OPK_LABEL_ADDR || cg.switch_jumps_left || cg_label_defined(target.value))
+        return 0;
+    // A statement of the jump alone keeps it: its start, where a breakpoint
+    // stops, stays apart from the code the label leads to.
+    int n = cg_statement_bytes();
+    if (n >= 0 && n < 5)
+        return 0;
+    while (j < cf->record_count && cf->records[j].opcode == ICODE_LABEL) {
+        icode_record label[4];
+        uint32_t next = collect_insn(cf, j, label);
+        if (label[0].kind == OPK_LABEL_ADDR && label[0].value == target.value)
+            return 1;
+        j = next;
+    }
+    return 0;
+}
 
 static int translating_failed() { return cg_emit.failed; }
 
@@ -1639,23 +1958,32 @@ int cg_load_unit(const code_file *cf, du_rec *unit)
     cg.range->start = cg_emit.cursor;
     unit->code_ranges = cg.range;
 
-    const icode_record none = {0, 0, 0, 0};
     uint32_t i = 0;
     while (i < cf->record_count && !translating_failed()) {
-        const icode_record &head = cf->records[i];
-        icode_record rec[4] = {head, none, none, none};
-        uint32_t j = i + 1;
-        int k = 1;
-        while (j < cf->record_count && cf->records[j].opcode == ICODE_CONTINUED) {
-            if (k < 4)
-                rec[k++] = cf->records[j];
-            j++;
-        }
+        icode_record rec[4];
+        uint32_t j = collect_insn(cf, i, rec);
         cg.insn_counter = j;
-        int opcode = head.opcode;
+        int opcode = rec[0].opcode;
         if (!icode_opcode_translatable(opcode)) {
             cg_fatal("NOCODE!!!");
             break;
+        }
+        if (j < cf->record_count && opcode >= ICODE_LOADINDX_1 && opcode <= ICODE_LOADVAL8) {
+            icode_record next[4];
+            uint32_t after = collect_insn(cf, j, next);
+            if (int bytes = load_branch_fusable(opcode, rec, next[0].opcode, next)) {
+                cg.insn_counter = after;
+                translate_load_branch(opcode, rec, next[0].opcode, next, bytes);
+                cg_ensure_space(next[0].opcode, 0);
+                i = after;
+                continue;
+            }
+        }
+        if (opcode == ICODE_JUMP && jump_lands_next(cf, rec[0], j)) {
+            cg_temps_spill_all();
+            cg_ensure_space(opcode, 0);
+            i = j;
+            continue;
         }
         cg_translate_insn(opcode, rec);
         cg_ensure_space(opcode, 0);

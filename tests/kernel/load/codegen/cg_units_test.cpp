@@ -61,6 +61,29 @@ TEST_F(CgUnitTest, StatementsWithoutCodeBetweenThemStillLeaveFiveBytes)
     EXPECT_EQ(at(3) - at(2), 6);    // MOV DWORD PTR [EDI],1 takes 6 bytes: no padding
 }
 
+// A label never lies inside the 5 bytes a stop patch writes at a statement
+// start (code reaching it would run the middle of the CALL), unless it is
+// the start itself.
+TEST_F(CgUnitTest, LabelsStayOutOfTheStatementStartsPatchBytes)
+{
+    struct Row { const char *first; int32_t label_at; } rows[] = {
+        {"  STORE1 m1[edi+0], #1\n", 5},     // 3 bytes of code, then the label
+        {"", 0},                              // the label at the start
+        {"  STORE4 m4[edi+0], #1\n", 6},     // 6 bytes: nothing to move
+    };
+    for (const Row &r : rows) {
+        Translated t = translate(std::string(".kind A\nSTATIC_DATA L10\nL3:\n  SIM_ENTRY\n  LINE #1\n") + r.first +
+                                 "L10:\n  STORE4 m4[edi+4], #2\n  LINE #2\n  RETURN\n");
+        ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+        uint32_t l10;
+        memcpy(&l10, t.unit->const_area, 4);
+        EXPECT_EQ((int32_t)(l10 - (uint32_t)(uintptr_t)t.unit->lines[0].address), r.label_at) << r.first;
+        int32_t f[2] = {};
+        run(t, f);
+        EXPECT_EQ(f[1], 2) << r.first;
+    }
+}
+
 TEST_F(CgUnitTest, CoverageCountsEachStatementExecution)
 {
     cg_config.coverage = 1;

@@ -7,6 +7,7 @@
 #include "kernel/load/codefile/builtin_table.h"
 #include "support/report_hook.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <set>
@@ -83,10 +84,10 @@ TEST_F(CodegenTest, EncodingsPerFamilyMatchObjdump)
          "SUB t1/w, m8[edi+0], m8[edi+8]\nSTORE8 m8[edi+16], t1/lw",
          {"mov eax,DWORD PTR [edi]", "mov ecx,DWORD PTR [edi+0x4]", "sub eax,DWORD PTR [edi+0x8]",
           "sbb ecx,DWORD PTR [edi+0xc]", "mov DWORD PTR [edi+0x10],eax", "mov DWORD PTR [edi+0x14],ecx"}},
-        {"AND, OR, XOR of two temporaries",
+        {"AND, OR, XOR of two temporaries: the result takes the register of a last use",
          "LOADVAL4 t1, m4[edi+0]\nLOADVAL4 t2, m4[edi+4]\nAND t3, t1/l, t2/l\nSTORE4 m4[edi+8], t3/l",
-         {"mov eax,DWORD PTR [edi]", "mov eax,DWORD PTR [eax]", "mov ecx,DWORD PTR [edi+0x4]",
-          "mov ecx,DWORD PTR [ecx]", "mov edx,eax", "and edx,ecx", "mov DWORD PTR [edi+0x8],edx"}},
+         {"mov ecx,DWORD PTR [edi]", "mov eax,DWORD PTR [ecx]", "mov ebx,DWORD PTR [edi+0x4]",
+          "mov edx,DWORD PTR [ebx]", "and eax,edx", "mov DWORD PTR [edi+0x8],eax"}},
         {"frame slots: negative offsets below the reserved 20 bytes, arguments above",
          "STORE4 m4[fp-8], #1000\nSTORE4 m4[fp+4], #-1",
          {"mov DWORD PTR [ebp-0x1c],0x3e8", "mov DWORD PTR [ebp+0xc],0xffffffff"}},
@@ -95,13 +96,18 @@ TEST_F(CodegenTest, EncodingsPerFamilyMatchObjdump)
          {"mov DWORD PTR [ebp+0x7fffffec],0x1", "mov DWORD PTR [ebp-0x7ffffff9],0x2"}},
         {"byte store of an immediate and of a register",
          "STORE1 m1[edi+3], #7\nLOADVAL1 t1, m4[esi+4]\nSTORE1 m1[edi+2], t1/l",
-         {"mov BYTE PTR [edi+0x3],0x7", "mov eax,DWORD PTR [esi+0x4]", "movzx eax,BYTE PTR [eax]",
+         {"mov BYTE PTR [edi+0x3],0x7", "mov ecx,DWORD PTR [esi+0x4]", "movzx eax,BYTE PTR [ecx]",
           "mov BYTE PTR [edi+0x2],al"}},
-        {"indexed loads: base plus byte offset, 2 bytes sign-extended, 8 bytes in a pair",
+        {"indexed loads: an immediate byte offset in the operand, a computed one added, 2 bytes "
+         "sign-extended, 8 bytes in a pair (high word first, the address being in the low register)",
          "LOADINDX_2 t1, m4[edi+0], #6\nSTORE4 m4[edi+4], t1/l\nLOADINDX_8 t2/w, m4[edi+0], m4[edi+8]\nSTORE8 m8[edi+16], t2/lw",
-         {"mov eax,DWORD PTR [edi]", "add eax,0x6", "movsx eax,WORD PTR [eax]", "mov DWORD PTR [edi+0x4],eax",
-          "mov eax,DWORD PTR [edi]", "add eax,DWORD PTR [edi+0x8]", "mov edx,DWORD PTR [eax]",
-          "mov ebx,DWORD PTR [eax+0x4]", "mov DWORD PTR [edi+0x10],edx", "mov DWORD PTR [edi+0x14],ebx"}},
+         {"mov ecx,DWORD PTR [edi]", "movsx eax,WORD PTR [ecx+0x6]", "mov DWORD PTR [edi+0x4],eax",
+          "mov eax,DWORD PTR [edi]", "add eax,DWORD PTR [edi+0x8]", "mov ecx,DWORD PTR [eax+0x4]",
+          "mov eax,DWORD PTR [eax]", "mov DWORD PTR [edi+0x10],eax", "mov DWORD PTR [edi+0x14],ecx"}},
+        {"an indexed load from a temporary's register and an immediate offset",
+         "LOADVAL4 t1, m4[edi+0]\nLOADINDX_4 t2, t1/l, #28\nSTORE4 m4[edi+4], t2/l",
+         {"mov ecx,DWORD PTR [edi]", "mov eax,DWORD PTR [ecx]", "mov edx,DWORD PTR [eax+0x1c]",
+          "mov DWORD PTR [edi+0x4],edx"}},
         {"shift by an immediate and by CL",
          "INT_SHIFT_LEFT t1, m4[edi+0], #3\nSTORE4 m4[edi+4], t1/l\nINT_SHIFT_RIGHT t2, m4[edi+0], m4[edi+8]\nSTORE4 m4[edi+12], t2/l",
          {"mov eax,DWORD PTR [edi]", "shl eax,0x3", "mov DWORD PTR [edi+0x4],eax", "mov ecx,DWORD PTR [edi+0x8]",
@@ -555,6 +561,202 @@ TEST_F(CodegenTest, SwitchTablesDispatchWithoutPolling)
         run(t, f);
         EXPECT_EQ(f[1], 100 + i);
         EXPECT_EQ(break_poll_count, 2u);   // the entry and the switch
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Lines of the code that contain text.
+int count_containing(const std::vector<std::string> &code, const std::string &text)
+{
+    int n = 0;
+    for (const std::string &c : code)
+        n += c.find(text) != std::string::npos;
+    return n;
+}
+
+// The whole code of a unit's first range, disassembled.
+std::vector<std::string> unit_code(const Translated &t)
+{
+    if (t.status != 0)
+        return {};
+    return texts(disassemble(static_cast<uint8_t *>(t.unit->code_ranges->start), t.unit->code_ranges->length));
+}
+
+// A register keeps a word or byte read from memory for the later reads of
+// the same location, until something may change memory or enter the code:
+// a store, a label, a call, a statement start, a poll.
+TEST_F(CodegenTest, MemoryOperandsAreReadOncePerStraightLineStretch)
+{
+    builtin_bind(13, reinterpret_cast<void *>(&rec_range));
+    struct Row { const char *before, *between; int reads; } rows[] = {
+        {"", "", 1},
+        {"", "ADD t5, m4[edi+8], #1\nSTORE4 m4[fp-4], t5/l", 2},   // a store anywhere
+        {"", "STORE1 m1[edi+12], #1", 2},
+        {"", "L10:", 2},
+        {"", "C_PARAM #1\nC_CALL_PROC @#13", 2},
+        {"", "LINE #7", 2},
+        {"L9:\n", "BLT m4[edi+8], #3, L9", 2},        // a backward branch that polls
+        {"", "BLT m4[edi+8], #3, L3", 1},            // one the entry's poll serves
+        {"", "BLT m4[edi+8], #3, L20\nL20:", 2},
+    };
+    for (const Row &r : rows) {
+        std::string body = std::string(r.before) + "LOADVAL4 t1, m4[edi+0]\n" + r.between +
+                           "\nLOADVAL4 t2, m4[edi+0]\nADD t3, t1/l, t2/l\nSTORE4 m4[edi+4], t3/l";
+        Translated t = translate(wrap(body));
+        ASSERT_EQ(t.status, 0) << r.between << (reports.empty() ? "" : reports[0]);
+        std::vector<std::string> code = unit_code(t);
+        EXPECT_EQ(count_containing(code, ",DWORD PTR [edi]"), r.reads) << r.between;
+    }
+    // A byte compared twice and a word pushed after it was read.
+    std::vector<std::string> code = snippet_code(
+        "BEQ m1[esi+3], #0, L20\nBEQ m1[esi+3], #2, L20\nLOADVAL4 t1, m4[edi+0]\n"
+        "C_PARAM m4[edi+0]\nC_PARAM t1/l\nC_CALL_PROC @#13\nL20:");
+    EXPECT_EQ(count_containing(code, "BYTE PTR [esi+0x3]"), 1);
+    EXPECT_EQ(count_containing(code, "DWORD PTR [edi]"), 1);
+    builtin_bind(13, nullptr);
+}
+
+extern "C" void rec_store(int32_t *at, int32_t v) { *at = v; }
+
+// Whatever changes the cached word between two reads, the second read sees
+// the new word: f[0] points to f[2] and is made to point to f[3].
+TEST_F(CodegenTest, ReadsAfterAStoreOrCallSeeMemoryAsItIsThen)
+{
+    builtin_bind(13, reinterpret_cast<void *>(&rec_store));
+    struct Row { const char *family, *change; } rows[] = {
+        {"a store to the word", "STORE4 m4[edi+0], m4[edi+4]"},
+        {"a store through an address in a register", "ASSIGN4 t5, m4[edi+24]\nSTORE4 t5/l, m4[edi+4]"},
+        {"a byte store through an address", "ASSIGN4 t5, m4[edi+24]\nSTORE1 t5/l, m1[edi+4]"},
+        {"a routine", "C_PARAM &[edi+0]\nC_PARAM m4[edi+4]\nC_CALL_PROC @#13"},
+    };
+    for (const Row &r : rows) {
+        Translated t = translate(std::string(".kind A\nL3:\n  SIM_ENTRY\n  LOADVAL4 t1, m4[edi+0]\n") + r.change +
+                                 "\n  LOADVAL4 t2, m4[edi+0]\n  STORE4 m4[edi+16], t1/l\n  STORE4 m4[edi+20], t2/l\n"
+                                 "  RETURN\n");
+        ASSERT_EQ(t.status, 0) << r.family << (reports.empty() ? "" : reports[0]);
+        // Aligned, so that the two pointers differ in their low byte only.
+        alignas(16) int32_t f[8] = {};
+        f[0] = (int32_t)(uintptr_t)&f[2];
+        f[1] = (int32_t)(uintptr_t)&f[3];
+        f[2] = 22;
+        f[3] = 33;
+        f[6] = (int32_t)(uintptr_t)&f[0];
+        run(t, f);
+        EXPECT_EQ((uintptr_t)(uint32_t)f[0], (uintptr_t)&f[3]) << r.family;
+        EXPECT_EQ(f[4], 22) << r.family;
+        EXPECT_EQ(f[5], 33) << r.family;
+    }
+    builtin_bind(13, nullptr);
+}
+
+// One poll per pass through a loop: a backward branch that a poll of its
+// own straight-line stretch precedes polls no more.
+TEST_F(CodegenTest, ABackwardBranchAfterAPollOfItsStretchDoesNotPollAgain)
+{
+    Translated t = translate(
+        ".kind A\nL3:\n  SIM_ENTRY\n"
+        "  STORE4 m4[edi+0], #0\n"
+        "L10:\n"
+        "  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
+        "  BLT m4[edi+0], m4[edi+4], L10\n"
+        "  BLT m4[edi+0], m4[edi+8], L10\n"
+        "  RETURN\n");
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    struct Row { int32_t first, second; uint32_t polls; } rows[] = {{10, 1, 11}, {1, 10, 11}, {4, 4, 5}};
+    for (const Row &r : rows) {
+        int32_t f[4] = {0, r.first, r.second};
+        break_poll_count = 0;
+        run(t, f);
+        EXPECT_EQ(f[0], std::max(r.first, r.second));
+        EXPECT_EQ(break_poll_count, r.polls) << r.first << " " << r.second;   // the entry, then one per pass
+    }
+    // A process's re-entry polls, and its jump back to the top does not.
+    Translated p = translate(
+        ".kind A\nL3:\n  SIM_ENTRY\nL10:\n  LINE #1\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
+        "  WAIT L11\nL11:\n  SIM_REENTRY\n  JUMP L10\n  RETURN\n", "work.p(a)");
+    ASSERT_EQ(p.status, 0) << (reports.empty() ? "" : reports[0]);
+    std::vector<std::string> code = unit_code(p);
+    char poll[64];
+    snprintf(poll, sizeof poll, "add DWORD PTR ds:0x%x,0x1", (unsigned)(uintptr_t)&break_poll_count);
+    EXPECT_EQ(count_containing(code, poll), 2);   // the entry and the re-entry
+}
+
+// A forward branch stores the temporaries that live on for its target and
+// not the one whose last use it is.
+TEST_F(CodegenTest, AForwardBranchStoresOnlyTheTemporariesThatLiveOn)
+{
+    const char *body = "LOADVAL4 t1, m4[edi+0]\nADD t2, m4[edi+4], #5\nBEQ t1/l, #7, L20\n"
+                       "STORE4 m4[edi+8], #1\nL20:\nSTORE4 m4[edi+12], t2/l";
+    std::vector<std::string> code = snippet_code(body);
+    EXPECT_EQ(count_containing(code, "mov DWORD PTR [ebp-"), 1);   // t2 only
+    Translated t = translate(wrap(body));
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    for (int32_t v : {7, 8}) {
+        int32_t x = v;
+        int32_t f[4] = {(int32_t)(uintptr_t)&x, 30};
+        run(t, f);
+        EXPECT_EQ(f[2], v == 7 ? 0 : 1);
+        EXPECT_EQ(f[3], 35) << v;
+    }
+}
+
+// A load that only the forward branch after it compares with an immediate
+// is compared in memory; a byte only for equality with a byte value. Each
+// row's branch is taken as C says.
+TEST_F(CodegenTest, ALoadComparedByTheNextBranchIsComparedInMemory)
+{
+    struct Row { const char *load, *branch; int32_t imm, value; bool fused, taken; } rows[] = {
+        {"LOADVAL1 t1, m4[edi+0]", "BNEQ", 1, 1, true, false},
+        {"LOADVAL1 t1, m4[edi+0]", "BEQ", 200, 200, true, true},
+        {"LOADVAL1 t1, m4[edi+0]", "BEQ", 0, 0x100, true, true},         // the byte is 0
+        {"LOADVAL1 t1, m4[edi+0]", "BLT", 1, 200, false, false},          // 200 as a byte would be -56
+        {"LOADVAL1 t1, m4[edi+0]", "BNEQ", -1, 255, false, true},
+        {"LOADVAL4 t1, m4[edi+0]", "BLT", -5, -6, true, true},
+        {"LOADVAL4 t1, m4[edi+0]", "BGEQ", 7, 7, true, true},
+        {"LOADVAL4 t1, m4[edi+0]", "BGT", 7, 7, true, false},
+        {"LOADINDX_4 t1, m4[edi+8], #4", "BEQ", 9, 9, true, true},
+        {"LOADINDX_1 t1, m4[edi+8], #4", "BEQ", 9, 9, true, true},
+    };
+    for (const Row &r : rows) {
+        std::string body = std::string(r.load) + "\n" + r.branch + " t1/l, #" + std::to_string(r.imm) +
+                           ", L20\nSTORE4 m4[edi+4], #1\nL20:";
+        std::vector<std::string> code = snippet_code(body);
+        bool in_memory = count_containing(code, "cmp BYTE PTR [") + count_containing(code, "cmp DWORD PTR [") == 1;
+        EXPECT_EQ(in_memory, r.fused) << body;
+        Translated t = translate(wrap(body));
+        ASSERT_EQ(t.status, 0) << body << (reports.empty() ? "" : reports[0]);
+        int32_t x[2] = {r.value, r.value};
+        int32_t f[4] = {(int32_t)(uintptr_t)&x[0], 0, (int32_t)(uintptr_t)&x[0] - 4};
+        run(t, f);
+        EXPECT_EQ(f[1], r.taken ? 0 : 1) << body;
+    }
+}
+
+// A jump to a label that follows it at once writes no jump; one over code,
+// or to a label placed before it, does.
+TEST_F(CodegenTest, AJumpToTheLabelsThatFollowItAtOnceWritesNoCode)
+{
+    struct Row { const char *tail; int jumps; int32_t stored; } rows[] = {
+        {"JUMP L21\nL20:\nL21:", 0, 1},
+        {"JUMP L21\nL21:\nL20:", 0, 1},
+        {"JUMP L21\nL20:\nSTORE4 m4[edi+4], #2\nL21:", 1, 1},
+        // A statement of the jump alone keeps it, so that its start is not
+        // the code of the label, which the branch reaches too.
+        {"LINE #5\nJUMP L21\nL20:\nL21:", 1, 1},
+    };
+    for (const Row &r : rows) {
+        std::string body = std::string("ADD t1, m4[edi+0], #0\nBEQ m4[edi+0], #0, L20\nSTORE4 m4[edi+4], #1\n") +
+                           r.tail + "\nSTORE4 m4[edi+8], t1/l";
+        Translated t = translate(wrap(body));
+        EXPECT_EQ(count_containing(unit_code(t), "jmp "), r.jumps) << r.tail;
+        ASSERT_EQ(t.status, 0) << r.tail << (reports.empty() ? "" : reports[0]);
+        int32_t f[3] = {5, 0, 0};
+        run(t, f);
+        EXPECT_EQ(f[1], r.stored) << r.tail;
+        EXPECT_EQ(f[2], 5) << r.tail;   // the temporary reaches the label's code
     }
 }
 
