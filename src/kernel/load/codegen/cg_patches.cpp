@@ -139,7 +139,25 @@ int inline_poll_length(const uint8_t *at)
     return (int)sizeof b;
 }
 
-void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *extra)
+static void collect_range(int call_flag, uint8_t *start, uint8_t *end, int depth);
+
+// A jump that lands inside a statement's code, not at its start (a loop's
+// next pass, the join after a branch): stopping there would show the line
+// whose code happens to hold it, often a statement the jump skipped. The
+// code from there to the next statement start is followed instead, so that
+// the stops are the statements it can go on to.
+static void step_target(int call_flag, uint8_t *at, int depth)
+{
+    uint8_t *next = srcmap_next_line_address(at);
+    if (next && next != at && depth < 4) {
+        collect_range(call_flag, at, next, depth + 1);
+        code_patch_step(next);
+        return;
+    }
+    code_patch_step(at);
+}
+
+static void collect_range(int call_flag, uint8_t *start, uint8_t *end, int depth)
 {
     uint8_t *a = start;
     int after_push_return = 0;
@@ -164,7 +182,9 @@ void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *ex
                 uint8_t *at = t;
                 if ((call && call_flag) || (t >= start && t < a) || after_push_return)
                     at = srcmap_next_line_address(t);
-                if (!call || call_flag || after_push_return)
+                if (!call && at == t && !after_push_return)
+                    step_target(call_flag, at, depth);
+                else if (!call || call_flag || after_push_return)
                     code_patch_step(at);
                 after_push_return = 0;
             } else if (after_push_return)
@@ -172,6 +192,11 @@ void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *ex
         }
         a += n;
     }
+}
+
+void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *extra)
+{
+    collect_range(call_flag, start, end, 0);
     if (extra)
         code_patch_step(extra);
     if (!(extra && end >= extra && end < extra + 5))
