@@ -8,7 +8,9 @@
 #   - the cost curve: 100, 1000 and 10000 integer counters, each measured
 #     over the same number of activations (see below): processor time per
 #     process activation and peak resident memory per counter, per signal
-#     and per process.
+#     and per process; then, when it is built, bench_code_bodies: what
+#     100, 1000 and 10000 distinct bodies of code cost the processor alone
+#     (the floor under the curve from the code of ten thousand processes).
 # For each run it prints the whole process's wall and user time, the
 # kernel's wall time from LoadDesign to the run's end (by its Tcl clock),
 # the peak resident memory, and the kernel's user time against the others'.
@@ -243,4 +245,6 @@ for t in ("kernel", "ghdl", "vvp"):
     signal = (peak(s[hi], t) - peak(s[lo], t)) * 1024 / (hi - lo)
     print("    %-6s  %6.0f  %6.0f  %6.0f" % (t, counter, signal, counter - signal))
 PY
+bodies="$build/bench/kernel/tarok/bench_code_bodies"
+if [ -x "$bodies" ]; then "$bodies" "$repeat"; fi
 exit $status
