@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr long CALLS = 20000000;   // calls per measured run, every row alike
+constexpr long CALLS = 20000000;   // bodies run per measured run, every row alike
 
 double cpu_seconds()
 {
@@ -148,7 +148,7 @@ int main(int argc, char **argv)
     static void (*bodies[most])(void);
     for (int b = 0; b < most; b++)
         bodies[b] = (void (*)(void))(area + (size_t)b * (size_t)size);
-    printf("bodies of %d bytes in address order, ns per body (best of %d runs of %ld calls):\n", size,
+    printf("bodies of %d bytes in address order, ns per body (best of %d runs of %ld bodies each):\n", size,
            repeat, CALLS);
     printf("  taken jumps  entered by          prefetch ahead      100     1000    10000   10000 / 100\n");
     for (int taken : takens) {
