@@ -713,10 +713,10 @@ __attribute__((always_inline)) static inline void copy_now(tvrTime64T *to)
     if (__builtin_expect(cur->next != nullptr, 0))                                           \
         return GENERAL(d, __VA_ARGS__);                                                      \
     void *held = cur->value;                                                                 \
-    if (d->elide) {                                                                          \
+    if (__builtin_expect(d->elide != 0, 1)) {                                                \
         VALUE_T old;                                                                         \
         memcpy(&old, held, sizeof old);                                                      \
-        if (old == value && !(cur->flags & WF_NULL))                                         \
+        if (__builtin_expect(old == value, 0) && !(cur->flags & WF_NULL))                    \
             return;                                                                          \
     }                                                                                        \
     memcpy(held, &value, sizeof value);                                                      \
@@ -727,7 +727,8 @@ __attribute__((always_inline)) static inline void copy_now(tvrTime64T *to)
     if (__builtin_expect(((uintptr_t)s->update_link | (uintptr_t)s->upward) != 0 ||          \
                              (s->flags & FLAG_ELEMENT_OF_PARENT),                            \
                          0)) {                                                               \
-        if (s->update_link)                                                                  \
+        /* Read again here, so that the straight path keeps no copy. */                    \
+        if (__atomic_load_n(&s->update_link, __ATOMIC_RELAXED))                              \
             return;                                                                          \
         return queue_signal_update(s);                                                       \
     }                                                                                        \
