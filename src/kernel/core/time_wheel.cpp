@@ -510,16 +510,6 @@ int64_t next_event_time64(void)
 
 // ------------------------------------------------------------ time movement
 
-QvEvent *take_slot_events(void)
-{
-    QvEvent **slot = &automata->wheel[automata->current_slot];
-    if (*slot == automata->event_sentinel)
-        return nullptr;
-    QvEvent *list = *slot;
-    *slot = automata->event_sentinel;
-    return list;
-}
-
 int wheel_refill_from_long_delay(void)
 {
     automata->stat_refills++;
