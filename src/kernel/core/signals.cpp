@@ -695,7 +695,7 @@ __attribute__((noinline)) static void zero_delay_int64_general(driver_rec *d, ui
 // The current time into a transaction: one 8-byte load and store.
 __attribute__((always_inline)) static inline void copy_now(tvrTime64T *to)
 {
-    _mm_storel_epi64((__m128i *)to, _mm_loadl_epi64((const __m128i *)&now));
+    _mm_storel_epi64((__m128i_u *)to, _mm_loadl_epi64((const __m128i_u *)&now));
 }
 
 // The common case of a zero-delay drive, nothing pending after the current

@@ -585,7 +585,7 @@ __attribute__((always_inline)) static inline QvEvent *take_slot_as_now(QvAutomat
     QvEvent *list = *at;
     *at = A->event_sentinel;
     A->current_slot = (uint16_t)s;
-    _mm_storel_epi64((__m128i *)&previous_time, _mm_loadl_epi64((const __m128i *)&now));
+    _mm_storel_epi64((__m128i_u *)&previous_time, _mm_loadl_epi64((const __m128i_u *)&now));
     delta_count = 0;
     tvrTime64T t = A->wheel_base;
     t.lo |= (uint32_t)s;
