@@ -221,12 +221,16 @@ const char *process_path_string(process_rec *process)
         goto *current_signal->update_action;                 \
     } while (0)
 
+// Taking a process list; the step check of process_action_for_dispatch is
+// made only while single-stepping (otherwise it gives the action word).
 #define DISPATCH_LIST(n)                                                        \
     do {                                                                        \
         current_process = process_lists[n];                                     \
         process_lists[n] = (n) == 1 ? A->hipri_sentinel : A->normal_sentinel;   \
         process_list_append[n] = &process_lists[n];                             \
-        goto *process_action_for_dispatch();                                    \
+        if (__builtin_expect(tarok_single_step == 1, 0))                        \
+            goto *process_action_for_dispatch();                                \
+        goto **current_process->action;                                         \
     } while (0)
 
 // Pushes a process at the head of the normal list unless it is queued.

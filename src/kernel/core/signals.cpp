@@ -3,6 +3,7 @@
 #include "kernel/core/signals.h"
 
 #include <cstring>
+#include <emmintrin.h>
 
 #include "kernel/core/composite.h"
 #include "kernel/core/core_alloc.h"
@@ -691,12 +692,20 @@ __attribute__((noinline)) static void zero_delay_int64_general(driver_rec *d, ui
     zero_delay(d, v, 8);
 }
 
+// The current time into a transaction: one 8-byte load and store.
+__attribute__((always_inline)) static inline void copy_now(tvrTime64T *to)
+{
+    _mm_storel_epi64((__m128i_u *)to, _mm_loadl_epi64((const __m128i_u *)&now));
+}
+
 // The common case of a zero-delay drive, nothing pending after the current
 // transaction: the steps of zero_delay, with the value compared and stored
 // by loads and stores of its size (through memcpy: a slot inside a
 // composite's block need not be aligned). A driver with pending
 // transactions goes to the general form and a signal that is not pushed on
-// the list directly to queue_signal_update, both by tail calls. (The
+// the list directly to queue_signal_update, both by tail calls; a signal
+// not yet queued and pushed directly is told by one test of its link and
+// its upward connection together. (The
 // routine keeps its frame: the profiler's stack walk follows the frame
 // chain to the process that called it.)
 #define ZERO_DELAY_FAST(VALUE_T, GENERAL, ...)                                               \
@@ -704,21 +713,25 @@ __attribute__((noinline)) static void zero_delay_int64_general(driver_rec *d, ui
     if (__builtin_expect(cur->next != nullptr, 0))                                           \
         return GENERAL(d, __VA_ARGS__);                                                      \
     void *held = cur->value;                                                                 \
-    if (d->elide) {                                                                          \
+    if (__builtin_expect(d->elide != 0, 1)) {                                                \
         VALUE_T old;                                                                         \
         memcpy(&old, held, sizeof old);                                                      \
-        if (old == value && !(cur->flags & WF_NULL))                                         \
+        if (__builtin_expect(old == value, 0) && !(cur->flags & WF_NULL))                    \
             return;                                                                          \
     }                                                                                        \
     memcpy(held, &value, sizeof value);                                                      \
     memcpy(d->driving_value, &value, sizeof value);                                          \
     cur->flags = 0;                                                                          \
-    cur->time = now;                                                                         \
+    copy_now(&cur->time);                                                                    \
     signal_rec *s = d->signal;                                                               \
-    if (s->update_link)                                                                      \
-        return;                                                                              \
-    if (__builtin_expect(s->upward != nullptr || (s->flags & FLAG_ELEMENT_OF_PARENT), 0))    \
+    if (__builtin_expect(((uintptr_t)s->update_link | (uintptr_t)s->upward) != 0 ||          \
+                             (s->flags & FLAG_ELEMENT_OF_PARENT),                            \
+                         0)) {                                                               \
+        /* Read again here, so that the straight path keeps no copy. */                    \
+        if (__atomic_load_n(&s->update_link, __ATOMIC_RELAXED))                              \
+            return;                                                                          \
         return queue_signal_update(s);                                                       \
+    }                                                                                        \
     s->update_link = (signal_rec *)signal_update_list;                                       \
     signal_update_list = (signal_head *)s;
 

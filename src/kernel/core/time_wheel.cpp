@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <emmintrin.h>
 
 #include "kernel/core/action_table.h"
 #include "kernel/core/core_alloc.h"
@@ -509,16 +510,6 @@ int64_t next_event_time64(void)
 
 // ------------------------------------------------------------ time movement
 
-QvEvent *take_slot_events(void)
-{
-    QvEvent **slot = &automata->wheel[automata->current_slot];
-    if (*slot == automata->event_sentinel)
-        return nullptr;
-    QvEvent *list = *slot;
-    *slot = automata->event_sentinel;
-    return list;
-}
-
 int wheel_refill_from_long_delay(void)
 {
     automata->stat_refills++;
@@ -569,10 +560,11 @@ void wheel_wrap(void)
 
 // Steps from slot while slots hold the sentinel, up to the end of its
 // 256-slot block; a null stored in the block's end slot stops the loop.
-static int wheel_scan_block(int slot, int *found)
+// Inline in advance_time, with the wheel and its sentinel in registers.
+__attribute__((always_inline)) static inline int wheel_scan_block(QvAutomata *A, int slot, int *found)
 {
-    QvEvent **w = automata->wheel;
-    QvEvent *sentinel = automata->event_sentinel;
+    QvEvent **w = A->wheel;
+    QvEvent *sentinel = A->event_sentinel;
     int end = (slot & ~(BLOCK_SIZE - 1)) + BLOCK_SIZE;
     QvEvent *saved = w[end];
     w[end] = nullptr;
@@ -581,21 +573,67 @@ static int wheel_scan_block(int slot, int *found)
         s++;
     w[end] = saved;
     *found = s < end;
-    automata->stat_minor_skipped += (uint64_t)(s - slot);
+    A->stat_minor_skipped += (uint64_t)(s - slot);
     return s;
 }
 
+// The current time's slot becomes s: the previous time, the delta count
+// and the time follow.
+__attribute__((always_inline)) static inline QvEvent *take_slot_as_now(QvAutomata *A, int s)
+{
+    QvEvent **at = &A->wheel[s];
+    QvEvent *list = *at;
+    *at = A->event_sentinel;
+    A->current_slot = (uint16_t)s;
+    _mm_storel_epi64((__m128i_u *)&previous_time, _mm_loadl_epi64((const __m128i_u *)&now));
+    delta_count = 0;
+    tvrTime64T t = A->wheel_base;
+    t.lo |= (uint32_t)s;
+    now = t;
+    return list;
+}
+
+static QvEvent *advance_time_general(void);
+
+// The common step of a bounded run: the next event lies in the current
+// slot's block. Any other step (another block, a wrap, an unbounded run
+// with its saved state) is the general routine's, which scans this block
+// again as it always has (the count of skipped slots is added once, by
+// whichever scan finds the slot).
 QvEvent *advance_time(void)
 {
-    int s = automata->current_slot;
+    QvAutomata *const A = automata;
+    int s = A->current_slot;
+    if (__builtin_expect(!run_has_end_time || !(A->block_mask & (1u << (s >> 8))), 0))
+        return advance_time_general();
+    QvEvent **w = A->wheel;
+    QvEvent *sentinel = A->event_sentinel;
+    QvEvent **end = w + (s & ~(BLOCK_SIZE - 1)) + BLOCK_SIZE;
+    QvEvent *saved = *end;
+    *end = nullptr;
+    QvEvent **at = w + s;
+    while (*at == sentinel)
+        at++;
+    *end = saved;
+    if (__builtin_expect(at >= end, 0))
+        return advance_time_general();
+    int f = (int)(at - w);
+    A->stat_minor_skipped += (uint32_t)(f - s);
+    return take_slot_as_now(A, f);
+}
+
+__attribute__((noinline)) static QvEvent *advance_time_general(void)
+{
+    QvAutomata *const A = automata;
+    int s = A->current_slot;
     uint32_t bit = 1u << (s >> 8);
     int found = 0;
     if (!run_has_end_time && !wheel_saved.saved)
         wheel_state_save();
-    if (automata->block_mask & bit) {
-        s = wheel_scan_block(s, &found);
+    if (A->block_mask & bit) {
+        s = wheel_scan_block(A, s, &found);
         if (!found) {
-            automata->block_mask &= ~bit;
+            A->block_mask &= ~bit;
             bit <<= 1;
         }
     } else {
@@ -605,38 +643,33 @@ QvEvent *advance_time(void)
     while (!found) {
         if (s >= WHEEL_SLOTS) {
             wheel_wrap();
-            s = automata->current_slot;
+            s = A->current_slot;
             bit = 1u << (s >> 8);
         }
-        if (automata->block_mask & bit) {
+        if (A->block_mask & bit) {
             // A stale bit costs one scan, which ends at the block's end.
-            s = wheel_scan_block(s, &found);
+            s = wheel_scan_block(A, s, &found);
             if (found)
                 break;
-            automata->block_mask &= ~bit;
+            A->block_mask &= ~bit;
         } else {
-            automata->stat_major_skipped++;
+            A->stat_major_skipped++;
             s = (s & ~(BLOCK_SIZE - 1)) + BLOCK_SIZE;
         }
         bit <<= 1;
     }
-    QvEvent *list = automata->wheel[s];
-    automata->wheel[s] = automata->event_sentinel;
     if (!run_has_end_time) {
-        if (list == automata->end_time_event) {
+        if (A->wheel[s] == A->end_time_event) {
             // An unbounded run with nothing left but the end of time ends
             // where it is.
+            A->wheel[s] = A->event_sentinel;
             wheel_state_restore();
             schedule_end_time_event();
             return nullptr;
         }
         wheel_saved.saved = 0;
     }
-    automata->current_slot = (uint16_t)s;
-    previous_time = now;
-    delta_count = 0;
-    now = wheel_current_time();
-    return list;
+    return take_slot_as_now(A, s);
 }
 
 void wheel_advance_slot(void)

@@ -291,8 +291,18 @@ int get_next_next_event_time(tvrTime64T *out);
 // The time of get_next_event_time, or -1 when it reports 0.
 int64_t next_event_time64(void);
 
-// Time movement.
-QvEvent *take_slot_events(void);
+// Time movement. Taking the current slot's events (null when it holds
+// only the sentinel) is inline: every delta of the cycle asks.
+inline QvEvent *take_slot_events(void)
+{
+    QvAutomata *A = automata;
+    QvEvent **slot = &A->wheel[A->current_slot];
+    QvEvent *list = *slot;
+    if (list == A->event_sentinel)
+        return nullptr;
+    *slot = A->event_sentinel;
+    return list;
+}
 QvEvent *advance_time(void);
 void wheel_advance_slot(void);
 void wheel_wrap(void);

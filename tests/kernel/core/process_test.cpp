@@ -328,6 +328,86 @@ TEST_F(ProcessTest, EdgeTriggerWakesOnItsValueOnly)
     }
 }
 
+// Every process list from its head to its sentinel, as indices into the
+// processes (-1 for a process not among them).
+static std::string list_orders(const std::vector<process_rec *> &made)
+{
+    std::string text;
+    for (int i = 0; i < PROCESS_LIST_COUNT; i++) {
+        text += std::to_string(i) + ":";
+        for (process_rec *p = process_lists[i];
+             p && p != automata->normal_sentinel && p != automata->hipri_sentinel; p = p->next) {
+            int at = -1;
+            for (size_t k = 0; k < made.size(); k++)
+                if (made[k] == p)
+                    at = (int)k;
+            text += " " + std::to_string(at);
+        }
+        text += ";";
+    }
+    return text;
+}
+
+// The walk of a trigger's node list, plain and on an edge, leaves every
+// process list as wake_process called for each node in turn does: the
+// order of each list, for processes of every priority, processes queued
+// before the walk (on the normal list or another) and a process with two
+// nodes on the list.
+TEST_F(ProcessTest, TriggerWalkWakesAsWakeProcessDoes)
+{
+    struct row {
+        const char *what;
+        std::vector<int> priorities;     // one per process
+        std::vector<int> queued_first;   // woken before the walk
+        std::vector<int> nodes;          // the node list, by process
+    };
+    const row rows[] = {
+        {"normal processes", {0, 0, 0, 0}, {}, {0, 1, 2, 3}},
+        {"every priority", {0, 1, 0, 2, 0, 1, 3, 4}, {}, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"some queued before", {0, 0, 1, 0, 2}, {3, 2}, {0, 1, 2, 3, 4}},
+        {"a process on two nodes", {0, 1, 0}, {}, {0, 1, 2, 0, 1}},
+        {"no normal process", {1, 2, 1}, {0}, {0, 1, 2}},
+        {"a normal list not empty", {0, 0, 0}, {2}, {1, 0}},
+    };
+    for (const row &r : rows) {
+        for (int edge = 0; edge < 2; edge++) {
+            SCOPED_TRACE(std::string(r.what) + (edge ? ", edge" : ""));
+            std::string after[2];
+            for (int general = 0; general < 2; general++) {
+                std::vector<process_rec *> made;
+                for (int priority : r.priorities) {
+                    made.push_back(new_process(nullptr, body, nullptr, 0));
+                    made.back()->priority = (uint8_t)priority;
+                }
+                for (int i = 0; i < PROCESS_LIST_COUNT; i++)
+                    process_lists[i] = i == 1 ? automata->hipri_sentinel : automata->normal_sentinel;
+                for (int i : r.queued_first)
+                    wake_process(made[(size_t)i]);
+                std::vector<sensitivity_node> nodes(r.nodes.size());
+                for (size_t k = 0; k < nodes.size(); k++) {
+                    nodes[k] = {};
+                    nodes[k].process = made[(size_t)r.nodes[k]];
+                    nodes[k].next = k + 1 < nodes.size() ? &nodes[k + 1] : nullptr;
+                }
+                if (general) {
+                    for (const sensitivity_node &n : nodes)
+                        wake_process(n.process);
+                } else {
+                    edge_trigger t = {};
+                    t.head.action = action_address(edge ? ACT_qvktVHDL_EDGE : ACT_qvktVHDL_TRIGS);
+                    t.head.next = automata->trigger_sentinel;
+                    t.head.data = &nodes[0];
+                    t.edge = 3;
+                    uint8_t value = 3;
+                    EXPECT_EQ(qv_actions(&t.head, 0, &value), 0u);
+                }
+                after[general] = list_orders(made);
+            }
+            EXPECT_EQ(after[0], after[1]);
+        }
+    }
+}
+
 // The fast trigger writes the class of the new value into its process's
 // action word at the node's position: L and H as 0 and 1, Z W - as X.
 TEST_F(ProcessTest, FastTriggerWritesTheValueClass)

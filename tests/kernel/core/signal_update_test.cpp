@@ -616,12 +616,14 @@ TEST_F(SignalUpdateTest, ReselectClearsIgnoreActivity)
 // One update phase over a list in which integer and std_logic signals on
 // their fast actions alternate, each with a case of its own: an event
 // with a watcher, an event with nothing on the chain, an update with the
-// value unchanged and a disconnected driver. Every signal is taken off
+// value unchanged and a disconnected driver (also one whose driving
+// buffer holds another value, which a null transaction leaves where it
+// is). Every signal is taken off
 // the list, the values and driving buffers follow exactly the events, and
 // only the watched events run a chain, at the delta after the drive.
 TEST_F(SignalUpdateTest, FastUpdateRunsKeepEverySignalsCase)
 {
-    enum kind { WATCHED, UNWATCHED, SAME, DISCONNECTED };
+    enum kind { WATCHED, UNWATCHED, SAME, DISCONNECTED, DISCONNECTED_OTHER };
     struct row {
         const char *name;
         bool word;
@@ -636,6 +638,8 @@ TEST_F(SignalUpdateTest, FastUpdateRunsKeepEverySignalsCase)
         {"integer disconnected", true, DISCONNECTED}, {"std_logic unwatched", false, UNWATCHED},
         {"std_logic same", false, SAME},        {"std_logic disconnected", false, DISCONNECTED},
         {"integer unwatched 2", true, UNWATCHED},
+        {"integer disconnected, another value held", true, DISCONNECTED_OTHER},
+        {"std_logic disconnected, another value held", false, DISCONNECTED_OTHER},
     };
     const int32_t initial = 5;
     for (row &r : rows) {
@@ -654,7 +658,15 @@ TEST_F(SignalUpdateTest, FastUpdateRunsKeepEverySignalsCase)
     }
     kit_at(3, [](void *) {
         for (row &r : rows) {
-            if (r.what == DISCONNECTED)
+            if (r.what == DISCONNECTED_OTHER) {
+                if (r.word) {
+                    int32_t nine = 9;
+                    memcpy(r.driver->driving_value, &nine, 4);
+                } else {
+                    *(uint8_t *)r.driver->driving_value = STD_1;
+                }
+            }
+            if (r.what == DISCONNECTED || r.what == DISCONNECTED_OTHER)
                 r.word ? drive_int32_null_zero_delay(r.driver) : drive_char_null_zero_delay(r.driver);
             else if (r.word)
                 drive_int32_zero_delay(r.driver, r.what == SAME ? 5 : 9);

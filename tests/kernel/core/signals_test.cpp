@@ -252,7 +252,7 @@ TEST_F(WaveformTest, ZeroDelayDrivesInEveryCase)
     time_td = *kit_integer_type();
     time_td.kind = TD_TIME;
     time_td.size = 8;
-    enum queueing { ALONE, QUEUED, UPWARD, ELEMENT };
+    enum queueing { ALONE, QUEUED, UPWARD, ELEMENT, QUEUED_UPWARD };
     struct row {
         const char *what;
         bool elide, pending, current_null, same;
@@ -271,6 +271,7 @@ TEST_F(WaveformTest, ZeroDelayDrivesInEveryCase)
         {"already queued", false, false, false, false, QUEUED, false, false, "os"},
         {"upward connection", false, false, false, false, UPWARD, false, false, "su"},
         {"element of a parent", false, false, false, false, ELEMENT, false, false, "p"},
+        {"queued, with an upward connection", false, false, false, false, QUEUED_UPWARD, false, false, "os"},
         {"slot at an odd address", true, false, false, false, ALONE, true, false, "s"},
     };
     const type_desc *types[] = {kit_std_logic_type(), kit_integer_type(), &time_td};
@@ -301,7 +302,9 @@ TEST_F(WaveformTest, ZeroDelayDrivesInEveryCase)
             d->elide = r.elide ? FLAG_IGNORE_ACTIVITY : 0;
             if (r.current_null)
                 d->current->flags = WF_NULL;
-            if (r.queue == QUEUED) {
+            if (r.queue == QUEUED_UPWARD)
+                s->upward = u;
+            if (r.queue == QUEUED || r.queue == QUEUED_UPWARD) {
                 s->update_link = (signal_rec *)signal_update_list;
                 o->update_link = s;
                 signal_update_list = (signal_head *)o;
@@ -313,7 +316,10 @@ TEST_F(WaveformTest, ZeroDelayDrivesInEveryCase)
             }
             int64_t time_before = t64(d->current->time);
             uint16_t flags_before = d->current->flags;
-            now = mk64(time_before + 20);
+            // A later time with a high word, so that both words are seen
+            // to be copied.
+            const int64_t later = 20 + ((int64_t)3 << 32);
+            now = mk64(time_before + later);
             if (n == 1)
                 drive_char_zero_delay(d, (uint32_t)value);
             else if (n == 4)
@@ -334,7 +340,7 @@ TEST_F(WaveformTest, ZeroDelayDrivesInEveryCase)
                 EXPECT_EQ(slot, initial);
             } else {
                 uint64_t expected = n == 4 ? (uint32_t)value : value;
-                EXPECT_EQ(t64(d->current->time), time_before + 20);
+                EXPECT_EQ(t64(d->current->time), time_before + later);
                 EXPECT_EQ(d->current->flags, 0);
                 EXPECT_EQ(held, expected);
                 EXPECT_EQ(slot, expected);

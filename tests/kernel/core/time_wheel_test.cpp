@@ -296,6 +296,60 @@ TEST_F(WheelTest, AdvanceSlotAcrossTheLastSlot)
     EXPECT_EQ(delta_count, 0u);
 }
 
+// A time step from slot 10 (of a revolution whose base may have a high
+// word) to the next event: the time, the previous time, the slot, the
+// delta count and the wheel's counts and block bits, for an event in the
+// same block, one behind a stale bit of the current block, one behind
+// empty blocks, and with a bounded or an unbounded run.
+TEST_F(WheelTest, StepsSetTheTimeAndTheCounts)
+{
+    struct row {
+        const char *what;
+        int64_t base;
+        uint32_t delay;
+        bool stale_bit, unbounded;
+        uint64_t minor, major;     // slots and blocks skipped
+        uint32_t mask_after;       // bits 0 to 2
+    };
+    const int64_t high = (int64_t)2 << 32;
+    const row rows[] = {
+        {"same block", 0, 5, false, false, 5, 0, 0x1},
+        {"same block, high word", high, 5, false, false, 5, 0, 0x1},
+        {"same block, unbounded run", high, 5, false, true, 5, 0, 0x1},
+        {"behind a stale bit", 0, 300, true, false, 300, 0, 0x2},
+        {"behind empty blocks", high, 600, false, false, 98, 1, 0x4},
+        {"behind empty blocks, unbounded run", 0, 600, false, true, 98, 1, 0x4},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        SetUp();
+        automata->wheel_base = mk64(r.base);
+        automata->current_slot = 10;
+        now = mk64(r.base + 10);
+        previous_time = mk64(r.base + 3);
+        delta_count = 7;
+        automata->block_mask = r.stale_bit ? 1u : 0u;
+        QvEvent *e = ev(1);
+        wheel_insert_near(e, r.delay);
+        run_has_end_time = r.unbounded ? 0 : 1;
+        wheel_saved.saved = 0;
+        uint64_t minor = automata->stat_minor_skipped, major = automata->stat_major_skipped;
+        QvEvent *list = advance_time();
+        EXPECT_EQ(list, e);
+        EXPECT_EQ(automata->wheel[10 + r.delay], automata->event_sentinel);
+        EXPECT_EQ(t64(now), r.base + 10 + r.delay);
+        EXPECT_EQ(t64(previous_time), r.base + 10);
+        EXPECT_EQ(automata->current_slot, 10 + r.delay);
+        EXPECT_EQ(delta_count, 0u);
+        EXPECT_EQ(automata->stat_minor_skipped - minor, r.minor);
+        EXPECT_EQ(automata->stat_major_skipped - major, r.major);
+        EXPECT_EQ(automata->block_mask & 0x7u, r.mask_after);
+        EXPECT_EQ(wheel_saved.saved, 0);
+        free_event(e);
+        run_has_end_time = 1;
+    }
+}
+
 TEST_F(WheelTest, UnboundedRunWithOnlyEndOfTimeKeepsNow)
 {
     wheel_insert_near(ev(1), 77);
