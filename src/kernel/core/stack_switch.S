@@ -126,29 +126,28 @@ enter_native_processes:
         mov edi, [eax + 16]
         // One call here enters every process's code, so the predictor of
         // its target has only the branch history before it to go on. The
-        // tests on bits 4 to 11 of the target (the code bodies lie some
+        // tests on bits 6 to 11 of the target (the code bodies lie some
         // hundred bytes apart) put the process into that history: a design
         // that runs its processes in the same order each delta then finds
-        // the target predicted, instead of missed nearly every time. The
-        // tests change nothing else (each jumps to the next instruction).
+        // the target predicted, instead of missed nearly every time. (Eight
+        // tests, bits 4 to 11, measured slower: the more branches stand
+        // between two calls, the less of the path before them the
+        // predictor sees.) The tests change nothing else (each jumps to
+        // the next instruction).
         mov edx, [eax + 8]
-        test edx, 0x10
+        test edx, 0x40
         jz 1f
-1:      test edx, 0x20
+1:      test edx, 0x80
         jz 2f
-2:      test edx, 0x40
+2:      test edx, 0x100
         jz 3f
-3:      test edx, 0x80
+3:      test edx, 0x200
         jz 4f
-4:      test edx, 0x100
+4:      test edx, 0x400
         jz 5f
-5:      test edx, 0x200
+5:      test edx, 0x800
         jz 6f
-6:      test edx, 0x400
-        jz 7f
-7:      test edx, 0x800
-        jz 8f
-8:      call edx
+6:      call edx
         // The code returned (a suspension leaves through entry_return, a
         // resumed run through call_process_code_return): the frame pointer
         // back for the next process's code and the stack walk through it.
