@@ -693,7 +693,7 @@ TEST_F(StackTest, NativeProcessesInARowRunInOneEntry)
 // A wait lets the rest of the run go on in the same cycle and resumes
 // later; a failure ends the run with the failing process current and the
 // ones after it still queued, and the next run starts again at it; a fatal
-// report stops there.
+// report stops there. Each way leaves entry_sp as it was before the run.
 enum row_event { ROW_WAIT, ROW_FAIL, ROW_FATAL };
 static int row_k;
 static row_event row_what;
@@ -762,6 +762,7 @@ TEST_F(StackTest, AProcessInARunWaitsFailsOrStops)
             }
             EXPECT_EQ(status, (uint32_t)RUN_FATAL) << where;
             EXPECT_EQ(row_ran, before) << where;
+            EXPECT_EQ(entry_sp, outer) << where;
             EXPECT_EQ(current_process, row[k]->process) << where;
             for (int i = 0; i < 3; i++)
                 EXPECT_EQ(row[i]->process->next == nullptr, i < k) << where << " " << i;
