@@ -32,7 +32,7 @@ struct QvProcState {
     void *temp_heap_save;       // temporary-heap state saved at the suspension
 };
 static_assert(offsetof(QvProcState, entry) == 8);
-static_assert(offsetof(QvProcState, frame) == 16);         // read by enter_native_process
+static_assert(offsetof(QvProcState, frame) == 16);         // read by enter_native_processes
 static_assert(offsetof(QvProcState, static_link) == 20);
 static_assert(offsetof(QvProcState, uplevel_frames) == 24);
 static_assert(offsetof(QvProcState, wake_time) == 28);
@@ -79,9 +79,11 @@ struct process_hooks_t {
     void (*foreign_call)(void (*function)(void *), void *parameter);
 };
 extern process_hooks_t process_hooks;
+static_assert(offsetof(process_hooks_t, call_process_code) == 20);   // read by enter_native_processes
 // The default of process_hooks.call_process_code: while it is in place the
-// dispatcher enters native processes through enter_native_process.
-void process_call_code_default(void *static_link, void *frame, void *entry);
+// dispatcher enters native processes through enter_native_processes,
+// which compares the hook with it by its plain name.
+extern "C" void process_call_code_default(void *static_link, void *frame, void *entry);
 // The creation built-ins' record of their process's source line (file 0 of
 // its unit); a process outside any region has no unit to record it in.
 void process_record_line(process_rec *process, uint32_t line);

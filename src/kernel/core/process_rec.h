@@ -29,6 +29,7 @@ struct process_rec {
 static_assert(offsetof(process_rec, action) == 0);
 static_assert(offsetof(process_rec, next) == 4);
 static_assert(offsetof(process_rec, priority) == 8);
+static_assert(offsetof(process_rec, argument) == 20);
 static_assert(sizeof(process_rec) == 40);
 
 constexpr uint8_t PROCESS_STATE_DEAD = 99;

@@ -27,10 +27,15 @@ extern uint8_t in_foreign_code;
 // Runs generated code with the static link (ESI) and frame (EDI) below a
 // 4096-byte gap; returns its result, or the segment record of a suspension.
 uint32_t call_process_code(void *static_link, void *frame, void *code);
-// The same for the dispatcher's native process: proc_desc := state, then
-// the state's entry word with its static link and frame. The state comes
-// in EAX, so that the dispatcher's call needs no argument on the stack.
-__attribute__((regparm(1))) uint32_t enter_native_process(QvProcState *state);
+// The dispatcher's entry for a run of native processes from
+// current_process on, in one frame: for each, proc_desc := its state, then
+// the state's entry word with its static link and frame; the next queued
+// process follows in the same frame while its action is plain_action and
+// the code hook is still process_call_code_default (the one that ran is
+// unlinked first). Returns with current_process the last process entered,
+// still queued (also when its code suspended). The argument comes in EAX,
+// so that the dispatcher's call needs none on the stack.
+__attribute__((regparm(1))) void enter_native_processes(void *plain_action);
 // Continues a suspended process from its segment's fields.
 uint32_t resume_process_stack(void *temps, uintptr_t top, uintptr_t bottom, uint32_t size, void *buffer);
 // Called by generated code: the process waits (0) or stops with a status

@@ -461,8 +461,12 @@ uint32_t qv_actions(trigger_rec *chain, uint32_t word, void *data)
     if (action_table_first_call || chain)
         return qv_dispatch(chain, word, data);
     int returned = 0;
+    uintptr_t outer_entry_sp = entry_sp;
     int status = fail_guard_try(guarded_run, &returned);
     if (!returned) {
+        // The failure left the entry routines it jumped out of without
+        // putting entry_sp back: it would still point at their stack.
+        entry_sp = outer_entry_sp;
         current_saved_stack = nullptr;
         resume_at_process = 1;
         drop_step_blockers();

@@ -27,9 +27,11 @@
 label:  pop ecx;                                        \
         add ecx, offset _GLOBAL_OFFSET_TABLE_ + (. - label)
 #define GLOBAL(name) [ecx + name@GOTOFF]
+#define GLOBAL_AT(name, offset) [ecx + name@GOTOFF + offset]
 #else
 #define GOT_IN_ECX(label)
 #define GLOBAL(name) [name]
+#define GLOBAL_AT(name, offset) [name + offset]
 #endif
 
 // ------------------------------------------------------------ entering
@@ -81,16 +83,25 @@ entry_return:
         ret
         .size call_process_code, . - call_process_code
 
-// uint32_t enter_native_process(QvProcState *state) (the state in EAX,
-// regparm(1)): the dispatcher's
-// entry for a native process that is not suspended. The same frame,
-// resume gap and register set as call_process_code, with the process's
-// state published as proc_desc and its uplevel table (offset 24) as
-// current_uplevel_frames, and its static link, frame and entry word read
-// from the state here rather than passed (offsets 20, 16 and 8).
-        .globl enter_native_process
-        .type enter_native_process, @function
-enter_native_process:
+// void enter_native_processes(void *plain_action) (regparm(1): the
+// dispatcher's address of the plain native action in EAX): the
+// dispatcher's entry for a run of native processes that are not suspended,
+// starting at current_process. The same frame, resume gap, register set
+// and entry_sp nesting as call_process_code, made once for the whole run.
+// For each process: its state (the record's argument, offset 20) is
+// published as proc_desc and its uplevel table (state offset 24) as
+// current_uplevel_frames, and its entry word (offset 8) is called with its
+// static link (20) in ESI, its frame (16) in EDI and the state in EAX.
+// When the code returns and the next queued process's action is the plain
+// one and the code hook (process_hooks offset 20) is still
+// process_call_code_default, the process that ran is unlinked (its queue
+// link cleared), the next becomes current_process and runs in the same
+// frame. Otherwise the routine returns with current_process the last
+// process entered, still queued; a suspension leaves the routine at once
+// through entry_return, in the same state.
+        .globl enter_native_processes
+        .type enter_native_processes, @function
+enter_native_processes:
         push ebp
         mov ebp, esp
         GOT_IN_ECX(.Lgot_enp)
@@ -101,7 +112,13 @@ enter_native_process:
         mov [esp + 8], ebp
         mov [esp + 4], esi
         mov [esp], edi
+        // The plain action, in the set's slot that popad skips.
+        mov [esp + 12], eax
         mov GLOBAL(entry_sp), esp
+        mov edx, GLOBAL(current_process)
+.Lenp_enter:
+        // edx: the process to enter.
+        mov eax, [edx + 20]
         mov GLOBAL(proc_desc), eax
         mov edx, [eax + 24]
         mov GLOBAL(current_uplevel_frames), edx
@@ -109,41 +126,58 @@ enter_native_process:
         mov edi, [eax + 16]
         // One call here enters every process's code, so the predictor of
         // its target has only the branch history before it to go on. The
-        // tests on bits 4 to 11 of the target (the code bodies lie some
+        // tests on bits 6 to 11 of the target (the code bodies lie some
         // hundred bytes apart) put the process into that history: a design
         // that runs its processes in the same order each delta then finds
-        // the target predicted, instead of missed nearly every time. The
-        // tests change nothing else (each jumps to the next instruction).
+        // the target predicted, instead of missed nearly every time. (Eight
+        // tests, bits 4 to 11, measured slower: the more branches stand
+        // between two calls, the less of the path before them the
+        // predictor sees.) The tests change nothing else (each jumps to
+        // the next instruction).
         mov edx, [eax + 8]
-        test edx, 0x10
+        test edx, 0x40
         jz 1f
-1:      test edx, 0x20
+1:      test edx, 0x80
         jz 2f
-2:      test edx, 0x40
+2:      test edx, 0x100
         jz 3f
-3:      test edx, 0x80
+3:      test edx, 0x200
         jz 4f
-4:      test edx, 0x100
+4:      test edx, 0x400
         jz 5f
-5:      test edx, 0x200
+5:      test edx, 0x800
         jz 6f
-6:      test edx, 0x400
-        jz 7f
-7:      test edx, 0x800
-        jz 8f
-8:      call edx
-        // As call_process_code's return label (a suspension leaves through
-        // entry_return, a resumed run through that label).
+6:      call edx
+        // The code returned (a suspension leaves through entry_return, a
+        // resumed run through call_process_code_return): the frame pointer
+        // back for the next process's code and the stack walk through it.
+        mov ebp, [esp + 8]
+        GOT_IN_ECX(.Lgot_enpn)
+        mov eax, GLOBAL(current_process)
+        mov edx, [eax + 4]                      // the next queued process
+        mov ebx, [edx]
+        mov ebx, [ebx]                          // its action
+        cmp ebx, [esp + 12]
+        jne .Lenp_leave
+#ifdef __PIC__
+        lea ebx, GLOBAL(process_call_code_default)
+        cmp GLOBAL_AT(process_hooks, 20), ebx   // the code hook
+#else
+        cmp dword ptr [process_hooks + 20], offset process_call_code_default
+#endif
+        jne .Lenp_leave
+        mov dword ptr [eax + 4], 0
+        mov GLOBAL(current_process), edx
+        jmp .Lenp_enter
+.Lenp_leave:
         mov edi, [esp]
         mov esi, [esp + 4]
-        mov ebp, [esp + 8]
         mov ebx, [esp + 16]
-        GOT_IN_ECX(.Lgot_enpr)
         mov edx, [ebp - 4]
         mov GLOBAL(entry_sp), edx
         leave
         ret
-        .size enter_native_process, . - enter_native_process
+        .size enter_native_processes, . - enter_native_processes
 
 // ----------------------------------------------------------- suspending
 

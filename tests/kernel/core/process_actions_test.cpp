@@ -58,31 +58,51 @@ TEST_F(ProcessActionTest, NativeProcessRunsItsCodeThroughBothEntries)
 
 // Native processes queued one after another: each still takes its own
 // entry. A process whose action word asks for the special entry goes
-// through the runner, and a code hook that one process's code replaces is
-// used for the processes after it in the same list.
+// through the runner, also when the code of the process before it asked
+// for that, and a code hook that one process's code replaces is used for
+// the processes after it in the same list.
 static std::vector<char> ran;
-static void run_a(void) { ran.push_back(proc_desc ? 'a' : '?'); }
-static void run_a_replacing_the_hook(void)
+static void replace_the_hook(void)
 {
-    ran.push_back('a');
     process_hooks.call_process_code = [](void *, void *, void *entry) {
         ran.push_back('H');
         ((void (*)(void))entry)();
     };
 }
+static void run_a(void) { ran.push_back(proc_desc ? 'a' : '?'); }
+static void run_a_replacing_the_hook(void)
+{
+    ran.push_back('a');
+    replace_the_hook();
+}
 static void run_b(void) { ran.push_back('b'); }
+static void run_b_replacing_the_hook(void)
+{
+    ran.push_back('b');
+    replace_the_hook();
+}
+static void run_b_making_the_next_special(void)
+{
+    ran.push_back('b');
+    process_rec *next = current_process->next;
+    next->action = (void **)((uintptr_t)next->action | 4);
+}
 static void run_c(void) { ran.push_back('c'); }
 
 TEST_F(ProcessActionTest, NativeProcessesInARowEachTakeTheirOwnEntry)
 {
     struct {
-        void (*first)(void);
-        bool second_special;
+        void (*code[3])(void);
+        int special;
         const char *order;
     } cases[] = {
-        {run_a, false, "abc"},
-        {run_a, true, "aRc"},
-        {run_a_replacing_the_hook, false, "aHbHc"},
+        {{run_a, run_b, run_c}, -1, "abc"},
+        {{run_a, run_b, run_c}, 1, "aRc"},
+        {{run_a, run_b, run_c}, 0, "Rbc"},
+        {{run_a, run_b, run_c}, 2, "abR"},
+        {{run_a_replacing_the_hook, run_b, run_c}, -1, "aHbHc"},
+        {{run_a, run_b_replacing_the_hook, run_c}, -1, "abHc"},
+        {{run_a, run_b_making_the_next_special, run_c}, -1, "abR"},
     };
     uint32_t end = 0;
     for (const auto &k : cases) {
@@ -90,24 +110,25 @@ TEST_F(ProcessActionTest, NativeProcessesInARowEachTakeTheirOwnEntry)
         process_hooks.run_native_vhdl_process = [](QvProcState *) { ran.push_back('R'); };
         ran.clear();
         QvProcState *st[3];
-        void (*codes[3])(void) = {k.first, run_b, run_c};
         for (int i = 0; i < 3; i++) {
-            init_process((void *)codes[i], 16, "row", 0, 0, 0);
+            init_process((void *)k.code[i], 16, "row", 0, 0, 0);
             st[i] = proc_desc;
             proc_desc = nullptr;
         }
-        process_rec *b = st[1]->process;
-        if (k.second_special)
-            b->action = (void **)((uintptr_t)b->action | 4);
+        if (k.special >= 0) {
+            process_rec *p = st[k.special]->process;
+            p->action = (void **)((uintptr_t)p->action | 4);
+        }
         for (int i = 2; i >= 0; i--)
             wake_process(st[i]->process);
         schedule_run_end(++end, 0);
         EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
         EXPECT_EQ(std::string(ran.begin(), ran.end()), k.order);
-        EXPECT_EQ(b->action, get_native_vhdl_table()) << k.order;
         EXPECT_EQ(proc_desc, nullptr) << k.order;
-        for (int i = 0; i < 3; i++)
-            EXPECT_EQ(st[i]->process->next, nullptr) << k.order;
+        for (int i = 0; i < 3; i++) {
+            EXPECT_EQ(st[i]->process->action, get_native_vhdl_table()) << k.order << " " << i;
+            EXPECT_EQ(st[i]->process->next, nullptr) << k.order << " " << i;
+        }
     }
 }
 

@@ -623,6 +623,213 @@ TEST_F(StackTest, FailedResumeLeavesNoSegmentForTheNextWait)
     EXPECT_NE(waiting->saved_stack, old);
 }
 
+// Native processes queued one after another run in one entry: each one's
+// code sees its own state, record and uplevel table as current, the ones
+// before it already unlinked, the entry's register set below the caller's,
+// and a frame chain that leads back into the dispatcher's native action
+// (the profiler's stack walk follows it).
+struct row_probe {
+    QvProcState *desc;
+    process_rec *current;
+    uint32_t *uplevel;
+    uintptr_t entry;
+    bool earlier_unlinked;
+    int action;
+};
+static std::vector<row_probe> probes;
+static QvProcState *row[3];
+
+static int row_index(void)
+{
+    int i = 0;
+    while (i < 3 && row[i] != proc_desc)
+        i++;
+    return i;
+}
+
+static void probe_body(void)
+{
+    void **entry_frame = (void **)((void **)__builtin_frame_address(0))[0];
+    int action = -1;
+    action_index_of(entry_frame[1], &action);
+    bool unlinked = true;
+    for (int i = 0; i < row_index(); i++)
+        unlinked = unlinked && !row[i]->process->next;
+    probes.push_back({proc_desc, current_process, current_uplevel_frames, entry_sp, unlinked, action});
+}
+
+TEST_F(StackTest, NativeProcessesInARowRunInOneEntry)
+{
+    uint32_t tables[3][2] = {};
+    for (int i = 0; i < 3; i++) {
+        row[i] = native(probe_body);
+        row[i]->uplevel_frames = tables[i];
+    }
+    for (int i = 2; i >= 0; i--)
+        wake_process(row[i]->process);
+    probes.clear();
+    uintptr_t outer = entry_sp;
+    int here = 0;
+    schedule_run_end(1, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    ASSERT_EQ(probes.size(), 3u);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(probes[i].desc, row[i]) << i;
+        EXPECT_EQ(probes[i].current, row[i]->process) << i;
+        EXPECT_EQ(probes[i].uplevel, tables[i]) << i;
+        EXPECT_EQ(probes[i].entry, probes[0].entry) << i;
+        EXPECT_TRUE(probes[i].earlier_unlinked) << i;
+        EXPECT_EQ(probes[i].action, ACT_qvpNativeVHDL) << i;
+        EXPECT_EQ(row[i]->process->next, nullptr) << i;
+    }
+    EXPECT_LT(probes[0].entry, (uintptr_t)&here);
+    EXPECT_NE(probes[0].entry, outer);
+    EXPECT_EQ(entry_sp, outer);
+    EXPECT_EQ(proc_desc, nullptr);
+    EXPECT_EQ(current_saved_stack, nullptr);
+}
+
+// The k-th process of such a run waits, fails or stops at a fatal report.
+// A wait lets the rest of the run go on in the same cycle and resumes
+// later; a failure ends the run with the failing process current and the
+// ones after it still queued, and the next run starts again at it; a fatal
+// report stops there. Each way leaves entry_sp as it was before the run.
+enum row_event { ROW_WAIT, ROW_FAIL, ROW_FATAL };
+static int row_k;
+static row_event row_what;
+static std::string row_ran;
+static int row_failures;
+
+static void row_body(void)
+{
+    int i = row_index();
+    row_ran += (char)('a' + i);
+    if (i != row_k)
+        return;
+    switch (row_what) {
+    case ROW_WAIT:
+        suspend_process();
+        break;
+    case ROW_FAIL:
+        if (row_failures++ == 0)
+            fail_guard_raise(FAIL_FATAL);
+        break;
+    case ROW_FATAL:
+        rt_report(SEV_FATAL, "bad");
+        break;
+    }
+    row_ran += (char)('A' + i);
+}
+
+TEST_F(StackTest, AProcessInARunWaitsFailsOrStops)
+{
+    const char *names[] = {"wait", "fail", "fatal"};
+    for (row_event what : {ROW_WAIT, ROW_FAIL, ROW_FATAL}) {
+        for (int k = 0; k < 3; k++) {
+            SetUp();
+            std::string where = std::string(names[what]) + " at " + std::to_string(k);
+            row_k = k;
+            row_what = what;
+            row_ran.clear();
+            row_failures = 0;
+            for (int i = 0; i < 3; i++)
+                row[i] = native(row_body);
+            for (int i = 2; i >= 0; i--)
+                wake_process(row[i]->process);
+            uintptr_t outer = entry_sp;
+            std::string before = std::string("abc").substr(0, (size_t)k + 1);
+            std::string after = std::string("abc").substr((size_t)k + 1);
+            schedule_run_end(1, 0);
+            uint32_t status = qv_actions(nullptr, 0, nullptr);
+            if (what == ROW_WAIT) {
+                EXPECT_EQ(status, (uint32_t)RUN_OK) << where;
+                EXPECT_EQ(row_ran, "abc") << where;
+                EXPECT_EQ(entry_sp, outer) << where;
+                EXPECT_NE(row[k]->saved_stack, nullptr) << where;
+                EXPECT_EQ(eval_act_entry_index(row[k]->process->action, 8), 1u) << where;
+                for (int i = 0; i < 3; i++)
+                    EXPECT_EQ(row[i]->process->next, nullptr) << where << " " << i;
+                EXPECT_EQ(proc_desc, nullptr) << where;
+                EXPECT_EQ(current_saved_stack, nullptr) << where;
+                // Woken again, it resumes after its wait.
+                wake_process(row[k]->process);
+                schedule_run_end(2, 0);
+                EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK) << where;
+                EXPECT_EQ(row_ran, std::string("abc") + (char)('A' + k)) << where;
+                EXPECT_EQ(row[k]->saved_stack, nullptr) << where;
+                EXPECT_EQ(row[k]->process->action, get_native_vhdl_table()) << where;
+                continue;
+            }
+            EXPECT_EQ(status, (uint32_t)RUN_FATAL) << where;
+            EXPECT_EQ(row_ran, before) << where;
+            EXPECT_EQ(entry_sp, outer) << where;
+            EXPECT_EQ(current_process, row[k]->process) << where;
+            for (int i = 0; i < 3; i++)
+                EXPECT_EQ(row[i]->process->next == nullptr, i < k) << where << " " << i;
+            if (what == ROW_FATAL) {
+                EXPECT_EQ(entry_sp, outer) << where;
+                EXPECT_NE(take_messages().find("** Fatal: bad"), std::string::npos) << where;
+                continue;
+            }
+            // The next run enters the failed process afresh, then the rest.
+            EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK) << where;
+            EXPECT_EQ(row_ran, before + before.back() + (char)('A' + k) + after) << where;
+            for (int i = 0; i < 3; i++)
+                EXPECT_EQ(row[i]->process->next, nullptr) << where << " " << i;
+            EXPECT_EQ(proc_desc, nullptr) << where;
+            take_messages();
+        }
+    }
+}
+
+// A breakpoint's planted call in the middle process of a run: the run stops
+// there with the rest still queued; once the patch is undone the next run
+// executes the statement once and goes on with the rest.
+TEST_F(StackTest, BreakpointInsideARunStopsThereAndGoesOn)
+{
+    uint8_t *code = (uint8_t *)kernel_code_alloc(32);
+    uint8_t *p = code;
+    *p++ = 0x55;                       // push ebp
+    *p++ = 0x89; *p++ = 0xE5;          // mov ebp, esp
+    uint8_t *patch = p;
+    *p++ = 0xE8;                       // call suspend_with_status_2
+    int32_t rel = (int32_t)((uintptr_t)suspend_with_status_2 - (uintptr_t)(p + 4));
+    memcpy(p, &rel, 4);
+    p += 4;
+    *p++ = 0xFF; *p++ = 0x05;          // inc dword ptr [statement_runs]
+    uint32_t at = (uint32_t)(uintptr_t)&statement_runs;
+    memcpy(p, &at, 4);
+    p += 4;
+    *p++ = 0x5D;                       // pop ebp
+    *p++ = 0xC3;                       // ret
+    statement_runs = 0;
+    row_k = -1;
+    row_ran.clear();
+    row[0] = native(row_body);
+    row[1] = native((void (*)(void))code);
+    row[2] = native(row_body);
+    for (int i = 2; i >= 0; i--)
+        wake_process(row[i]->process);
+    uintptr_t outer = entry_sp;
+    schedule_run_end(5, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_BREAKPOINT);
+    EXPECT_EQ(row_ran, "a");
+    EXPECT_EQ(statement_runs, 0);
+    EXPECT_NE(row[1]->saved_stack, nullptr);
+    EXPECT_EQ(row[0]->process->next, nullptr);
+    EXPECT_NE(row[2]->process->next, nullptr);
+    EXPECT_EQ(entry_sp, outer);
+    static const uint8_t nop5[5] = {0x0F, 0x1F, 0x44, 0x00, 0x00};
+    memcpy(patch, nop5, 5);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(statement_runs, 1);
+    EXPECT_EQ(row_ran, "ac");
+    EXPECT_EQ(row[1]->saved_stack, nullptr);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(row[i]->process->next, nullptr) << i;
+    EXPECT_EQ(entry_sp, outer);
+}
+
 TEST_F(StackTest, StackSwitchCodeIsKnown)
 {
     EXPECT_TRUE(in_stack_switch_code((const void *)resume_process_stack));
