@@ -91,6 +91,14 @@ static struct {
     // A break poll ran since the last label: every path to the cursor
     // passed it, so a backward branch here needs no poll of its own.
     int                 polled;
+    // A wait's call of the statement routine waits to be written after
+    // the jump of the re-entry that follows it (defer_note: the next wait
+    // may do so): its label and the jumps to it.
+    int                 defer_note;
+    int                 note_pending;
+    icode_record        note_label;
+    uint8_t            *note_jumps[2];
+    int                 note_jump_count;
 
     // Execution counters of the unit: the item each one counts for (its
     // place in the order LINE came in) and the address words of its two
@@ -849,6 +857,16 @@ static void call_poll()
     *skip = (uint8_t)(cg_emit.cursor - skip - 1);
 }
 
+// A placed label that a two-byte jump written at the cursor reaches (a
+// label in an earlier chunk lies out of reach).
+static int backward_in_short_reach(uint32_t label)
+{
+    uint8_t *to = cg_label_at(label);
+    if (!to || to < cg_emit.chunk_start || to > cg_emit.cursor)
+        return 0;
+    return cg_emit.cursor + 2 - to <= 128;
+}
+
 // The poll of a backward branch: a loop that reaches the branch passes the
 // poll of its own straight-line stretch (one that ran since the last
 // label) once per iteration, so that poll serves it; otherwise the branch
@@ -886,12 +904,18 @@ static void cg_emit_prologue(int32_t frame, int opcode, int has_first_operand)
     du_addrmap_add(cg.unit, opcode == ICODE_ENTER_FUNC ? AM_FUNCTION_BODY : AM_ROUTINE_BODY, cg_emit.cursor);
 }
 
-static void cg_emit_epilogue(int function)
+// The return of a routine's frame.
+static void cg_emit_leave()
 {
-    du_addrmap_add(cg.unit, function ? AM_FUNCTION_RETURN : AM_ROUTINE_RETURN, cg_emit.cursor);
     x86_pop_reg(R_EDI);
     x86_pop_reg(R_ESI);
     x86_emit_byte(0xC9);   // LEAVE
+}
+
+static void cg_emit_epilogue(int function)
+{
+    du_addrmap_add(cg.unit, function ? AM_FUNCTION_RETURN : AM_ROUTINE_RETURN, cg_emit.cursor);
+    cg_emit_leave();
 }
 
 static void cg_patch_frame_sizes()
@@ -1235,6 +1259,57 @@ static uint8_t *emit_inline_statement_note(const icode_record &label)
     x86_emit_byte(0);
     *to_call = (uint8_t)(cg_emit.cursor - to_call - 1);
     return done;
+}
+
+// The wait's note when the call for the other cases is written out of
+// line, after the jump of the re-entry that follows the wait: the path of
+// a wait with no thread and no step runs the store and the tests alone and
+// returns, and its code lies next to the re-entry's. The thread's test is
+// left out of a VHDL unit's code: no Verilog thread runs it. Both jumps go
+// forward inside the statement (the call lies before the next one), so
+// they plant no step stop. Returns 0 when the note is not written inline.
+static int emit_wait_note_fast_path(const icode_record &label)
+{
+    if (!cg_kernel.statement_note || cg_kernel.statement_note != cg_routines.set_current_statement)
+        return 0;
+    cg.note_jump_count = 0;
+    if (unit_kind_is_verilog(cg.unit->kind)) {
+        x86_emit_imm_op(X_CMP, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.statement_thread), 0, 0);
+        x86_emit_byte(0x75);   // JNE to the call
+        cg.note_jumps[cg.note_jump_count++] = cg_emit.cursor;
+        x86_emit_byte(0);
+    }
+    x86_emit_reg_rm(X_MOV, R_EAX, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.statement_process));
+    x86_emit_imm_op(X_MOV, od_mem(R_EAX, cg_kernel.statement_entry_offset), 0, 1);
+    cg_label_ref(label.value, FIX_ABS32, cg_emit.cursor - 4);
+    x86_emit_imm_op(X_CMP, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.single_step), 1, 0);
+    x86_emit_byte(0x74);   // JE to the call
+    cg.note_jumps[cg.note_jump_count++] = cg_emit.cursor;
+    x86_emit_byte(0);
+    cg.note_label = label;
+    cg.note_pending = 1;
+    return 1;
+}
+
+// The call of the pending wait note, and the wait's return after it.
+static void emit_pending_wait_note()
+{
+    cg.note_pending = 0;
+    for (int i = 0; i < cg.note_jump_count; i++) {
+        ptrdiff_t d = cg_emit.cursor - cg.note_jumps[i] - 1;
+        if (d > 127) {
+            cg_fatal("TAROK Internal Error: wait note out of reach\n");
+            return;
+        }
+        *cg.note_jumps[i] = (uint8_t)d;
+    }
+    x86_emit_imm_op(X_SUB, od_reg(R_ESP), 4, 0);   // keeps the stack a multiple of 8
+    cg_push_operand(cg.note_label);
+    call_routine(reinterpret_cast<void *>(cg_routines.set_current_statement), "set_current_statement");
+    x86_add_esp(8);
+    x86_emit_reg_rm(X_XOR, R_EAX, od_reg(R_EAX));
+    cg_emit_leave();
+    x86_emit_byte(0xC3);
 }
 
 static void translate_call(int opcode, const icode_record &o0, const icode_record &o1)
@@ -1594,7 +1669,9 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
         cg_temps_spill_all();
         if (cg_label_defined(o0.value))
             poll_backward();
-        x86_jmp_label(o0.value, 1);
+        x86_jmp_label(o0.value, !backward_in_short_reach(o0.value));
+        if (cg.note_pending)
+            emit_pending_wait_note();
         break;
     case ICODE_ADD: binop(X_ADD, X_ADC, o0, o1, o2); break;
     case ICODE_SUB: binop(X_SUB, X_SUBB, o0, o1, o2); break;
@@ -1753,6 +1830,12 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
     }
     case ICODE_WAIT:
         cg_regs_flush();
+        if (cg.defer_note && o0.kind == OPK_LABEL_ADDR && emit_wait_note_fast_path(o0)) {
+            x86_emit_reg_rm(X_XOR, R_EAX, od_reg(R_EAX));
+            cg_emit_epilogue(0);
+            x86_emit_byte(0xC3);
+            break;
+        }
         if (o0.kind) {
             uint8_t *done = o0.kind == OPK_LABEL_ADDR ? emit_inline_statement_note(o0) : nullptr;
             x86_emit_imm_op(X_SUB, od_reg(R_ESP), 4, 0);   // keeps the stack a multiple of 8
@@ -1892,6 +1975,23 @@ static int jump_lands_next(const code_file *cf, const icode_record &target, uint
     return 0;
 }
 
+// A wait whose resume label leads at once to a re-entry and a jump back
+// (a process's loop): its note's call can be written after that jump.
+static int wait_resumes_into_loop_jump(const code_file *cf, uint32_t j)
+{
+    icode_record r[4];
+    if (j >= cf->record_count || cf->records[j].opcode != ICODE_LABEL)
+        return 0;
+    j = collect_insn(cf, j, r);
+    if (j >= cf->record_count || cf->records[j].opcode != ICODE_SIM_REENTRY)
+        return 0;
+    j = collect_insn(cf, j, r);
+    if (r[0].kind != 0 || j >= cf->record_count || cf->records[j].opcode != ICODE_JUMP)
+        return 0;
+    collect_insn(cf, j, r);
+    return r[0].kind == OPK_LABEL_ADDR && cg_label_defined(r[0].value) && !cg.switch_jumps_left;
+}
+
 static int translating_failed() { return cg_emit.failed; }
 
 // Sorts the unit's line items and points each counter at the item it
@@ -1937,6 +2037,7 @@ int cg_load_unit(const code_file *cf, du_rec *unit)
     cg.switch_jumps_left = 0;
     cg.have_last_line = 0;
     cg.counter_count = 0;
+    cg.defer_note = cg.note_pending = 0;
     cg.temp_limit = cf->record_count * 4 + 1024;
     cg_temps_release_all();
     cg_labels_init(cf->record_count * 4 + 1024);
@@ -1979,6 +2080,9 @@ int cg_load_unit(const code_file *cf, du_rec *unit)
                 continue;
             }
         }
+        cg.defer_note = opcode == ICODE_WAIT && wait_resumes_into_loop_jump(cf, j);
+        if (cg.defer_note)
+            cg_ensure_space(opcode, 256);   // the wait, the re-entry and the call in one chunk
         if (opcode == ICODE_JUMP && jump_lands_next(cf, rec[0], j)) {
             cg_temps_spill_all();
             cg_ensure_space(opcode, 0);

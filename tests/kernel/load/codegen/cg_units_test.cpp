@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace cgtest;
@@ -409,6 +410,122 @@ TEST_F(CgUnitTest, WaitNotesItsLabelInlineUnlessAThreadOrAStepAsksForTheRoutine)
     int32_t frame[8] = {};
     run(t2, frame);
     EXPECT_EQ(notes_called, 100);
+    cg_routines = saved_routines;
+    cg_kernel = saved_kernel;
+}
+
+// A process's loop: the wait before the re-entry that jumps back writes
+// its note inline and the routine's call after that jump, so that the
+// path of a plain wait runs only the store, the test of the step flag and
+// the return, next to the re-entry's code. A VHDL unit leaves the thread's
+// test out; a Verilog unit keeps it.
+TEST_F(CgUnitTest, AWaitBeforeTheLoopsJumpBackCallsItsNoteAfterThatJump)
+{
+    cg_runtime_routines saved_routines = cg_routines;
+    cg_kernel_data saved_kernel = cg_kernel;
+    void *thread = nullptr;
+    void *state[4] = {};
+    void *running = state;
+    int32_t step = 0;
+    cg_routines.set_current_statement = record_note;
+    cg_kernel.statement_note = record_note;
+    cg_kernel.statement_thread = &thread;
+    cg_kernel.statement_process = &running;
+    cg_kernel.statement_entry_offset = 8;
+    cg_kernel.single_step = &step;
+    const char *body = "L3:\n  SIM_ENTRY\nL20:\n  LINE #1\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
+                       "  WAIT L21\nL21:\n  SIM_REENTRY\n  JUMP L20\n  RETURN\n";
+    char note[16], single[16], count[16];
+    snprintf(note, sizeof note, "0x%x", (unsigned)(uintptr_t)&running);
+    snprintf(single, sizeof single, "0x%x", (unsigned)(uintptr_t)&step);
+    snprintf(count, sizeof count, "0x%x", (unsigned)(uintptr_t)&break_poll_count);
+    for (char kind : {'A', 'v'}) {
+        SCOPED_TRACE(kind);
+        Translated t = translate(std::string(".kind ") + kind + "\n" + body);
+        ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+        const uint8_t *code = static_cast<uint8_t *>(t.unit->entry);
+        std::vector<std::string> got = texts(disassemble(code, t.unit->code_ranges->length -
+                                                                   (size_t)(code - t.unit->code_ranges->start)));
+        std::vector<std::string> prologue = {"push ebp", "mov ebp,esp", "sub esp,0xa8", "push esi", "push edi"};
+        std::vector<std::string> leave = {"xor eax,eax", "pop edi", "pop esi", "leave", "ret"};
+        std::string poll_add = std::string("add DWORD PTR ds:") + count + ",0x1";
+        auto slice = [&](std::vector<std::string>::iterator from, size_t n) {
+            return std::vector<std::string>(from, from + (ptrdiff_t)std::min<size_t>(n, (size_t)(got.end() - from)));
+        };
+        std::vector<std::string> entry = prologue;
+        entry.push_back(poll_add);
+        EXPECT_EQ(slice(got.begin(), entry.size()), entry);
+        // The wait: the note and its tests, then the return.
+        auto at = std::find(got.begin(), got.end(), std::string("mov eax,DWORD PTR ds:") + note);
+        ASSERT_NE(at, got.end()) << ::testing::PrintToString(got);
+        int thread_test = kind == 'v';
+        ASSERT_GE(at - got.begin(), 2);
+        EXPECT_EQ(at[-2].rfind("cmp DWORD PTR ds:", 0) == 0 && at[-1].rfind("jne", 0) == 0, thread_test != 0);
+        ASSERT_GE(got.end() - at, 4 + (ptrdiff_t)(leave.size() + entry.size()));
+        EXPECT_EQ(at[2], std::string("cmp DWORD PTR ds:") + single + ",0x1");
+        EXPECT_EQ(at[3].substr(0, 2), "je");
+        EXPECT_EQ(slice(at + 4, leave.size()), leave);
+        // The re-entry right after it, the jump back, then the call and a
+        // return of its own.
+        auto reentry = at + 4 + (ptrdiff_t)leave.size();
+        EXPECT_EQ(slice(reentry, entry.size()), entry);
+        auto back = std::find_if(reentry, got.end(), [](const std::string &s) { return s.rfind("jmp", 0) == 0; });
+        ASSERT_NE(back, got.end());
+        std::vector<std::string> call = {"sub esp,0x4", "push", "call", "add esp,0x8"};
+        std::vector<std::string> after = slice(back + 1, call.size() + leave.size());
+        ASSERT_EQ(after.size(), call.size() + leave.size());
+        for (size_t i = 0; i < call.size(); i++)
+            EXPECT_EQ(after[i].rfind(call[i], 0), 0u) << after[i];
+        EXPECT_EQ(std::vector<std::string>(after.begin() + (ptrdiff_t)call.size(), after.end()), leave);
+
+        // Runs: the entry, then a resume at the label, in every case.
+        struct Row {
+            const char *what;
+            void *thread;
+            int32_t step;
+            int calls;       // of the note routine, for a VHDL and a Verilog unit
+            int stored;      // the label stored inline
+        } rows[] = {
+            {"a process, no step", nullptr, 0, 0, 1},
+            {"single stepping", nullptr, 1, 1, 1},
+            {"a step service request", nullptr, 2, 0, 1},
+            {"a Verilog thread", state, 0, thread_test, !thread_test},
+        };
+        void *label = nullptr;
+        for (const Row &r : rows) {
+            SCOPED_TRACE(r.what);
+            thread = r.thread;
+            step = r.step;
+            int32_t frame[8] = {};
+            for (int resume = 0; resume < 2; resume++) {
+                state[2] = nullptr;
+                notes_called = 0;
+                note_label = nullptr;
+                static int32_t link[16];
+                break_poll_count = 0;
+                void *at_code = resume ? label : t.unit->entry;
+                if (resume && !label)
+                    break;
+                EXPECT_EQ(cg_call_process_code_small(link, frame, at_code), 0u);
+                EXPECT_EQ(frame[0], resume + 1);
+                EXPECT_EQ(break_poll_count, 1u) << "one poll a pass";
+                EXPECT_EQ(notes_called, r.calls);
+                if (r.stored) {
+                    EXPECT_NE(state[2], nullptr);
+                    label = state[2];
+                } else {
+                    EXPECT_EQ(state[2], nullptr);
+                }
+                if (r.calls) {
+                    EXPECT_NE(note_label, nullptr);
+                }
+                if (r.calls && label) {
+                    EXPECT_EQ(note_label, label);
+                }
+            }
+        }
+        ASSERT_NE(label, nullptr);
+    }
     cg_routines = saved_routines;
     cg_kernel = saved_kernel;
 }

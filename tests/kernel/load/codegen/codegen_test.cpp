@@ -684,6 +684,33 @@ TEST_F(CodegenTest, ABackwardBranchAfterAPollOfItsStretchDoesNotPollAgain)
     EXPECT_EQ(count_containing(code, poll), 2);   // the entry and the re-entry
 }
 
+// A jump back to a label within reach of a signed byte takes the two-byte
+// form, one further back the five-byte form; both loops run their passes.
+TEST_F(CodegenTest, AJumpBackInReachOfAByteTakesTheShortForm)
+{
+    struct Row { int fillers; int length; } rows[] = {{0, 2}, {1, 2}, {20, 5}};
+    for (const Row &r : rows) {
+        std::string src = ".kind A\nL3:\n  SIM_ENTRY\n  STORE4 m4[edi+0], #0\nL10:\n"
+                          "  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n";
+        for (int i = 0; i < r.fillers; i++)
+            src += "  STORE4 m4[edi+8], #" + std::to_string(1000 + i) + "\n";
+        src += "  BGEQ m4[edi+0], m4[edi+4], L20\n  JUMP L10\nL20:\n  RETURN\n";
+        Translated t = translate(src);
+        ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+        const du_code_range *range = t.unit->code_ranges;
+        std::vector<Insn> code = disassemble(range->start, range->length);
+        auto jump = std::find_if(code.begin(), code.end(), [](const Insn &i) { return i.text.rfind("jmp", 0) == 0; });
+        ASSERT_NE(jump, code.end()) << r.fillers;
+        ASSERT_NE(jump + 1, code.end());
+        EXPECT_EQ((int)(jump[1].offset - jump->offset), r.length) << r.fillers;
+        int32_t f[4] = {0, 10, 0};
+        break_poll_count = 0;
+        run(t, f);
+        EXPECT_EQ(f[0], 10) << r.fillers;
+        EXPECT_EQ(break_poll_count, 10u) << r.fillers;   // the entry, then each jump back
+    }
+}
+
 // A forward branch stores the temporaries that live on for its target and
 // not the one whose last use it is.
 TEST_F(CodegenTest, AForwardBranchStoresOnlyTheTemporariesThatLiveOn)
