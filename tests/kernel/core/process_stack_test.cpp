@@ -830,6 +830,111 @@ TEST_F(StackTest, BreakpointInsideARunStopsThereAndGoesOn)
     EXPECT_EQ(entry_sp, outer);
 }
 
+// Calls fn(a, b, c) with known values in EBX, ESI and EDI and gives the
+// ones that came back changed: bit 0 EBX, bit 1 ESI, bit 2 EDI.
+extern "C" uint32_t entry_keeps_probe(const void *fn, const void *a, const void *b, const void *c);
+asm(R"(
+        .text
+        .globl entry_keeps_probe
+        .type entry_keeps_probe, @function
+entry_keeps_probe:
+        pushl %ebp
+        movl %esp, %ebp
+        pushl %ebx
+        pushl %esi
+        pushl %edi
+        movl $0x11111111, %ebx
+        movl $0x22222222, %esi
+        movl $0x33333333, %edi
+        pushl 20(%ebp)
+        pushl 16(%ebp)
+        pushl 12(%ebp)
+        call *8(%ebp)
+        addl $12, %esp
+        xorl %eax, %eax
+        cmpl $0x11111111, %ebx
+        je 1f
+        orl $1, %eax
+1:      cmpl $0x22222222, %esi
+        je 2f
+        orl $2, %eax
+2:      cmpl $0x33333333, %edi
+        je 3f
+        orl $4, %eax
+3:      popl %edi
+        popl %esi
+        popl %ebx
+        popl %ebp
+        ret
+        .size entry_keeps_probe, . - entry_keeps_probe
+)");
+
+// Process code that changes EBX, ESI and EDI and keeps none of them (a
+// process routine saves no registers); with wait set it first suspends,
+// so that the change is made by the resumed code.
+static uint8_t *clobbering_code(bool wait)
+{
+    uint8_t *code = (uint8_t *)kernel_code_alloc(48);
+    uint8_t *p = code;
+    *p++ = 0x55;                       // push ebp
+    *p++ = 0x89; *p++ = 0xE5;          // mov ebp, esp
+    if (wait) {
+        *p++ = 0xE8;                   // call suspend_process
+        int32_t rel = (int32_t)((uintptr_t)suspend_process - (uintptr_t)(p + 4));
+        memcpy(p, &rel, 4);
+        p += 4;
+    }
+    for (uint8_t op : {0xBB, 0xBE, 0xBF}) {   // mov ebx / esi / edi, 0xdead00..
+        *p++ = op;
+        uint32_t v = 0xdead0000u + op;
+        memcpy(p, &v, 4);
+        p += 4;
+    }
+    *p++ = 0x31; *p++ = 0xC0;          // xor eax, eax
+    *p++ = 0x5D;                       // pop ebp
+    *p++ = 0xC3;                       // ret
+    return code;
+}
+
+// Every way the kernel enters process code gives its caller EBX, ESI and
+// EDI back as they were, whatever the code did with them: the entry
+// routines called alone, the process runner, the dispatcher's run of
+// native processes in a row (the second and third entered in its frame),
+// and a resumed stack segment.
+TEST_F(StackTest, EveryEntryKeepsItsCallersRegisters)
+{
+    uint8_t *plain = clobbering_code(false);
+    uint8_t *waiting = clobbering_code(true);
+    const void *link = (const void *)0x5150, *frame = (const void *)0x6160;
+    EXPECT_EQ(entry_keeps_probe((const void *)call_process_code, link, frame, plain), 0u) << "call_process_code";
+    EXPECT_EQ(entry_keeps_probe((const void *)call_process_code_small, link, frame, plain), 0u)
+        << "call_process_code_small";
+
+    QvProcState *alone = native((void (*)(void))plain);
+    current_process = alone->process;
+    EXPECT_EQ(entry_keeps_probe((const void *)run_native_vhdl_process_body, alone, nullptr, nullptr), 0u)
+        << "the process runner";
+    current_process = automata->normal_sentinel;
+
+    QvProcState *rowed[3];
+    for (int i = 0; i < 3; i++)
+        rowed[i] = native((void (*)(void))(i == 1 ? waiting : plain));
+    for (int i = 2; i >= 0; i--)
+        wake_process(rowed[i]->process);
+    uintptr_t outer = entry_sp;
+    schedule_run_end(1, 0);
+    EXPECT_EQ(entry_keeps_probe((const void *)qv_actions, nullptr, nullptr, nullptr), 0u)
+        << "a run of three, the second waiting";
+    EXPECT_NE(rowed[1]->saved_stack, nullptr);
+    EXPECT_EQ(entry_sp, outer);
+    wake_process(rowed[1]->process);
+    schedule_run_end(2, 0);
+    EXPECT_EQ(entry_keeps_probe((const void *)qv_actions, nullptr, nullptr, nullptr), 0u) << "the resumed one";
+    EXPECT_EQ(rowed[1]->saved_stack, nullptr);
+    EXPECT_EQ(entry_sp, outer);
+    EXPECT_EQ(take_messages(), "");
+}
+
 TEST_F(StackTest, StackSwitchCodeIsKnown)
 {
     EXPECT_TRUE(in_stack_switch_code((const void *)resume_process_stack));
