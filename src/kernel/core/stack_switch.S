@@ -126,20 +126,17 @@ enter_native_processes:
         mov edi, [eax + 16]
         // One call here enters every process's code, so the predictor of
         // its target has only the branch history before it to go on. The
-        // tests on bits 6 to 11 of the target (the code bodies lie some
+        // tests on bits 8 to 11 of the target (the code bodies lie some
         // hundred bytes apart) put the process into that history: a design
         // that runs its processes in the same order each delta then finds
-        // the target predicted, instead of missed nearly every time. (Eight
-        // tests, bits 4 to 11, measured slower: the more branches stand
-        // between two calls, the less of the path before them the
-        // predictor sees.) The tests change nothing else (each jumps to
-        // the next instruction).
+        // the target predicted, instead of missed nearly every time. (Six
+        // tests, bits 6 to 11, and eight, bits 4 to 11, measured slower:
+        // the more branches stand between two calls, the less of the path
+        // before them the predictor sees; two tests, bits 10 and 11, and
+        // none at all were slower too.) The tests change nothing else
+        // (each jumps to the next instruction).
         mov edx, [eax + 8]
-        test edx, 0x40
-        jz 1f
-1:      test edx, 0x80
-        jz 2f
-2:      test edx, 0x100
+        test edx, 0x100
         jz 3f
 3:      test edx, 0x200
         jz 4f
