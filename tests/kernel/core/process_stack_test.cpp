@@ -148,17 +148,19 @@ TEST_F(StackTest, ManySuspendedProcessesResumeInWakeOrder)
         EXPECT_EQ(s->saved_stack, nullptr);
 }
 
-// A stop planted as a five-byte call: the run stops with status 2; after
-// the patch is undone the continued run executes the statement once.
 static int statement_runs;
 
-TEST_F(StackTest, PlantedStopRepeatsItsCallAfterTheUndo)
+// A statement's code with a stop planted over its first five bytes: the
+// call of suspend_with_status_2, then the statement itself (it counts its
+// runs in statement_runs). The patch's address goes to *patch, so that a
+// test can undo the patch (five bytes of no-op in its place).
+static uint8_t *planted_stop_code(uint8_t **patch)
 {
     uint8_t *code = (uint8_t *)kernel_code_alloc(32);
     uint8_t *p = code;
     *p++ = 0x55;                       // push ebp
     *p++ = 0x89; *p++ = 0xE5;          // mov ebp, esp
-    uint8_t *patch = p;
+    *patch = p;
     *p++ = 0xE8;                       // call suspend_with_status_2
     int32_t rel = (int32_t)((uintptr_t)suspend_with_status_2 - (uintptr_t)(p + 4));
     memcpy(p, &rel, 4);
@@ -169,6 +171,15 @@ TEST_F(StackTest, PlantedStopRepeatsItsCallAfterTheUndo)
     p += 4;
     *p++ = 0x5D;                       // pop ebp
     *p++ = 0xC3;                       // ret
+    return code;
+}
+
+// A stop planted as a five-byte call: the run stops with status 2; after
+// the patch is undone the continued run executes the statement once.
+TEST_F(StackTest, PlantedStopRepeatsItsCallAfterTheUndo)
+{
+    uint8_t *patch;
+    uint8_t *code = planted_stop_code(&patch);
     statement_runs = 0;
     QvProcState *s = native((void (*)(void))code);
     wake_process(s->process);
@@ -787,21 +798,8 @@ TEST_F(StackTest, AProcessInARunWaitsFailsOrStops)
 // executes the statement once and goes on with the rest.
 TEST_F(StackTest, BreakpointInsideARunStopsThereAndGoesOn)
 {
-    uint8_t *code = (uint8_t *)kernel_code_alloc(32);
-    uint8_t *p = code;
-    *p++ = 0x55;                       // push ebp
-    *p++ = 0x89; *p++ = 0xE5;          // mov ebp, esp
-    uint8_t *patch = p;
-    *p++ = 0xE8;                       // call suspend_with_status_2
-    int32_t rel = (int32_t)((uintptr_t)suspend_with_status_2 - (uintptr_t)(p + 4));
-    memcpy(p, &rel, 4);
-    p += 4;
-    *p++ = 0xFF; *p++ = 0x05;          // inc dword ptr [statement_runs]
-    uint32_t at = (uint32_t)(uintptr_t)&statement_runs;
-    memcpy(p, &at, 4);
-    p += 4;
-    *p++ = 0x5D;                       // pop ebp
-    *p++ = 0xC3;                       // ret
+    uint8_t *patch;
+    uint8_t *code = planted_stop_code(&patch);
     statement_runs = 0;
     row_k = -1;
     row_ran.clear();
