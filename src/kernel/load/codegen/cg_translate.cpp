@@ -1235,6 +1235,35 @@ static void call_routine(const void *routine, const char *name)
     x86_call_abs(routine);
 }
 
+// A two-byte jump on OPCODE whose displacement is left for the caller:
+// returns the displacement's byte.
+static uint8_t *emit_short_jump(uint8_t opcode)
+{
+    x86_emit_byte(opcode);
+    uint8_t *displacement = cg_emit.cursor;
+    x86_emit_byte(0);
+    return displacement;
+}
+
+// The test of both inline note forms for a running Verilog thread: a
+// compare of the thread cell with null and a JNE to the note's call.
+static uint8_t *emit_note_thread_test()
+{
+    x86_emit_imm_op(X_CMP, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.statement_thread), 0, 0);
+    return emit_short_jump(0x75);
+}
+
+// What both inline note forms write: the resume label stored in the
+// running process's state, then the compare of the single-step flag with
+// 1 that the form's jump reads.
+static void emit_note_label_store(const icode_record &label)
+{
+    x86_emit_reg_rm(X_MOV, R_EAX, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.statement_process));
+    x86_emit_imm_op(X_MOV, od_mem(R_EAX, cg_kernel.statement_entry_offset), 0, 1);
+    cg_label_ref(label.value, FIX_ABS32, cg_emit.cursor - 4);
+    x86_emit_imm_op(X_CMP, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.single_step), 1, 0);
+}
+
 // The statement note of a wait as the kernel's routine makes it while no
 // Verilog thread runs and no single step is asked for: the resume label
 // stored in the running process's state. Any other case falls through to
@@ -1246,17 +1275,9 @@ static uint8_t *emit_inline_statement_note(const icode_record &label)
 {
     if (!cg_kernel.statement_note || cg_kernel.statement_note != cg_routines.set_current_statement)
         return nullptr;
-    x86_emit_imm_op(X_CMP, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.statement_thread), 0, 0);
-    x86_emit_byte(0x75);   // JNE to the call
-    uint8_t *to_call = cg_emit.cursor;
-    x86_emit_byte(0);
-    x86_emit_reg_rm(X_MOV, R_EAX, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.statement_process));
-    x86_emit_imm_op(X_MOV, od_mem(R_EAX, cg_kernel.statement_entry_offset), 0, 1);
-    cg_label_ref(label.value, FIX_ABS32, cg_emit.cursor - 4);
-    x86_emit_imm_op(X_CMP, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.single_step), 1, 0);
-    x86_emit_byte(0x75);   // JNE past the call
-    uint8_t *done = cg_emit.cursor;
-    x86_emit_byte(0);
+    uint8_t *to_call = emit_note_thread_test();
+    emit_note_label_store(label);
+    uint8_t *done = emit_short_jump(0x75);   // JNE past the call
     *to_call = (uint8_t)(cg_emit.cursor - to_call - 1);
     return done;
 }
@@ -1273,19 +1294,10 @@ static int emit_wait_note_fast_path(const icode_record &label)
     if (!cg_kernel.statement_note || cg_kernel.statement_note != cg_routines.set_current_statement)
         return 0;
     cg.note_jump_count = 0;
-    if (unit_kind_is_verilog(cg.unit->kind)) {
-        x86_emit_imm_op(X_CMP, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.statement_thread), 0, 0);
-        x86_emit_byte(0x75);   // JNE to the call
-        cg.note_jumps[cg.note_jump_count++] = cg_emit.cursor;
-        x86_emit_byte(0);
-    }
-    x86_emit_reg_rm(X_MOV, R_EAX, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.statement_process));
-    x86_emit_imm_op(X_MOV, od_mem(R_EAX, cg_kernel.statement_entry_offset), 0, 1);
-    cg_label_ref(label.value, FIX_ABS32, cg_emit.cursor - 4);
-    x86_emit_imm_op(X_CMP, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.single_step), 1, 0);
-    x86_emit_byte(0x74);   // JE to the call
-    cg.note_jumps[cg.note_jump_count++] = cg_emit.cursor;
-    x86_emit_byte(0);
+    if (unit_kind_is_verilog(cg.unit->kind))
+        cg.note_jumps[cg.note_jump_count++] = emit_note_thread_test();
+    emit_note_label_store(label);
+    cg.note_jumps[cg.note_jump_count++] = emit_short_jump(0x74);   // JE to the call
     cg.note_label = label;
     cg.note_pending = 1;
     return 1;

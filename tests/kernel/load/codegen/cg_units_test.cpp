@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 using namespace cgtest;
@@ -349,20 +350,48 @@ static void record_note(void *label)
 }
 static void other_note(void *) { notes_called += 100; }
 
-TEST_F(CgUnitTest, WaitNotesItsLabelInlineUnlessAThreadOrAStepAsksForTheRoutine)
+// The kernel cells a wait's note reads, bound to record_note: the running
+// Verilog thread (none), the running process (its state, entry word at
+// offset 8) and the single-step flag (off). The routines and kernel data
+// bound before are kept for unbind_note_cells.
+struct NoteCells {
+    cg_runtime_routines saved_routines;
+    cg_kernel_data saved_kernel;
+    void *thread;
+    void *state[4];
+    void *running;
+    int32_t step;
+};
+
+static void bind_note_cells(NoteCells &c)
 {
-    cg_runtime_routines saved_routines = cg_routines;
-    cg_kernel_data saved_kernel = cg_kernel;
-    void *thread = nullptr;
-    void *state[4] = {};
-    void *running = state;
-    int32_t step = 0;
+    c.saved_routines = cg_routines;
+    c.saved_kernel = cg_kernel;
+    c.thread = nullptr;
+    memset(c.state, 0, sizeof c.state);
+    c.running = c.state;
+    c.step = 0;
     cg_routines.set_current_statement = record_note;
     cg_kernel.statement_note = record_note;
-    cg_kernel.statement_thread = &thread;
-    cg_kernel.statement_process = &running;
+    cg_kernel.statement_thread = &c.thread;
+    cg_kernel.statement_process = &c.running;
     cg_kernel.statement_entry_offset = 8;
-    cg_kernel.single_step = &step;
+    cg_kernel.single_step = &c.step;
+}
+
+static void unbind_note_cells(const NoteCells &c)
+{
+    cg_routines = c.saved_routines;
+    cg_kernel = c.saved_kernel;
+}
+
+TEST_F(CgUnitTest, WaitNotesItsLabelInlineUnlessAThreadOrAStepAsksForTheRoutine)
+{
+    NoteCells cells;
+    bind_note_cells(cells);
+    void *&thread = cells.thread;
+    void **state = cells.state;
+    int32_t &step = cells.step;
     const char *src = ".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  WAIT L21\nL21:\n  SIM_REENTRY\n  LINE #2\n  RETURN\n";
     Translated t = translate(src);
     ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
@@ -410,8 +439,7 @@ TEST_F(CgUnitTest, WaitNotesItsLabelInlineUnlessAThreadOrAStepAsksForTheRoutine)
     int32_t frame[8] = {};
     run(t2, frame);
     EXPECT_EQ(notes_called, 100);
-    cg_routines = saved_routines;
-    cg_kernel = saved_kernel;
+    unbind_note_cells(cells);
 }
 
 // A process's loop: the wait before the re-entry that jumps back writes
@@ -421,18 +449,12 @@ TEST_F(CgUnitTest, WaitNotesItsLabelInlineUnlessAThreadOrAStepAsksForTheRoutine)
 // test out; a Verilog unit keeps it.
 TEST_F(CgUnitTest, AWaitBeforeTheLoopsJumpBackCallsItsNoteAfterThatJump)
 {
-    cg_runtime_routines saved_routines = cg_routines;
-    cg_kernel_data saved_kernel = cg_kernel;
-    void *thread = nullptr;
-    void *state[4] = {};
-    void *running = state;
-    int32_t step = 0;
-    cg_routines.set_current_statement = record_note;
-    cg_kernel.statement_note = record_note;
-    cg_kernel.statement_thread = &thread;
-    cg_kernel.statement_process = &running;
-    cg_kernel.statement_entry_offset = 8;
-    cg_kernel.single_step = &step;
+    NoteCells cells;
+    bind_note_cells(cells);
+    void *&thread = cells.thread;
+    void **state = cells.state;
+    void *&running = cells.running;
+    int32_t &step = cells.step;
     const char *body = "L3:\n  SIM_ENTRY\nL20:\n  LINE #1\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
                        "  WAIT L21\nL21:\n  SIM_REENTRY\n  JUMP L20\n  RETURN\n";
     char note[16], single[16], count[16];
@@ -526,8 +548,7 @@ TEST_F(CgUnitTest, AWaitBeforeTheLoopsJumpBackCallsItsNoteAfterThatJump)
         }
         ASSERT_NE(label, nullptr);
     }
-    cg_routines = saved_routines;
-    cg_kernel = saved_kernel;
+    unbind_note_cells(cells);
 }
 
 struct FaultRow {
