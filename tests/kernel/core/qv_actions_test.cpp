@@ -223,6 +223,48 @@ TEST_F(RunTest, ResumeAfterTheEndOfATimeStepContinuesTheDeltaCount)
     EXPECT_EQ(trace[0].delta, reported);
 }
 
+// The last list (read-only synchronisation, postponed processes) of the
+// time step a run ends at waits for the next run, so that commands given
+// at the stop still count in that time step; the next run runs it once,
+// before it moves on. A run that ends because nothing is left runs it
+// before it returns.
+TEST_F(RunTest, LastListOfTheEndTimeRunsOnceAtTheStartOfTheNextRun)
+{
+    ticker last = {nullptr, 2, 7, 0, 2};
+    ticker normal = {nullptr, 1, 3, 0, 2};
+    last.process = make_process(get_func_param_process_table(), ticker_body, &last);
+    normal.process = make_process(get_func_param_process_table(), ticker_body, &normal);
+    set_process_priority(last.process, 2);
+    schedule_wakeup(last.process, 5, 0);
+    schedule_wakeup(normal.process, 5, 0);
+    auto times = [] {
+        std::vector<std::pair<int64_t, int>> got;
+        for (auto &e : trace)
+            got.push_back({e.time, e.who});
+        return got;
+    };
+
+    schedule_run_end(5, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(t64(now), 5);
+    EXPECT_EQ(times(), (std::vector<std::pair<int64_t, int>>{{5, 1}}));
+    EXPECT_EQ(process_lists[2], last.process);   // still queued at the stop
+
+    schedule_run_end(10, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(t64(now), 10);
+    EXPECT_EQ(times(), (std::vector<std::pair<int64_t, int>>{{5, 1}, {5, 2}, {8, 1}}));
+    EXPECT_EQ(process_lists[2], automata->normal_sentinel);
+
+    // Its second wake-up, at 12, is the last work there is.
+    run_has_end_time = 0;
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    run_has_end_time = 1;
+    EXPECT_EQ(t64(now), 12);
+    EXPECT_EQ(times(), (std::vector<std::pair<int64_t, int>>{{5, 1}, {5, 2}, {8, 1}, {12, 2}}));
+    EXPECT_EQ(process_lists[2], automata->normal_sentinel);
+}
+
 TEST_F(RunTest, ProcessQueuedInADeltaRunsInTheSameDelta)
 {
     ticker t = {nullptr, 7, 0, 0, 1};
