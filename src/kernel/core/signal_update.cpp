@@ -658,16 +658,26 @@ static void run_connected_triggers(signal_rec *s, int no_event)
         run_signal_triggers(lower, 0);
     }
     if ((s->flags & FLAG_UPDATE_ELEMENTS) && s->elements) {
+        // The composite's last-value buffer holds each part as it was when
+        // last compared: an element that changed keeps that part as its
+        // last value (in its own buffer) and the part becomes the new value.
+        uint8_t *value = (uint8_t *)s->value;
+        uint8_t *seen = (uint8_t *)s->last_value;
+        int32_t size = s->type->size;
         int count = signal_element_count(s);
         for (int i = 0; i < count; i++) {
             signal_rec *e = s->elements[i];
             if (!e)
                 continue;
             int32_t en = e->type->size;
-            if (memcmp(e->value, e->last_value, (size_t)en) == 0) {
+            ptrdiff_t at = (uint8_t *)e->value - value;
+            uint8_t *before = at >= 0 && at + en <= size ? seen + at : (uint8_t *)e->last_value;
+            if (memcmp(e->value, before, (size_t)en) == 0) {
                 run_signal_triggers(e, 1);
             } else {
-                memcpy(e->last_value, e->value, (size_t)en);
+                if (before != e->last_value)
+                    memcpy(e->last_value, before, (size_t)en);
+                memcpy(before, e->value, (size_t)en);
                 run_signal_triggers(e, 0);
             }
         }

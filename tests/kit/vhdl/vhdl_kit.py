@@ -1300,6 +1300,9 @@ class Translator:
                 guarded = True
             if kind(el) in ("last_value_attribute", "last_event_attribute", "event_attribute"):
                 pre = t.field(el, "prefix")
+                # An element's attribute reads its signal's bookkeeping too.
+                while pre is not None and kind(pre) == "indexed_name":
+                    pre = t.field(pre, "prefix")
                 d = t.field(pre, "named_entity") if pre is not None else None
                 if d is not None:
                     self.last_read.add(d.get("id"))
@@ -1878,6 +1881,17 @@ class Translator:
             else:
                 u.e("ADD %s, %s, #%d" % (t, a.addr, first * styp.elem.size))
             return AVal(t + "/l", styp)
+        if k == "last_value_attribute":
+            # An array signal's 'LAST_VALUE: a temporary the kernel fills
+            # from the element signals (table and layout).
+            o = self.objs[self.signal_of(self.t.field(e, "prefix")).get("id")]
+            if o.typ.tkind != "array":
+                refuse(e, "'LAST_VALUE of a record signal")
+            t = u.new_temp()
+            u.e("C_PARAM m4[esi+%d]" % (o.where + 8))
+            u.e("C_PARAM m4[esi+%d]" % (o.where + 12))
+            u.e("C_CALL @tick_last_value_array, " + t)
+            return AVal(t + "/l", o.typ)
         if k == "simple_name" or k in SIGNAL_ATTRS:
             d = self.named(e) if k == "simple_name" else e
             o = self.objs.get(d.get("id")) if d is not None else None
@@ -2706,9 +2720,21 @@ class Translator:
                 decl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             refuse(conv, "a conversion other than by a function of the design")
         formals = self.t.chain(decl, "interface_declaration_chain")
-        if len(formals) != 1 or kind(formals[0]) != "interface_constant_declaration" or \
-                self.scalar_type(self.t.field(formals[0], "type"), formals[0]).tkind in ("array", "record"):
-            refuse(conv, "a conversion function of other than one scalar parameter")
+        if len(formals) != 1 or kind(formals[0]) != "interface_constant_declaration":
+            refuse(conv, "a conversion function of other than one parameter")
+        ptyp = self.scalar_type(self.t.field(formals[0], "type"), formals[0])
+        rtyp = self.scalar_type(self.t.deref(self.t.field(decl, "return_type")), conv)
+        if ptyp.tkind == "record" or rtyp.tkind == "record" or \
+                (ptyp.tkind == "array") != (rtyp.tkind == "array"):
+            refuse(conv, "a conversion function other than from a scalar to a scalar or an array to an array")
+        if ptyp.tkind == "array":
+            # Called by the kernel with the argument's descriptor and data;
+            # gives back the result's descriptor and data.
+            key = ("conversion", decl.get("id"))
+            if key not in self.routines:
+                self.routines[key] = self.u.new_code_label()
+                self.pending.append((decl, self.routines[key], (ptyp, rtyp)))
+            return self.routines[key]
         key = decl.get("id")
         home = self.packages.functions.get(key)
         if home is not None and home[:2] != self.pkg_self:
@@ -3076,6 +3102,18 @@ class Translator:
             code, t = self.element_record(o, idx[0])
             return code + ["C_PARAM %s/l" % t, "C_PARAM " + o.typ.elem.td, "C_CALL_PROC @trigger_process"]
         return self.sensitize(self.objs[self.signal_of(n).get("id")])
+
+    def element_signal(self, n):
+        """A temporary holding the record of a scalar element of an array
+        signal named by a static index (from the signal's element table)."""
+        o = self.objs[self.signal_of(self.t.field(n, "prefix")).get("id")]
+        idx = self.t.chain(n, "index_list")
+        i = self.static(idx[0]) if len(idx) == 1 else None
+        if o.typ.tkind != "array" or o.typ.elem.tkind in ("array", "record") or i is None:
+            refuse(n, "an element of a signal other than by a static index")
+        t = self.u.new_temp()
+        self.u.e("LOADINDX_4 %s, m4[esi+%d], #%d" % (t, o.where + 8, 4 * o.typ.offset(i)))
+        return t
 
     def sensitize(self, o):
         if o.typ.tkind in ("array", "record"):
@@ -3478,7 +3516,17 @@ class Translator:
                 refuse(s, "return outside a subprogram")
             ret = self.t.field(s, "expression")
             top = self.subprograms[-1]
-            if ret is not None and len(top) > 2 and top[3] == "string":
+            if ret is not None and len(top) > 2 and top[3] == "conversion":
+                a = self.aexpr(ret, top[2])
+                if a.typ.length != top[2].length:
+                    refuse(s, "a conversion function whose result has another length")
+                at = self.frame.alloc(8)
+                u.e("STORE4 %s, %s" % (self.frame.m(4, at), top[2].td))
+                u.e("STORE4 %s, %s" % (self.frame.m(4, at + 4), a.addr))
+                t = u.new_temp()
+                u.e("LOADVAL8 %s/w, %s" % (t, self.frame.addr(at)))
+                u.e("RETURN_VALUE %s/w" % t)
+            elif ret is not None and len(top) > 2 and top[3] == "string":
                 st = self.string(ret)
                 self.keep_pair(st)
                 u.e("STORE4 %s, %s" % (self.frame.m(4, top[2]), st.td))
@@ -4648,10 +4696,14 @@ class Translator:
         for k in [k for k, t in self.types.items() if k not in known and getattr(t, "tkind", "") == "array"]:
             del self.types[k]
 
-    def function_body(self, decl, label):
+    def function_body(self, decl, label, arrays=None):
         """A function as a routine: its arguments at fp+0 on, one word each,
         its locals below fp; the static link and frame stay the caller's, so
-        the function reads the signals of the architecture."""
+        the function reads the signals of the architecture. With arrays
+        (its parameter's and result's array types), a conversion function
+        of arrays: the argument's descriptor at fp+0 and data at fp+4, and
+        each return gives the result's descriptor and data as one 64-bit
+        value."""
         u = self.u
         body = self.body_of(decl, decl)
         # An architecture with no process of its own has no frame yet.
@@ -4663,10 +4715,15 @@ class Translator:
         for i, f in enumerate(self.t.chain(decl, "interface_declaration_chain")):
             if kind(f) not in ("interface_constant_declaration", "interface_variable_declaration"):
                 refuse(f, "a function parameter of class " + kind(f)[len("interface_"):-len("_declaration")])
+            if arrays is not None:
+                self.objs[f.get("id")] = Obj("aref", arrays[0], "m4[fp+4]", f.get("identifier"))
+                continue
             typ = self.scalar_type(self.t.field(f, "type"), f)
             self.objs[f.get("id")] = Obj("variable", typ, 4 * i, f.get("identifier"), args)
         exit_label = u.new_code_label()
         self.subprograms = [(decl, exit_label)]
+        if arrays is not None:
+            self.subprograms = [(decl, exit_label, arrays[1], "conversion")]
         u.code.append("")
         u.code.append("; function %s" % decl.get("identifier"))
         u.place(label)
@@ -5222,9 +5279,16 @@ class Translator:
             return Val(t, temp=True)
         if k in ("event_attribute", "active_attribute", "last_value_attribute"):
             pre = self.t.field(e, "prefix")
-            o = self.objs[self.signal_of(pre).get("id")]
             t = u.new_temp()
-            u.e("C_PARAM m4[esi+%d]" % o.where)
+            if k == "last_value_attribute" and kind(pre) == "indexed_name":
+                u.e("C_PARAM %s/l" % self.element_signal(pre))
+            else:
+                o = self.objs[self.signal_of(pre).get("id")]
+                if k == "last_value_attribute" and o.typ.tkind == "record":
+                    refuse(e, "'LAST_VALUE of a record signal")
+                if k == "last_value_attribute" and o.typ.tkind == "array":
+                    refuse(e, "an array where a scalar is expected")
+                u.e("C_PARAM m4[esi+%d]" % o.where)
             u.e("C_CALL @tick_%s, %s" % (k[:-len("_attribute")], t))
             return Val(t, temp=True)
         if k == "function_call" or impl is not None:

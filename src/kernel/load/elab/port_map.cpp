@@ -472,7 +472,7 @@ static void follow_whole_connection(signal_rec *s, int mode)
     if (!s->elements || (s->flags & FLAG_SPLIT_PARENT))
         return;
     if (mode & PORT_IN)
-        s->flags |= FLAG_UPDATE_ELEMENTS;
+        follow_composite_value(s);
     if (!(mode & PORT_OUT))
         return;
     int count = s->image_type ? s->image_type->size / 4 : 0;

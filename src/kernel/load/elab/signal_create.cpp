@@ -295,7 +295,7 @@ void granulate_signal(signal_rec *s)
         // arrives whole and its elements take their parts from it, each
         // with an event when its own part changes; its own triggers fire
         // with the whole value as before.
-        s->flags |= FLAG_UPDATE_ELEMENTS;
+        follow_composite_value(s);
     } else {
         split_signal_triggers(s);
     }
@@ -311,6 +311,33 @@ void granulate_signal(signal_rec *s)
         for (int i = 0; i < n; i++)
             if (s->elements[i])
                 choose_signal_update_action(s->elements[i]);
+    }
+}
+
+// The composite's last-value buffer becomes the copy against which its
+// elements' changes are detected (it is overwritten with the whole value
+// before each event), so an element's value before its own latest change,
+// which may be older, goes to a buffer of the element's own.
+void follow_composite_value(signal_rec *s)
+{
+    if (s->flags & FLAG_UPDATE_ELEMENTS)
+        return;
+    s->flags |= FLAG_UPDATE_ELEMENTS;
+    uint8_t *whole = (uint8_t *)s->last_value;
+    int32_t size = s->type->size;
+    int n = signal_element_count(s);
+    for (int i = 0; i < n; i++) {
+        signal_rec *e = s->elements[i];
+        if (!e || !whole || is_composite(e->type))
+            continue;
+        int32_t en = e->type->size;
+        ptrdiff_t at = (uint8_t *)e->last_value - whole;
+        if (at < 0 || at + en > size)
+            continue;
+        void *own = value_buffer(e->type);
+        memcpy(own, e->last_value, (size_t)(en > 0 ? en : 0));
+        e->last_value = own;
+        signal_create_state.signal_bytes += (uint32_t)(en > 0 ? en : 1);
     }
 }
 

@@ -171,6 +171,9 @@ static_assert(sizeof(port_alias) == 12);
 void granulate_signal(signal_rec *signal);
 // What watches a composite that is split follows its elements.
 void split_signal_triggers(signal_rec *signal);
+// A composite whose value arrives whole: its elements take their parts
+// from it after each event, each keeping a last value of its own.
+void follow_composite_value(signal_rec *signal);
 extern "C" void granulate(signal_rec *signal);
 // The byte position of element in the composite's table; 0 with a report
 // when it is not there.

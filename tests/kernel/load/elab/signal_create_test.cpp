@@ -1561,6 +1561,48 @@ TEST_F(SignalCreateTest, SplittingAWholeConnectionKeepsItsValues)
     EXPECT_EQ(bits_of(h), "0110");
 }
 
+// An in formal split in its instance takes its actual's whole value; after
+// each event every element's 'LAST_VALUE is its value before its own latest
+// change, also when that change was an earlier event's, and the whole's is
+// the value before the latest event.
+void drive_whole_0011(void *driver)
+{
+    static const uint8_t v[4] = {0, 0, 1, 1};
+    drive_atomic_signal((driver_rec *)driver, ((driver_rec *)driver)->type, v);
+}
+
+TEST_F(SignalCreateTest, SplitInFormalKeepsEachElementsLastValue)
+{
+    signal_create_state.nocollapse = 1;
+    signal_rec *c = create_signal(signal_desc("c"), nullptr, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+    driver_rec *dc = nullptr;
+    create_atomic_driver(&dc, c, c->type, nullptr, 1);
+    post_scalar_item("h", bit_vector(0, 3), 0, c, nullptr, nullptr);
+    enter_instance("w");
+    signal_rec *h = create_signal(signal_desc("h"), nullptr, bit_vector(0, 3), PORT_IN,
+                                  FLAG_IS_ATOMIC | FLAG_USES_LAST_VALUE);
+    hier_pop_region();
+    granulate(h);
+    ASSERT_NE(h->elements, nullptr);
+    kit_at(2, drive_whole_0110, dc);
+    kit_at(4, drive_whole_0011, dc);
+    choose_signal_update_action(c);
+    kit_finish();
+    EXPECT_EQ(kit_run_until(5), 0u);
+    EXPECT_EQ(bits_of(h), "0011");
+    std::string last;
+    for (int i = 0; i < 4; i++)
+        last += (char)('0' + tick_last_value(h->elements[i]));
+    // Element 1 changed at 2 and back at 4, element 2 at 2 only (from 0),
+    // element 3 at 4 only.
+    EXPECT_EQ(last, "0100");
+    const uint8_t *whole = (const uint8_t *)tick_last_value_array(h->elements, h->image_type);
+    std::string before;
+    for (int i = 0; i < 4; i++)
+        before += (char)('0' + whole[i]);
+    EXPECT_EQ(before, "0110");
+}
+
 // A composite formal joined through a conversion is split (it is not kept
 // whole) but the conversion takes the whole value: a change of one element
 // of an out formal reaches the actual through the conversion, and a change
