@@ -43,10 +43,15 @@ static void nb_service() { missing("kernel_service"); }
 static int no_tcl_events() { return 0; }
 cg_poll_hooks cg_poll = {message_waiting, nb_service, no_tcl_events, -1};
 uint32_t break_poll_count;
+uint8_t *step_patch_pending;
 
 extern "C" void break_poll_service()
 {
     break_poll_count = 0;
+    if (uint8_t *at = step_patch_pending) {
+        step_patch_pending = nullptr;
+        code_patch_step(at);
+    }
     if (cg_poll.message_waiting())
         cg_poll.service();
 }

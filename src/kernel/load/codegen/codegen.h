@@ -98,6 +98,11 @@ struct cg_poll_hooks {
 };
 extern cg_poll_hooks cg_poll;
 extern uint32_t break_poll_count;
+// The statement a step starts at when the loop it stands in comes back to
+// it: its step patch waits for the next poll, which the loop passes once the
+// code has moved off the statement (a patch there at once would stop the
+// code again before it moved). Null when none waits.
+extern uint8_t *step_patch_pending;
 
 // Runs generated code once with ESI = static link and EDI = frame on the
 // current stack, saving the registers C code keeps; returns EAX. Used for

@@ -85,6 +85,22 @@ static bool is_step_patch(const uint8_t *at)
     return at[0] == 0xE8 && branch_target(at) == reinterpret_cast<uint8_t *>(cg_routines.suspend_with_status_3);
 }
 
+// A call among the first five bytes at the address that returns inside them:
+// code that a poll may run under would go back into a patch planted there.
+static bool call_returns_under_patch(const uint8_t *at)
+{
+    for (const uint8_t *a = at; a < at + 5;) {
+        int n = insn_length(a);
+        if (n <= 0)
+            return true;
+        bool call = a[0] == 0xE8 || (a[0] == 0xFF && ((a[1] >> 3) & 7) >= 2 && ((a[1] >> 3) & 7) <= 3);
+        if (call && a + n < at + 5)
+            return true;
+        a += n;
+    }
+    return false;
+}
+
 // Single stepping in a thread or a VHDL process. A pc outside the pending
 // step range (none after a step that ran its statement to a wait) stops it
 // before it runs (1); inside it the step patches go at every target the
@@ -117,9 +133,17 @@ static int step_range_check(uint8_t *pc, saved_frame *f, uint8_t *tag)
     }
     cg_collect_targets(!bp_step_over, start, end, extra);
     // The code goes on at the pc: a step patch there (a loop back to the
-    // statement it stands at) would stop it again before it moved.
-    if (is_step_patch(pc))
+    // statement it stands at) would stop it again before it moved. It is
+    // planted by the next poll instead, which the loop's way back passes:
+    // the count is set so that the poll calls its service.
+    if (is_step_patch(pc)) {
         code_patch_remove(pc);
+        if (!call_returns_under_patch(pc)) {
+            step_patch_pending = pc;
+            if (break_poll_count < 501)
+                break_poll_count = 501;
+        }
+    }
     return 0;
 }
 
@@ -198,11 +222,12 @@ static void step_over_task(void *call_return, void *tag)
 }
 
 // The run is over: its step patches go with every other planted call (the
-// breakpoints are planted again when the run goes on), and the range with
-// them.
+// breakpoints are planted again when the run goes on), and the range and a
+// patch still waiting for a poll with them.
 static void thread_step_done(void)
 {
     process_hooks.bp_remove_all();
+    step_patch_pending = nullptr;
     // A step over keeps the range while the statement's thread waits for
     // the threads it started, and while those run.
     if (keep_step_range)
