@@ -179,7 +179,10 @@ enter_native_processes:
 // ----------------------------------------------------------- suspending
 
 // The shared tail of the suspend routines, entered with the status in eax
-// and the rewind (0 or 5) in edx, the routine's frame open.
+// and the rewind (0 or 5) in edx, the routine's frame open and the code's
+// own eax, ecx and edx below it. A planted call stands where the code may
+// hold values in any register (a function's result after its call, values
+// kept over a label): the register set saved is the code's own.
 suspend_common:
         GOT_IN_ECX(.Lgot_sc)
         cmp byte ptr GLOBAL(in_foreign_code), 0
@@ -187,8 +190,14 @@ suspend_common:
         cmp dword ptr GLOBAL(entry_sp), 0   // not under any entry routine
         je suspend_refused
         sub [ebp + 4], edx                      // the status forms: back to the call
-        sub esp, 16
+        sub esp, 4                              // with the entry's three words: 16 bytes
         pushad                                  // the suspended code's registers
+        mov edx, [ebp - 4]
+        mov [esp + 28], edx                     // its eax
+        mov edx, [ebp - 8]
+        mov [esp + 24], edx                     // its ecx
+        mov edx, [ebp - 12]
+        mov [esp + 20], edx                     // its edx
         mov ebx, esp                            // bottom of the segment
         mov esi, eax
         and esp, -16
@@ -239,6 +248,12 @@ suspend_foreign:
         push eax                                // the status
         call stack_suspend_foreign
         sub [ebp + 4], eax
+        test eax, eax
+        jz .Lforeign_kept
+        mov eax, [ebp - 4]                      // the original bytes run with
+        mov ecx, [ebp - 8]                      // the code's registers
+        mov edx, [ebp - 12]
+.Lforeign_kept:
         mov esp, ebp
         pop ebp
         ret
@@ -248,6 +263,9 @@ suspend_foreign:
         .type name, @function;                          \
 name:   push ebp;                                       \
         mov ebp, esp;                                   \
+        push eax;                                       \
+        push ecx;                                       \
+        push edx;                                       \
         mov eax, status;                                \
         mov edx, rewind;                                \
         jmp suspend_common;                             \

@@ -194,6 +194,92 @@ TEST_F(StackTest, PlantedStopRepeatsItsCallAfterTheUndo)
     EXPECT_EQ(s->saved_stack, nullptr);
 }
 
+// A planted stop may stand where the code holds values in its registers
+// (a function's result right after its call): the code goes on with every
+// register as it was, after a stop of each planted status and after a stop
+// inside foreign code that runs the original bytes.
+static uint32_t regs_seen[6];
+static uint8_t *emit_register_body(uint8_t *p, uint8_t **patch)
+{
+    static const uint8_t set[] = {
+        0x55, 0x89, 0xE5, 0x53, 0x56, 0x57,       // push ebp; mov ebp, esp; push ebx, esi, edi
+        0xB8, 0x11, 0x11, 0x11, 0x11,             // mov eax, 0x11111111
+        0xB9, 0x22, 0x22, 0x22, 0x22,             // mov ecx, 0x22222222
+        0xBA, 0x33, 0x33, 0x33, 0x33,             // mov edx, 0x33333333
+        0xBB, 0x44, 0x44, 0x44, 0x44,             // mov ebx, 0x44444444
+        0xBE, 0x55, 0x55, 0x55, 0x55,             // mov esi, 0x55555555
+        0xBF, 0x66, 0x66, 0x66, 0x66,             // mov edi, 0x66666666
+    };
+    memcpy(p, set, sizeof set);
+    p += sizeof set;
+    *patch = p;
+    static const uint8_t nop5[5] = {0x0F, 0x1F, 0x44, 0x00, 0x00};
+    memcpy(p, nop5, 5);
+    p += 5;
+    static const uint8_t stores[] = {0xA3, 0x89, 0x0D, 0x89, 0x15, 0x89, 0x1D, 0x89, 0x35, 0x89, 0x3D};
+    static const int lengths[] = {1, 2, 2, 2, 2, 2};   // mov [regs_seen + 4i], eax/ecx/edx/ebx/esi/edi
+    const uint8_t *op = stores;
+    for (int i = 0; i < 6; i++) {
+        memcpy(p, op, (size_t)lengths[i]);
+        p += lengths[i];
+        op += lengths[i];
+        uint32_t at = (uint32_t)(uintptr_t)&regs_seen[i];
+        memcpy(p, &at, 4);
+        p += 4;
+    }
+    static const uint8_t end[] = {0x5F, 0x5E, 0x5B, 0x5D, 0xC3};   // pop edi, esi, ebx; pop ebp; ret
+    memcpy(p, end, sizeof end);
+    return p + sizeof end;
+}
+
+static void plant_call(uint8_t *at, void (*routine)())
+{
+    at[0] = 0xE8;
+    int32_t rel = (int32_t)((uintptr_t)routine - (uintptr_t)(at + 5));
+    memcpy(at + 1, &rel, 4);
+}
+
+static const uint32_t regs_expected[6] = {0x11111111, 0x22222222, 0x33333333, 0x44444444, 0x55555555, 0x66666666};
+static uint8_t *register_patch;
+static uint8_t register_original[5];
+
+TEST_F(StackTest, APlantedStopKeepsEveryRegisterOfTheCode)
+{
+    struct Row { void (*routine)(); uint32_t status; } rows[] = {
+        {suspend_with_status_2, RUN_BREAKPOINT}, {suspend_with_status_3, RUN_STEP}, {suspend_with_status_5, 5},
+    };
+    for (const Row &r : rows) {
+        uint8_t *code = (uint8_t *)kernel_code_alloc(128);
+        emit_register_body(code, &register_patch);
+        memcpy(register_original, register_patch, 5);
+        plant_call(register_patch, r.routine);
+        memset(regs_seen, 0, sizeof regs_seen);
+        QvProcState *s = native((void (*)(void))code);
+        wake_process(s->process);
+        schedule_run_end(5, 0);
+        EXPECT_EQ(qv_actions(nullptr, 0, nullptr), r.status) << r.status;
+        ASSERT_NE(s->saved_stack, nullptr) << r.status;
+        memcpy(register_patch, register_original, 5);   // the patch undone
+        EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK) << r.status;
+        for (int i = 0; i < 6; i++)
+            EXPECT_EQ(regs_seen[i], regs_expected[i]) << "status " << r.status << ", register " << i;
+    }
+    // Inside foreign code: the patch comes out and the original bytes run.
+    uint8_t *code = (uint8_t *)kernel_code_alloc(128);
+    emit_register_body(code, &register_patch);
+    memcpy(register_original, register_patch, 5);
+    plant_call(register_patch, suspend_with_status_2);
+    process_hooks.bp_remove_all = [] { memcpy(register_patch, register_original, 5); };
+    memset(regs_seen, 0, sizeof regs_seen);
+    breakpoints_deferred = 0;
+    in_foreign_code = 1;
+    call_foreign(0, 0, code, nullptr);
+    in_foreign_code = 0;
+    breakpoints_deferred = 0;
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(regs_seen[i], regs_expected[i]) << "foreign, register " << i;
+}
+
 // With foreign code on the stack a suspension switches nothing.
 static void foreign_body(void)
 {

@@ -722,6 +722,46 @@ TEST_F(CgUnitTest, StepPlannerSeesTheInlinePollAsOneCallAfterPushReturn)
     cg_routines = saved;
 }
 
+// The planner's last resort plants a step patch at a jump's target that is
+// no statement start. A label there never starts a two-byte jump back: the
+// label ends the stretch whose poll served the loop, so the jump polls
+// first, and the patch covers the poll's count, never the loop's exit
+// after the jump. With the patch in, the exit runs as it was, and the pass
+// that reaches the label stops there once.
+TEST_F(CgUnitTest, AJumpBackAtALabelPollsFirstSoAPatchThereLeavesTheExitWhole)
+{
+    cg_runtime_routines saved = cg_routines;
+    cg_routines.suspend_with_status_3 = test_stop_routine;
+    Translated t = translate(
+        ".kind A\nSTATIC_DATA L11\nSTATIC_DATA L20\nL3:\n  SIM_ENTRY\n  LINE #1\n  STORE4 m4[edi+8], #0\n"
+        "L10:\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n  BGEQ m4[edi+0], #5, L20\n"
+        "  BEQ m4[edi+4], #0, L11\n  STORE4 m4[edi+8], #7\nL11:\n  JUMP L10\nL20:\n  STORE4 m4[edi+12], #1\n"
+        "  RETURN\n");
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    uint32_t words[2];
+    memcpy(words, t.unit->const_area, 8);
+    uint8_t *next_pass = reinterpret_cast<uint8_t *>((uintptr_t)words[0]);
+    uint8_t *exit = reinterpret_cast<uint8_t *>((uintptr_t)words[1]);
+    ASSERT_EQ(inline_poll_length(next_pass), 24);
+    EXPECT_EQ(next_pass[24], 0xEB);                 // the short form, after the poll
+    EXPECT_EQ(exit - next_pass, 26);
+    ASSERT_NE(code_patch_step(next_pass), nullptr);
+    stops_seen = 0;
+    int32_t f[4] = {4, 0, 0, 0};                    // the first pass leaves the loop
+    run(t, f);
+    EXPECT_EQ(stops_seen, 0);
+    EXPECT_EQ(f[0], 5);
+    EXPECT_EQ(f[3], 1);
+    EXPECT_EQ(code_patch_count(), 1);
+    int32_t g[4] = {3, 0, 0, 0};                    // a pass reaches the label
+    run(t, g);
+    EXPECT_EQ(stops_seen, 1);
+    EXPECT_EQ(g[0], 5);
+    EXPECT_EQ(g[3], 1);
+    code_patches_undo();
+    cg_routines = saved;
+}
+
 TEST_F(CgUnitTest, ResetStartsTheTranslatorAfresh)
 {
     Translated a = translate(wrap_unit());
