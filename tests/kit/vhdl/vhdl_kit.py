@@ -3520,11 +3520,12 @@ class Translator:
                 a = self.aexpr(ret, top[2])
                 if a.typ.length != top[2].length:
                     refuse(s, "a conversion function whose result has another length")
-                at = self.frame.alloc(8)
-                u.e("STORE4 %s, %s" % (self.frame.m(4, at), top[2].td))
-                u.e("STORE4 %s, %s" % (self.frame.m(4, at + 4), a.addr))
+                # A copy on the heap of temporaries: the value may lie in
+                # this function's frame (a variable), which the return frees.
+                u.e("C_PARAM " + top[2].td)
+                u.e("C_PARAM " + a.addr)
                 t = u.new_temp()
-                u.e("LOADVAL8 %s/w, %s" % (t, self.frame.addr(at)))
+                u.e("C_CALL @copy_array_desc, %s/w" % t)
                 u.e("RETURN_VALUE %s/w" % t)
             elif ret is not None and len(top) > 2 and top[3] == "string":
                 st = self.string(ret)

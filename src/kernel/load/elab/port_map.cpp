@@ -473,8 +473,18 @@ static void follow_whole_connection(signal_rec *s, int mode)
         return;
     if (mode & PORT_IN)
         follow_composite_value(s);
-    if (!(mode & PORT_OUT))
+    if (!(mode & PORT_OUT)) {
+        // The elements were made before the whole value arrived: their
+        // driving values, which their initial update takes as their value,
+        // are set to the parts of it.
+        int count = signal_element_count(s);
+        for (int i = 0; i < count; i++) {
+            signal_rec *e = s->elements[i];
+            if (e && e->driving_value != e->value)
+                memcpy(e->driving_value, e->value, (size_t)(e->type->size > 0 ? e->type->size : 0));
+        }
         return;
+    }
     int count = s->image_type ? s->image_type->size / 4 : 0;
     for (int i = 0; i < count; i++) {
         signal_rec *e = s->elements[i];
