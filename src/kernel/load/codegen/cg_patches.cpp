@@ -80,8 +80,13 @@ void code_patch_remove(uint8_t *address)
         }
 }
 
+// Every planted call goes, and a step patch still waiting for a poll with
+// them: a run that ends without its step's own clean-up (a failure raised
+// out of the run) must not leave it for a later run's poll, which would
+// plant it into code that may be gone by then.
 void code_patches_undo()
 {
+    step_patch_pending = nullptr;
     while (code_patch *p = patches) {
         patches = p->next;
         code_patch_restore(p);

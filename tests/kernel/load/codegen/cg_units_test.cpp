@@ -615,6 +615,31 @@ TEST_F(CgUnitTest, PollRunsTheServiceEvery500CallsOnlyWithInputWaiting)
     cg_poll = saved;
 }
 
+// A step patch waiting for the next poll: the poll's service plants it once;
+// once every planted call is undone (the run is over, however it ended) no
+// later poll plants it.
+TEST_F(CgUnitTest, AStepPatchWaitingForAPollGoesWithTheUndoneCalls)
+{
+    Translated t = translate(wrap_unit());
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    uint8_t *stmt = static_cast<uint8_t *>(t.unit->lines[1].address);
+    uint8_t before[5];
+    memcpy(before, stmt, 5);
+    struct Row { bool undo_first; bool planted; } rows[] = {{false, true}, {true, false}};
+    for (const Row &r : rows) {
+        step_patch_pending = stmt;
+        if (r.undo_first)
+            code_patches_undo();
+        break_poll_service();
+        EXPECT_EQ(step_patch_pending, nullptr) << r.undo_first;
+        EXPECT_EQ(code_patch_count(), r.planted ? 1 : 0) << r.undo_first;
+        EXPECT_EQ(stmt[0] == 0xE8 && branch_target(stmt) == reinterpret_cast<uint8_t *>(cg_routines.suspend_with_status_3),
+                  r.planted) << r.undo_first;
+        code_patches_undo();
+        EXPECT_EQ(memcmp(stmt, before, 5), 0) << r.undo_first;
+    }
+}
+
 TEST_F(CgUnitTest, BreakOutsideGeneratedCodeRequestsAStopInstead)
 {
     cg_runtime_routines saved = cg_routines;
