@@ -655,12 +655,18 @@ static void run_connected_triggers(signal_rec *s, int no_event)
         } else {
             memcpy(lower->value, s->value, (size_t)s->type->size);
         }
+        // An in port's driving value is the copy of its value that a
+        // deposit compares with and a release falls back to; an inout
+        // port's is its own drivers' contribution and stays.
+        if (lower->port_mode == 1 && lower->driving_value != lower->value)
+            memcpy(lower->driving_value, lower->value, (size_t)ln);
         run_signal_triggers(lower, 0);
     }
     if ((s->flags & FLAG_UPDATE_ELEMENTS) && s->elements) {
         // The composite's last-value buffer holds each part as it was when
         // last compared: an element that changed keeps that part as its
-        // last value (in its own buffer) and the part becomes the new value.
+        // last value (in its own buffer) and the part becomes the new value,
+        // which an in port's element also takes as its driving value.
         uint8_t *value = (uint8_t *)s->value;
         uint8_t *seen = (uint8_t *)s->last_value;
         int32_t size = s->type->size;
@@ -678,6 +684,8 @@ static void run_connected_triggers(signal_rec *s, int no_event)
                 if (before != e->last_value)
                     memcpy(e->last_value, before, (size_t)en);
                 memcpy(before, e->value, (size_t)en);
+                if (s->port_mode == 1 && e->driving_value != e->value)
+                    memcpy(e->driving_value, e->value, (size_t)en);
                 run_signal_triggers(e, 0);
             }
         }
