@@ -59,10 +59,11 @@ saved_stack_segment *save_stack_segment(uintptr_t top, uintptr_t bottom);
 void stack_suspended(saved_stack_segment *segment);
 void stack_resuming(uintptr_t bottom, uint32_t size);
 void stack_resume_refused(void);
-// A suspension asked for while foreign code is on the stack: nothing is
-// saved. A call planted by a breakpoint, step or stop patch (statuses 2, 3
-// and 5) takes the patches out (bp_remove_all), defers the breakpoints and
-// returns 5 when the call is gone, so the original code runs; otherwise 0.
+// A suspension asked for while foreign code is on the stack, outside any
+// entry routine, or where nothing could be saved: nothing is switched. A
+// call planted by a breakpoint, step or stop patch (statuses 2, 3 and 5)
+// takes the patches out (bp_remove_all), defers the breakpoints and returns
+// 5 when the call is gone, so the original code runs; otherwise 0.
 int stack_suspend_foreign(int status, const uint8_t *return_address);
 }
 

@@ -187,10 +187,10 @@ suspend_common:
         GOT_IN_ECX(.Lgot_sc)
         cmp byte ptr GLOBAL(in_foreign_code), 0
         jne suspend_foreign
-        cmp dword ptr GLOBAL(entry_sp), 0   // not under any entry routine
-        je suspend_refused
+        cmp dword ptr GLOBAL(entry_sp), 0   // not under any entry routine:
+        je suspend_foreign                      // no switch either
         sub [ebp + 4], edx                      // the status forms: back to the call
-        sub esp, 4                              // with the entry's three words: 16 bytes
+        push edx                                // the rewind; with the entry's three words: 16 bytes
         pushad                                  // the suspended code's registers
         mov edx, [ebp - 4]
         mov [esp + 28], edx                     // its eax
@@ -225,23 +225,29 @@ suspend_common:
         popad
         jmp entry_return
 suspend_kept:
-        // Nothing could be saved: the code goes on.
+        // Nothing could be saved (no process runs the code: elaboration
+        // code, a subprogram run from the kernel): no switch, and the code
+        // goes on. A call that was to be made again would find a planted
+        // call still there and be made for ever: the rewind is taken back
+        // and the code goes on as under foreign code.
+        cmp dword ptr [ebp - 16], 0
+        jne .Lkept_rewound
         mov esp, ebx
         popad
         mov esp, ebp
         pop ebp
         ret
-suspend_refused:
-        // No process code runs: no switch, and no rewind, which would call
-        // the routine again for ever.
-        mov esp, ebp
-        pop ebp
-        ret
+.Lkept_rewound:
+        mov eax, esi                            // the status
+        mov edx, [ebp - 16]
+        add [ebp + 4], edx
+        mov esi, [ebx + 4]                      // the code's esi and ebx (edi is kept)
+        mov ebx, [ebx + 16]
 suspend_foreign:
-        // Foreign code is on the stack: no switch. A planted call is taken
-        // out with the breakpoints and, once the original bytes are back,
-        // made again over them (stack_suspend_foreign gives the bytes to go
-        // back: 5 or 0).
+        // Foreign code is on the stack, or no switch can be made: a planted
+        // call is taken out with the breakpoints and, once the original
+        // bytes are back, made again over them (stack_suspend_foreign gives
+        // the bytes to go back: 5 or 0). Entered with the status in eax.
         and esp, -16
         sub esp, 8
         push dword ptr [ebp + 4]                // the return address

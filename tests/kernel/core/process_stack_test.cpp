@@ -4,16 +4,20 @@
 #include "core_fixture.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "kernel/core/entry_small.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/util/kernel_alloc.h"
 #include "shared/base/type_desc.h"
 
 #include <initializer_list>
+
+#include <unistd.h>
 
 namespace {
 
@@ -278,6 +282,73 @@ TEST_F(StackTest, APlantedStopKeepsEveryRegisterOfTheCode)
     breakpoints_deferred = 0;
     for (int i = 0; i < 6; i++)
         EXPECT_EQ(regs_seen[i], regs_expected[i]) << "foreign, register " << i;
+}
+
+// A planted call where no switch can be made: no process runs the code
+// (elaboration code, a subprogram run from the kernel: nothing is saved),
+// or no entry routine is active. The patch comes out and the five bytes it
+// covered run exactly once, with the code's registers: here they add 1 to
+// EAX. Going back onto a patch still there would repeat the call for ever;
+// an alarm undoes the patch to end such a loop and marks it.
+static uint8_t *unswitched_patch;
+static const uint8_t add_eax_1[5] = {0x05, 0x01, 0x00, 0x00, 0x00};   // add eax, 1
+static volatile sig_atomic_t unswitched_looped;
+
+static uint8_t *unswitched_code()
+{
+    uint8_t *code = (uint8_t *)kernel_code_alloc(32);
+    uint8_t *p = code;
+    static const uint8_t head[] = {0x55, 0x89, 0xE5, 0xB8, 0x11, 0x11, 0x11, 0x11};   // push ebp; mov ebp,esp; mov eax,..
+    memcpy(p, head, sizeof head);
+    p += sizeof head;
+    unswitched_patch = p;
+    memcpy(p, add_eax_1, 5);
+    p += 5;
+    *p++ = 0xA3;                                          // mov [regs_seen], eax
+    uint32_t at = (uint32_t)(uintptr_t)&regs_seen[0];
+    memcpy(p, &at, 4);
+    p += 4;
+    *p++ = 0x5D;                                          // pop ebp
+    *p++ = 0xC3;                                          // ret
+    return code;
+}
+
+TEST_F(StackTest, APlantedCallWithNoSwitchRunsTheCoveredBytesOnce)
+{
+    struct Row { const char *what; void (*routine)(); bool under_entry; } rows[] = {
+        {"nothing saved, status 2", suspend_with_status_2, true},
+        {"nothing saved, status 3", suspend_with_status_3, true},
+        {"nothing saved, status 5", suspend_with_status_5, true},
+        {"no entry routine, status 2", suspend_with_status_2, false},
+        {"no entry routine, status 5", suspend_with_status_5, false},
+    };
+    process_hooks.bp_remove_all = [] { memcpy(unswitched_patch, add_eax_1, 5); };
+    void (*old_alarm)(int) = signal(SIGALRM, [](int) {
+        memcpy(unswitched_patch, add_eax_1, 5);
+        unswitched_looped = 1;
+    });
+    for (const Row &r : rows) {
+        uint8_t *code = unswitched_code();
+        plant_call(unswitched_patch, r.routine);
+        regs_seen[0] = 0;
+        unswitched_looped = 0;
+        ASSERT_EQ(proc_desc, nullptr);
+        uintptr_t outer = entry_sp;
+        alarm(2);
+        if (r.under_entry) {
+            call_process_code_small(nullptr, nullptr, code);
+        } else {
+            entry_sp = 0;
+            ((void (*)(void))code)();
+        }
+        alarm(0);
+        entry_sp = outer;
+        EXPECT_FALSE(unswitched_looped) << r.what;
+        EXPECT_EQ(regs_seen[0], 0x11111112u) << r.what;
+        EXPECT_EQ(memcmp(unswitched_patch, add_eax_1, 5), 0) << r.what;
+        breakpoints_deferred = 0;
+    }
+    signal(SIGALRM, old_alarm);
 }
 
 // With foreign code on the stack a suspension switches nothing.

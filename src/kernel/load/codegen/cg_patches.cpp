@@ -36,10 +36,34 @@ static void code_patch_write_call(uint8_t *address, const void *routine)
     memcpy(address, bytes, 5);
 }
 
+// The 5 bytes at an address of the unit's code lie inside its piece of
+// code: a call planted over the last bytes of a piece would be written
+// into whatever follows it (another unit's code, the rest of the chunk).
+static bool patch_fits_unit(const du_rec *u, const uint8_t *address)
+{
+    for (const du_code_range *r = u ? u->code_ranges : nullptr; r; r = r->next)
+        if (address >= r->start && address < r->start + r->length)
+            return r->length >= 5 && address <= r->start + r->length - 5;
+    return false;
+}
+
+// The address is where a piece of the unit's code ends: no place of its
+// code, though it may be the next unit's first byte.
+static bool ends_a_piece(const du_rec *u, const uint8_t *address)
+{
+    for (const du_code_range *r = u ? u->code_ranges : nullptr; r; r = r->next)
+        if (address == r->start + r->length)
+            return true;
+    return false;
+}
+
 static code_patch *code_patch_plant(uint8_t *address, void (*routine)())
 {
     if (!address)
         return nullptr;
+    if (du_rec *u = du_of_code_address(address))
+        if (!patch_fits_unit(u, address))
+            return nullptr;
     for (code_patch *p = patches; p; p = p->next)
         if (p->address == address)
             return p;
@@ -164,6 +188,8 @@ static void step_target(int call_flag, uint8_t *at, int depth)
 
 static void collect_range(int call_flag, uint8_t *start, uint8_t *end, int depth)
 {
+    // A jump to the end of the walked unit's code leaves the code: no stop.
+    const du_rec *unit = du_of_code_address(start);
     uint8_t *a = start;
     int after_push_return = 0;
     while (a && a < end) {
@@ -183,7 +209,7 @@ static void collect_range(int call_flag, uint8_t *start, uint8_t *end, int depth
                 // A jump forward inside the range stays in the statement,
                 // which goes on to a planted exit: no stop there.
                 after_push_return = 0;
-            } else if (t && du_of_code_address(t)) {
+            } else if (t && du_of_code_address(t) && (call || !ends_a_piece(unit, t))) {
                 uint8_t *at = t;
                 if ((call && call_flag) || (t >= start && t < a) || after_push_return)
                     at = srcmap_next_line_address(t);
@@ -202,9 +228,13 @@ static void collect_range(int call_flag, uint8_t *start, uint8_t *end, int depth
 void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *extra)
 {
     collect_range(call_flag, start, end, 0);
-    if (extra)
+    // The return target and the range's end get no stop where the walked
+    // unit's code ends (the end of its last statement): none of its code
+    // is there.
+    const du_rec *unit = du_of_code_address(start);
+    if (extra && !ends_a_piece(unit, extra))
         code_patch_step(extra);
-    if (!(extra && end >= extra && end < extra + 5))
+    if (!(extra && end >= extra && end < extra + 5) && !ends_a_piece(unit, end))
         code_patch_step(end);
 }
 

@@ -707,6 +707,48 @@ TEST_F(CgUnitTest, CollectTargetsPlantsStepPatchesAtBranchAndCallTargets)
     EXPECT_EQ(std::vector<uint8_t>(s1, s3 + 8), before);
 }
 
+// A step from a unit's last statement: the range ends at the end of the
+// unit's code, and a jump there leaves the code too. No step patch goes at
+// that end or reaches past it, whether the next unit's code follows there
+// or the chunk's unused rest; the stops inside the unit still go in.
+TEST_F(CgUnitTest, StepPatchesStayInsideTheUnitsCode)
+{
+    struct Row {
+        const char *what;
+        const char *body;   // the code after the first statement's line
+        bool next_unit;
+        int inside;         // step patches the planner puts inside the unit
+    } rows[] = {
+        {"the last statement's end", "  STORE4 m4[edi+0], #1\n  LINE #2\n  STORE4 m4[edi+4], #2\n  RETURN\n", true, 0},
+        {"the last statement's end, nothing after",
+         "  STORE4 m4[edi+0], #1\n  LINE #2\n  STORE4 m4[edi+4], #2\n  RETURN\n", false, 0},
+        {"a jump to the unit's end",
+         "  STORE4 m4[edi+0], #1\n  LINE #2\n  BEQ m4[edi+0], #0, L10\n  STORE4 m4[edi+4], #2\n  RETURN\nL10:\n", true, 0},
+        {"a jump back into the unit", "L10:\n  STORE4 m4[edi+0], #1\n  LINE #2\n  BEQ m4[edi+0], #0, L10\n  RETURN\n",
+         true, 1},
+    };
+    for (const Row &r : rows) {
+        codegen_reset();
+        Translated a = translate(std::string(".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n") + r.body);
+        ASSERT_EQ(a.status, 0) << r.what << (reports.empty() ? "" : reports[0]);
+        ASSERT_EQ(a.unit->code_ranges->next, nullptr);
+        uint8_t *a_end = a.unit->code_ranges->start + a.unit->code_ranges->length;
+        ASSERT_EQ(static_cast<uint8_t *>(a.unit->lines[a.unit->line_count - 1].address), a_end) << r.what;
+        if (r.next_unit) {
+            Translated b = translate(wrap_unit(), "work.t(b)");
+            ASSERT_EQ(b.status, 0);
+            ASSERT_EQ(b.unit->code_ranges->start, a_end) << r.what;   // its code follows at once
+        }
+        uint8_t *last = static_cast<uint8_t *>(a.unit->lines[a.unit->line_count - 2].address);
+        std::vector<uint8_t> after(a_end, a_end + 16);
+        cg_collect_targets(0, last, a_end, nullptr);
+        EXPECT_EQ(std::vector<uint8_t>(a_end, a_end + 16), after) << r.what;
+        EXPECT_EQ(code_patch_count(), r.inside) << r.what;
+        code_patches_undo();
+        release_units();
+    }
+}
+
 // After a call of vl_push_return the planner follows the next jump into
 // the unit to the statement after its target (a task's body returns
 // there). The break poll before a backward jump is one call into the

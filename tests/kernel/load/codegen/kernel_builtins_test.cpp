@@ -4,6 +4,9 @@
 
 #include <tcl.h>
 
+#include <csignal>
+#include <unistd.h>
+
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
@@ -181,6 +184,44 @@ TEST(KernelBuiltins, AStopInForeignCodeTakesThePatchesOutAndTheStatementRunsOnce
     EXPECT_EQ(memcmp(stmt, before, 5), 0);
     EXPECT_EQ(code_patch_count(), 0);
     EXPECT_EQ(breakpoints_deferred, 1);
+    breakpoints_deferred = 0;
+    release_units();
+}
+
+// A stop planted in code that no process runs (elaboration code, where a
+// break's stop lands at the caller's next statement): nothing can be
+// saved, so the patches come out and the statement under the stop runs
+// once. Going back onto the stop while it is still planted would repeat
+// its call for ever: an alarm takes the patches out to end such a loop.
+static volatile sig_atomic_t stop_looped;
+
+TEST(KernelBuiltins, AStopInCodeNoProcessRunsTakesThePatchesOutAndTheStatementRunsOnce)
+{
+    kernel_builtins_bind();
+    Translated t = translate(".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
+                             "  LINE #2\n  ADD t1, m4[edi+4], #1\n  STORE4 m4[edi+4], t1/l\n  LINE #3\n  RETURN\n");
+    ASSERT_EQ(t.status, 0);
+    uint8_t *stmt = static_cast<uint8_t *>(t.unit->lines[1].address);
+    uint8_t before[5];
+    memcpy(before, stmt, 5);
+    ASSERT_NE(code_patch_stop(stmt), nullptr);
+    ASSERT_EQ(proc_desc, nullptr);
+    stop_looped = 0;
+    void (*old_alarm)(int) = signal(SIGALRM, [](int) {
+        code_patches_undo();
+        stop_looped = 1;
+    });
+    alarm(2);
+    int32_t f[4] = {};
+    int32_t link[4] = {};
+    cg_call_process_code_small(link, f, t.unit->entry);
+    alarm(0);
+    signal(SIGALRM, old_alarm);
+    EXPECT_FALSE(stop_looped);
+    EXPECT_EQ(f[0], 1);
+    EXPECT_EQ(f[1], 1);
+    EXPECT_EQ(memcmp(stmt, before, 5), 0);
+    EXPECT_EQ(code_patch_count(), 0);
     breakpoints_deferred = 0;
     release_units();
 }
