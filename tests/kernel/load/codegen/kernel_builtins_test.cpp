@@ -159,19 +159,32 @@ TEST(KernelBuiltins, GeneratedCodeScalesARealTimeThroughSlot228)
     release_units();
 }
 
+// A unit of two statements, each adding 1 to its word of the frame, with
+// a stop planted over the first one; its bytes before the stop go to
+// before. The kernel's routines are bound.
+static Translated unit_with_a_stop(uint8_t **stmt, uint8_t before[5])
+{
+    kernel_builtins_bind();
+    Translated t = translate(".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
+                             "  LINE #2\n  ADD t1, m4[edi+4], #1\n  STORE4 m4[edi+4], t1/l\n  LINE #3\n  RETURN\n");
+    if (t.status != 0)
+        return t;
+    *stmt = static_cast<uint8_t *>(t.unit->lines[1].address);
+    memcpy(before, *stmt, 5);
+    if (!code_patch_stop(*stmt))
+        t.status = -1;
+    return t;
+}
+
 // A break (a stop patch at every statement) reached while foreign code is
 // on the stack: the kernel's link takes the patches out, so the statement
 // under the patch runs once, over its own bytes, and nothing is left planted.
 TEST(KernelBuiltins, AStopInForeignCodeTakesThePatchesOutAndTheStatementRunsOnce)
 {
-    kernel_builtins_bind();
-    Translated t = translate(".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
-                             "  LINE #2\n  ADD t1, m4[edi+4], #1\n  STORE4 m4[edi+4], t1/l\n  LINE #3\n  RETURN\n");
-    ASSERT_EQ(t.status, 0);
-    uint8_t *stmt = static_cast<uint8_t *>(t.unit->lines[1].address);
+    uint8_t *stmt = nullptr;
     uint8_t before[5];
-    memcpy(before, stmt, 5);
-    ASSERT_NE(code_patch_stop(stmt), nullptr);
+    Translated t = unit_with_a_stop(&stmt, before);
+    ASSERT_EQ(t.status, 0);
     ASSERT_EQ(stmt[0], 0xE8);
     breakpoints_deferred = 0;
     in_foreign_code = 1;
@@ -197,14 +210,10 @@ static volatile sig_atomic_t stop_looped;
 
 TEST(KernelBuiltins, AStopInCodeNoProcessRunsTakesThePatchesOutAndTheStatementRunsOnce)
 {
-    kernel_builtins_bind();
-    Translated t = translate(".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
-                             "  LINE #2\n  ADD t1, m4[edi+4], #1\n  STORE4 m4[edi+4], t1/l\n  LINE #3\n  RETURN\n");
-    ASSERT_EQ(t.status, 0);
-    uint8_t *stmt = static_cast<uint8_t *>(t.unit->lines[1].address);
+    uint8_t *stmt = nullptr;
     uint8_t before[5];
-    memcpy(before, stmt, 5);
-    ASSERT_NE(code_patch_stop(stmt), nullptr);
+    Translated t = unit_with_a_stop(&stmt, before);
+    ASSERT_EQ(t.status, 0);
     ASSERT_EQ(proc_desc, nullptr);
     stop_looped = 0;
     void (*old_alarm)(int) = signal(SIGALRM, [](int) {
