@@ -657,8 +657,10 @@ static void run_connected_triggers(signal_rec *s, int no_event)
         }
         // An in port's driving value is the copy of its value that a
         // deposit compares with and a release falls back to; an inout
-        // port's is its own drivers' contribution and stays.
-        if (lower->port_mode == 1 && lower->driving_value != lower->value)
+        // port's is its own drivers' contribution and stays, also when a
+        // Verilog input below it has marked it as read only.
+        if (lower->port_mode == 1 && !(lower->flags & FLAG_PORT_ACTUAL) &&
+            lower->driving_value != lower->value)
             memcpy(lower->driving_value, lower->value, (size_t)ln);
         run_signal_triggers(lower, 0);
     }
@@ -684,7 +686,8 @@ static void run_connected_triggers(signal_rec *s, int no_event)
                 if (before != e->last_value)
                     memcpy(e->last_value, before, (size_t)en);
                 memcpy(before, e->value, (size_t)en);
-                if (s->port_mode == 1 && e->driving_value != e->value)
+                if (s->port_mode == 1 && !(e->flags & FLAG_PORT_ACTUAL) &&
+                    e->driving_value != e->value)
                     memcpy(e->driving_value, e->value, (size_t)en);
                 run_signal_triggers(e, 0);
             }

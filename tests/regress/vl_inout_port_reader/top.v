@@ -1,0 +1,8 @@
+// Twin of top.s, written by make_vl_design.py.
+`timescale 1ns/1ns
+module top(a);
+  input a;
+  wire a;
+  initial begin
+  end
+endmodule
