@@ -162,7 +162,7 @@ int inline_poll_length(const uint8_t *at)
     memcpy(&a1, b + 2, 4);
     memcpy(&a2, b + 9, 4);
     memcpy(&limit, b + 13, 4);
-    if (a1 != count || b[6] != 1 || b[7] != 0x81 || b[8] != 0x3D || a2 != count || limit != 502 ||
+    if (a1 != count || b[6] != 1 || b[7] != 0x81 || b[8] != 0x3D || a2 != count || limit != break_poll_limit ||
         !is_poll_skip(at + 17))
         return 0;
     return (int)sizeof b;

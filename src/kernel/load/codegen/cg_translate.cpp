@@ -849,7 +849,7 @@ static void call_poll()
     cg.polled = 1;
     cg_opnd count = od_mem(R_NONE, (int32_t)(uintptr_t)&break_poll_count);
     x86_emit_imm_op(X_ADD, count, 1, 0);
-    x86_emit_imm_op(X_CMP, count, 502, 0);
+    x86_emit_imm_op(X_CMP, count, break_poll_limit, 0);
     x86_emit_byte(0x72);   // JB past the call
     uint8_t *skip = cg_emit.cursor;
     x86_emit_byte(0);

@@ -98,6 +98,9 @@ struct cg_poll_hooks {
 };
 extern cg_poll_hooks cg_poll;
 extern uint32_t break_poll_count;
+// The count at which the inline poll calls its service (the poll adds 1
+// first, so the service runs on the pass whose count before it exceeds 500).
+constexpr uint32_t break_poll_limit = 502;
 // The statement a step starts at when the loop it stands in comes back to
 // it: its step patch waits for the next poll, which the loop passes once the
 // code has moved off the statement (a patch there at once would stop the

@@ -140,8 +140,8 @@ static int step_range_check(uint8_t *pc, saved_frame *f, uint8_t *tag)
         code_patch_remove(pc);
         if (!call_returns_under_patch(pc)) {
             step_patch_pending = pc;
-            if (break_poll_count < 501)
-                break_poll_count = 501;
+            if (break_poll_count < break_poll_limit - 1)
+                break_poll_count = break_poll_limit - 1;
         }
     }
     return 0;
