@@ -147,6 +147,19 @@ static vl_net_rec *inner_net(vl_port_rec *port, uint32_t i, void *)
     return port->bits[i].inner ? *port->bits[i].inner : nullptr;
 }
 
+// The port mode of a VHDL signal joined to a Verilog port: a VHDL port
+// keeps the mode it was declared with, so that an inout or out port that a
+// Verilog input only reads still holds its own driving value and answers
+// as what it is; any other signal takes the Verilog port's direction (the
+// latest one, when it is joined to several).
+static void take_port_mode(signal_rec *s, int mode)
+{
+    if (s->port_mode && !s->mode_from_verilog)
+        return;
+    s->port_mode = (uint8_t)mode;
+    s->mode_from_verilog = 1;
+}
+
 static int connect_port(vl_port_rec *port, int32_t element, vl_port_net_fn net_of, void *cookie, signal_rec *s)
 {
     const char *name = port_name(port);
@@ -161,7 +174,7 @@ static int connect_port(vl_port_rec *port, int32_t element, vl_port_net_fn net_o
         say(vl_port_hooks.error, "Cannot connect vector VHDL signal to scalar Verilog port '%s'.", name);
         return 1;
     }
-    s->port_mode = (uint8_t)flags;
+    take_port_mode(s, flags);
     if (!vector) {
         vl_net_rec *net = net_of(port, element < 0 ? 0u : (uint32_t)element, cookie);
         return net ? vl_connect_vhdl_signal_to_net(net, s, flags, name) : 0;
@@ -176,7 +189,10 @@ static int connect_port(vl_port_rec *port, int32_t element, vl_port_net_fn net_o
     for (uint32_t i = 0; i < n; i++) {
         vl_net_rec *net = net_of(port, i, cookie);
         signal_rec *e = s->elements[n - 1 - i];
-        e->port_mode = (uint8_t)flags;
+        // The elements share the composite's mode (a split made just now
+        // gives them none of their own yet).
+        e->port_mode = s->port_mode;
+        e->mode_from_verilog = s->mode_from_verilog;
         if (net && vl_connect_vhdl_signal_to_net(net, e, flags, name))
             return 1;
     }

@@ -259,6 +259,59 @@ TEST_F(VhdlPortTest, VectorPortBitIJoinsElementNMinus1MinusI)
     }
 }
 
+// A VHDL port keeps its declared mode whatever the Verilog port's direction
+// (an inout vector kept whole is split as an inout port, not as an in port
+// whose elements follow its value); a signal that is no port takes the
+// direction of the latest Verilog port it is joined to, and so do its
+// elements, split by the mode they have when the first join splits them.
+TEST_F(VhdlPortTest, DeclaredPortKeepsItsModeOtherSignalsTakeTheDirection)
+{
+    const struct {
+        const char *what;
+        int declared;
+        uint32_t flags;
+        int width;
+        uint32_t directions[2];
+        int mode;
+        bool follows;   // the elements follow the composite's value
+    } rows[] = {
+        {"inout vector port kept whole, read", PORT_INOUT, FLAG_IS_ATOMIC, 2, {VL_PORT_INPUT, 0}, PORT_INOUT, false},
+        {"out vector port kept whole, read", PORT_OUT, FLAG_IS_ATOMIC, 2, {VL_PORT_INPUT, 0}, PORT_OUT, false},
+        {"out port, read", PORT_OUT, 0, 1, {VL_PORT_INPUT, 0}, PORT_OUT, false},
+        {"out port, read twice", PORT_OUT, 0, 1, {VL_PORT_INPUT, VL_PORT_INPUT}, PORT_OUT, false},
+        {"in port, driven", PORT_IN, 0, 1, {VL_PORT_OUTPUT, 0}, PORT_IN, false},
+        {"signal, read", PORT_INTERNAL, 0, 1, {VL_PORT_INPUT, 0}, PORT_IN, false},
+        {"signal, read then both ways", PORT_INTERNAL, 0, 1, {VL_PORT_INPUT, VL_PORT_INOUT}, PORT_INOUT, false},
+        {"vector signal kept whole, read", PORT_INTERNAL, FLAG_IS_ATOMIC, 2, {VL_PORT_INPUT, 0}, PORT_IN, true},
+        {"vector signal kept whole, driven then read", PORT_INTERNAL, FLAG_IS_ATOMIC, 2,
+         {VL_PORT_OUTPUT, VL_PORT_INPUT}, PORT_IN, false},
+    };
+    for (auto &r : rows) {
+        type_desc *type = r.width > 1 ? vector_of(kit_std_logic_type(), r.width - 1, 0)
+                                      : (type_desc *)kit_std_logic_type();
+        signal_rec *s = create_signal(signal_desc("p"), nullptr, type, r.declared, r.flags);
+        ASSERT_NE(s, nullptr) << r.what;
+        if (r.width > 1) {
+            EXPECT_EQ(s->elements, nullptr) << r.what;
+        }
+        for (uint32_t direction : r.directions) {
+            if (!direction)
+                continue;
+            vl_create_ports(1);
+            vl_port_rec *p = port(0, "a", direction, net("a", r.width));
+            EXPECT_EQ(vl_connect_port_to_vhdl(p, s), 0) << r.what;
+        }
+        EXPECT_EQ(messages(), "") << r.what;
+        EXPECT_EQ(s->port_mode, r.mode) << r.what;
+        if (r.width > 1) {
+            ASSERT_NE(s->elements, nullptr) << r.what;
+            for (int i = 0; i < r.width; i++)
+                EXPECT_EQ(s->elements[i]->port_mode, r.mode) << r.what << " element " << i;
+            EXPECT_EQ((s->flags & FLAG_UPDATE_ELEMENTS) != 0, r.follows) << r.what;
+        }
+    }
+}
+
 TEST_F(VhdlPortTest, JoiningRefusals)
 {
     const struct {
