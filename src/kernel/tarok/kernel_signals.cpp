@@ -9,6 +9,7 @@
 #include "kernel/core/assert_msg.h"
 #include "kernel/commands/fe_link.h"
 #include "kernel/core/fail_guard.h"
+#include "kernel/load/codegen/codegen.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
 #include "kernel/util/callback_lists.h"
@@ -67,7 +68,12 @@ void kernel_signal_handler(int signal)
         break_request = 1;
         if (loading_flag)
             startup_hooks.load_abort();
+        // The stop is planted from here, wherever the main flow stands:
+        // the patch layer then allocates nothing and leaves a change of
+        // its list under way to make the plant when it is done.
+        code_patch_signal_enter();
         startup_hooks.stop_at_next_statement();
+        code_patch_signal_leave();
         if (interrupt_count >= 5)
             kernel_exit(2);
         return;

@@ -15,13 +15,115 @@ static int         patch_count;
 // The instruction pointer interrupted by a break signal: a patch must never
 // cover it, or the resumed code would land inside the planted CALL.
 uint8_t *cg_interrupted_ip;
+void (*code_patch_change_seam)();
+
+// The list changes in the main flow (breakpoints, step planning, the poll,
+// the undo at a run's end) and in the break signal's handler, which plants
+// a stop whatever the main flow was doing: an allocation, or a change of
+// this list. So the handler allocates nothing (its records come from a
+// reserve of its own) and never touches a list whose change it
+// interrupted: while a change is under way (list_busy) its plant waits in
+// a slot, and the change makes it as soon as it is over. The handler
+// always leaves list_busy as it found it, so the main flow's own count
+// stays right however the two interleave.
+enum { SIGNAL_RECORDS = 8 };
+static volatile int list_busy;
+static volatile int signal_depth;
+static code_patch   signal_records[SIGNAL_RECORDS];
+static bool         signal_record_used[SIGNAL_RECORDS];
+struct waiting_plant {
+    uint8_t *address;   // claimed by the handler; taken by the change's end
+    void (*routine)();
+};
+static waiting_plant waiting[SIGNAL_RECORDS];
+
+static code_patch *code_patch_plant(uint8_t *address, void (*routine)());
+
+void code_patch_signal_enter() { signal_depth = signal_depth + 1; }
+void code_patch_signal_leave() { signal_depth = signal_depth - 1; }
+
+// Plants that waited for the change just over. A handler may claim a slot
+// again while this runs: a slot is read whole before it is given back.
+static void plant_waiting()
+{
+    for (waiting_plant &w : waiting) {
+        if (!w.address)
+            continue;
+        void (*routine)() = w.routine;
+        if (uint8_t *address = __atomic_exchange_n(&w.address, nullptr, __ATOMIC_SEQ_CST))
+            code_patch_plant(address, routine);
+    }
+}
+
+static void list_enter()
+{
+    list_busy = list_busy + 1;
+    __atomic_signal_fence(__ATOMIC_SEQ_CST);
+}
+
+static void list_leave()
+{
+    __atomic_signal_fence(__ATOMIC_SEQ_CST);
+    list_busy = list_busy - 1;
+    if (list_busy == 0)
+        plant_waiting();
+}
+
+// The handler's plant while a change is under way: it waits in a free slot
+// (one already holding the address will do).
+static void plant_later(uint8_t *address, void (*routine)())
+{
+    for (waiting_plant &w : waiting)
+        if (w.address == address)
+            return;
+    for (waiting_plant &w : waiting) {
+        uint8_t *none = nullptr;
+        if (__atomic_compare_exchange_n(&w.address, &none, address, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST)) {
+            w.routine = routine;
+            return;
+        }
+    }
+}
+
+static code_patch *record_new()
+{
+    if (!signal_depth)
+        return static_cast<code_patch *>(mem_zalloc(sizeof(code_patch)));
+    for (int i = 0; i < SIGNAL_RECORDS; i++)
+        if (!signal_record_used[i]) {
+            signal_record_used[i] = true;
+            memset(&signal_records[i], 0, sizeof signal_records[i]);
+            return &signal_records[i];
+        }
+    return nullptr;
+}
+
+static void record_free(code_patch *p)
+{
+    if (p >= signal_records && p < signal_records + SIGNAL_RECORDS)
+        signal_record_used[p - signal_records] = false;
+    else
+        mem_free(p);
+}
+
+// The unit whose code holds the address; the handler's lookup never builds
+// the address table (that allocates).
+static du_rec *unit_of(const uint8_t *address)
+{
+    return signal_depth ? du_of_code_address_now(address) : du_of_code_address(address);
+}
 
 static code_patch *code_patch_save(uint8_t *address)
 {
-    code_patch *p = static_cast<code_patch *>(mem_zalloc(sizeof(code_patch)));
+    code_patch *p = record_new();
+    if (!p)
+        return nullptr;
+    if (code_patch_change_seam)
+        code_patch_change_seam();
     p->address = address;
     memcpy(p->saved, address, 5);
     p->next = patches;
+    __atomic_signal_fence(__ATOMIC_SEQ_CST);
     patches = p;
     patch_count++;
     return p;
@@ -61,16 +163,21 @@ static code_patch *code_patch_plant(uint8_t *address, void (*routine)())
 {
     if (!address)
         return nullptr;
-    if (du_rec *u = du_of_code_address(address))
+    if (du_rec *u = unit_of(address))
         if (!patch_fits_unit(u, address))
             return nullptr;
-    for (code_patch *p = patches; p; p = p->next)
-        if (p->address == address)
-            return p;
-    if (cg_interrupted_ip && cg_interrupted_ip > address && cg_interrupted_ip < address + 5)
+    if (signal_depth && list_busy) {
+        plant_later(address, routine);
         return nullptr;
-    code_patch *p = code_patch_save(address);
-    code_patch_write_call(address, reinterpret_cast<const void *>(routine));
+    }
+    list_enter();
+    code_patch *p = patches;
+    while (p && p->address != address)
+        p = p->next;
+    bool covers_ip = cg_interrupted_ip && cg_interrupted_ip > address && cg_interrupted_ip < address + 5;
+    if (!p && !covers_ip && (p = code_patch_save(address)))
+        code_patch_write_call(address, reinterpret_cast<const void *>(routine));
+    list_leave();
     return p;
 }
 
@@ -93,15 +200,19 @@ const uint8_t *code_patch_saved(const uint8_t *address)
 
 void code_patch_remove(uint8_t *address)
 {
+    list_enter();
     for (code_patch **p = &patches; *p; p = &(*p)->next)
         if ((*p)->address == address) {
             code_patch *gone = *p;
+            if (code_patch_change_seam)
+                code_patch_change_seam();
             *p = gone->next;
             code_patch_restore(gone);
-            mem_free(gone);
+            record_free(gone);
             patch_count--;
-            return;
+            break;
         }
+    list_leave();
 }
 
 // Every planted call goes, and a step patch still waiting for a poll with
@@ -111,12 +222,21 @@ void code_patch_remove(uint8_t *address)
 void code_patches_undo()
 {
     step_patch_pending = nullptr;
+    // Only the main flow undoes, and never inside a change of its own: a
+    // handler or a change left by a jump (a fault inside it) leaves no
+    // mark behind that would defer every later plant.
+    list_busy = 0;
+    signal_depth = 0;
+    list_enter();
     while (code_patch *p = patches) {
+        if (code_patch_change_seam)
+            code_patch_change_seam();
         patches = p->next;
         code_patch_restore(p);
-        mem_free(p);
+        record_free(p);
     }
     patch_count = 0;
+    list_leave();
 }
 
 int code_patch_count() { return patch_count; }
@@ -242,7 +362,7 @@ void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *ex
 // loaded unit, so that running code stops at its next statement.
 void stop_at_next_statement()
 {
-    if (!cg_interrupted_ip || !du_of_code_address(cg_interrupted_ip)) {
+    if (!cg_interrupted_ip || !unit_of(cg_interrupted_ip)) {
         *cg_kernel.service_flag = 1;
         cg_routines.queue_stop_process(8);
         return;
@@ -259,7 +379,7 @@ uint8_t *step_point_address(void **frame)
     // kernel keeps them); the chain ends at a null or non-increasing link.
     for (int depth = 0; frame && depth < 256; depth++) {
         uint8_t *ret = static_cast<uint8_t *>(frame[1]);
-        if (du_of_code_address(ret))
+        if (unit_of(ret))
             return ret;
         void **up = static_cast<void **>(frame[0]);
         if (up <= frame)

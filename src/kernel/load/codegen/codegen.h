@@ -146,6 +146,16 @@ void code_patches_undo();
 // none is planted there; and the restoring of that one patch.
 const uint8_t *code_patch_saved(const uint8_t *address);
 void code_patch_remove(uint8_t *address);
+// A signal's handler brackets its plants with these. Inside, a record comes
+// from a reserve of 8 (nothing is allocated; a plant beyond them is
+// refused), the unit lookups never build their table, and a plant that
+// interrupted a change of the patch list under way is made by that change
+// as soon as it ends.
+void code_patch_signal_enter();
+void code_patch_signal_leave();
+// Seam for tests: called while a change of the patch list is under way
+// (a record taken, the list and the code not yet agreeing).
+extern void (*code_patch_change_seam)();
 // From a kernel routine called by generated code: plants a stop patch after
 // the argument pop that follows the first return address on the call chain
 // that lies in generated code, sets the service flag and clears the pending

@@ -170,6 +170,9 @@ void du_code_ranges_build()
         for (du_code_range *r = u->code_ranges; r; r = r->next)
             ranges[range_count++] = {r->start, r->start + r->length, u};
     qsort(ranges, range_count, sizeof(code_range_entry), range_order);
+    // A signal's handler reads the table once it is marked current: the
+    // table is whole before the mark.
+    __atomic_signal_fence(__ATOMIC_SEQ_CST);
     ranges_stale = 0;
 }
 
@@ -205,6 +208,25 @@ du_rec *du_of_code_address_built(const uint8_t *address)
     if (!address || ranges_stale)
         return nullptr;
     return du_of_code_address_in_table(address);
+}
+
+du_rec *du_of_code_address_now(const uint8_t *address)
+{
+    if (!address)
+        return nullptr;
+    if (!ranges_stale)
+        return du_of_code_address_in_table(address);
+    // The same answer as the table's, from the units' own ranges: the unit
+    // whose piece holds the address, else one whose piece starts there.
+    du_rec *starts_here = nullptr;
+    for (du_rec *u = unit_list; u; u = u->next)
+        for (du_code_range *r = u->code_ranges; r; r = r->next) {
+            if (address > r->start && address < r->start + r->length)
+                return u;
+            if (address == r->start && !starts_here)
+                starts_here = u;
+        }
+    return starts_here;
 }
 
 // ---------------------------------------------------------------- address map lookups

@@ -31,6 +31,11 @@ du_rec *du_of_code_address(const uint8_t *address);
 // allocates): for the profiler's sampler, reading while the main thread
 // is stopped. Nothing is found while the table is stale.
 du_rec *du_of_code_address_built(const uint8_t *address);
+// The answer of du_of_code_address without building the table, so without
+// allocating: from the table when it is current, else from the loaded
+// units' own code ranges. For a signal's handler, which may have stopped
+// the main flow inside an allocation or a build of the table.
+du_rec *du_of_code_address_now(const uint8_t *address);
 int     du_line_index(const du_rec *unit, const uint8_t *address);
 int     du_line_at(const du_rec *unit, const uint8_t *address, uint8_t **code_address);
 int     du_statement_at(const du_rec *unit, const uint8_t *address, uint8_t **start);

@@ -6,6 +6,8 @@
 #include "kernel/load/codegen/cg_private.h"
 #include "kernel/load/codefile/builtin_table.h"
 
+#include <csignal>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -283,6 +285,102 @@ TEST_F(CgUnitTest, StopPatchesNeverCoverTheInterruptedInstruction)
     EXPECT_NE(stmt[0], 0xE8);
     cg_interrupted_ip = nullptr;
     code_patches_undo();
+}
+
+// The break signal's handler plants a stop; raised from inside a change
+// of the patch list (a plant, a removal, the undo), it must leave the list
+// and the code agreeing: one record per planted call, each holding the
+// code's own bytes, and nothing planted that the list does not hold.
+static uint8_t *break_target;
+static int      break_raises;
+static void break_plant(int)
+{
+    code_patch_signal_enter();
+    code_patch_stop(break_target);
+    code_patch_signal_leave();
+}
+static void raise_break_once()
+{
+    if (break_raises++ == 0)
+        raise(SIGINT);
+}
+
+TEST_F(CgUnitTest, ABreakSignalInsideAChangeOfThePatchListLeavesListAndCodeAgreeing)
+{
+    Translated t = translate(wrap_unit());
+    ASSERT_EQ(t.status, 0);
+    uint8_t *stmt[3];
+    uint8_t before[3][5];
+    for (int i = 0; i < 3; i++) {
+        stmt[i] = static_cast<uint8_t *>(t.unit->lines[i].address);
+        memcpy(before[i], stmt[i], 5);
+    }
+    const void *breakpoint = reinterpret_cast<const void *>(cg_routines.suspend_with_status_2);
+    const void *stop = reinterpret_cast<const void *>(cg_routines.suspend_with_status_5);
+    // planted: the statements with a breakpoint before the change; then the
+    // change, the statement the signal plants at, and what each statement
+    // holds afterwards (b breakpoint, s stop, - its own code).
+    struct Row {
+        const char *name;
+        const char *planted;
+        void (*change)(uint8_t **stmt);
+        int target;
+        const char *after;
+    } rows[] = {
+        {"plant there", "", [](uint8_t **s) { code_patch_apply(s[0]); }, 0, "b--"},
+        {"plant elsewhere", "", [](uint8_t **s) { code_patch_apply(s[0]); }, 1, "bs-"},
+        {"removal", "bb", [](uint8_t **s) { code_patch_remove(s[1]); }, 2, "b-s"},
+        {"undo", "bb", [](uint8_t **) { code_patches_undo(); }, 2, "--s"},
+    };
+    struct sigaction action = {}, old_action;
+    action.sa_handler = break_plant;
+    action.sa_flags = SA_NODEFER;
+    sigaction(SIGINT, &action, &old_action);
+    for (const Row &r : rows) {
+        for (int i = 0; r.planted[i]; i++)
+            code_patch_apply(stmt[i]);
+        break_target = stmt[r.target];
+        break_raises = 0;
+        code_patch_change_seam = raise_break_once;
+        r.change(stmt);
+        code_patch_change_seam = nullptr;
+        EXPECT_EQ(break_raises > 0, true) << r.name;
+        int planted = 0;
+        for (int i = 0; i < 3; i++) {
+            const uint8_t *saved = code_patch_saved(stmt[i]);
+            if (r.after[i] == '-') {
+                EXPECT_EQ(saved, nullptr) << r.name << " " << i;
+                EXPECT_EQ(memcmp(stmt[i], before[i], 5), 0) << r.name << " " << i;
+                continue;
+            }
+            planted++;
+            EXPECT_EQ(stmt[i][0], 0xE8) << r.name << " " << i;
+            EXPECT_EQ(reinterpret_cast<const void *>(branch_target(stmt[i])), r.after[i] == 'b' ? breakpoint : stop)
+                << r.name << " " << i;
+            EXPECT_NE(saved, nullptr) << r.name << " " << i;
+            EXPECT_TRUE(saved && memcmp(saved, before[i], 5) == 0) << r.name << " " << i;
+        }
+        EXPECT_EQ(code_patch_count(), planted) << r.name;
+        // Taking each call out one by one gives back the code's own bytes.
+        for (int i = 0; i < 3; i++)
+            code_patch_remove(stmt[i]);
+        EXPECT_EQ(code_patch_count(), 0) << r.name;
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(memcmp(stmt[i], before[i], 5), 0) << r.name << " " << i;
+        code_patches_undo();
+    }
+    // With no change under way the handler plants at once, into a record
+    // of its own: it may have stopped the main flow inside an allocation,
+    // so it leaves the heap alone.
+    break_target = stmt[1];
+    size_t heap_in_use = mallinfo2().uordblks;
+    raise(SIGINT);
+    EXPECT_EQ(mallinfo2().uordblks, heap_in_use);
+    EXPECT_EQ(code_patch_count(), 1);
+    EXPECT_EQ(reinterpret_cast<const void *>(branch_target(stmt[1])), stop);
+    code_patches_undo();
+    EXPECT_EQ(memcmp(stmt[1], before[1], 5), 0);
+    sigaction(SIGINT, &old_action, nullptr);
 }
 
 // Instruction boundaries found by walking with insn_length, against

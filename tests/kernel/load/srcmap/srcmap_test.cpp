@@ -103,6 +103,33 @@ TEST_F(SrcmapTest, LineTablesAddressMapsAndCodeRanges)
     EXPECT_EQ(srcmap_next_line_address(stmt + 1), u->lines[4].address);
 }
 
+// The lookup that never builds the table (a signal's handler uses it)
+// answers as the table does, whether the table is stale or current.
+TEST_F(SrcmapTest, LookupWithoutBuildingAnswersAsTheTable)
+{
+    du_rec *a = unit_with_files(two_files_src, {"/src/a.vhd"});
+    du_rec *b = unit_with_files(two_files_src, {"/src/b.vhd"});
+    std::vector<const uint8_t *> probes = {nullptr};
+    for (du_rec *u : {a, b})
+        for (du_code_range *r = u->code_ranges; r; r = r->next)
+            for (const uint8_t *p : {r->start - 1, r->start, r->start + 1, r->start + r->length - 1,
+                                     r->start + r->length})
+                probes.push_back(p);
+    du_list_clear();
+    du_list_add(a);
+    du_list_add(b);
+    std::vector<du_rec *> walked;
+    for (const uint8_t *p : probes)
+        walked.push_back(du_of_code_address_now(p));
+    EXPECT_EQ(du_of_code_address_now(a->code_ranges->start + 1), a);
+    EXPECT_EQ(du_of_code_address_now(b->code_ranges->start), b);
+    EXPECT_EQ(du_of_code_address_built(a->code_ranges->start), nullptr);   // nothing was built
+    for (size_t i = 0; i < probes.size(); i++) {
+        EXPECT_EQ(walked[i], du_of_code_address(probes[i])) << i;
+        EXPECT_EQ(du_of_code_address_now(probes[i]), walked[i]) << i;
+    }
+}
+
 TEST_F(SrcmapTest, AddressToLine)
 {
     du_rec *u = unit_with_files(two_files_src, {"/src/a.vhd", "/src/b.vhd"});
