@@ -41,10 +41,11 @@ void *process_current_pc(process_rec *process)
     void *pc = state->resume_pc ? state->resume_pc : state->entry;
     // Not entered yet: the first statement of the code. A process with a
     // sensitivity list waits only after its last statement and goes on at
-    // its first: its resume point lies in the code of the last statement
-    // it holds, which may be one that did not run (an else branch), so
+    // its first: its entry then lies in the code of the last statement it
+    // holds, which may be one that did not run (an else branch), so
     // waiting there it stands at its first statement too.
-    if (pc && (pc == state->code || (process->flags & PROCESS_HAS_SENSITIVITY_LIST))) {
+    int waits_to_restart = !state->resume_pc && (process->flags & PROCESS_HAS_SENSITIVITY_LIST);
+    if (pc && (pc == state->code || waits_to_restart)) {
         void *line = process_inspect_hooks.next_line_address(state->code);
         if (line)
             pc = line;

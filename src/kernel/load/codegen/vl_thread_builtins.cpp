@@ -255,7 +255,7 @@ static void run_vhdl_process_stepping(QvProcState *state)
         if (tarok_single_step == 1) {
             uint8_t *pc = static_cast<uint8_t *>(process_current_pc(state->process));
             saved_frame *f = process_frame_chain(state);
-            int ahead = !f && (state->process->flags & PROCESS_HAS_SENSITIVITY_LIST);
+            int ahead = !f && !state->resume_pc && (state->process->flags & PROCESS_HAS_SENSITIVITY_LIST);
             if (step_range_check(pc, f, nullptr, ahead)) {
                 queue_stop_process(RUN_STEP);
                 if (state->saved_stack)
