@@ -39,9 +39,14 @@ void *process_current_pc(process_rec *process)
     if (saved_frame *f = process_frame_chain(state))
         return saved_frame_return(f);
     void *pc = state->resume_pc ? state->resume_pc : state->entry;
-    if (pc && pc == state->code) {
-        // Not entered yet: the first statement of the code.
-        void *line = process_inspect_hooks.next_line_address(pc);
+    // Not entered yet: the first statement of the code. A process with a
+    // sensitivity list waits only after its last statement and goes on at
+    // its first: its entry then lies in the code of the last statement it
+    // holds, which may be one that did not run (an else branch), so
+    // waiting there it stands at its first statement too.
+    int waits_to_restart = !state->resume_pc && (process->flags & PROCESS_HAS_SENSITIVITY_LIST);
+    if (pc && (pc == state->code || waits_to_restart)) {
+        void *line = process_inspect_hooks.next_line_address(state->code);
         if (line)
             pc = line;
     }

@@ -481,7 +481,8 @@ TEST_F(ProcessTest, ReleasedRecordsArePoisonedUntilReused)
 }
 
 // Where a process stands and its traceback: a native process's resume pc,
-// else its entry, the first line when the entry is the code's start; the
+// else its entry, the first line when the entry is the code's start or
+// the process has a sensitivity list (it goes on at its first line); the
 // traceback line of that pc from the line maps, and the two texts when
 // there is nothing to show.
 static uint8_t fake_code[64];
@@ -510,29 +511,35 @@ TEST_F(ProcessTest, CurrentPcAndTraceback)
     struct {
         const char *what;
         process_rec *process, *at_break;
+        uint8_t flags;
         void *resume_pc, *entry;
         void *pc;
         int result;
         std::string text;
     } cases[] = {
-        {"not entered yet: its first line", native, nullptr, nullptr, fake_code, fake_code + 4, 0,
+        {"not entered yet: its first line", native, nullptr, 0, nullptr, fake_code, fake_code + 4, 0,
          " top.vhd 104 [address %lx]\n"},
-        {"suspended: the resume pc", native, nullptr, fake_code + 9, fake_code + 2, fake_code + 9, 0,
+        {"suspended: the resume pc", native, nullptr, 0, fake_code + 9, fake_code + 2, fake_code + 9, 0,
          " top.vhd 109 [address %lx]\n"},
-        {"entered elsewhere: the entry", native, nullptr, nullptr, fake_code + 20, fake_code + 20, 0,
+        {"entered elsewhere: the entry", native, nullptr, 0, nullptr, fake_code + 20, fake_code + 20, 0,
          " top.vhd 120 [address %lx]\n"},
-        {"the process of the last break", nullptr, native, fake_code + 30, fake_code, fake_code + 30, 0,
+        {"waiting on its sensitivity list: its first line", native, nullptr, PROCESS_HAS_SENSITIVITY_LIST,
+         nullptr, fake_code + 20, fake_code + 4, 0, " top.vhd 104 [address %lx]\n"},
+        {"a sensitivity list, suspended: the resume pc", native, nullptr, PROCESS_HAS_SENSITIVITY_LIST,
+         fake_code + 9, fake_code + 20, fake_code + 9, 0, " top.vhd 109 [address %lx]\n"},
+        {"the process of the last break", nullptr, native, 0, fake_code + 30, fake_code, fake_code + 30, 0,
          " top.vhd 130 [address %lx]\n"},
-        {"a pc in no unit", native, nullptr, (void *)&state, fake_code, (void *)&state, 1,
+        {"a pc in no unit", native, nullptr, 0, (void *)&state, fake_code, (void *)&state, 1,
          "Traceback not available for process\n"},
-        {"no code of its own", plain, nullptr, nullptr, fake_code, nullptr, 1,
+        {"no code of its own", plain, nullptr, 0, nullptr, fake_code, nullptr, 1,
          "Traceback not available for process\n"},
-        {"no process at all", nullptr, nullptr, nullptr, fake_code, nullptr, 1, "No active process\n"},
+        {"no process at all", nullptr, nullptr, 0, nullptr, fake_code, nullptr, 1, "No active process\n"},
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.what);
         state->resume_pc = c.resume_pc;
         state->entry = c.entry;
+        native->flags = (uint8_t)((native->flags & ~PROCESS_HAS_SENSITIVITY_LIST) | c.flags);
         fake_break = c.at_break;
         process_rec *shown = c.process ? c.process : c.at_break;
         if (shown) {

@@ -1413,7 +1413,7 @@ class Translator:
         u.place(label)
         u.e("SIM_ENTRY")
         scopes = [("#0", "#0", aname, self.generic_scope, 1010)] if self.generic_scope else []
-        scopes += [sc + (1070,) for sc in self.debug_scopes]
+        scopes += [sc if len(sc) > 4 else sc + (1070,) for sc in self.debug_scopes]
         for entry, end, name, objects, skind in scopes:
             if not objects:
                 continue
@@ -2966,6 +2966,7 @@ class Translator:
         self.zero_sites = []
         self.delayed_inertial = set()
         self.loops = []
+        self.loop_scopes = []
         self.proc_elab = []
         for d in decls:
             self.proc_decl(d)
@@ -3002,6 +3003,7 @@ class Translator:
             else:
                 scope[3].append((k, o.typ.td, o.where, oname, None))
         self.debug_scopes.append(scope)
+        self.debug_scopes += self.loop_scopes
         for at, drv, slot in reversed(self.zero_sites):
             if drv in self.delayed_inertial:
                 u.code[at:at + 1] = ["        C_PARAM 0fs", "        C_PARAM #0", "        C_PARAM 0fs",
@@ -3622,6 +3624,11 @@ class Translator:
         else:
             u.e("%s %s, %s, %s" % ("BGT" if asc else "BLT", m, hi, end))
         u.place(top)
+        if self.frame.base == "edi" and not self.inline_depth and not self.subprograms:
+            # A loop of the process's own code: its parameter is a constant
+            # of the loop's scope, the code from its first pass to its end.
+            label = s.get("label") or "loop__%d" % line(s)
+            self.loop_scopes.append((top, end, label, [(600, typ.td, at, p.get("identifier"), None)], 1080))
         self.loops.append((s, nxt, end))
         for st in self.t.chain(s, "sequential_statement_chain"):
             self.stmt(st)

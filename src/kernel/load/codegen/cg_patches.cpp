@@ -290,11 +290,27 @@ int inline_poll_length(const uint8_t *at)
 
 static void collect_range(int call_flag, uint8_t *start, uint8_t *end, int depth);
 
+// The first routine return (a wait's or a routine's end) at or after the
+// address in the unit's code, or null.
+static uint8_t *routine_return_after(const du_rec *u, const uint8_t *at)
+{
+    int i = du_line_index(u, at);
+    for (uint32_t j = i < 0 ? 0 : (uint32_t)i; j < u->addrmap_count; j++) {
+        const du_addrmap_entry &e = u->addrmap[j];
+        if (e.address >= at && (e.kind == AM_ROUTINE_RETURN || e.kind == AM_FUNCTION_RETURN))
+            return e.address;
+    }
+    return nullptr;
+}
+
 // A jump that lands inside a statement's code, not at its start (a loop's
 // next pass, the join after a branch): stopping there would show the line
 // whose code happens to hold it, often a statement the jump skipped. The
 // code from there to the next statement start is followed instead, so that
-// the stops are the statements it can go on to.
+// the stops are the statements it can go on to. With no statement after it
+// in its unit (the join after the last statement of the unit's last
+// process, where it waits), the code is followed to its routine's return:
+// it goes on in the kernel, or at the return target the step stops at.
 static void step_target(int call_flag, uint8_t *at, int depth)
 {
     uint8_t *next = srcmap_next_line_address(at);
@@ -302,6 +318,13 @@ static void step_target(int call_flag, uint8_t *at, int depth)
         collect_range(call_flag, at, next, depth + 1);
         code_patch_step(next);
         return;
+    }
+    if (!next && depth < 4) {
+        const du_rec *unit = du_of_code_address(at);
+        if (uint8_t *ret = unit ? routine_return_after(unit, at) : nullptr) {
+            collect_range(call_flag, at, ret, depth + 1);
+            return;
+        }
     }
     code_patch_step(at);
 }

@@ -107,7 +107,10 @@ static bool call_returns_under_patch(const uint8_t *at)
 // range's code can reach, at its end and at the return target: where the
 // caller of a routine stopped in goes on (frame: the innermost frame in
 // the unit's code), else the tag given (a thread's top return record).
-static int step_range_check(uint8_t *pc, saved_frame *f, uint8_t *tag)
+// Ahead: the code stands before the pc and reaches it first on its way
+// in (a process with a sensitivity list, shown at its first statement
+// while it waits after its last), and comes back to it only after a wait.
+static int step_range_check(uint8_t *pc, saved_frame *f, uint8_t *tag, int ahead = 0)
 {
     du_rec *u = pc ? du_of_code_address(pc) : nullptr;
     if (!u || u->line_count == 0)
@@ -135,10 +138,12 @@ static int step_range_check(uint8_t *pc, saved_frame *f, uint8_t *tag)
     // The code goes on at the pc: a step patch there (a loop back to the
     // statement it stands at) would stop it again before it moved. It is
     // planted by the next poll instead, which the loop's way back passes:
-    // the count is set so that the poll calls its service.
+    // the count is set so that the poll calls its service. Code that still
+    // has to reach the pc gets no patch there at all: the poll on its way
+    // in would plant it before the statement ran.
     if (is_step_patch(pc)) {
         code_patch_remove(pc);
-        if (!call_returns_under_patch(pc)) {
+        if (!ahead && !call_returns_under_patch(pc)) {
             step_patch_pending = pc;
             if (break_poll_count < break_poll_limit - 1)
                 break_poll_count = break_poll_limit - 1;
@@ -249,7 +254,9 @@ static void run_vhdl_process_stepping(QvProcState *state)
         }
         if (tarok_single_step == 1) {
             uint8_t *pc = static_cast<uint8_t *>(process_current_pc(state->process));
-            if (step_range_check(pc, process_frame_chain(state), nullptr)) {
+            saved_frame *f = process_frame_chain(state);
+            int ahead = !f && !state->resume_pc && (state->process->flags & PROCESS_HAS_SENSITIVITY_LIST);
+            if (step_range_check(pc, f, nullptr, ahead)) {
                 queue_stop_process(RUN_STEP);
                 if (state->saved_stack)
                     mark_current_process_stopped();
