@@ -545,6 +545,18 @@ static void deposited_update(signal_rec *s)
 
 static void run_connected_triggers(signal_rec *s, int no_event);
 
+// An in port's driving value is the copy of its value that a deposit
+// compares with and a release falls back to: it follows a value that
+// arrives from the actual or as an input value. An inout port's is its own
+// drivers' contribution and stays, also when a Verilog input below it has
+// marked it as read only. port_mode is the port's (a composite's for its
+// elements).
+static void follow_in_port_value(signal_rec *s, int port_mode, int32_t n)
+{
+    if (port_mode == 1 && !(s->flags & FLAG_PORT_ACTUAL) && s->driving_value != s->value)
+        memcpy(s->driving_value, s->value, (size_t)n);
+}
+
 // The stamps, the activity and event chains, then (when there are any) the
 // connections and elements; inlined into the plain scalar update.
 __attribute__((always_inline)) static inline void signal_triggers(signal_rec *s, int no_event)
@@ -613,6 +625,7 @@ __attribute__((noinline)) static void other_signal_update(signal_rec *s)
         deposited_update(s);
         return;
     case UPDATE_INPUT_IN_PORT:
+        follow_in_port_value(s, s->port_mode, s->type->size);
         run_signal_triggers(s, 0);
         choose_signal_update_action(s);
         return;
@@ -655,13 +668,7 @@ static void run_connected_triggers(signal_rec *s, int no_event)
         } else {
             memcpy(lower->value, s->value, (size_t)s->type->size);
         }
-        // An in port's driving value is the copy of its value that a
-        // deposit compares with and a release falls back to; an inout
-        // port's is its own drivers' contribution and stays, also when a
-        // Verilog input below it has marked it as read only.
-        if (lower->port_mode == 1 && !(lower->flags & FLAG_PORT_ACTUAL) &&
-            lower->driving_value != lower->value)
-            memcpy(lower->driving_value, lower->value, (size_t)ln);
+        follow_in_port_value(lower, lower->port_mode, ln);
         run_signal_triggers(lower, 0);
     }
     if ((s->flags & FLAG_UPDATE_ELEMENTS) && s->elements) {
@@ -686,9 +693,7 @@ static void run_connected_triggers(signal_rec *s, int no_event)
                 if (before != e->last_value)
                     memcpy(e->last_value, before, (size_t)en);
                 memcpy(before, e->value, (size_t)en);
-                if (s->port_mode == 1 && !(e->flags & FLAG_PORT_ACTUAL) &&
-                    e->driving_value != e->value)
-                    memcpy(e->driving_value, e->value, (size_t)en);
+                follow_in_port_value(e, s->port_mode, en);
                 run_signal_triggers(e, 0);
             }
         }
