@@ -654,7 +654,8 @@ static void run_connected_triggers(signal_rec *s, int no_event)
             continue;
         }
         int32_t ln = lower->type->size;
-        memcpy(lower->last_value, lower->value, (size_t)ln);
+        const void *next = s->value;
+        int32_t nn = s->type->size;
         if (c->conversion) {
             value_desc r = {};
             uint32_t *saved_table = current_uplevel_table;
@@ -663,13 +664,24 @@ static void run_connected_triggers(signal_rec *s, int no_event)
             signal_update_hooks.call_value_function(c->conversion, &r, s->type, s->value,
                                                     c->frame);
             current_uplevel_table = saved_table;
-            memcpy(lower->value, r.value, (size_t)(r.type ? r.type->size : ln));
-            pop_heap();
-        } else {
-            memcpy(lower->value, s->value, (size_t)s->type->size);
+            next = r.value;
+            nn = r.type ? r.type->size : ln;
         }
-        follow_in_port_value(lower, lower->port_mode, ln);
-        run_signal_triggers(lower, 0);
+        // A value that arrives as it stands (a conversion that gives the
+        // same result for the old and the new value of the actual, or a
+        // port that a deposit or force has already set to it) is no event
+        // of the port. A composite whose elements follow it still has its
+        // copy of the parts brought up to date, which is its value.
+        int changed = !value_bytes_equal(lower->value, next, (size_t)nn);
+        if (changed || ((lower->flags & FLAG_UPDATE_ELEMENTS) && lower->elements))
+            memcpy(lower->last_value, lower->value, (size_t)ln);
+        if (changed)
+            memcpy(lower->value, next, (size_t)nn);
+        if (c->conversion)
+            pop_heap();
+        if (changed)
+            follow_in_port_value(lower, lower->port_mode, ln);
+        run_signal_triggers(lower, !changed);
     }
     if ((s->flags & FLAG_UPDATE_ELEMENTS) && s->elements) {
         // The composite's last-value buffer holds each part as it was when
