@@ -545,6 +545,18 @@ static void deposited_update(signal_rec *s)
 
 static void run_connected_triggers(signal_rec *s, int no_event);
 
+// An in port's driving value is the copy of its value that a deposit
+// compares with and a release falls back to: it follows a value that
+// arrives from the actual or as an input value. An inout port's is its own
+// drivers' contribution and stays, also when a Verilog input below it has
+// marked it as read only. port_mode is the port's (a composite's for its
+// elements).
+static void follow_in_port_value(signal_rec *s, int port_mode, int32_t n)
+{
+    if (port_mode == 1 && !(s->flags & FLAG_PORT_ACTUAL) && s->driving_value != s->value)
+        memcpy(s->driving_value, s->value, (size_t)n);
+}
+
 // The stamps, the activity and event chains, then (when there are any) the
 // connections and elements; inlined into the plain scalar update.
 __attribute__((always_inline)) static inline void signal_triggers(signal_rec *s, int no_event)
@@ -613,6 +625,7 @@ __attribute__((noinline)) static void other_signal_update(signal_rec *s)
         deposited_update(s);
         return;
     case UPDATE_INPUT_IN_PORT:
+        follow_in_port_value(s, s->port_mode, s->type->size);
         run_signal_triggers(s, 0);
         choose_signal_update_action(s);
         return;
@@ -641,7 +654,8 @@ static void run_connected_triggers(signal_rec *s, int no_event)
             continue;
         }
         int32_t ln = lower->type->size;
-        memcpy(lower->last_value, lower->value, (size_t)ln);
+        const void *next = s->value;
+        int32_t nn = s->type->size;
         if (c->conversion) {
             value_desc r = {};
             uint32_t *saved_table = current_uplevel_table;
@@ -650,19 +664,24 @@ static void run_connected_triggers(signal_rec *s, int no_event)
             signal_update_hooks.call_value_function(c->conversion, &r, s->type, s->value,
                                                     c->frame);
             current_uplevel_table = saved_table;
-            memcpy(lower->value, r.value, (size_t)(r.type ? r.type->size : ln));
-            pop_heap();
-        } else {
-            memcpy(lower->value, s->value, (size_t)s->type->size);
+            next = r.value;
+            nn = r.type ? r.type->size : ln;
         }
-        // An in port's driving value is the copy of its value that a
-        // deposit compares with and a release falls back to; an inout
-        // port's is its own drivers' contribution and stays, also when a
-        // Verilog input below it has marked it as read only.
-        if (lower->port_mode == 1 && !(lower->flags & FLAG_PORT_ACTUAL) &&
-            lower->driving_value != lower->value)
-            memcpy(lower->driving_value, lower->value, (size_t)ln);
-        run_signal_triggers(lower, 0);
+        // A value that arrives as it stands (a conversion that gives the
+        // same result for the old and the new value of the actual, or a
+        // port that a deposit or force has already set to it) is no event
+        // of the port. A composite whose elements follow it still has its
+        // copy of the parts brought up to date, which is its value.
+        int changed = !value_bytes_equal(lower->value, next, (size_t)nn);
+        if (changed || ((lower->flags & FLAG_UPDATE_ELEMENTS) && lower->elements))
+            memcpy(lower->last_value, lower->value, (size_t)ln);
+        if (changed)
+            memcpy(lower->value, next, (size_t)nn);
+        if (c->conversion)
+            pop_heap();
+        if (changed)
+            follow_in_port_value(lower, lower->port_mode, ln);
+        run_signal_triggers(lower, !changed);
     }
     if ((s->flags & FLAG_UPDATE_ELEMENTS) && s->elements) {
         // The composite's last-value buffer holds each part as it was when
@@ -686,9 +705,7 @@ static void run_connected_triggers(signal_rec *s, int no_event)
                 if (before != e->last_value)
                     memcpy(e->last_value, before, (size_t)en);
                 memcpy(before, e->value, (size_t)en);
-                if (s->port_mode == 1 && !(e->flags & FLAG_PORT_ACTUAL) &&
-                    e->driving_value != e->value)
-                    memcpy(e->driving_value, e->value, (size_t)en);
+                follow_in_port_value(e, s->port_mode, en);
                 run_signal_triggers(e, 0);
             }
         }

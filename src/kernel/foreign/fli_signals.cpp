@@ -268,6 +268,27 @@ static void input_update(signal_rec *s)
         set_signal_value_update(s);
 }
 
+// The elements of a split array that keep their last values in buffers of
+// their own (an in port whose value arrives whole) take their parts of the
+// value before an input value there, as the array's buffer takes it whole.
+static void keep_element_last_values(signal_rec *s)
+{
+    if (kind_of(s) != TD_ARRAY || !s->elements || (s->flags & FLAG_IS_ATOMIC) || !s->last_value)
+        return;
+    const uint8_t *whole = (const uint8_t *)s->last_value;
+    int32_t size = s->type->size;
+    int n = fli_scalar_count(s->type);
+    for (int i = 0; i < n; i++) {
+        signal_rec *e = s->elements[i];
+        if (!e || !e->last_value || !e->value || !e->type)
+            continue;
+        ptrdiff_t at = (const uint8_t *)e->last_value - whole;
+        if (at >= 0 && at < size)
+            continue;
+        memcpy(e->last_value, e->value, (size_t)e->type->size);
+    }
+}
+
 extern "C" void tvr_SetInputValue(signal_rec *signal, long value);
 static void tvr_SetInputValue_body(signal_rec *signal, long value)
 {
@@ -284,6 +305,7 @@ static void tvr_SetInputValue_body(signal_rec *signal, long value)
         elements_of(s);
     if (s->last_value && s->value)
         memcpy(s->last_value, s->value, (size_t)s->type->size);
+    keep_element_last_values(s);
     copy_in(s, &value);
     queue_changed(s, input_update);
 }

@@ -24,9 +24,6 @@ struct known_difference {
     const char *why;
 };
 const known_difference known_differences[] = {
-    {"", "formal 10 '1'",
-     "an event on an actual passes through the conversion to the formal as an event even when "
-     "the converted value stays; GHDL gives the formal an event only on a change"},
     {"transaction 10 '0'", "transaction 10 '1'",
      "'TRANSACTION starts at '0' here; GHDL starts it at '1' (the language leaves it open): "
      "the toggles fall at the same times"},

@@ -238,8 +238,8 @@ TEST_F(SignalUpdateTest, RunDeliversEventsAtTheirTimes)
 }
 
 // An event on an actual passes its value down an in port through the
-// conversion; the formal fires as an event even when the converted value
-// stays the same.
+// conversion; the formal fires as an event only when the converted value
+// changes ('1' to 'H' converts to 1 both times), and is active at each.
 TEST_F(SignalUpdateTest, InPortConversionFiresTheFormal)
 {
     signal_rec *actual = kit_byte_signal(kit_std_logic_type(), 0, STD_0);
@@ -250,14 +250,18 @@ TEST_F(SignalUpdateTest, InPortConversionFiresTheFormal)
     });
     driver_rec *d = kit_driver(actual);
     std::vector<kit_event> *seen = kit_watch(formal);
+    std::vector<kit_event> *active = kit_watch(formal, 1);
     kit_finish();
     seen->clear();
+    active->clear();
     kit_at(5, [](void *p) { drive_char_zero_delay((driver_rec *)p, STD_1); }, d);
     kit_at(10, [](void *p) { drive_char_zero_delay((driver_rec *)p, STD_H); }, d);
     kit_at(15, [](void *p) { drive_char_zero_delay((driver_rec *)p, STD_L); }, d);
     EXPECT_EQ(kit_run_until(20), 0u);
-    std::vector<kit_event> expected = {{5, 1, "1"}, {10, 1, "1"}, {15, 1, "0"}};
+    std::vector<kit_event> expected = {{5, 1, "1"}, {15, 1, "0"}};
     EXPECT_EQ(*seen, expected);
+    expected = {{5, 1, "1"}, {10, 1, "1"}, {15, 1, "0"}};
+    EXPECT_EQ(*active, expected);
     EXPECT_EQ(action_of(actual), "qvksGEN_SIGNAL");
 }
 
