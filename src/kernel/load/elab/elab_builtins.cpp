@@ -187,6 +187,12 @@ static enum_callbacks enum_cb;
 static int enum_generics_only;
 static saved_stack_segment *enum_segment;
 static uint8_t *enum_frame;
+// How far out the scope last entered lies from the code where the process
+// stands: the length of its code range when that range holds the address,
+// the largest value for the process's scope entered from a subprogram's
+// frames. A name declared in two scopes (a loop parameter hiding a
+// variable, nested loops of one parameter name) means the inner one.
+static uintptr_t enum_scope_span;
 
 // The display of subprogram frames lies below the process's entry stack
 // pointer, one word per static-link depth.
@@ -223,6 +229,7 @@ extern "C" int start_region(void *low, void *high, int kind, const char *name)
         // The scope of the code where the process stands: its locals lie in
         // the frame of that code, the next one out from the suspension.
         enum_frame = chain && chain->next ? chain->next->saved : nullptr;
+        enum_scope_span = (uintptr_t)high - (uintptr_t)low;
         return ask_region(name, kind);
     }
     if (kind == accProcess && chain) {
@@ -235,12 +242,15 @@ extern "C" int start_region(void *low, void *high, int kind, const char *name)
                 f = g;
         if (f && in_code_range(saved_frame_return(f), low, high)) {
             enum_frame = f->next ? f->next->saved : nullptr;
+            enum_scope_span = UINTPTR_MAX;
             return ask_region(name, accProcess);
         }
         return 0;
     }
-    if (enum_generics_only)
+    if (enum_generics_only) {
+        enum_scope_span = UINTPTR_MAX;
         return ask_region(name, kind);
+    }
     return 0;
 }
 
@@ -331,13 +341,15 @@ struct enum_state {
     int generics_only;
     saved_stack_segment *segment;
     uint8_t *frame;
+    uintptr_t scope_span;
     QvProcState *proc;
     void *current_stack;
 };
 
 static void enum_save(enum_state *e)
 {
-    *e = {enum_address, enum_cb, enum_generics_only, enum_segment, enum_frame, proc_desc, current_saved_stack};
+    *e = {enum_address, enum_cb, enum_generics_only, enum_segment,
+          enum_frame, enum_scope_span, proc_desc, current_saved_stack};
 }
 
 static void enum_restore(const enum_state *e)
@@ -347,6 +359,7 @@ static void enum_restore(const enum_state *e)
     enum_generics_only = e->generics_only;
     enum_segment = e->segment;
     enum_frame = e->frame;
+    enum_scope_span = e->scope_span;
     proc_desc = e->proc;
     current_saved_stack = e->current_stack;
 }
@@ -370,6 +383,7 @@ static void enumerate_process(process_rec *process, const enum_callbacks *callba
     enum_generics_only = 0;
     enum_segment = (saved_stack_segment *)state->saved_stack;
     enum_frame = nullptr;
+    enum_scope_span = UINTPTR_MAX;
     proc_desc = state;
     current_saved_stack = state->saved_stack;
     code_run run = {state->static_link, state->frame, unit->debug_entry, 0};
@@ -393,6 +407,7 @@ static void vl_thread_enumerate(process_rec *process, const enum_callbacks *call
     enum_generics_only = 0;
     enum_segment = (saved_stack_segment *)t->saved_stack;
     enum_frame = nullptr;
+    enum_scope_span = UINTPTR_MAX;
     proc_desc = nullptr;
     current_saved_stack = t->saved_stack;
     code_run run = {t->instance_data, nullptr, unit->debug_entry, 0};
@@ -423,6 +438,7 @@ void region_enumerate_generics(hier_rec *region, const enum_callbacks *callbacks
     enum_generics_only = 1;
     enum_segment = nullptr;
     enum_frame = nullptr;
+    enum_scope_span = UINTPTR_MAX;
     proc_desc = nullptr;
     current_saved_stack = nullptr;
     code_run run = {region->data, region->data, unit->debug_entry, 0};
@@ -434,14 +450,18 @@ struct variable_search {
     const char *name;
     value_desc *result;
     int found;
+    uintptr_t span;   // of the scope the match was found in
 };
 
+// The object of that name in the innermost scope that declares it: a
+// later match replaces an earlier one only from a scope nearer the code.
 static int match_variable(void *data, const char *name, type_desc *type, void *value, int)
 {
     variable_search *v = static_cast<variable_search *>(data);
-    if (v->found || !name || strcmp(name, v->name) != 0)
+    if (!name || strcmp(name, v->name) != 0 || (v->found && enum_scope_span >= v->span))
         return 0;
     v->found = 1;
+    v->span = enum_scope_span;
     if (type && type->kind == TD_ARRAY && value)
         *v->result = *(const value_desc *)value;
     else
@@ -451,7 +471,7 @@ static int match_variable(void *data, const char *name, type_desc *type, void *v
 
 int process_lookup_variable(process_rec *process, const char *name, value_desc *result)
 {
-    variable_search v = {name, result, 0};
+    variable_search v = {name, result, 0, UINTPTR_MAX};
     enum_callbacks cb = {nullptr, match_variable, &v};
     // The answer's descriptors outlive the search: no frame of its own.
     enumerate_process(process, &cb);
