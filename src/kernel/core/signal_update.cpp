@@ -654,6 +654,21 @@ static void run_connected_triggers(signal_rec *s, int no_event)
             continue;
         }
         int32_t ln = lower->type->size;
+        if (ln == 1 && !c->conversion && s->type->size == 1 &&
+            !((lower->flags & FLAG_UPDATE_ELEMENTS) && lower->elements)) {
+            // The common case, a one-byte scalar passed down as it stands:
+            // one compare and two byte stores, as the byte update does.
+            uint8_t *lv = (uint8_t *)lower->value;
+            uint8_t v = *(const uint8_t *)s->value;
+            int equal = *lv == v;
+            if (!equal) {
+                *(uint8_t *)lower->last_value = *lv;
+                *lv = v;
+                follow_in_port_value(lower, lower->port_mode, 1);
+            }
+            run_signal_triggers(lower, equal);
+            continue;
+        }
         const void *next = s->value;
         int32_t nn = s->type->size;
         if (c->conversion) {
