@@ -618,7 +618,7 @@ int take_held_arrival(signal_rec *s)
     return taken;
 }
 
-static void forget_all_held_arrivals(void)
+void forget_all_held_arrivals(void)
 {
     while (held_arrival *h = held_arrivals) {
         held_arrivals = h->next;

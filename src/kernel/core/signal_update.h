@@ -101,6 +101,8 @@ void set_input_value_update(signal_rec *signal);
 // it was frozen, the latest is written into its value and 1 is returned
 // (the caller deposits it); else 0. Either way nothing stays held.
 int take_held_arrival(signal_rec *signal);
+// Drops every held value (a restart's part).
+void forget_all_held_arrivals(void);
 void vl_net_force_update(signal_rec *net);
 void vl_net_freeze_update(signal_rec *net);
 
