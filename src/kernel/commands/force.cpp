@@ -161,7 +161,9 @@ static void force_apply(force_rec *r, const force_entry *e)
 }
 
 // Drops the element's force driver when it is the first of its drivers;
-// every element is given its update again and queued.
+// every element is given its update again and queued. A frozen in port
+// whose actual's value changed meanwhile takes that value as a deposit,
+// an event against the frozen value, until the actual's next event.
 static int release_element(const type_desc *, signal_rec **cell, const type_desc *, void *, void *)
 {
     signal_rec *e = *cell;
@@ -175,6 +177,10 @@ static int release_element(const type_desc *, signal_rec **cell, const type_desc
         driver_rec *pd = static_cast<driver_rec *>(parent->drivers);
         if (pd && is_force_process(pd->owner))
             parent->drivers = pd->next;
+    }
+    if (take_held_arrival(e)) {
+        signal_deposit_update(e);
+        return 1;
     }
     choose_signal_update_action(e);
     if (!e->update_link)

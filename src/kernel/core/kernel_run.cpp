@@ -220,6 +220,7 @@ static int reset_body(void *argument)
     reset_waveform_free_lists();
     run_requested_end = tvrTime64T{0, 0};
     reset_resolution_workspace();
+    forget_all_held_arrivals();
     reset_signal_tds();
     delays_truncated = 0;
     if (full)

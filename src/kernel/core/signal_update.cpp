@@ -4,6 +4,7 @@
 
 #include "kernel/core/lookup_1164.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "kernel/core/action_table.h"
@@ -545,6 +546,110 @@ static void deposited_update(signal_rec *s)
 
 static void run_connected_triggers(signal_rec *s, int no_event);
 
+// ------------------------------------------------------ frozen in ports
+
+// An in port (or an element of one) that a freeze holds keeps its value
+// while its actual's values arrive. The latest of them waits here, one
+// record per port, so that a release can give it to the port; the port's
+// own buffers stay as the freeze left them, as a later deposit or freeze
+// compares with them.
+struct held_arrival {
+    held_arrival *next;
+    signal_rec *signal;
+    int32_t size;   // the value's bytes follow the record
+};
+static held_arrival *held_arrivals = nullptr;
+// Set by the first freeze since the start or the last restart: until then
+// no port is frozen and the updates do not look.
+static int freezes_seen = 0;
+
+static int is_frozen(const signal_rec *s)
+{
+    return s->update_mode == UPDATE_FROZEN && s->update_action == action_address(ACT_qvksGEN_SIGNAL);
+}
+
+static held_arrival **find_held_arrival(const signal_rec *s)
+{
+    held_arrival **p = &held_arrivals;
+    while (*p && (*p)->signal != s)
+        p = &(*p)->next;
+    return p;
+}
+
+static void forget_held_arrival(const signal_rec *s)
+{
+    held_arrival **p = find_held_arrival(s);
+    if (held_arrival *h = *p) {
+        *p = h->next;
+        free(h);
+    }
+}
+
+static void hold_arrival(signal_rec *s, const void *value, int32_t n)
+{
+    held_arrival *h = *find_held_arrival(s);
+    if (h && h->size != n) {
+        forget_held_arrival(s);
+        h = nullptr;
+    }
+    if (!h) {
+        h = (held_arrival *)malloc(sizeof(held_arrival) + (size_t)(n > 0 ? n : 0));
+        if (!h)
+            return;   // the port takes what it had at its release
+        h->signal = s;
+        h->size = n;
+        h->next = held_arrivals;
+        held_arrivals = h;
+    }
+    memcpy(h + 1, value, (size_t)(n > 0 ? n : 0));
+}
+
+int take_held_arrival(signal_rec *s)
+{
+    held_arrival **p = find_held_arrival(s);
+    held_arrival *h = *p;
+    if (!h)
+        return 0;
+    int taken = is_frozen(s);
+    if (taken)
+        memcpy(s->value, h + 1, (size_t)(h->size > 0 ? h->size : 0));
+    *p = h->next;
+    free(h);
+    return taken;
+}
+
+void forget_all_held_arrivals(void)
+{
+    while (held_arrival *h = held_arrivals) {
+        held_arrivals = h->next;
+        free(h);
+    }
+    freezes_seen = 0;
+}
+
+// The frozen elements of a composite in port whose value has just arrived
+// whole: each keeps its part of the value before (in the last-value
+// buffer, which the elements' changes are detected against) and its part
+// of the new value waits for its release.
+static void keep_frozen_parts(signal_rec *s)
+{
+    uint8_t *value = (uint8_t *)s->value;
+    uint8_t *before = (uint8_t *)s->last_value;
+    int32_t size = s->type->size;
+    int count = signal_element_count(s);
+    for (int i = 0; i < count; i++) {
+        signal_rec *e = s->elements[i];
+        if (!e || !is_frozen(e))
+            continue;
+        int32_t en = e->type->size;
+        ptrdiff_t at = (uint8_t *)e->value - value;
+        if (at < 0 || at + en > size)
+            continue;
+        hold_arrival(e, value + at, en);
+        memcpy(value + at, before + at, (size_t)en);
+    }
+}
+
 // An in port's driving value is the copy of its value that a deposit
 // compares with and a release falls back to: it follows a value that
 // arrives from the actual or as an input value. An inout port's is its own
@@ -682,16 +787,36 @@ static void run_connected_triggers(signal_rec *s, int no_event)
             next = r.value;
             nn = r.type ? r.type->size : ln;
         }
+        if (freezes_seen && is_frozen(lower)) {
+            // A frozen port keeps its value: the new one waits for the
+            // release, and the port is only active.
+            hold_arrival(lower, next, nn);
+            if (c->conversion)
+                pop_heap();
+            run_signal_triggers(lower, 1);
+            continue;
+        }
         // A value that arrives as it stands (a conversion that gives the
         // same result for the old and the new value of the actual, or a
         // port that a deposit or force has already set to it) is no event
         // of the port. A composite whose elements follow it still has its
-        // copy of the parts brought up to date, which is its value.
-        int changed = !value_bytes_equal(lower->value, next, (size_t)nn);
-        if (changed || ((lower->flags & FLAG_UPDATE_ELEMENTS) && lower->elements))
+        // copy of the parts brought up to date, which is its value; its
+        // frozen elements keep their parts, and what is left of the new
+        // value decides whether it changed.
+        int changed;
+        if ((lower->flags & FLAG_UPDATE_ELEMENTS) && lower->elements) {
             memcpy(lower->last_value, lower->value, (size_t)ln);
-        if (changed)
             memcpy(lower->value, next, (size_t)nn);
+            if (freezes_seen)
+                keep_frozen_parts(lower);
+            changed = !value_bytes_equal(lower->value, lower->last_value, (size_t)nn);
+        } else {
+            changed = !value_bytes_equal(lower->value, next, (size_t)nn);
+            if (changed) {
+                memcpy(lower->last_value, lower->value, (size_t)ln);
+                memcpy(lower->value, next, (size_t)nn);
+            }
+        }
         if (c->conversion)
             pop_heap();
         if (changed)
@@ -759,7 +884,15 @@ static void deposit_like(signal_rec *s, uint8_t mode)
 }
 
 void signal_deposit_update(signal_rec *s) { deposit_like(s, UPDATE_DEPOSITED); }
-void signal_freeze_update(signal_rec *s) { deposit_like(s, UPDATE_FROZEN); }
+void signal_freeze_update(signal_rec *s)
+{
+    // A value held from an earlier freeze that has ended since is stale;
+    // one held by the freeze that goes on stays.
+    if (!is_frozen(s))
+        forget_held_arrival(s);
+    freezes_seen = 1;
+    deposit_like(s, UPDATE_FROZEN);
+}
 
 void set_signal_value_update(signal_rec *s)
 {
@@ -796,6 +929,7 @@ void vl_net_freeze_update(signal_rec *net) { vl_force_like(net, ACT_qvksVlFreeze
 void signals_reset(void)
 {
     reset_waveform_free_lists();
+    forget_all_held_arrivals();
     reset_resolution_workspace();
     reset_resolution_identity_cache();
     reset_signal_tds();

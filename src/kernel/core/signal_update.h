@@ -97,6 +97,12 @@ void signal_deposit_update(signal_rec *signal);
 void signal_freeze_update(signal_rec *signal);
 void set_signal_value_update(signal_rec *signal);
 void set_input_value_update(signal_rec *signal);
+// A release of a frozen in port: when values of its actual arrived while
+// it was frozen, the latest is written into its value and 1 is returned
+// (the caller deposits it); else 0. Either way nothing stays held.
+int take_held_arrival(signal_rec *signal);
+// Drops every held value (a restart's part).
+void forget_all_held_arrivals(void);
 void vl_net_force_update(signal_rec *net);
 void vl_net_freeze_update(signal_rec *net);
 
