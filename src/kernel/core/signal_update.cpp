@@ -759,10 +759,11 @@ static void run_connected_triggers(signal_rec *s, int no_event)
             continue;
         }
         int32_t ln = lower->type->size;
-        if (ln == 1 && !c->conversion && s->type->size == 1 &&
+        if (ln == 1 && !c->conversion && s->type->size == 1 && !freezes_seen &&
             !((lower->flags & FLAG_UPDATE_ELEMENTS) && lower->elements)) {
-            // The common case, a one-byte scalar passed down as it stands:
-            // one compare and two byte stores, as the byte update does.
+            // The common case, a one-byte scalar passed down as it stands
+            // while no port has been frozen: one compare and two byte
+            // stores, as the byte update does.
             uint8_t *lv = (uint8_t *)lower->value;
             uint8_t v = *(const uint8_t *)s->value;
             int equal = *lv == v;
