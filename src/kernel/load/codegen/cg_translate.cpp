@@ -1328,11 +1328,12 @@ static void emit_pending_wait_note()
 // the next queued process in the same frame, the wait jumps to its code
 // itself. One indirect jump at each wait lets the processor learn which
 // process follows which, where the kernel's single call for every process
-// is mispredicted nearly every time.
+// is mispredicted nearly every time. A Verilog unit's code runs only as
+// threads, entered one at a time by their runner: its waits just return.
 //   CALL native_chain_next; OR EDX,EDX; JZ ret; JMP EDX; ret: RET
 static void emit_wait_return()
 {
-    if (cg_kernel.native_chain_next) {
+    if (cg_kernel.native_chain_next && !unit_kind_is_verilog(cg.unit->kind)) {
         x86_call_abs(reinterpret_cast<const void *>(cg_kernel.native_chain_next));
         x86_emit_reg_rm(X_OR, R_EDX, od_reg(R_EDX));
         *emit_short_jump(0x74) = 2;
