@@ -860,7 +860,7 @@ TEST_F(StackTest, NativeProcessesInARowRunInOneEntry)
 // Code that ends as a generated wait does: its frame left, the call of
 // native_chain_next, then a jump to the entry it answers in EDX or the
 // return. Each entry records the registers and published cells its code
-// starts with, each wait the EDX it got. The record's first process
+// starts with, each wait the EDX it got. The row's first process
 // replaces the code hook when chain_replace_hook is set, and suspends on
 // its first entry when chain_suspend_first is set.
 struct chain_entry {
