@@ -917,16 +917,20 @@ static uint8_t *chain_code()
     uint8_t *p = code;
     for (uint8_t b : {0x55, 0x89, 0xE5, 0x56, 0x57})   // push ebp; mov ebp,esp; push esi; push edi
         *p++ = b;
-    for (uint8_t b : {0x50, 0x57, 0x56})               // push eax; push edi; push esi
+    // The calls of the recorders are made with the stack aligned to 16, as
+    // compiled code expects (the sanitizer's frame layout relies on it).
+    for (uint8_t b : {0x83, 0xEC, 0x04, 0x50, 0x57, 0x56})   // sub esp,4; push eax; push edi; push esi
         *p++ = b;
     p = emit_call(p, (const void *)chain_record_entry);
-    for (uint8_t b : {0x83, 0xC4, 0x0C, 0x31, 0xC0, 0x5F, 0x5E, 0xC9})   // add esp,12; xor eax,eax; pop edi; pop esi; leave
+    for (uint8_t b : {0x83, 0xC4, 0x10, 0x31, 0xC0, 0x5F, 0x5E, 0xC9})   // add esp,16; xor eax,eax; pop edi; pop esi; leave
         *p++ = b;
     p = emit_call(p, (const void *)native_chain_next);
-    for (uint8_t b : {0x50, 0x52})                     // push eax; push edx
+    for (uint8_t b : {0x83, 0xEC, 0x04, 0x50, 0x52})   // sub esp,4; push eax; push edx
         *p++ = b;
     p = emit_call(p, (const void *)chain_record_edx);
-    for (uint8_t b : {0x5A, 0x58, 0x09, 0xD2, 0x74, 0x02, 0xFF, 0xE2, 0xC3})   // pop edx; pop eax; or edx,edx; jz ret; jmp edx; ret
+    for (uint8_t b : {0x5A, 0x58, 0x83, 0xC4, 0x04})   // pop edx; pop eax; add esp,4
+        *p++ = b;
+    for (uint8_t b : {0x09, 0xD2, 0x74, 0x02, 0xFF, 0xE2, 0xC3})   // or edx,edx; jz ret; jmp edx; ret
         *p++ = b;
     return code;
 }
