@@ -145,6 +145,8 @@ enter_native_processes:
 5:      test edx, 0x800
         jz 6f
 6:      call edx
+        .globl enter_native_return
+enter_native_return:
         // The code returned (a suspension leaves through entry_return, a
         // resumed run through call_process_code_return): the frame pointer
         // back for the next process's code and the stack walk through it.
@@ -175,6 +177,54 @@ enter_native_processes:
         leave
         ret
         .size enter_native_processes, . - enter_native_processes
+
+// Called by a process's code at a wait, after it has left its frame and
+// before its return: when the return goes to enter_native_processes (the
+// code was entered by it, not resumed) and that routine would run the next
+// queued process in the same frame, this does the routine's steps between
+// the two processes here and answers the next process's entry word in EDX,
+// with ESI, EDI and the published cells set as the routine sets them, for
+// the code to jump to. Each wait then has a jump of its own to the next
+// process, which the processor predicts far better than the routine's one
+// call for every process. Otherwise EDX is 0 and the code returns.
+// Stack on entry: [esp] the return into the code, [esp + 4] the code's own
+// return, [esp + 8] the entry routine's register set (its EAX slot, 12
+// bytes in, holds the plain action).
+        .globl native_chain_next
+        .type native_chain_next, @function
+native_chain_next:
+        GOT_IN_ECX(.Lgot_ncn)
+        lea edx, GLOBAL(enter_native_return)
+        cmp [esp + 4], edx
+        jne .Lncn_stay
+        mov eax, GLOBAL(current_process)
+        mov edx, [eax + 4]                      // the next queued process
+        mov ebx, [edx]
+        mov ebx, [ebx]                          // its action
+        cmp ebx, [esp + 20]
+        jne .Lncn_stay
+#ifdef __PIC__
+        lea ebx, GLOBAL(process_call_code_default)
+        cmp GLOBAL_AT(process_hooks, 20), ebx   // the code hook
+#else
+        cmp dword ptr [process_hooks + 20], offset process_call_code_default
+#endif
+        jne .Lncn_stay
+        mov dword ptr [eax + 4], 0
+        mov GLOBAL(current_process), edx
+        mov eax, [edx + 20]
+        mov GLOBAL(proc_desc), eax
+        mov edx, [eax + 24]
+        mov GLOBAL(current_uplevel_frames), edx
+        mov esi, [eax + 20]
+        mov edi, [eax + 16]
+        mov edx, [eax + 8]
+        ret
+.Lncn_stay:
+        xor edx, edx
+        xor eax, eax
+        ret
+        .size native_chain_next, . - native_chain_next
 
 // ----------------------------------------------------------- suspending
 

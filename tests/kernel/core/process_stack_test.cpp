@@ -857,6 +857,181 @@ TEST_F(StackTest, NativeProcessesInARowRunInOneEntry)
     EXPECT_EQ(current_saved_stack, nullptr);
 }
 
+// Code that ends as a generated wait does: its frame left, the call of
+// native_chain_next, then a jump to the entry it answers in EDX or the
+// return. Each entry records the registers and published cells its code
+// starts with, each wait the EDX it got. The row's first process
+// replaces the code hook when chain_replace_hook is set, and suspends on
+// its first entry when chain_suspend_first is set.
+struct chain_entry {
+    int index;
+    void *esi, *edi, *eax;
+    QvProcState *desc;
+    process_rec *current;
+    uint32_t *uplevel;
+    bool earlier_unlinked;
+};
+static std::vector<chain_entry> chain_entries;
+static std::vector<uintptr_t> chain_edx;
+static bool chain_replace_hook, chain_suspend_first;
+static int chain_hook_calls;
+
+static void counting_code_hook(void *static_link, void *frame, void *entry)
+{
+    chain_hook_calls++;
+    process_call_code_default(static_link, frame, entry);
+}
+
+static void chain_record_entry(void *esi, void *edi, void *eax)
+{
+    int i = row_index();
+    bool unlinked = true;
+    for (int j = 0; j < i; j++)
+        unlinked = unlinked && !row[j]->process->next;
+    chain_entries.push_back({i, esi, edi, eax, proc_desc, current_process, current_uplevel_frames, unlinked});
+    if (i == 0 && chain_replace_hook)
+        process_hooks.call_process_code = counting_code_hook;
+    if (i == 0 && chain_suspend_first) {
+        chain_suspend_first = false;
+        suspend_process();
+        // Resumed. Entries other than the routine leave the slot of their
+        // register set that holds its plain action as it was: with that
+        // action in it, only the return the code goes back to tells.
+        ((void **)entry_sp)[3] = *row[1]->process->action;
+    }
+}
+
+static void chain_record_edx(uintptr_t edx) { chain_edx.push_back(edx); }
+
+static uint8_t *emit_call(uint8_t *p, const void *routine)
+{
+    *p++ = 0xE8;
+    int32_t rel = (int32_t)((uintptr_t)routine - (uintptr_t)(p + 4));
+    memcpy(p, &rel, 4);
+    return p + 4;
+}
+
+static uint8_t *chain_code()
+{
+    uint8_t *code = (uint8_t *)kernel_code_alloc(64);
+    uint8_t *p = code;
+    for (uint8_t b : {0x55, 0x89, 0xE5, 0x56, 0x57})   // push ebp; mov ebp,esp; push esi; push edi
+        *p++ = b;
+    // The calls of the recorders are made with the stack aligned to 16, as
+    // compiled code expects (the sanitizer's frame layout relies on it).
+    for (uint8_t b : {0x83, 0xEC, 0x04, 0x50, 0x57, 0x56})   // sub esp,4; push eax; push edi; push esi
+        *p++ = b;
+    p = emit_call(p, (const void *)chain_record_entry);
+    for (uint8_t b : {0x83, 0xC4, 0x10, 0x31, 0xC0, 0x5F, 0x5E, 0xC9})   // add esp,16; xor eax,eax; pop edi; pop esi; leave
+        *p++ = b;
+    p = emit_call(p, (const void *)native_chain_next);
+    for (uint8_t b : {0x83, 0xEC, 0x04, 0x50, 0x52})   // sub esp,4; push eax; push edx
+        *p++ = b;
+    p = emit_call(p, (const void *)chain_record_edx);
+    for (uint8_t b : {0x5A, 0x58, 0x83, 0xC4, 0x04})   // pop edx; pop eax; add esp,4
+        *p++ = b;
+    for (uint8_t b : {0x09, 0xD2, 0x74, 0x02, 0xFF, 0xE2, 0xC3})   // or edx,edx; jz ret; jmp edx; ret
+        *p++ = b;
+    return code;
+}
+
+static void chain_setup(uint8_t *code, uint32_t tables[3][2])
+{
+    chain_entries.clear();
+    chain_edx.clear();
+    chain_hook_calls = 0;
+    for (int i = 0; i < 3; i++) {
+        row[i] = native((void (*)(void))code);
+        row[i]->uplevel_frames = tables[i];
+        row[i]->static_link = &tables[i][1];
+    }
+}
+
+// Each entry sees its own state, static link, frame, record and uplevel
+// table, the processes before it unlinked; the state comes in EAX too where
+// the entry routine or a wait's jump entered it (not call_process_code).
+static void expect_entry(const chain_entry &e, int i, const char *where, bool state_in_eax = true)
+{
+    EXPECT_EQ(e.index, i) << where;
+    EXPECT_EQ(e.esi, row[i]->static_link) << where << " " << i;
+    EXPECT_EQ(e.edi, row[i]->frame) << where << " " << i;
+    if (state_in_eax) {
+        EXPECT_EQ(e.eax, row[i]) << where << " " << i;
+    }
+    EXPECT_EQ(e.desc, row[i]) << where << " " << i;
+    EXPECT_EQ(e.current, row[i]->process) << where << " " << i;
+    EXPECT_EQ(e.uplevel, row[i]->uplevel_frames) << where << " " << i;
+    EXPECT_TRUE(e.earlier_unlinked) << where << " " << i;
+}
+
+// A wait entered by the entry routine jumps to the next plain process
+// itself; the last one (the sentinel follows) gets 0 and returns into the
+// routine, which ends the run as before. A replaced code hook ends the
+// chain, and so does code that was resumed after a suspension, whose
+// return goes elsewhere.
+TEST_F(StackTest, AWaitRunsTheNextPlainProcessWhereTheEntryRoutineWould)
+{
+    uint8_t *code = chain_code();
+    uint32_t tables[3][2] = {};
+    uintptr_t outer = entry_sp;
+
+    chain_setup(code, tables);
+    for (int i = 2; i >= 0; i--)
+        wake_process(row[i]->process);
+    schedule_run_end(1, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    ASSERT_EQ(chain_entries.size(), 3u);
+    for (int i = 0; i < 3; i++)
+        expect_entry(chain_entries[i], i, "chained");
+    EXPECT_EQ(chain_edx, (std::vector<uintptr_t>{(uintptr_t)code, (uintptr_t)code, 0}));
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(row[i]->process->next, nullptr) << i;
+    EXPECT_EQ(entry_sp, outer);
+    EXPECT_EQ(proc_desc, nullptr);
+
+    // The first process replaces the code hook: no wait chains, the rest
+    // run through the hook.
+    SetUp();
+    chain_setup(code, tables);
+    chain_replace_hook = true;
+    for (int i = 2; i >= 0; i--)
+        wake_process(row[i]->process);
+    schedule_run_end(1, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    chain_replace_hook = false;
+    process_hooks_reset();
+    ASSERT_EQ(chain_entries.size(), 3u);
+    for (int i = 0; i < 3; i++)
+        expect_entry(chain_entries[i], i, "hook", i == 0);
+    EXPECT_EQ(chain_edx, (std::vector<uintptr_t>{0, 0, 0}));
+    EXPECT_EQ(chain_hook_calls, 2);
+    EXPECT_EQ(entry_sp, outer);
+
+    // The first process suspends; resumed ahead of a plain one, its wait
+    // returns, and the plain one is entered by the routine.
+    SetUp();
+    chain_setup(code, tables);
+    chain_suspend_first = true;
+    wake_process(row[0]->process);
+    schedule_run_end(1, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    ASSERT_NE(row[0]->saved_stack, nullptr);
+    EXPECT_TRUE(chain_edx.empty());
+    wake_process(row[1]->process);
+    wake_process(row[0]->process);
+    schedule_run_end(2, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(row[0]->saved_stack, nullptr);
+    ASSERT_EQ(chain_entries.size(), 2u);
+    expect_entry(chain_entries[0], 0, "resumed");
+    expect_entry(chain_entries[1], 1, "after the resumed");
+    EXPECT_EQ(chain_edx, (std::vector<uintptr_t>{0, 0}));
+    EXPECT_EQ(row[0]->process->next, nullptr);
+    EXPECT_EQ(row[1]->process->next, nullptr);
+    EXPECT_EQ(entry_sp, outer);
+    EXPECT_EQ(proc_desc, nullptr);
+}
+
 // The k-th process of such a run waits, fails or stops at a fatal report.
 // A wait lets the rest of the run go on in the same cycle and resumes
 // later; a failure ends the run with the failing process current and the

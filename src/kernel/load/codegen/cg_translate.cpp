@@ -39,7 +39,7 @@ void du_pool_release()
 static void *default_uplevel_table;
 static int default_service_flag;
 cg_kernel_data cg_kernel = {reinterpret_cast<void ***>(&default_uplevel_table), reinterpret_cast<void **>(&entry_sp),
-                            &default_service_flag, nullptr, nullptr, nullptr, 0, nullptr};
+                            &default_service_flag, nullptr, nullptr, nullptr, 0, nullptr, nullptr};
 
 // ---------------------------------------------------------------- state
 
@@ -1324,6 +1324,25 @@ static void emit_pending_wait_note()
     x86_emit_byte(0xC3);
 }
 
+// The return of a wait, after its frame is left: where the kernel can run
+// the next queued process in the same frame, the wait jumps to its code
+// itself. One indirect jump at each wait lets the processor learn which
+// process follows which, where the kernel's single call for every process
+// is mispredicted nearly every time. A Verilog unit's code runs only as
+// threads, entered one at a time by their runner: its waits just return.
+//   CALL native_chain_next; OR EDX,EDX; JZ ret; JMP EDX; ret: RET
+static void emit_wait_return()
+{
+    if (cg_kernel.native_chain_next && !unit_kind_is_verilog(cg.unit->kind)) {
+        x86_call_abs(reinterpret_cast<const void *>(cg_kernel.native_chain_next));
+        x86_emit_reg_rm(X_OR, R_EDX, od_reg(R_EDX));
+        *emit_short_jump(0x74) = 2;
+        x86_emit_byte(0xFF);
+        x86_emit_modrm_byte(3, 4, R_EDX);   // JMP EDX
+    }
+    x86_emit_byte(0xC3);
+}
+
 static void translate_call(int opcode, const icode_record &o0, const icode_record &o1)
 {
     int pushed = cg_args_push_all();
@@ -1845,7 +1864,7 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
         if (cg.defer_note && o0.kind == OPK_LABEL_ADDR && emit_wait_note_fast_path(o0)) {
             x86_emit_reg_rm(X_XOR, R_EAX, od_reg(R_EAX));
             cg_emit_epilogue(0);
-            x86_emit_byte(0xC3);
+            emit_wait_return();
             break;
         }
         if (o0.kind) {
@@ -1859,7 +1878,7 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
         }
         x86_emit_reg_rm(X_XOR, R_EAX, od_reg(R_EAX));
         cg_emit_epilogue(0);
-        x86_emit_byte(0xC3);
+        emit_wait_return();
         break;
     case ICODE_SAVE_AND_WAIT:
         cg_regs_flush();

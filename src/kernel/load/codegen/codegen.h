@@ -63,6 +63,10 @@ struct cg_kernel_data {
     void  **statement_process;   // the running process's state
     int32_t statement_entry_offset;
     int32_t *single_step;        // 1 while single stepping
+    // Called at a plain wait after the frame is left (null: the wait just
+    // returns): EDX comes back with the entry of the next process to run in
+    // the same frame, which the code jumps to, or 0 for the return.
+    void   (*native_chain_next)();
 };
 extern cg_kernel_data cg_kernel;
 
