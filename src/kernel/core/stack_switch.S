@@ -34,6 +34,44 @@ label:  pop ecx;                                        \
 #define GLOBAL_AT(name, offset) [name + offset]
 #endif
 
+// The steps between two processes of a run of native processes. When the
+// next queued process's action is the plain one (at ACTION) and the code
+// hook is still process_call_code_default, the process that ran
+// (current_process, left in EAX) is unlinked and the next, in EDX, becomes
+// current_process; else the code goes to LEAVE. Uses EBX (and ECX, the
+// global offset table, when position independent).
+#ifdef __PIC__
+#define TEST_CODE_HOOK                                  \
+        lea ebx, GLOBAL(process_call_code_default);     \
+        cmp GLOBAL_AT(process_hooks, 20), ebx
+#else
+#define TEST_CODE_HOOK                                  \
+        cmp dword ptr [process_hooks + 20], offset process_call_code_default
+#endif
+#define TAKE_NEXT_PLAIN(action, leave)                  \
+        mov eax, GLOBAL(current_process);               \
+        mov edx, [eax + 4];                             \
+        mov ebx, [edx];                                 \
+        mov ebx, [ebx];                                 \
+        cmp ebx, action;                                \
+        jne leave;                                      \
+        TEST_CODE_HOOK;                                 \
+        jne leave;                                      \
+        mov dword ptr [eax + 4], 0;                     \
+        mov GLOBAL(current_process), edx
+
+// The process in EDX about to run: its state (the record's argument,
+// offset 20) into EAX and published as proc_desc, its uplevel table (state
+// offset 24) as current_uplevel_frames, its static link (20) into ESI and
+// its frame (16) into EDI.
+#define PUBLISH_PROCESS                                 \
+        mov eax, [edx + 20];                            \
+        mov GLOBAL(proc_desc), eax;                     \
+        mov edx, [eax + 24];                            \
+        mov GLOBAL(current_uplevel_frames), edx;        \
+        mov esi, [eax + 20];                            \
+        mov edi, [eax + 16]
+
 // ------------------------------------------------------------ entering
 
 // uint32_t call_process_code(void *static_link, void *frame, void *code)
@@ -117,13 +155,7 @@ enter_native_processes:
         mov GLOBAL(entry_sp), esp
         mov edx, GLOBAL(current_process)
 .Lenp_enter:
-        // edx: the process to enter.
-        mov eax, [edx + 20]
-        mov GLOBAL(proc_desc), eax
-        mov edx, [eax + 24]
-        mov GLOBAL(current_uplevel_frames), edx
-        mov esi, [eax + 20]
-        mov edi, [eax + 16]
+        PUBLISH_PROCESS
         // One call here enters every process's code, so the predictor of
         // its target has only the branch history before it to go on. The
         // tests on bits 8 to 11 of the target (the code bodies lie some
@@ -152,21 +184,7 @@ enter_native_return:
         // back for the next process's code and the stack walk through it.
         mov ebp, [esp + 8]
         GOT_IN_ECX(.Lgot_enpn)
-        mov eax, GLOBAL(current_process)
-        mov edx, [eax + 4]                      // the next queued process
-        mov ebx, [edx]
-        mov ebx, [ebx]                          // its action
-        cmp ebx, [esp + 12]
-        jne .Lenp_leave
-#ifdef __PIC__
-        lea ebx, GLOBAL(process_call_code_default)
-        cmp GLOBAL_AT(process_hooks, 20), ebx   // the code hook
-#else
-        cmp dword ptr [process_hooks + 20], offset process_call_code_default
-#endif
-        jne .Lenp_leave
-        mov dword ptr [eax + 4], 0
-        mov GLOBAL(current_process), edx
+        TAKE_NEXT_PLAIN([esp + 12], .Lenp_leave)
         jmp .Lenp_enter
 .Lenp_leave:
         mov edi, [esp]
@@ -197,27 +215,8 @@ native_chain_next:
         lea edx, GLOBAL(enter_native_return)
         cmp [esp + 4], edx
         jne .Lncn_stay
-        mov eax, GLOBAL(current_process)
-        mov edx, [eax + 4]                      // the next queued process
-        mov ebx, [edx]
-        mov ebx, [ebx]                          // its action
-        cmp ebx, [esp + 20]
-        jne .Lncn_stay
-#ifdef __PIC__
-        lea ebx, GLOBAL(process_call_code_default)
-        cmp GLOBAL_AT(process_hooks, 20), ebx   // the code hook
-#else
-        cmp dword ptr [process_hooks + 20], offset process_call_code_default
-#endif
-        jne .Lncn_stay
-        mov dword ptr [eax + 4], 0
-        mov GLOBAL(current_process), edx
-        mov eax, [edx + 20]
-        mov GLOBAL(proc_desc), eax
-        mov edx, [eax + 24]
-        mov GLOBAL(current_uplevel_frames), edx
-        mov esi, [eax + 20]
-        mov edi, [eax + 16]
+        TAKE_NEXT_PLAIN([esp + 20], .Lncn_stay)
+        PUBLISH_PROCESS
         mov edx, [eax + 8]
         ret
 .Lncn_stay:
