@@ -408,10 +408,11 @@ TEST_F(CgUnitTest, AnUndoAfterAChangeLeftByAJumpDropsThePlantThatWaitedForIt)
     action.sa_handler = break_plant;
     action.sa_flags = SA_NODEFER;
     sigaction(SIGINT, &action, &old_action);
+    code_patch_apply(first);
     break_target = second;
     code_patch_change_seam = raise_break_and_leave;
     if (!setjmp(change_left))
-        code_patch_apply(first);
+        code_patch_remove(first);
     code_patch_change_seam = nullptr;
     code_patches_undo();
     EXPECT_EQ(code_patch_count(), 0);
