@@ -224,9 +224,13 @@ void code_patches_undo()
     step_patch_pending = nullptr;
     // Only the main flow undoes, and never inside a change of its own: a
     // handler or a change left by a jump (a fault inside it) leaves no
-    // mark behind that would defer every later plant.
+    // mark behind that would defer every later plant. Plants still waiting
+    // now waited for such a change: their frames are gone with the jump,
+    // and planted after the undo they would stop a later run.
     list_busy = 0;
     signal_depth = 0;
+    for (waiting_plant &w : waiting)
+        __atomic_store_n(&w.address, nullptr, __ATOMIC_SEQ_CST);
     list_enter();
     while (code_patch *p = patches) {
         if (code_patch_change_seam)

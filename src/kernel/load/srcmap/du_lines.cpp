@@ -159,6 +159,10 @@ static int range_order(const void *a, const void *b)
 
 void du_code_ranges_build()
 {
+    // A signal's handler reads a current table as it stands: while the
+    // table is freed and filled again it must read the units instead.
+    ranges_stale = 1;
+    __atomic_signal_fence(__ATOMIC_SEQ_CST);
     uint32_t n = 0;
     for (du_rec *u = unit_list; u; u = u->next)
         for (du_code_range *r = u->code_ranges; r; r = r->next)

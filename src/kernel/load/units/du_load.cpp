@@ -636,8 +636,12 @@ du_rec *du_load(const char *library, const char *primary, const char *secondary)
 
 void du_unload_all()
 {
+    // The list goes before its units: a signal's handler may look up a
+    // code address in it at any time, and must never meet a freed unit.
+    du_rec *first = du_list_first();
+    du_list_clear();
     du_rec *next;
-    for (du_rec *u = du_list_first(); u; u = next) {
+    for (du_rec *u = first; u; u = next) {
         next = u->next;
         if (u->lib_entry)
             u->lib_entry->loaded = nullptr;
@@ -649,7 +653,6 @@ void du_unload_all()
         mem_free(u);
     }
     loaded_last = nullptr;
-    du_list_clear();
     foreign_list_clear();
     while (du_rec *u = kept_head) {
         kept_head = u->next;
@@ -681,8 +684,10 @@ void du_reload_changed(int full)
     du_rec **kept_tail = &kept_head;
     while (*kept_tail)
         kept_tail = &(*kept_tail)->next;
+    du_rec *first = du_list_first();
+    du_list_clear();
     du_rec *next;
-    for (du_rec *u = du_list_first(); u; u = next) {
+    for (du_rec *u = first; u; u = next) {
         next = u->next;
         if (u->lib_entry)
             u->lib_entry->loaded = nullptr;
@@ -712,7 +717,6 @@ void du_reload_changed(int full)
         kept_tail = &u->next;
     }
     loaded_last = nullptr;
-    du_list_clear();
 }
 
 // ---------------------------------------------------------------- refresh

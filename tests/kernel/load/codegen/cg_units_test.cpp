@@ -6,6 +6,7 @@
 #include "kernel/load/codegen/cg_private.h"
 #include "kernel/load/codefile/builtin_table.h"
 
+#include <csetjmp>
 #include <csignal>
 #include <malloc.h>
 #include <unistd.h>
@@ -380,6 +381,50 @@ TEST_F(CgUnitTest, ABreakSignalInsideAChangeOfThePatchListLeavesListAndCodeAgree
     EXPECT_EQ(reinterpret_cast<const void *>(branch_target(stmt[1])), stop);
     code_patches_undo();
     EXPECT_EQ(memcmp(stmt[1], before[1], 5), 0);
+    sigaction(SIGINT, &old_action, nullptr);
+}
+
+// A change of the patch list left by a jump (a fault inside it) with a
+// break's plant waiting for it: that plant belonged to frames the jump
+// took away. The undo that clears up after the jump leaves nothing
+// planted, and a break after it plants at once.
+static jmp_buf change_left;
+static void raise_break_and_leave()
+{
+    raise(SIGINT);
+    longjmp(change_left, 1);
+}
+
+TEST_F(CgUnitTest, AnUndoAfterAChangeLeftByAJumpDropsThePlantThatWaitedForIt)
+{
+    Translated t = translate(wrap_unit());
+    ASSERT_EQ(t.status, 0);
+    uint8_t *first = static_cast<uint8_t *>(t.unit->lines[0].address);
+    uint8_t *second = static_cast<uint8_t *>(t.unit->lines[1].address);
+    uint8_t own[2][5];
+    memcpy(own[0], first, 5);
+    memcpy(own[1], second, 5);
+    struct sigaction action = {}, old_action;
+    action.sa_handler = break_plant;
+    action.sa_flags = SA_NODEFER;
+    sigaction(SIGINT, &action, &old_action);
+    code_patch_apply(first);
+    break_target = second;
+    code_patch_change_seam = raise_break_and_leave;
+    if (!setjmp(change_left))
+        code_patch_remove(first);
+    code_patch_change_seam = nullptr;
+    code_patches_undo();
+    EXPECT_EQ(code_patch_count(), 0);
+    EXPECT_EQ(code_patch_saved(second), nullptr);
+    EXPECT_EQ(memcmp(first, own[0], 5), 0);
+    EXPECT_EQ(memcmp(second, own[1], 5), 0);
+    raise(SIGINT);
+    EXPECT_EQ(code_patch_count(), 1);
+    EXPECT_EQ(reinterpret_cast<const void *>(branch_target(second)),
+              reinterpret_cast<const void *>(cg_routines.suspend_with_status_5));
+    code_patches_undo();
+    EXPECT_EQ(memcmp(second, own[1], 5), 0);
     sigaction(SIGINT, &old_action, nullptr);
 }
 

@@ -5,6 +5,9 @@
 
 #include "support/report_hook.h"
 
+#include <csignal>
+#include <sys/time.h>
+
 std::vector<std::string> reports;
 
 int keep_report(int severity, const char *text)
@@ -128,6 +131,54 @@ TEST_F(SrcmapTest, LookupWithoutBuildingAnswersAsTheTable)
         EXPECT_EQ(walked[i], du_of_code_address(probes[i])) << i;
         EXPECT_EQ(du_of_code_address_now(probes[i]), walked[i]) << i;
     }
+}
+
+// A lookup from a signal's handler while the main flow rebuilds a current
+// table (the profiler rebuilds it at each start) still finds the unit: the
+// table being freed and filled again is never read.
+static du_rec        *rebuilt_unit;
+static const uint8_t *rebuilt_probe;
+static volatile int   rebuilt_lookups, rebuilt_misses;
+static void look_up_during_build(int)
+{
+    rebuilt_lookups = rebuilt_lookups + 1;
+    if (du_of_code_address_now(rebuilt_probe) != rebuilt_unit)
+        rebuilt_misses = rebuilt_misses + 1;
+}
+
+TEST_F(SrcmapTest, LookupFromASignalDuringARebuildFindsTheUnit)
+{
+    // One unit of many pieces, so that a build takes long enough for the
+    // timer to land inside it many times.
+    enum { PIECES = 20000 };
+    static uint8_t code[PIECES * 4];
+    std::vector<du_code_range> pieces(PIECES);
+    du_rec unit = {};
+    for (int i = 0; i < PIECES; i++) {
+        int k = (i * 7919) % PIECES;   // not in address order: the build sorts them
+        pieces[i] = {code + 4 * k, 4, i + 1 < PIECES ? &pieces[i + 1] : nullptr};
+    }
+    unit.code_ranges = &pieces[0];
+    du_list_add(&unit);
+    rebuilt_unit = &unit;
+    rebuilt_probe = code + 4 * (PIECES / 2) + 1;
+    rebuilt_lookups = 0;
+    rebuilt_misses = 0;
+    ASSERT_EQ(du_of_code_address(rebuilt_probe), &unit);
+    struct sigaction action = {}, old_action;
+    action.sa_handler = look_up_during_build;
+    sigaction(SIGALRM, &action, &old_action);
+    struct itimerval every = {{0, 50}, {0, 50}}, off = {}, old_timer;
+    setitimer(ITIMER_REAL, &every, &old_timer);
+    for (int i = 0; i < 100 && rebuilt_lookups < 200; i++)
+        du_code_ranges_build();
+    setitimer(ITIMER_REAL, &off, nullptr);
+    sigaction(SIGALRM, &old_action, nullptr);
+    setitimer(ITIMER_REAL, &old_timer, nullptr);
+    EXPECT_GT(rebuilt_lookups, 0);
+    EXPECT_EQ(rebuilt_misses, 0) << "of " << rebuilt_lookups;
+    EXPECT_EQ(du_of_code_address(rebuilt_probe), &unit);
+    du_list_clear();
 }
 
 TEST_F(SrcmapTest, AddressToLine)
