@@ -552,7 +552,9 @@ static void run_connected_triggers(signal_rec *s, int no_event);
 // while its actual's values arrive. The latest of them waits here, one
 // record per port, so that a release can give it to the port; the port's
 // own buffers stay as the freeze left them, as a later deposit or freeze
-// compares with them.
+// compares with them. The records come from the kernel's pool, like the
+// signals they belong to, so that a checkpoint carries them and a restore
+// finds the list it saved.
 struct held_arrival {
     held_arrival *next;
     signal_rec *signal;
@@ -581,7 +583,7 @@ static void forget_held_arrival(const signal_rec *s)
     held_arrival **p = find_held_arrival(s);
     if (held_arrival *h = *p) {
         *p = h->next;
-        free(h);
+        core_free(h);
     }
 }
 
@@ -593,7 +595,7 @@ static void hold_arrival(signal_rec *s, const void *value, int32_t n)
         h = nullptr;
     }
     if (!h) {
-        h = (held_arrival *)malloc(sizeof(held_arrival) + (size_t)(n > 0 ? n : 0));
+        h = (held_arrival *)core_free_alloc(sizeof(held_arrival) + (size_t)(n > 0 ? n : 0));
         if (!h)
             return;   // the port takes what it had at its release
         h->signal = s;
@@ -614,7 +616,7 @@ int take_held_arrival(signal_rec *s)
     if (taken)
         memcpy(s->value, h + 1, (size_t)(h->size > 0 ? h->size : 0));
     *p = h->next;
-    free(h);
+    core_free(h);
     return taken;
 }
 
@@ -622,7 +624,7 @@ void forget_all_held_arrivals(void)
 {
     while (held_arrival *h = held_arrivals) {
         held_arrivals = h->next;
-        free(h);
+        core_free(h);
     }
     freezes_seen = 0;
 }

@@ -19,7 +19,10 @@
 #      LoadDesign refused, the loaded design going on unchanged; a VITAL
 #      cell design whose cells keep their results in the VITAL cache,
 #      restored cold: the stretch after the restore equals the same
-#      stretch of an uninterrupted run.
+#      stretch of an uninterrupted run;
+#   6. a frozen in port whose actual's value waits for the release, warm
+#      and cold: the release after the restore gives the waiting value,
+#      as GHDL's run of a twin shows.
 # The sessions talk over sockets, as the other session tests do.
 #   checkpoint.sh PSMASM COUNTER_DIR WORK_DIR
 set -u
@@ -319,6 +322,31 @@ tarok -c -restore v.ckp -do "run 50 ns; quit -f" > vital.cold.txt; rc=$?
 sed -n '/^# Simulation kernel restore completed$/,$p' vital.cold.txt | reports > got.after
 [ -s whole.after ] || fail "the VITAL design reports nothing after 40 ns"
 cmp -s whole.after got.after || { fail "the VITAL design after a cold restore"; diff whole.after got.after; }
+cd ..
+
+# ---- 6. a frozen in port with an arrival held, warm and cold ----
+# The port is frozen at 2.5 ns and its actual's value of 3 ns waits when
+# the checkpoint is taken; the release after the restore gives the value
+# of 4 ns, as the run before the restore did, and the port follows its
+# actual again. The reference is GHDL's run of a twin that feeds the port
+# the values it takes.
+mkdir freeze && cd freeze || exit 2
+translate "$here/freeze/ckpt_frz.vhd"
+ini 1
+mkdir ghdl && (cd ghdl && ghdl -a --std=93c "$here/freeze/ckpt_frz_twin.vhd" && ghdl -e --std=93c ckpt_frz &&
+    ghdl -r --std=93c ckpt_frz --stop-time=5500ps > ghdl.txt 2>&1) || { echo "ghdl cannot run the freeze twin"; exit 1; }
+reports < ghdl/ghdl.txt > gold.frz
+awk '{ t = $1 * ($2 == "fs" ? 1e-6 : 1) } t > 3.5' < gold.frz > gold.frz.after
+[ -s gold.frz.after ] || fail "GHDL's run of the freeze twin reports nothing after 3.5 ns"
+printf 'run 2500 ps\nforce -freeze u/p 1\nrun 1 ns\ncheckpoint f.ckp\nrun 1 ns\nnoforce u/p\nrun 1 ns\nrestore f.ckp\nrun 1 ns\nnoforce u/p\nrun 1 ns\nquit -f\n' > frz.do
+tarok -c -nocollapse -do frz.do work.ckpt_frz > frz.warm.txt
+{ cat gold.frz; cat gold.frz.after; } > expect.frz
+reports < frz.warm.txt > got.frz
+cmp -s expect.frz got.frz || { fail "a frozen port after a warm restore"; diff expect.frz got.frz; tail -5 frz.warm.txt; }
+tarok -c -restore f.ckp -do "run 1 ns; noforce u/p; run 1 ns; quit -f" > frz.cold.txt; rc=$?
+[ $rc = 0 ] || { fail "the cold restore of the frozen port ends with $rc"; tail -5 frz.cold.txt; }
+sed -n '/^# Simulation kernel restore completed$/,$p' frz.cold.txt | reports > got.frz.cold
+cmp -s gold.frz.after got.frz.cold || { fail "a frozen port after a cold restore"; diff gold.frz.after got.frz.cold; }
 cd ..
 
 [ $status = 0 ] && echo ok
