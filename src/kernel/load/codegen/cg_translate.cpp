@@ -95,6 +95,10 @@ static struct {
     // the jump of the re-entry that follows it (defer_note: the next wait
     // may do so): its label and the jumps to it.
     int                 defer_note;
+    // The current process routine's entry and the end of its entry's poll,
+    // and, for a wait that a re-entry and a jump back to that very address
+    // follow, the entry itself: the address such a wait resumes at.
+    uint8_t            *process_entry, *process_body, *resume_at_entry;
     int                 note_pending;
     icode_record        note_label;
     uint8_t            *note_jumps[2];
@@ -1253,14 +1257,16 @@ static uint8_t *emit_note_thread_test()
     return emit_short_jump(0x75);
 }
 
-// What both inline note forms write: the resume label stored in the
-// running process's state, then the compare of the single-step flag with
-// 1 that the form's jump reads.
-static void emit_note_label_store(const icode_record &label)
+// What both inline note forms write: the resume address stored in the
+// running process's state (the label, or the address given in its place),
+// then the compare of the single-step flag with 1 that the form's jump
+// reads.
+static void emit_note_label_store(const icode_record &label, const uint8_t *resume = nullptr)
 {
     x86_emit_reg_rm(X_MOV, R_EAX, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.statement_process));
-    x86_emit_imm_op(X_MOV, od_mem(R_EAX, cg_kernel.statement_entry_offset), 0, 1);
-    cg_label_ref(label.value, FIX_ABS32, cg_emit.cursor - 4);
+    x86_emit_imm_op(X_MOV, od_mem(R_EAX, cg_kernel.statement_entry_offset), (int32_t)(uintptr_t)resume, 1);
+    if (!resume)
+        cg_label_ref(label.value, FIX_ABS32, cg_emit.cursor - 4);
     x86_emit_imm_op(X_CMP, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.single_step), 1, 0);
 }
 
@@ -1289,14 +1295,23 @@ static uint8_t *emit_inline_statement_note(const icode_record &label)
 // left out of a VHDL unit's code: no Verilog thread runs it. Both jumps go
 // forward inside the statement (the call lies before the next one), so
 // they plant no step stop. Returns 0 when the note is not written inline.
+// A process whose wait goes on at once at the top of its code (a process
+// with a sensitivity list, or a concurrent statement) resumes at its entry
+// on this path, which runs the re-entry's steps and falls through to its
+// first statement: the jump back from the re-entry, a taken branch and a
+// line of code for every activation, is left for the call's path (a step
+// or a thread), which notes the label as before. The kernel shows a process
+// waiting at its entry at its first statement, where the label's re-entry
+// leads too.
 static int emit_wait_note_fast_path(const icode_record &label)
 {
     if (!cg_kernel.statement_note || cg_kernel.statement_note != cg_routines.set_current_statement)
         return 0;
     cg.note_jump_count = 0;
-    if (unit_kind_is_verilog(cg.unit->kind))
+    int verilog = unit_kind_is_verilog(cg.unit->kind);
+    if (verilog)
         cg.note_jumps[cg.note_jump_count++] = emit_note_thread_test();
-    emit_note_label_store(label);
+    emit_note_label_store(label, verilog ? nullptr : cg.resume_at_entry);
     cg.note_jumps[cg.note_jump_count++] = emit_short_jump(0x74);   // JE to the call
     cg.note_label = label;
     cg.note_pending = 1;
@@ -1757,8 +1772,10 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
     case ICODE_STORE4: cg_store_operand(o0, o1, 4); break;
     case ICODE_STORE8: cg_store_operand(o0, o1, 8); break;
     case ICODE_SIM_ENTRY:
+        cg.process_entry = cg_emit.cursor;
         cg_emit_prologue(148, opcode, o0.kind != 0);
         call_poll();
+        cg.process_body = cg_emit.cursor;
         break;
     case ICODE_SIM_REENTRY:
         cg_emit_prologue(0, opcode, o0.kind != 0);
@@ -2008,9 +2025,12 @@ static int jump_lands_next(const code_file *cf, const icode_record &target, uint
 
 // A wait whose resume label leads at once to a re-entry and a jump back
 // (a process's loop): its note's call can be written after that jump.
+// When the jump goes to the end of the process entry's poll, with nothing
+// between, the entry is noted for the wait to resume at.
 static int wait_resumes_into_loop_jump(const code_file *cf, uint32_t j)
 {
     icode_record r[4];
+    cg.resume_at_entry = nullptr;
     if (j >= cf->record_count || cf->records[j].opcode != ICODE_LABEL)
         return 0;
     j = collect_insn(cf, j, r);
@@ -2020,7 +2040,11 @@ static int wait_resumes_into_loop_jump(const code_file *cf, uint32_t j)
     if (r[0].kind != 0 || j >= cf->record_count || cf->records[j].opcode != ICODE_JUMP)
         return 0;
     collect_insn(cf, j, r);
-    return r[0].kind == OPK_LABEL_ADDR && cg_label_defined(r[0].value) && !cg.switch_jumps_left;
+    if (r[0].kind != OPK_LABEL_ADDR || !cg_label_defined(r[0].value) || cg.switch_jumps_left)
+        return 0;
+    if (cg.process_body && cg_label_at(r[0].value) == cg.process_body)
+        cg.resume_at_entry = cg.process_entry;
+    return 1;
 }
 
 static int translating_failed() { return cg_emit.failed; }
@@ -2066,6 +2090,7 @@ int cg_load_unit(const code_file *cf, du_rec *unit)
     cg.frame_bytes = 0;
     cg.free_slot_count = 0;
     cg.switch_jumps_left = 0;
+    cg.process_entry = cg.process_body = cg.resume_at_entry = nullptr;
     cg.have_last_line = 0;
     cg.counter_count = 0;
     cg.defer_note = cg.note_pending = 0;

@@ -609,8 +609,9 @@ TEST_F(CgUnitTest, AWaitBeforeTheLoopsJumpBackCallsItsNoteAfterThatJump)
         Translated t = translate(std::string(".kind ") + kind + "\n" + body);
         ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
         const uint8_t *code = static_cast<uint8_t *>(t.unit->entry);
-        std::vector<std::string> got = texts(disassemble(code, t.unit->code_ranges->length -
-                                                                   (size_t)(code - t.unit->code_ranges->start)));
+        std::vector<Insn> insns = disassemble(code, t.unit->code_ranges->length -
+                                                        (size_t)(code - t.unit->code_ranges->start));
+        std::vector<std::string> got = texts(insns);
         std::vector<std::string> prologue = {"push ebp", "mov ebp,esp", "sub esp,0xa8", "push esi", "push edi"};
         std::vector<std::string> leave = {"xor eax,eax", "pop edi", "pop esi", "leave", "ret"};
         std::string poll_add = std::string("add DWORD PTR ds:") + count + ",0x1";
@@ -634,6 +635,8 @@ TEST_F(CgUnitTest, AWaitBeforeTheLoopsJumpBackCallsItsNoteAfterThatJump)
         // return of its own.
         auto reentry = at + 4 + (ptrdiff_t)leave.size();
         EXPECT_EQ(slice(reentry, entry.size()), entry);
+        ASSERT_LT((size_t)(reentry - got.begin()), insns.size());
+        void *reentry_address = const_cast<uint8_t *>(code) + insns[(size_t)(reentry - got.begin())].offset;
         auto back = std::find_if(reentry, got.end(), [](const std::string &s) { return s.rfind("jmp", 0) == 0; });
         ASSERT_NE(back, got.end());
         std::vector<std::string> call = {"sub esp,0x4", "push", "call", "add esp,0x8"};
@@ -643,7 +646,11 @@ TEST_F(CgUnitTest, AWaitBeforeTheLoopsJumpBackCallsItsNoteAfterThatJump)
             EXPECT_EQ(after[i].rfind(call[i], 0), 0u) << after[i];
         EXPECT_EQ(std::vector<std::string>(after.begin() + (ptrdiff_t)call.size(), after.end()), leave);
 
-        // Runs: the entry, then a resume at the label, in every case.
+        // Runs: the entry, then a resume where the wait left it, in every
+        // case. The loop jumps back to the end of the entry's poll, so a VHDL
+        // process resumes at its entry on the inline path, while the note's
+        // call (a step, a thread) gets the re-entry's label.
+        void *inline_resume = kind == 'v' ? reentry_address : t.unit->entry;
         struct Row {
             const char *what;
             void *thread;
@@ -676,20 +683,68 @@ TEST_F(CgUnitTest, AWaitBeforeTheLoopsJumpBackCallsItsNoteAfterThatJump)
                 EXPECT_EQ(break_poll_count, 1u) << "one poll a pass";
                 EXPECT_EQ(notes_called, r.calls);
                 if (r.stored) {
-                    EXPECT_NE(state[2], nullptr);
+                    EXPECT_EQ(state[2], inline_resume);
                     label = state[2];
                 } else {
                     EXPECT_EQ(state[2], nullptr);
                 }
                 if (r.calls) {
-                    EXPECT_NE(note_label, nullptr);
-                }
-                if (r.calls && label) {
-                    EXPECT_EQ(note_label, label);
+                    EXPECT_EQ(note_label, reentry_address);
                 }
             }
         }
         ASSERT_NE(label, nullptr);
+    }
+    unbind_note_cells(cells);
+}
+
+// Only a loop that goes back to the very end of the entry's poll resumes at
+// the entry: code between the poll and the loop's label (a statement run
+// once, before the loop) must not run again on a resume, and a process
+// whose re-entry does more than jump back resumes at its label.
+TEST_F(CgUnitTest, AWaitResumesAtTheEntryOnlyWhereTheLoopStartsThere)
+{
+    NoteCells cells;
+    bind_note_cells(cells);
+    cells.thread = nullptr;
+    cells.step = 0;
+    struct Row {
+        const char *what;
+        const char *body;
+        int at_entry;         // resumes at the process's entry
+        int32_t once, loop;   // frame words after the entry's run and after each resume
+    } rows[] = {
+        {"the loop starts at the entry",
+         "L3:\n  SIM_ENTRY\nL20:\n  LINE #1\n  ADD t1, m4[edi+4], #1\n  STORE4 m4[edi+4], t1/l\n"
+         "  WAIT L21\nL21:\n  SIM_REENTRY\n  JUMP L20\n  RETURN\n", 1, 0, 1},
+        {"a statement before the loop",
+         "L3:\n  SIM_ENTRY\n  LINE #1\n  ADD t2, m4[edi+0], #1\n  STORE4 m4[edi+0], t2/l\nL20:\n  LINE #2\n"
+         "  ADD t1, m4[edi+4], #1\n  STORE4 m4[edi+4], t1/l\n  WAIT L21\nL21:\n  SIM_REENTRY\n  JUMP L20\n"
+         "  RETURN\n", 0, 1, 1},
+        {"a re-entry that does more than jump back",
+         "L3:\n  SIM_ENTRY\nL20:\n  LINE #1\n  ADD t1, m4[edi+4], #1\n  STORE4 m4[edi+4], t1/l\n"
+         "  WAIT L21\nL21:\n  SIM_REENTRY\n  ADD t2, m4[edi+0], #1\n  STORE4 m4[edi+0], t2/l\n  JUMP L20\n"
+         "  RETURN\n", 0, 0, 1},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        Translated t = translate(std::string(".kind A\n") + r.body);
+        ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+        int32_t frame[8] = {};
+        static int32_t link[16];
+        void *at_code = t.unit->entry;
+        for (int pass = 0; pass < 3; pass++) {
+            cells.state[2] = nullptr;
+            EXPECT_EQ(cg_call_process_code_small(link, frame, at_code), 0u);
+            // The statement before the loop runs once; a re-entry's own
+            // statement runs on every resume.
+            int32_t before = r.once + (pass && !r.once && !r.at_entry ? pass : 0);
+            EXPECT_EQ(frame[0], before) << "pass " << pass;
+            EXPECT_EQ(frame[1], r.loop * (pass + 1)) << "pass " << pass;
+            ASSERT_NE(cells.state[2], nullptr);
+            EXPECT_EQ(cells.state[2] == t.unit->entry, r.at_entry != 0) << "pass " << pass;
+            at_code = cells.state[2];
+        }
     }
     unbind_note_cells(cells);
 }
