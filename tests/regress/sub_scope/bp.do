@@ -1,0 +1,55 @@
+# Breakpoints inside a function and in procedures called from a process
+# and from another procedure: each stop examines the subprogram's
+# parameters (in, and inout naming its actual), its variables, the
+# parameter of a loop inside it, and a local that hides a process
+# variable of the same name, before the report that prints the same
+# values. The caller's parameters, locals and loop parameters are not
+# seen from inside the subprogram it calls; the process's variables are.
+# After the calls the names mean the process's objects again.
+onbreak {resume}
+proc value {name} {
+    if {[catch {examine $name} message]} {
+        return "$name: [join [split $message \n] { / }]"
+    }
+    return "$name=$message"
+}
+proc show {names} {
+    global Now
+    set values {}
+    foreach name $names {lappend values [value $name]}
+    puts "at $Now [lrange [tb] 0 1] [join $values]"
+}
+bp sub_scope.vhd 10
+bp sub_scope.vhd 19
+bp sub_scope.vhd 28
+bp sub_scope.vhd 31
+bp sub_scope.vhd 43
+bp sub_scope.vhd 49
+run 100 ns
+show {a b k acc i n}
+run
+show {a b k acc i n}
+run
+show {acc r k a}
+run
+show {total step i acc n r}
+run
+show {total step i acc n r}
+run
+show {count d total i acc n}
+run
+show {acc i total n d}
+run
+show {count d j r}
+run
+show {total step i acc n r}
+run
+show {total step i acc n r}
+run
+show {count d total step}
+run
+show {acc i total n}
+run
+show {acc n r step count}
+run
+quit -f
