@@ -1,5 +1,6 @@
-# Breakpoints inside a function and in procedures called from a process
-# and from another procedure: each stop examines the subprogram's
+# Breakpoints inside functions called from a process and from another
+# function, and in procedures called from a process and from another
+# procedure: each stop examines the subprogram's
 # parameters (in, and inout naming its actual), its variables, the
 # parameter of a loop inside it, and a local that hides a process
 # variable of the same name, before the report that prints the same
@@ -19,14 +20,19 @@ proc show {names} {
     foreach name $names {lappend values [value $name]}
     puts "at $Now [lrange [tb] 0 1] [join $values]"
 }
-bp sub_scope.vhd 10
-bp sub_scope.vhd 19
-bp sub_scope.vhd 28
-bp sub_scope.vhd 31
-bp sub_scope.vhd 43
-bp sub_scope.vhd 49
+bp sub_scope.vhd 9
+bp sub_scope.vhd 18
+bp sub_scope.vhd 27
+bp sub_scope.vhd 36
+bp sub_scope.vhd 39
+bp sub_scope.vhd 51
+bp sub_scope.vhd 57
 run 100 ns
+show {x y a k acc}
+run
 show {a b k acc i n}
+run
+show {x y a k acc}
 run
 show {a b k acc i n}
 run

@@ -2,11 +2,19 @@ entity sub_scope is
 end entity;
 
 architecture rtl of sub_scope is
+  function twice(x : integer) return integer is
+    variable y : integer;
+  begin
+    y := x * 2;
+    report "twice x=" & integer'image(x) & " y=" & integer'image(y);
+    return y;
+  end function;
+
   function weigh(a : integer; b : integer) return integer is
     variable acc : integer := 1;
   begin
     for k in 1 to 2 loop
-      acc := acc + a * k;
+      acc := acc + twice(a) * k;
       report "weigh a=" & integer'image(a) & " b=" & integer'image(b) & " k=" & integer'image(k) & " acc=" & integer'image(acc);
     end loop;
     return acc + b;
