@@ -29,7 +29,9 @@ def main(session_path, ghdl_path):
         printed = dict(re.findall(r"(\w+)=(\S+)", session[i + 1]))
         for name in sorted(set(examined) & set(printed)):
             checked += 1
-            if examined[name] != printed[name]:
+            # Enumeration literals are identifiers: their case is not
+            # part of the value.
+            if examined[name].lower() != printed[name].lower():
                 print("%s: examined %s=%s, reported %s" % (l, name, examined[name], printed[name]))
                 failed = 1
     if not checked:

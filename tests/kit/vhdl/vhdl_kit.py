@@ -1450,7 +1450,13 @@ class Translator:
                 u.place(inside)
             for k, td, at, oname, data, *base in objects:
                 base = base[0] if base else "edi"
-                if data is not None:
+                if isinstance(data, str):
+                    # The data's address is held in a word of the frame.
+                    held = u.new_temp()
+                    u.e("STORE4 m4[edi+%d], %s" % (at, td))
+                    u.e("ADD %s, %s, #0" % (held, data))
+                    u.e("STORE4 m4[edi+%d], %s/l" % (at + 4, held))
+                elif data is not None:
                     u.e("STORE4 m4[edi+%d], %s" % (at, td))
                     u.e("STORE4 m4[edi+%d], &[edi+%d]" % (at + 4, data))
                 if base == "fp":
@@ -3646,8 +3652,8 @@ class Translator:
         array data, base), the base "edi" (the process's frame), "fp" (a
         subprogram's own frame) or "data" (a word of the unit's constants,
         for a parameter given a static value); None for what it cannot
-        show (an array of a subprogram's own frame, a reference to an
-        array, a 64-bit constant)."""
+        show (an array of a subprogram's own frame or referred to from
+        it, a 64-bit constant)."""
         if o is None or o.typ is None:
             return None
         if o.okind == "variable" and o.frame is not None:
@@ -3660,6 +3666,10 @@ class Translator:
             return (k, o.typ.td, o.where, name, None, base)
         if o.okind == "constant" and o.typ.size in (1, 4) and isinstance(o.where, int):
             return (k, o.typ.td, self.u.data("value of " + name, [o.where]), name, None, "data")
+        if o.okind == "aref" and o.where.startswith("m4[edi") and self.frame.base == "edi":
+            # An array parameter that takes its actual's bounds: the word
+            # that holds the actual's data address gives the pair's data.
+            return (k, o.typ.td, self.frame.alloc(8), name, o.where, "edi")
         return None
 
     def subprogram_objects(self, decl, body, formals=None):

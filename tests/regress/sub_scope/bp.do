@@ -1,7 +1,8 @@
 # Breakpoints inside functions called from a process and from another
 # function, and in procedures called from a process and from another
 # procedure: each stop examines the subprogram's
-# parameters (in, and inout naming its actual), its variables, the
+# parameters (in, and inout naming its actual; a string taking its
+# actual's bounds; static and variable actuals), its variables, the
 # parameter of a loop inside it, and a local that hides a process
 # variable of the same name, before the report that prints the same
 # values. The caller's parameters, locals and loop parameters are not
@@ -20,13 +21,14 @@ proc show {names} {
     foreach name $names {lappend values [value $name]}
     puts "at $Now [lrange [tb] 0 1] [join $values]"
 }
-bp sub_scope.vhd 9
-bp sub_scope.vhd 18
-bp sub_scope.vhd 27
-bp sub_scope.vhd 36
-bp sub_scope.vhd 39
-bp sub_scope.vhd 51
-bp sub_scope.vhd 57
+bp sub_scope.vhd 11
+bp sub_scope.vhd 20
+bp sub_scope.vhd 29
+bp sub_scope.vhd 38
+bp sub_scope.vhd 41
+bp sub_scope.vhd 48
+bp sub_scope.vhd 62
+bp sub_scope.vhd 68
 run 100 ns
 show {x y a k acc}
 run
@@ -57,5 +59,9 @@ run
 show {acc i total n}
 run
 show {acc n r step count}
+run
+show {m c flag w h tag}
+run
+show {m c flag w h tag}
 run
 quit -f

@@ -2,6 +2,8 @@ entity sub_scope is
 end entity;
 
 architecture rtl of sub_scope is
+  type color is (red, green, blue);
+
   function twice(x : integer) return integer is
     variable y : integer;
   begin
@@ -38,11 +40,20 @@ architecture rtl of sub_scope is
     tick(total);
     report "bump done acc=" & integer'image(acc);
   end procedure;
+
+  procedure say(m : in string; c : in color; flag : in boolean) is
+    variable w : string(1 to 3) := "xyz";
+    variable h : color := blue;
+  begin
+    report "say m=" & m & " c=" & color'image(c) & " flag=" & boolean'image(flag) & " w=" & w & " h=" & color'image(h);
+  end procedure;
 begin
   p: process
     variable acc : integer := 99;
     variable n : integer := 40;
     variable r : integer := 0;
+    variable tag : string(1 to 4) := "tags";
+    variable col : color := green;
   begin
     wait for 10 ns;
     for i in 3 to 3 loop
@@ -55,6 +66,8 @@ begin
     end loop;
     bump(r, n);
     report "n=" & integer'image(n) & " r=" & integer'image(r) & " acc=" & integer'image(acc);
+    say("hello", red, true);
+    say(tag, col, false);
     wait;
   end process;
 end architecture;
