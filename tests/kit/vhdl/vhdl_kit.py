@@ -12,6 +12,7 @@
 # every unit went in.
 import copy
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -3666,9 +3667,12 @@ class Translator:
             return (k, o.typ.td, o.where, name, None, base)
         if o.okind == "constant" and o.typ.size in (1, 4) and isinstance(o.where, int):
             return (k, o.typ.td, self.u.data("value of " + name, [o.where]), name, None, "data")
-        if o.okind == "aref" and o.where.startswith("m4[edi") and self.frame.base == "edi":
+        if o.okind == "aref" and o.where.startswith("m4[edi") and self.frame.base == "edi" and \
+                re.match(r"(L\d+|@unit\d+#\d+|m4\[edi[+-]\d+\])$", str(o.typ.td)):
             # An array parameter that takes its actual's bounds: the word
-            # that holds the actual's data address gives the pair's data.
+            # that holds the actual's data address gives the pair's data,
+            # when the actual's descriptor is one the debug code can name
+            # (a unit's own or a frame word's, not a value of the call).
             return (k, o.typ.td, self.frame.alloc(8), name, o.where, "edi")
         return None
 
