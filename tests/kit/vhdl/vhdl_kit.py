@@ -35,6 +35,13 @@ def refuse(node, construct):
     raise Refusal(node, construct)
 
 
+# Too many code labels for one unit.
+LABELS_REFUSED = "a unit of more than 990 code labels"
+# Whether the debug code has scopes for subprograms and the loops inside
+# them; a unit that runs out of code labels is written again without.
+SUBPROGRAM_SCOPES = True
+
+
 def quoted(text):
     out = []
     for ch in text:
@@ -296,7 +303,7 @@ class Unit:
     def new_code_label(self):
         self.code_label += 1
         if self.code_label >= 1000:
-            refuse(None, "a unit of more than 990 code labels")
+            refuse(None, LABELS_REFUSED)
         return "L%d" % self.code_label
 
     def new_temp(self):
@@ -3642,11 +3649,14 @@ class Translator:
         u.e("ADD %s, %s, #0" % (t, v.use()))
         return t
 
-    def scope_room(self):
-        """Whether the unit still has code labels for one more scope of the
-        debug code (its own and those of the debug routine); a scope left
-        out only makes its objects unknown to the debugger."""
-        return getattr(self, "loop_scopes", None) is not None and self.u.code_label < 900
+    def scope_room(self, subprogram=True):
+        """Whether the debug code gets a scope here: a subprogram's, or
+        (subprogram False) a loop's, which without subprogram scopes only
+        a process's own loops get."""
+        if getattr(self, "loop_scopes", None) is None:
+            return False
+        return SUBPROGRAM_SCOPES or not (subprogram or self.frame.base != "edi" or self.inline_depth or
+                                         self.subprograms)
 
     def scope_object(self, k, o, name):
         """An object as the debug code reports it: (kind, type, place, name,
@@ -3750,7 +3760,7 @@ class Translator:
         u.place(top)
         shown = self.scope_object(600, self.objs[p.get("id")], p.get("identifier"))
         holes = None
-        if shown is not None and self.scope_room():
+        if shown is not None and self.scope_room(subprogram=False):
             # The loop's parameter is a constant of the loop's scope, the
             # code from its first pass to its end.
             label = s.get("label") or "loop__%d" % line(s)
@@ -5951,10 +5961,17 @@ def main(argv):
             err = p.stderr.decode(errors="replace")
             sys.stderr.write(err if err.endswith("\n") or not err else err + "\n")
             return 1
-        tree = Tree(ET.fromstring(p.stdout))
         src = "".join(open(f, errors="replace").read() for f in files)
+        global SUBPROGRAM_SCOPES
         try:
-            units = translate(tree, files, src)
+            try:
+                units = translate(Tree(ET.fromstring(p.stdout)), files, src)
+            except Refusal as r:
+                if r.construct != LABELS_REFUSED:
+                    raise
+                # The scopes of subprograms cost labels of their own.
+                SUBPROGRAM_SCOPES = False
+                units = translate(Tree(ET.fromstring(p.stdout)), files, src)
         except Refusal as r:
             n = r.node
             where = "%s:%d" % (n.get("file"), line(n)) if n is not None else files[0] + ":0"
