@@ -115,6 +115,24 @@ def main():
         if snapshot("lib") != before:
             print("syntax error: the library changed")
             failures += 1
+        # A unit that holds its code labels only without the debug code's
+        # scopes of subprograms and their loops is written without them;
+        # one too big even so is refused.
+        for loops, want_code in ((130, 0), (160, 1)):
+            body = "\n".join("    for i%d in 1 to 2 loop\n      acc := acc + i%d;\n    end loop;" % (k, k)
+                             for k in range(loops))
+            with open("many.vhd", "w") as f:
+                f.write("entity many is\nend entity;\narchitecture a of many is\n"
+                        "  function f(x : integer) return integer is\n    variable acc : integer := x;\n"
+                        "  begin\n%s\n    return acc;\n  end function;\nbegin\n  process\n"
+                        "    variable acc : integer := 0;\n  begin\n%s\n    acc := acc + f(1);\n    wait;\n"
+                        "  end process;\nend architecture;\n" % (body, body))
+            code, err = run(psmasm, ["many.vhd"], "many")
+            want_err = "many.vhd:0: not supported by the test kit: a unit of more than 990 code labels\n" \
+                if want_code else ""
+            if code != want_code or err != want_err:
+                print("%d loops: exit %d, message %r" % (loops, code, err))
+                failures += 1
         # A new library is not made at all when the translation fails.
         code, err = run(psmasm, ["bad.vhd"], "fresh")
         if os.path.exists("fresh"):

@@ -12,6 +12,7 @@
 # every unit went in.
 import copy
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -32,6 +33,13 @@ class Refusal(Exception):
 
 def refuse(node, construct):
     raise Refusal(node, construct)
+
+
+# Too many code labels for one unit.
+LABELS_REFUSED = "a unit of more than 990 code labels"
+# Whether the debug code has scopes for subprograms and the loops inside
+# them; a unit that runs out of code labels is written again without.
+SUBPROGRAM_SCOPES = True
 
 
 def quoted(text):
@@ -295,7 +303,7 @@ class Unit:
     def new_code_label(self):
         self.code_label += 1
         if self.code_label >= 1000:
-            refuse(None, "a unit of more than 990 code labels")
+            refuse(None, LABELS_REFUSED)
         return "L%d" % self.code_label
 
     def new_temp(self):
@@ -335,6 +343,18 @@ class Unit:
 
 
 # ---------------------------------------------------------------- translator
+
+def scope_pieces(low, high, holes):
+    """The code ranges of a scope: [low, high) less the expanded bodies of
+    the subprograms it calls, which are scopes of their own whose code
+    does not see the caller's objects."""
+    pieces, at = [], low
+    for lo, hi in holes:
+        pieces.append((at, lo))
+        at = hi
+    pieces.append((at, high))
+    return pieces
+
 
 class Region:
     """Storage of the objects of an architecture or a process (base edi,
@@ -1091,6 +1111,8 @@ class Translator:
         t = self.t
         name = pkg_node.get("identifier")
         self.pkg_self = (lib, name)
+        self.debug_scopes = None     # a package unit has no debug code
+        self.loop_scopes = None
         self.u = u = Unit(t, pkg_node.get("file"))
         self.region = Region("esi")
         self.use_packages(du)
@@ -1414,20 +1436,50 @@ class Translator:
         u.e("SIM_ENTRY")
         scopes = [("#0", "#0", aname, self.generic_scope, 1010)] if self.generic_scope else []
         scopes += [sc if len(sc) > 4 else sc + (1070,) for sc in self.debug_scopes]
-        for entry, end, name, objects, skind in scopes:
+        for entry, end, name, objects, skind, *holes in scopes:
             if not objects:
                 continue
+            pieces = scope_pieces(entry, end, holes[0] if holes else [])
+            if not pieces:
+                continue
             skip = u.new_code_label()
-            t = u.new_temp()
-            for p in (entry, end, "#%d" % skind, u.text(name)):
-                u.e("C_PARAM " + p)
-            u.e("C_CALL @start_region, " + t)
-            u.e("BNEQ %s/l, #1, %s" % (t, skip))
-            for k, td, at, oname, data in objects:
-                if data is not None:
+            inside = u.new_code_label() if len(pieces) > 1 else skip
+            for lo, hi in pieces:
+                t = u.new_temp()
+                for p in (lo, hi, "#%d" % skind, u.text(name)):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL @start_region, " + t)
+                if len(pieces) > 1:
+                    u.e("BEQ %s/l, #1, %s" % (t, inside))
+                else:
+                    u.e("BNEQ %s/l, #1, %s" % (t, skip))
+            if len(pieces) > 1:
+                u.e("JUMP " + skip)
+                u.place(inside)
+            for k, td, at, oname, data, *base in objects:
+                base = base[0] if base else "edi"
+                if isinstance(data, str):
+                    # The data's address is held in a word of the frame.
+                    held = u.new_temp()
+                    u.e("STORE4 m4[edi+%d], %s" % (at, td))
+                    u.e("ADD %s, %s, #0" % (held, data))
+                    u.e("STORE4 m4[edi+%d], %s/l" % (at + 4, held))
+                elif data is not None:
                     u.e("STORE4 m4[edi+%d], %s" % (at, td))
                     u.e("STORE4 m4[edi+%d], &[edi+%d]" % (at + 4, data))
-                for p in ("#%d" % k, td, "&[edi+%d]" % at, u.text(oname)):
+                if base == "fp":
+                    # A subprogram's own frame: the kernel finds the frame
+                    # of the code where the process stands.
+                    where = u.new_temp()
+                    u.e("C_PARAM #%d" % at)
+                    u.e("C_PARAM #0")
+                    u.e("C_CALL @debug_fp_rel, " + where)
+                    value = where + "/l"
+                elif base == "data":
+                    value = at
+                else:
+                    value = "&[edi+%d]" % at
+                for p in ("#%d" % k, td, value, u.text(oname)):
                     u.e("C_PARAM " + p)
                 u.e("C_CALL @debug_object, " + u.new_temp())
             u.place(skip)
@@ -2967,6 +3019,7 @@ class Translator:
         self.delayed_inertial = set()
         self.loops = []
         self.loop_scopes = []
+        self.scope_stack = []
         self.proc_elab = []
         for d in decls:
             self.proc_decl(d)
@@ -3004,6 +3057,7 @@ class Translator:
                 scope[3].append((k, o.typ.td, o.where, oname, None))
         self.debug_scopes.append(scope)
         self.debug_scopes += self.loop_scopes
+        self.loop_scopes = None
         for at, drv, slot in reversed(self.zero_sites):
             if drv in self.delayed_inertial:
                 u.code[at:at + 1] = ["        C_PARAM 0fs", "        C_PARAM #0", "        C_PARAM 0fs",
@@ -3595,6 +3649,86 @@ class Translator:
         u.e("ADD %s, %s, #0" % (t, v.use()))
         return t
 
+    def scope_room(self, subprogram=True):
+        """Whether the debug code gets a scope here: a subprogram's, or
+        (subprogram False) a loop's, which without subprogram scopes only
+        a process's own loops get."""
+        if getattr(self, "loop_scopes", None) is None:
+            return False
+        return SUBPROGRAM_SCOPES or not (subprogram or self.frame.base != "edi" or self.inline_depth or
+                                         self.subprograms)
+
+    def scope_object(self, k, o, name):
+        """An object as the debug code reports it: (kind, type, place, name,
+        array data, base), the base "edi" (the process's frame), "fp" (a
+        subprogram's own frame) or "data" (a word of the unit's constants,
+        for a parameter given a static value); None for what it cannot
+        show (an array of a subprogram's own frame or referred to from
+        it, a 64-bit constant)."""
+        if o is None or o.typ is None:
+            return None
+        if o.okind == "variable" and o.frame is not None:
+            base = o.frame.base
+            if o.typ.tkind == "array":
+                if base != "edi":
+                    return None
+                # An array is reported by its {type, data} pair.
+                return (k, o.typ.td, o.frame.alloc(8), name, o.where, base)
+            return (k, o.typ.td, o.where, name, None, base)
+        if o.okind == "constant" and o.typ.size in (1, 4) and isinstance(o.where, int):
+            return (k, o.typ.td, self.u.data("value of " + name, [o.where]), name, None, "data")
+        if o.okind == "aref" and o.where.startswith("m4[edi") and self.frame.base == "edi" and \
+                re.match(r"(L\d+|@unit\d+#\d+|m4\[edi[+-]\d+\])$", str(o.typ.td)):
+            # An array parameter that takes its actual's bounds: the word
+            # that holds the actual's data address gives the pair's data,
+            # when the actual's descriptor is one the debug code can name
+            # (a unit's own or a frame word's, not a value of the call).
+            return (k, o.typ.td, self.frame.alloc(8), name, o.where, "edi")
+        return None
+
+    def subprogram_objects(self, decl, body, formals=None):
+        """The parameters and the variables and constants of a subprogram
+        as its scope reports them; a variable parameter that names its
+        actual shows the actual's value."""
+        shown = []
+        for f in formals if formals is not None else self.t.chain(decl, "interface_declaration_chain"):
+            k = 1110 if kind(f) == "interface_variable_declaration" else 600
+            o = self.objs.get(f.get("id"))
+            actual = self.alias.get(f.get("id"))
+            if actual is not None:
+                o = self.objs.get(actual.get("id")) if kind(actual) not in SIGNALS else None
+            shown.append(self.scope_object(k, o, f.get("identifier")))
+        for d in self.t.chain(body, "declaration_chain"):
+            if kind(d) in ("variable_declaration", "constant_declaration"):
+                k = 1110 if kind(d) == "variable_declaration" else 600
+                shown.append(self.scope_object(k, self.objs.get(d.get("id")), d.get("identifier")))
+        return [o for o in shown if o is not None]
+
+    def open_expansion(self):
+        """Where a subprogram's body expanded at its call starts: a label
+        and the list of the expansions nested in it, or None."""
+        if not self.scope_room():
+            return None
+        start = self.u.new_code_label()
+        self.u.place(start)
+        holes = []
+        self.scope_stack.append(holes)
+        return start, holes
+
+    def close_expansion(self, opened, end, decl, body, formals):
+        """The expanded body's scope, its code from its start to the end
+        label less the expansions nested in it; the code of the scope it
+        lies in leaves it out, so that the caller's locals and loop
+        parameters are not seen from the subprogram."""
+        if opened is None:
+            return
+        start, holes = opened
+        self.scope_stack.pop()
+        if self.scope_stack:
+            self.scope_stack[-1].append((start, end))
+        self.loop_scopes.append((start, end, decl.get("identifier"),
+                                 self.subprogram_objects(decl, body, formals), 1060, holes))
+
     def for_loop(self, s):
         u = self.u
         p = self.t.field(s, "parameter_specification")
@@ -3624,15 +3758,21 @@ class Translator:
         else:
             u.e("%s %s, %s, %s" % ("BGT" if asc else "BLT", m, hi, end))
         u.place(top)
-        if self.frame.base == "edi" and not self.inline_depth and not self.subprograms:
-            # A loop of the process's own code: its parameter is a constant
-            # of the loop's scope, the code from its first pass to its end.
+        shown = self.scope_object(600, self.objs[p.get("id")], p.get("identifier"))
+        holes = None
+        if shown is not None and self.scope_room(subprogram=False):
+            # The loop's parameter is a constant of the loop's scope, the
+            # code from its first pass to its end.
             label = s.get("label") or "loop__%d" % line(s)
-            self.loop_scopes.append((top, end, label, [(600, typ.td, at, p.get("identifier"), None)], 1080))
+            holes = []
+            self.loop_scopes.append((top, end, label, [shown], 1080, holes))
+            self.scope_stack.append(holes)
         self.loops.append((s, nxt, end))
         for st in self.t.chain(s, "sequential_statement_chain"):
             self.stmt(st)
         self.loops.pop()
+        if holes is not None:
+            self.scope_stack.pop()
         u.place(nxt)
         t = u.new_temp()
         u.e("ADD %s, %s, #0" % (t, m))
@@ -4673,9 +4813,11 @@ class Translator:
             size = 8 if rtyp.size == 8 else 4
             res = self.frame.alloc(size)
             self.subprograms.append((decl, end, self.frame.m(rtyp.size, res), rtyp.size))
+        opened = self.open_expansion()
         self.expanded_body(body)
         self.subprograms.pop()
         u.place(end)
+        self.close_expansion(opened, end, decl, body, formals)
         if result == "string":
             return Str(self.frame.m(4, res), self.frame.m(4, res + 4))
         if result == "array":
@@ -4715,10 +4857,16 @@ class Translator:
         u = self.u
         body = self.body_of(decl, decl)
         # An architecture with no process of its own has no frame yet.
-        saved = (getattr(self, "frame", None), getattr(self, "loops", []), self.subprograms, self.inline_depth)
+        saved = (getattr(self, "frame", None), getattr(self, "loops", []), self.subprograms, self.inline_depth,
+                 getattr(self, "loop_scopes", None), getattr(self, "scope_stack", []))
         self.frame = Region("fp")
         self.loops = []
         self.inline_depth = 0
+        # The routine's own scope and those of its loops and expansions, in
+        # an architecture's debug code.
+        self.loop_scopes = [] if getattr(self, "debug_scopes", None) is not None else None
+        holes = []
+        self.scope_stack = [holes]
         args = Region("fp")
         for i, f in enumerate(self.t.chain(decl, "interface_declaration_chain")):
             if kind(f) not in ("interface_constant_declaration", "interface_variable_declaration"):
@@ -4745,7 +4893,14 @@ class Translator:
         u.place(exit_label)
         u.e("EXIT_FUNC #0")
         u.code[enter] = "        ENTER_FUNC _, #1, #%d" % self.frame.size
-        self.frame, self.loops, self.subprograms, self.inline_depth = saved
+        if self.scope_room():
+            after = u.new_code_label()
+            u.place(after)
+            self.debug_scopes.append((label, after, decl.get("identifier"),
+                                      self.subprogram_objects(decl, body), 1060, holes))
+        if self.loop_scopes:
+            self.debug_scopes += self.loop_scopes
+        self.frame, self.loops, self.subprograms, self.inline_depth, self.loop_scopes, self.scope_stack = saved
 
     def procedure_call(self, s, call):
         """A procedure is expanded where it is called: its signal and
@@ -4819,9 +4974,11 @@ class Translator:
                 refuse(f, "a procedure parameter of class " + k[len("interface_"):-len("_declaration")])
         end = u.new_code_label()
         self.subprograms.append((decl, end))
+        opened = self.open_expansion()
         self.expanded_body(body)
         self.subprograms.pop()
         u.place(end)
+        self.close_expansion(opened, end, decl, body, formals)
         for f in formals:
             self.alias.pop(f.get("id"), None)
 
@@ -5804,10 +5961,17 @@ def main(argv):
             err = p.stderr.decode(errors="replace")
             sys.stderr.write(err if err.endswith("\n") or not err else err + "\n")
             return 1
-        tree = Tree(ET.fromstring(p.stdout))
         src = "".join(open(f, errors="replace").read() for f in files)
+        global SUBPROGRAM_SCOPES
         try:
-            units = translate(tree, files, src)
+            try:
+                units = translate(Tree(ET.fromstring(p.stdout)), files, src)
+            except Refusal as r:
+                if r.construct != LABELS_REFUSED:
+                    raise
+                # The scopes of subprograms cost labels of their own.
+                SUBPROGRAM_SCOPES = False
+                units = translate(Tree(ET.fromstring(p.stdout)), files, src)
         except Refusal as r:
             n = r.node
             where = "%s:%d" % (n.get("file"), line(n)) if n is not None else files[0] + ":0"
