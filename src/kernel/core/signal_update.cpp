@@ -612,23 +612,10 @@ static void hold_arrival(signal_rec *s, const void *value, int32_t n)
 
 // The record of a port that is not frozen (a driven one) takes the value
 // that has just arrived, as the port does.
-static void follow_held_arrival(signal_rec *s, const void *value, int32_t n)
+__attribute__((noinline)) static void follow_held_arrival(signal_rec *s, const void *value, int32_t n)
 {
     if (held_arrivals && *find_held_arrival(s))
         hold_arrival(s, value, n);
-}
-
-// A value that arrives for a port while some port is held: a frozen port
-// keeps its value and the new one waits for the release (1: the port is
-// only active); the record of a driven one follows what the port takes.
-__attribute__((noinline)) static int held_port_takes(signal_rec *s, const void *value, int32_t n)
-{
-    if (!is_frozen(s)) {
-        follow_held_arrival(s, value, n);
-        return 0;
-    }
-    hold_arrival(s, value, n);
-    return 1;
 }
 
 void hold_in_port_value(signal_rec *s, int port_mode, int driven)
@@ -841,12 +828,17 @@ static void run_connected_triggers(signal_rec *s, int no_event)
             next = r.value;
             nn = r.type ? r.type->size : ln;
         }
-        if (freezes_seen && held_port_takes(lower, next, nn)) {
+        if (freezes_seen && is_frozen(lower)) {
+            // A frozen port keeps its value: the new one waits for the
+            // release, and the port is only active.
+            hold_arrival(lower, next, nn);
             if (c->conversion)
                 pop_heap();
             run_signal_triggers(lower, 1);
             continue;
         }
+        if (freezes_seen)
+            follow_held_arrival(lower, next, nn);
         // A value that arrives as it stands (a conversion that gives the
         // same result for the old and the new value of the actual, or a
         // port that a deposit or force has already set to it) is no event
