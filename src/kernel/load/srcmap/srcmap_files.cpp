@@ -202,6 +202,18 @@ void srcmap_index_all()
 
 // ---------------------------------------------------------------- address to line
 
+// The poll a process's entry runs after its prologue, before the first
+// statement: the line item at or below it is the previous routine's, and
+// a process that resumes at its entry runs it on every activation. Like
+// the prologue it belongs to the process's first statement. (A re-entry's
+// poll follows the process's own last statement and stays with it.)
+static int in_process_entry_poll(const du_rec *u, const uint8_t *address, int line_index)
+{
+    int j = du_line_index(u, address);
+    return j > 0 && u->addrmap[j].kind == AM_ROUTINE_BODY && u->addrmap[j - 1].kind == AM_PROCESS_START &&
+           (const uint8_t *)u->lines[line_index].address < u->addrmap[j].address;
+}
+
 int srcmap_address_to_line(const uint8_t *address, int step)
 {
     du_rec *u = du_of_code_address(address);
@@ -216,7 +228,7 @@ int srcmap_address_to_line(const uint8_t *address, int step)
         return 0;
     }
     int kind = du_line_at(u, address, nullptr);
-    if (kind == AM_PROCESS_START || kind == AM_FUNCTION_START) {
+    if (kind == AM_PROCESS_START || kind == AM_FUNCTION_START || in_process_entry_poll(u, address, i)) {
         int n = (int)u->line_count - 1;
         while (i < n && (const uint8_t *)u->lines[i].address < address)
             i++;

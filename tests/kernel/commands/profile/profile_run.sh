@@ -137,4 +137,33 @@ if [ "$ne" -gt 0 ]; then
   case "$top" in qv*) fail "-pelab: the stack was cut at the dispatcher ($top)" ;; esac
   grep -q 'elaborate_design' e.entries || fail "-pelab: elaboration not in the stacks"
 fi
-echo "profile: $n samples in $ms ms, hot line counters.vhd:$hot at $under %; elaboration: $ne samples"
+# ---- The entries of processes that wait at their top ----
+# Processes with a sensitivity list whose statement does little, each after
+# a process of another sensitivity list that runs only at the start: the
+# busy ones' entry code belongs to their own statement, so the lines of
+# the processes that never run again hold no sample.
+python3 - <<'PY'
+lines = ["entity entries is", "end entity;", "", "architecture rtl of entries is",
+         "  signal clk, never : bit := '0';"]
+lines += ["  signal r%d : integer := 0;" % i for i in range(60)]
+lines += ["begin", "  clock: process", "  begin", "    clk <= not clk after 1 ns;", "    wait for 1 ns;",
+          "  end process;"]
+for i in range(60):
+    lines += ["  once%d: process (never)" % i, "  begin",
+              "    if never = '1' then r%d <= r%d + 1; end if; -- once" % (i, i), "  end process;",
+              "  busy%d: process (clk)" % i, "  begin", "    null; -- busy", "  end process;"]
+lines += ["end architecture;"]
+open("entries.vhd", "w").write("\n".join(lines) + "\n")
+PY
+python3 "$src/tests/kit/vhdl/vhdl_kit.py" --psmasm "$psmasm" --lib lib/work entries.vhd
+tarok "$build/bin/tarok" -do "profile on; run 3 ms; profile off; profile option raw_data; profile report -ranked -file p.txt; quit -f" work.entries
+python3 "$here/check_report.py" p.txt > p.entries || fail "entries report"
+once=$(grep -n -- '-- once' entries.vhd | cut -d: -f1 | sed 's/^/entries.vhd:/')
+busy=$(grep -n -- '-- busy' entries.vhd | cut -d: -f1 | sed 's/^/entries.vhd:/')
+in_lines() { awk -F'\t' -v names="$1" 'BEGIN {split(names, n, " "); for (i in n) want[n[i]] = 1} ($1 in want) {s += $3} END {print s + 0}' p.entries; }
+once_n=$(in_lines "$(echo $once)")
+busy_n=$(in_lines "$(echo $busy)")
+[ "$busy_n" -gt 0 ] || fail "no sample on the busy processes' lines: $(cat p.txt)"
+[ "$once_n" -eq 0 ] || fail "$once_n samples on the lines of processes that ran only at the start: $(cat p.txt)"
+
+echo "profile: $n samples in $ms ms, hot line counters.vhd:$hot at $under %; elaboration: $ne samples; entries: $busy_n samples on the busy lines"

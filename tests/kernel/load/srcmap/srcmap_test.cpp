@@ -191,6 +191,11 @@ TEST_F(SrcmapTest, AddressToLine)
         {s11, 1, "/src/a.vhd", 11},                            // a statement start
         {s11 + 2, 0, "/src/a.vhd", 11},                        // inside it
         {static_cast<uint8_t *>(u->lines[2].address), 1, "/src/b.vhd", 20},
+        // The second process's entry poll, after its prologue and before
+        // its first statement: that statement's, not the first process's
+        // last one.
+        {u->addrmap[4].address, 0, "/src/b.vhd", 20},
+        {static_cast<uint8_t *>(u->lines[2].address) - 1, 0, "/src/b.vhd", 20},
         {start - 1, -1, "", 0},
     };
     for (auto &r : rows) {
