@@ -386,18 +386,42 @@ void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *ex
 }
 
 // Break handling: a stop patch at every statement with a line of every
-// loaded unit, so that running code stops at its next statement.
+// loaded unit, so that running code stops at its next statement. The
+// signal's handler has records for a few patches only, and a stop it
+// queued would be reached only once the running code waits (never, for
+// code that loops without a call into the kernel): it leaves a request
+// that the code's next poll takes up, or else the kernel loop.
 void stop_at_next_statement()
 {
-    if (!cg_interrupted_ip || !unit_of(cg_interrupted_ip)) {
-        *cg_kernel.service_flag = 1;
-        cg_routines.queue_stop_process(8);
+    bool generated = cg_interrupted_ip && unit_of(cg_interrupted_ip);
+    if (!signal_depth) {
+        if (!generated) {
+            *cg_kernel.service_flag = 1;
+            cg_routines.queue_stop_process(8);
+            return;
+        }
+        for (du_rec *u = du_list_first(); u; u = u->next)
+            for (uint32_t i = 0; i + 1 < u->line_count; i++)
+                if (u->lines[i].line > 0)
+                    code_patch_stop(static_cast<uint8_t *>(u->lines[i].address));
         return;
     }
-    for (du_rec *u = du_list_first(); u; u = u->next)
-        for (uint32_t i = 0; i + 1 < u->line_count; i++)
-            if (u->lines[i].line > 0)
-                code_patch_stop(static_cast<uint8_t *>(u->lines[i].address));
+    // Inside a kernel routine that generated code called, that code stops
+    // after the call.
+    if (!generated && plant_step_patch())
+        return;
+    if (!generated)
+        *cg_kernel.service_flag = 1;
+    cg_routines.request_stop_from_signal();
+    request_poll_soon();
+}
+
+void stop_at_poll(uint8_t *return_address)
+{
+    uint8_t *outer = cg_interrupted_ip;
+    cg_interrupted_ip = return_address;
+    stop_at_next_statement();
+    cg_interrupted_ip = outer;
 }
 
 uint8_t *step_point_address(void **frame)
