@@ -385,6 +385,12 @@ void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *ex
         code_patch_step(end);
 }
 
+static bool native_code_running()
+{
+    return (cg_kernel.statement_process && *cg_kernel.statement_process) ||
+           (cg_kernel.statement_thread && *cg_kernel.statement_thread);
+}
+
 // Break handling: a stop patch at every statement with a line of every
 // loaded unit, so that running code stops at its next statement. The
 // signal's handler has records for a few patches only, and a stop it
@@ -407,8 +413,10 @@ void stop_at_next_statement()
         return;
     }
     // Inside a kernel routine that generated code called, that code stops
-    // after the call.
-    if (!generated && plant_step_patch())
+    // after the call. The frames are walked only while a process or thread
+    // runs: otherwise none of them is generated code's, and those of the
+    // system's libraries may keep no frame chain to walk.
+    if (!generated && native_code_running() && plant_step_patch())
         return;
     if (!generated)
         *cg_kernel.service_flag = 1;

@@ -194,8 +194,9 @@ int  arg_pop_length(const uint8_t *address);
 // stops at its next statement; otherwise the service flag is set and a
 // stop of the run is requested with status 8. From the signal's handler,
 // whose few records cannot hold those patches and which must not touch the
-// scheduler's lists, a kernel routine called by generated code stops that
-// code after the call (plant_step_patch); in every other case the handler
+// scheduler's lists, a kernel routine called by generated code while a
+// process or thread runs stops that code after the call
+// (plant_step_patch); in every other case the handler
 // leaves a stop request (request_stop_from_signal) that the next poll of
 // generated code (request_poll_soon) or the kernel loop's next delta takes
 // up, whichever comes first. The handler first sets cg_interrupted_ip
