@@ -3,7 +3,7 @@
 // with a break report, show its values there, step from there and go on
 // looping when run again. The loops keep m = 2n at their first statement,
 // so any statement the stop or the resumed run skipped or made twice shows
-// in the values examined.
+// in the values examined. A busy run of many processes stops as well.
 #include "kit_design.h"
 #include "tarok_run.h"
 
@@ -184,6 +184,51 @@ TEST(BreakSignalSession, ALoopWithoutKernelCallsStopsStepsAndGoesOn)
         EXPECT_TRUE((dn == 1 && dm == 0) || (dn == 0 && dm == 2) || (dn == 0 && dm == 0)) << res.out;
         // The second run went on counting from there.
         EXPECT_NE(s[2].n, s[1].n);
+    }
+}
+
+// A run of many short processes whose code has no statement lines (the
+// kit's counters unit): the signal comes in the scheduler, in their code
+// or in a routine it called, and the run must stop in every case; the
+// next run goes on from the time it stopped at.
+TEST(BreakSignalSession, ARunOfCodeWithoutLinesStopsAndGoesOn)
+{
+    tvrtest::TempDir dir{"breaksignal"};
+    ASSERT_TRUE(dir.made());
+    std::string command = "cd '" + dir.str() + "' && python3 " TVR_SOURCE_DIR
+                          "/bench/kernel/tarok/make_counters.py . 20 1000000000 > make.txt 2>&1 && " +
+                          std::string(PSMASM) + " --lib lib/std " TVR_SOURCE_DIR "/tests/kit/units/std_standard.s && " +
+                          std::string(PSMASM) + " --lib lib/work counters.s";
+    ASSERT_EQ(system(command.c_str()), 0) << tvrtest::slurp(dir.path / "make.txt");
+    tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
+    tvrtest::spit(dir.path / "count.do", "onbreak {resume}\n"
+                                         "close [open run1.mark w]\n"
+                                         "run 1 sec\n"
+                                         "puts \"stopped: $now\"\n"
+                                         "run 10 ns\n"
+                                         "puts \"then: $now\"\n"
+                                         "quit -f\n");
+    for (int attempt = 0; attempt < 3; attempt++) {
+        SCOPED_TRACE(attempt);
+        RunSpec job;
+        job.args = {"-c", "-do", "count.do", "work.counters"};
+        job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        job.watchdog_seconds = 30;
+        std::filesystem::path where = dir.path;
+        std::filesystem::remove(where / "run1.mark");
+        job.while_running = [where](int pid) { interrupt_after(pid, where / "run1.mark"); };
+        Result res = run_tarok(dir, job);
+        ASSERT_FALSE(res.timed_out) << res.out << res.err;
+        EXPECT_EQ(res.code, 0) << res.out << res.err;
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(res.out, std::regex(R"(Break at counters\.vhd line \d+\n|Simulation stop requested)")))
+            << res.out;
+        ASSERT_TRUE(std::regex_search(res.out, m, std::regex(R"(stopped: (\d+)\nthen: (\d+)\n)"))) << res.out;
+        long long stopped = std::stoll(m[1]), then = std::stoll(m[2]);
+        EXPECT_GT(stopped, 0);
+        EXPECT_LT(stopped, 1000000000LL);   // ns: before the run's end
+        EXPECT_EQ(then, stopped + 10);
     }
 }
 

@@ -222,6 +222,7 @@ void code_patch_remove(uint8_t *address)
 void code_patches_undo()
 {
     step_patch_pending = nullptr;
+    break_stop_waiting = false;
     // Only the main flow undoes, and never inside a change of its own: a
     // handler or a change left by a jump (a fault inside it) leaves no
     // mark behind that would defer every later plant. Plants still waiting
@@ -424,12 +425,28 @@ void stop_at_next_statement()
     request_poll_soon();
 }
 
+// Set while a break's stops wait at the statements: code may go on to its
+// next poll without passing the start of a statement (a loop's way back
+// that lands inside one, code without lines), and then stops right after
+// that poll.
+bool break_stop_waiting;
+
 void stop_at_poll(uint8_t *return_address)
 {
+    if (break_stop_waiting && unit_of(return_address)) {
+        break_stop_waiting = false;
+        code_patch_stop(return_address);
+        return;
+    }
+    break_stop_waiting = false;
     uint8_t *outer = cg_interrupted_ip;
     cg_interrupted_ip = return_address;
     stop_at_next_statement();
     cg_interrupted_ip = outer;
+    if (unit_of(return_address)) {
+        break_stop_waiting = true;
+        request_poll_soon();
+    }
 }
 
 uint8_t *step_point_address(void **frame)

@@ -61,7 +61,7 @@ static void poll_service(uint8_t *return_address)
 {
     break_poll_count = 0;
     __atomic_signal_fence(__ATOMIC_SEQ_CST);
-    if (cg_routines.take_stop_from_signal())
+    if (cg_routines.take_stop_from_signal() || break_stop_waiting)
         stop_at_poll(return_address);
     if (uint8_t *at = step_patch_pending) {
         step_patch_pending = nullptr;

@@ -206,8 +206,11 @@ void stop_at_next_statement();
 extern uint8_t *cg_interrupted_ip;
 // The poll's service taking up a stop the break signal left for it: the
 // stop at the next statement, planted as if the signal had interrupted the
-// code at the poll's return address.
+// code at the poll's return address. Until the code stops (or the patches
+// are undone) break_stop_waiting is set, and the next poll's service calls
+// this again to stop the code right after that poll.
 void stop_at_poll(uint8_t *return_address);
+extern bool break_stop_waiting;
 
 // Stack helpers over saved frames.
 uint8_t *frame_slot_address(uint8_t *frame, int32_t offset);

@@ -835,9 +835,10 @@ void end_the_loop() { loop_frame[1] = loop_frame[0]; }
 // A loop that never calls the kernel, interrupted by the break signal: the
 // handler plants nothing and queues nothing; the loop's next poll takes
 // its request up, long before its 502nd pass, and the code stops at the
-// statement after the poll. The stop ends the loop here (its bound becomes
-// the count), so a loop that was not stopped runs its two thousand million
-// passes.
+// statement after the poll, or, in code without statement lines, right
+// after the poll that follows. The stop ends the loop here (its bound
+// becomes the count), so a loop that was not stopped runs its two thousand
+// million passes.
 TEST_F(CgUnitTest, ABreakSignalInALoopWithoutKernelCallsStopsItAtItsNextPoll)
 {
     cg_runtime_routines saved = cg_routines;
@@ -845,36 +846,56 @@ TEST_F(CgUnitTest, ABreakSignalInALoopWithoutKernelCallsStopsItAtItsNextPoll)
     cg_routines.queue_stop_process = record_stop;
     cg_routines.request_stop_from_signal = count_request;
     cg_routines.take_stop_from_signal = take_request;
-    Translated t = translate(
-        ".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  STORE4 m4[edi+0], #0\n"
-        "L10:\n  LINE #2\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
-        "  LINE #3\n  BLT m4[edi+0], m4[edi+4], L10\n  LINE #4\n  RETURN\n");
-    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    // counted_after: passes of the count after the stop (at the count's
+    // statement it runs once more; right after the poll, at the loop's
+    // test, it does not).
+    struct Row {
+        const char *name;
+        const char *unit;
+        int counted_after;
+    } rows[] = {
+        {"with lines",
+         ".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  STORE4 m4[edi+0], #0\n"
+         "L10:\n  LINE #2\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
+         "  LINE #3\n  BLT m4[edi+0], m4[edi+4], L10\n  LINE #4\n  RETURN\n",
+         1},
+        {"without lines",
+         ".kind A\nL3:\n  SIM_ENTRY\n  STORE4 m4[edi+0], #0\n"
+         "L10:\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
+         "  BLT m4[edi+0], m4[edi+4], L10\n  RETURN\n",
+         0},
+    };
     struct sigaction action = {}, old_action;
     action.sa_sigaction = kernel_like_break;
     action.sa_flags = SA_SIGINFO | SA_NODEFER;
     sigaction(SIGALRM, &action, &old_action);
-    stop_requests = 0;
-    stop_status = 0;
-    stops_seen = 0;
-    at_test_stop = end_the_loop;
-    loop_frame[0] = 0;
-    loop_frame[1] = 0x7fffffff;
-    itimerval soon = {};
-    soon.it_value.tv_usec = 20000;
-    setitimer(ITIMER_REAL, &soon, nullptr);
-    run(t, loop_frame);
-    at_test_stop = nullptr;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Translated t = translate(r.unit);
+        ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+        stop_requests = 0;
+        stop_status = 0;
+        stops_seen = 0;
+        patches_after_handler = -1;
+        at_test_stop = end_the_loop;
+        loop_frame[0] = 0;
+        loop_frame[1] = 0x7fffffff;
+        itimerval soon = {};
+        soon.it_value.tv_usec = 20000;
+        setitimer(ITIMER_REAL, &soon, nullptr);
+        run(t, loop_frame);
+        at_test_stop = nullptr;
+        EXPECT_EQ(patches_after_handler, 0);
+        EXPECT_EQ(requests_after_handler, 1);
+        EXPECT_EQ(stops_seen, 1);
+        EXPECT_LT(loop_frame[0], 0x7fffffff);
+        EXPECT_EQ(loop_frame[0], loop_frame[1] + r.counted_after);
+        EXPECT_EQ(stop_status, 0);
+        EXPECT_EQ(stop_requests, 0);   // taken by the poll
+        EXPECT_EQ(code_patch_count(), 0);
+        EXPECT_FALSE(break_stop_waiting);
+    }
     sigaction(SIGALRM, &old_action, nullptr);
-    EXPECT_EQ(patches_after_handler, 0);
-    EXPECT_EQ(requests_after_handler, 1);
-    EXPECT_EQ(stops_seen, 1);
-    EXPECT_LT(loop_frame[0], 0x7fffffff);
-    // Stopped at the loop's first statement, which then ran once more.
-    EXPECT_EQ(loop_frame[0], loop_frame[1] + 1);
-    EXPECT_EQ(stop_status, 0);
-    EXPECT_EQ(stop_requests, 0);   // taken by the poll
-    EXPECT_EQ(code_patch_count(), 0);
     cg_routines = saved;
 }
 
