@@ -1,16 +1,25 @@
 #include "platform/signal_handlers.h"
+#include "platform/signal_context.h"
 
 #include <csignal>
 #include <cstring>
 
 static plat_signal_fn handlers[65];
 static plat_fault_fn  fault_handler;
+// The instruction the signal being handled interrupted; a signal that
+// comes while one is handled keeps the outer one's for after it.
+static uint8_t *volatile interrupted_ip;
 
-static void dispatch(int signal, siginfo_t *, void *)
+static void dispatch(int signal, siginfo_t *, void *context)
 {
+    uint8_t *outer = interrupted_ip;
+    interrupted_ip = plat_signal_context_ip(context);
     if (signal > 0 && signal < 65 && handlers[signal])
         handlers[signal](signal);
+    interrupted_ip = outer;
 }
+
+uint8_t *plat_signal_interrupted_ip() { return interrupted_ip; }
 
 int plat_signal_install(int signal, plat_signal_fn fn)
 {

@@ -49,6 +49,9 @@ uint32_t plat_fault_code(int signal, int detail);
 
 // Installs fn for signal; 0 on success.
 int plat_signal_install(int signal, plat_signal_fn fn);
+// Inside a handler installed with plat_signal_install: the instruction the
+// signal interrupted; of no meaning outside one.
+uint8_t *plat_signal_interrupted_ip();
 // Gives the signal back to the system's default action.
 void plat_signal_default(int signal);
 // Ignores SIGPIPE.

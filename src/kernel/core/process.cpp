@@ -376,8 +376,15 @@ void queue_stop_process(int status)
     }
 }
 
+volatile int signalled_stop_request;
+
+void request_stop_from_signal(void) { signalled_stop_request = 1; }
+
+int take_stop_from_signal(void) { return __atomic_exchange_n(&signalled_stop_request, 0, __ATOMIC_SEQ_CST); }
+
 void reset_process_globals(void)
 {
+    signalled_stop_request = 0;
     initial_process_count = 0;
     initial_run_list = nullptr;
     initial_run_mark = nullptr;

@@ -145,6 +145,15 @@ process_rec *make_process(void **entry, void (*routine)(void *), void *argument)
 // wins; status 0 and requests made while foreign code runs do nothing.
 void queue_stop_process(int status);
 extern process_rec *stop_process;
+// A stop asked for from a signal's handler, which may have interrupted the
+// main flow inside a change of the process lists: the handler only leaves
+// the request, and whoever comes to it first takes it (and clears it):
+// the dispatcher at its next delta, which queues a stop with status 8, or
+// the next poll of generated code, which stops that code at its next
+// statement. take_stop_from_signal answers whether a request was there.
+void request_stop_from_signal(void);
+int take_stop_from_signal(void);
+extern volatile int signalled_stop_request;
 
 // Foreign processes: a QvProcState whose code and entry are
 // run_foreign_process, with the foreign function and its parameter in the

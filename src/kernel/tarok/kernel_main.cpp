@@ -66,7 +66,7 @@ static void load_abort_own()
 
 static void stop_at_next_statement_default()
 {
-    report_hooks.plant_step_patch();
+    stop_at_next_statement();
 }
 
 static int native_process_running_default()

@@ -70,10 +70,16 @@ void kernel_signal_handler(int signal)
             startup_hooks.load_abort();
         // The stop is planted from here, wherever the main flow stands:
         // the patch layer then allocates nothing and leaves a change of
-        // its list under way to make the plant when it is done.
-        code_patch_signal_enter();
-        startup_hooks.stop_at_next_statement();
-        code_patch_signal_leave();
+        // its list under way to make the plant when it is done. No patch
+        // may cover the instruction the signal interrupted.
+        {
+            code_patch_signal_enter();
+            uint8_t *outer_ip = cg_interrupted_ip;
+            cg_interrupted_ip = plat_signal_interrupted_ip();
+            startup_hooks.stop_at_next_statement();
+            cg_interrupted_ip = outer_ip;
+            code_patch_signal_leave();
+        }
         if (interrupt_count >= 5)
             kernel_exit(2);
         return;

@@ -353,6 +353,40 @@ TEST_F(RunTest, StopRequestedByAProcessEndsTheRunAfterIt)
     EXPECT_EQ(t64(now), 10);
 }
 
+// A break signal's stop request during a process (the signal's handler
+// only leaves it): no list changes under the process; the dispatcher takes
+// the request up at its next delta and the run ends with status 8 before
+// the processes of the next step run. The next run goes on with them.
+static process_rec *next_at_request = nullptr;
+static void signalled_stop_body(void *arg)
+{
+    trace.push_back({t64(now), delta_count, (int)(uintptr_t)arg});
+    if ((uintptr_t)arg == 1) {
+        next_at_request = current_process->next;
+        request_stop_from_signal();
+        EXPECT_EQ(current_process->next, next_at_request);
+        EXPECT_TRUE(!stop_process || !stop_process->next);
+    }
+}
+
+TEST_F(RunTest, AStopRequestedFromASignalEndsTheRunAtTheNextDelta)
+{
+    process_rec *p1 = make_process(get_func_param_process_table(), signalled_stop_body, (void *)1);
+    process_rec *p2 = make_process(get_func_param_process_table(), signalled_stop_body, (void *)2);
+    schedule_wakeup(p1, 4, 0);
+    schedule_wakeup(p2, 6, 0);
+    schedule_run_end(10, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_STOP_REQUESTED);
+    ASSERT_EQ(trace.size(), 1u);
+    EXPECT_EQ(take_stop_from_signal(), 0);   // taken
+    EXPECT_EQ(stop_process->next, nullptr);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    ASSERT_EQ(trace.size(), 2u);
+    EXPECT_EQ(trace[1].who, 2);
+    EXPECT_EQ(trace[1].time, 6);
+    EXPECT_EQ(t64(now), 10);
+}
+
 TEST_F(RunTest, StopQueuedBetweenRunsRunsFromTheHighPriorityList)
 {
     QvAutomata *saved = automata;

@@ -222,6 +222,7 @@ void code_patch_remove(uint8_t *address)
 void code_patches_undo()
 {
     step_patch_pending = nullptr;
+    break_stop_waiting = false;
     // Only the main flow undoes, and never inside a change of its own: a
     // handler or a change left by a jump (a fault inside it) leaves no
     // mark behind that would defer every later plant. Plants still waiting
@@ -385,19 +386,67 @@ void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *ex
         code_patch_step(end);
 }
 
+static bool native_code_running()
+{
+    return (cg_kernel.statement_process && *cg_kernel.statement_process) ||
+           (cg_kernel.statement_thread && *cg_kernel.statement_thread);
+}
+
 // Break handling: a stop patch at every statement with a line of every
-// loaded unit, so that running code stops at its next statement.
+// loaded unit, so that running code stops at its next statement. The
+// signal's handler has records for a few patches only, and a stop it
+// queued would be reached only once the running code waits (never, for
+// code that loops without a call into the kernel): it leaves a request
+// that the code's next poll takes up, or else the kernel loop.
 void stop_at_next_statement()
 {
-    if (!cg_interrupted_ip || !unit_of(cg_interrupted_ip)) {
-        *cg_kernel.service_flag = 1;
-        cg_routines.queue_stop_process(8);
+    bool generated = cg_interrupted_ip && unit_of(cg_interrupted_ip);
+    if (!signal_depth) {
+        if (!generated) {
+            *cg_kernel.service_flag = 1;
+            cg_routines.queue_stop_process(8);
+            return;
+        }
+        for (du_rec *u = du_list_first(); u; u = u->next)
+            for (uint32_t i = 0; i + 1 < u->line_count; i++)
+                if (u->lines[i].line > 0)
+                    code_patch_stop(static_cast<uint8_t *>(u->lines[i].address));
         return;
     }
-    for (du_rec *u = du_list_first(); u; u = u->next)
-        for (uint32_t i = 0; i + 1 < u->line_count; i++)
-            if (u->lines[i].line > 0)
-                code_patch_stop(static_cast<uint8_t *>(u->lines[i].address));
+    // Inside a kernel routine that generated code called, that code stops
+    // after the call. The frames are walked only while a process or thread
+    // runs: otherwise none of them is generated code's, and those of the
+    // system's libraries may keep no frame chain to walk.
+    if (!generated && native_code_running() && plant_step_patch())
+        return;
+    if (!generated)
+        *cg_kernel.service_flag = 1;
+    cg_routines.request_stop_from_signal();
+    request_poll_soon();
+}
+
+// Set while a break's stops wait at the statements: code may go on to its
+// next poll without passing the start of a statement (a loop's way back
+// that lands inside one, code without lines), and then stops right after
+// that poll.
+bool break_stop_waiting;
+
+void stop_at_poll(uint8_t *return_address)
+{
+    if (break_stop_waiting && unit_of(return_address)) {
+        break_stop_waiting = false;
+        code_patch_stop(return_address);
+        return;
+    }
+    break_stop_waiting = false;
+    uint8_t *outer = cg_interrupted_ip;
+    cg_interrupted_ip = return_address;
+    stop_at_next_statement();
+    cg_interrupted_ip = outer;
+    if (unit_of(return_address)) {
+        break_stop_waiting = true;
+        request_poll_soon();
+    }
 }
 
 uint8_t *step_point_address(void **frame)

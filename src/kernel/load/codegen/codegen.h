@@ -84,6 +84,11 @@ struct cg_runtime_routines {
     void     (*suspend_with_status_3)();   // single-step stop
     void     (*suspend_with_status_5)();   // stop at next statement
     void     (*queue_stop_process)(int status);
+    // A stop request from a signal's handler, left for the kernel loop or
+    // the next poll to take up (the first one to come takes it); the
+    // poll's take answers whether one was there.
+    void     (*request_stop_from_signal)();
+    int      (*take_stop_from_signal)();
 };
 extern cg_runtime_routines cg_routines;
 
@@ -110,6 +115,11 @@ constexpr uint32_t break_poll_limit = 502;
 // code has moved off the statement (a patch there at once would stop the
 // code again before it moved). Null when none waits.
 extern uint8_t *step_patch_pending;
+// From a signal's handler: the count is set so that the next poll of
+// generated code calls its service, which takes up a stop request the
+// handler left (take_stop_from_signal) and plants the stop from the main
+// flow (stop_at_poll). Safe in signal context.
+void request_poll_soon();
 
 // Runs generated code once with ESI = static link and EDI = frame on the
 // current stack, saving the registers C code keeps; returns EAX. Used for
@@ -179,14 +189,28 @@ int  inline_poll_length(const uint8_t *address);
 // 3 for ADD ESP,imm8, 6 for ADD ESP,imm32 at the address, else 0.
 int  arg_pop_length(const uint8_t *address);
 
-// Break handling: when the interrupted code is not generated code (no
-// native process runs, or foreign code does) the service flag is set and a
-// stop of the run is requested with status 8; otherwise a stop patch goes
-// at every statement (line above 0) of every loaded unit. The break
-// signal's handler first sets cg_interrupted_ip from its context
-// (plat_signal_context_ip): no patch covers that instruction.
+// Break handling: when the interrupted code is generated code a stop patch
+// goes at every statement (line above 0) of every loaded unit, so that it
+// stops at its next statement; otherwise the service flag is set and a
+// stop of the run is requested with status 8. From the signal's handler,
+// whose few records cannot hold those patches and which must not touch the
+// scheduler's lists, a kernel routine called by generated code while a
+// process or thread runs stops that code after the call
+// (plant_step_patch); in every other case the handler
+// leaves a stop request (request_stop_from_signal) that the next poll of
+// generated code (request_poll_soon) or the kernel loop's next delta takes
+// up, whichever comes first. The handler first sets cg_interrupted_ip
+// from its context (plat_signal_interrupted_ip): no patch covers that
+// instruction.
 void stop_at_next_statement();
 extern uint8_t *cg_interrupted_ip;
+// The poll's service taking up a stop the break signal left for it: the
+// stop at the next statement, planted as if the signal had interrupted the
+// code at the poll's return address. Until the code stops (or the patches
+// are undone) break_stop_waiting is set, and the next poll's service calls
+// this again to stop the code right after that poll.
+void stop_at_poll(uint8_t *return_address);
+extern bool break_stop_waiting;
 
 // Stack helpers over saved frames.
 uint8_t *frame_slot_address(uint8_t *frame, int32_t offset);

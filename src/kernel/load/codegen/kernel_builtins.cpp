@@ -691,6 +691,8 @@ static void bind_runtime_routines()
     cg_routines.suspend_with_status_3 = suspend_with_status_3;
     cg_routines.suspend_with_status_5 = suspend_with_status_5;
     cg_routines.queue_stop_process = queue_stop_process;
+    cg_routines.request_stop_from_signal = request_stop_from_signal;
+    cg_routines.take_stop_from_signal = take_stop_from_signal;
     du_hooks.elaborate_package_code = elab_package_code;
     process_hooks.region_link_process = region_link_process;
     process_hooks.region_add_process = region_add_process;

@@ -9,6 +9,8 @@
 #include <csetjmp>
 #include <csignal>
 #include <malloc.h>
+#include <sys/time.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,10 +21,13 @@ using namespace cgtest;
 
 extern "C" void test_stop_routine();
 static int stops_seen;
+static void (*at_test_stop)();
 extern "C" void test_stop_handler()
 {
     stops_seen++;
     code_patches_undo();
+    if (at_test_stop)
+        at_test_stop();
 }
 
 namespace {
@@ -854,6 +859,127 @@ TEST_F(CgUnitTest, BreakOutsideGeneratedCodeRequestsAStopInstead)
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(code_patch_count(), 0);
     cg_interrupted_ip = nullptr;
+    cg_kernel.service_flag = old_flag;
+    cg_routines = saved;
+}
+
+// The break signal's handler as the kernel's: the interrupted instruction
+// from the signal's context, the stop planned from inside the handler.
+int stop_requests;
+void count_request() { stop_requests++; }
+int take_request()
+{
+    int taken = stop_requests > 0;
+    stop_requests = 0;
+    return taken;
+}
+int patches_after_handler, requests_after_handler;
+void kernel_like_break(int, siginfo_t *, void *context)
+{
+    code_patch_signal_enter();
+    cg_interrupted_ip = reinterpret_cast<uint8_t *>(static_cast<ucontext_t *>(context)->uc_mcontext.gregs[REG_EIP]);
+    stop_at_next_statement();
+    cg_interrupted_ip = nullptr;
+    code_patch_signal_leave();
+    patches_after_handler = code_patch_count();
+    requests_after_handler = stop_requests;
+}
+int32_t loop_frame[4];
+void end_the_loop() { loop_frame[1] = loop_frame[0]; }
+
+// A loop that never calls the kernel, interrupted by the break signal: the
+// handler plants nothing and queues nothing; the loop's next poll takes
+// its request up, long before its 502nd pass, and the code stops at the
+// statement after the poll, or, in code without statement lines, right
+// after the poll that follows. The stop ends the loop here (its bound
+// becomes the count), so a loop that was not stopped runs its two thousand
+// million passes.
+TEST_F(CgUnitTest, ABreakSignalInALoopWithoutKernelCallsStopsItAtItsNextPoll)
+{
+    cg_runtime_routines saved = cg_routines;
+    cg_routines.suspend_with_status_5 = test_stop_routine;
+    cg_routines.queue_stop_process = record_stop;
+    cg_routines.request_stop_from_signal = count_request;
+    cg_routines.take_stop_from_signal = take_request;
+    // counted_after: passes of the count after the stop (at the count's
+    // statement it runs once more; right after the poll, at the loop's
+    // test, it does not).
+    struct Row {
+        const char *name;
+        const char *unit;
+        int counted_after;
+    } rows[] = {
+        {"with lines",
+         ".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  STORE4 m4[edi+0], #0\n"
+         "L10:\n  LINE #2\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
+         "  LINE #3\n  BLT m4[edi+0], m4[edi+4], L10\n  LINE #4\n  RETURN\n",
+         1},
+        {"without lines",
+         ".kind A\nL3:\n  SIM_ENTRY\n  STORE4 m4[edi+0], #0\n"
+         "L10:\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
+         "  BLT m4[edi+0], m4[edi+4], L10\n  RETURN\n",
+         0},
+    };
+    struct sigaction action = {}, old_action;
+    action.sa_sigaction = kernel_like_break;
+    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigaction(SIGALRM, &action, &old_action);
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Translated t = translate(r.unit);
+        ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+        stop_requests = 0;
+        stop_status = 0;
+        stops_seen = 0;
+        patches_after_handler = -1;
+        at_test_stop = end_the_loop;
+        loop_frame[0] = 0;
+        loop_frame[1] = 0x7fffffff;
+        itimerval soon = {};
+        soon.it_value.tv_usec = 20000;
+        setitimer(ITIMER_REAL, &soon, nullptr);
+        run(t, loop_frame);
+        at_test_stop = nullptr;
+        EXPECT_EQ(patches_after_handler, 0);
+        EXPECT_EQ(requests_after_handler, 1);
+        EXPECT_EQ(stops_seen, 1);
+        EXPECT_LT(loop_frame[0], 0x7fffffff);
+        EXPECT_EQ(loop_frame[0], loop_frame[1] + r.counted_after);
+        EXPECT_EQ(stop_status, 0);
+        EXPECT_EQ(stop_requests, 0);   // taken by the poll
+        EXPECT_EQ(code_patch_count(), 0);
+        EXPECT_FALSE(break_stop_waiting);
+    }
+    sigaction(SIGALRM, &old_action, nullptr);
+    cg_routines = saved;
+}
+
+// The handler outside generated code, with no process running: no frames
+// walked and no scheduler list touched; the request waits for the next
+// poll, or the kernel loop, to take it up.
+TEST_F(CgUnitTest, ABreakSignalOutsideGeneratedCodeLeavesARequest)
+{
+    cg_runtime_routines saved = cg_routines;
+    cg_routines.queue_stop_process = record_stop;
+    cg_routines.request_stop_from_signal = count_request;
+    int flag = 0;
+    int *old_flag = cg_kernel.service_flag;
+    cg_kernel.service_flag = &flag;
+    struct sigaction action = {}, old_action;
+    action.sa_sigaction = kernel_like_break;
+    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigaction(SIGINT, &action, &old_action);
+    stop_requests = 0;
+    stop_status = 0;
+    break_poll_count = 0;
+    raise(SIGINT);
+    sigaction(SIGINT, &old_action, nullptr);
+    EXPECT_EQ(stop_requests, 1);
+    EXPECT_EQ(stop_status, 0);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(break_poll_count, break_poll_limit - 1);
+    EXPECT_EQ(code_patch_count(), 0);
+    break_poll_count = 0;
     cg_kernel.service_flag = old_flag;
     cg_routines = saved;
 }
