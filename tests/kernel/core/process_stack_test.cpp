@@ -946,7 +946,7 @@ static uint8_t *chain_code()
         *p++ = b;
     // The tests before the call: the return goes to the entry routine, the
     // next queued process has the action in the routine's register set.
-    for (uint8_t b : {0x8B, 0xCC, 0x8B, 0x11, 0x81, 0xFA})   // mov ecx,esp; mov edx,[ecx]; cmp edx,imm32
+    for (uint8_t b : {0x8B, 0xCC, 0x81, 0x39})   // mov ecx,esp; cmp dword ptr [ecx],imm32
         *p++ = b;
     p = emit_word(p, (const void *)enter_native_return);
     *p++ = 0x75;   // jne ret

@@ -1336,7 +1336,7 @@ static void emit_pending_wait_note()
 // returns its 0 at once. ECX, EDX and EBX are free here and EAX holds the
 // wait's 0. A Verilog unit's code runs only as threads, entered one at a
 // time by their runner: its waits just return.
-//   MOV ECX,ESP; MOV EDX,[ECX]; CMP EDX,chain_return; JNE ret
+//   MOV ECX,ESP; CMP DWORD PTR [ECX],chain_return; JNE ret
 //   MOV EAX,[running_process]; MOV EDX,[EAX+4]; MOV EBX,[EDX]; MOV EBX,[EBX]
 //   CMP EBX,[ECX+16]; JNE stay
 //   CALL native_chain_next; JMP EDX
@@ -1345,8 +1345,7 @@ static void emit_wait_return()
 {
     if (cg_kernel.native_chain_next && !unit_kind_is_verilog(cg.unit->kind)) {
         x86_emit_reg_rm(X_MOV, R_ECX, od_reg(R_ESP));
-        x86_emit_reg_rm(X_MOV, R_EDX, od_mem(R_ECX, 0));
-        x86_emit_imm_op(X_CMP, od_reg(R_EDX), (int32_t)(uintptr_t)cg_kernel.chain_return, 1);
+        x86_emit_imm_op(X_CMP, od_mem(R_ECX, 0), (int32_t)(uintptr_t)cg_kernel.chain_return, 1);
         uint8_t *not_entered = emit_short_jump(0x75);
         x86_emit_reg_rm(X_MOV, R_EAX, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.running_process));
         x86_emit_reg_rm(X_MOV, R_EDX, od_mem(R_EAX, 4));
