@@ -36,12 +36,17 @@ uint32_t call_process_code(void *static_link, void *frame, void *code);
 // still queued (also when its code suspended). The argument comes in EAX,
 // so that the dispatcher's call needs none on the stack.
 __attribute__((regparm(1))) void enter_native_processes(void *plain_action);
-// Called by generated code at a wait once its frame is left: when the code
-// returns into enter_native_processes and the next queued process would
-// run there, makes it current as that routine does and answers its entry
-// word in EDX (static link in ESI, frame in EDI, state in EAX) for the code
-// to jump to; else EDX is 0 and the code returns.
+// Called by generated code at a wait once its frame is left and it has
+// found that it returns into enter_native_processes and that the next
+// queued process has the plain action (current_process in EAX, that
+// process in EDX): when the code hook is still the default, makes the
+// next process current as the routine does and answers its entry word in
+// EDX (static link in ESI, frame in EDI, state in EAX) for the code to
+// jump to; else EDX is native_chain_stay, which returns the code's 0.
 void native_chain_next(void);
+void native_chain_stay(void);
+// The return address of the entry routine's call of each process's code.
+void enter_native_return(void);
 // Continues a suspended process from its segment's fields.
 uint32_t resume_process_stack(void *temps, uintptr_t top, uintptr_t bottom, uint32_t size, void *buffer);
 // Called by generated code: the process waits (0) or stops with a status

@@ -57,6 +57,11 @@ label:  pop ecx;                                        \
         jne leave;                                      \
         TEST_CODE_HOOK;                                 \
         jne leave;                                      \
+        TAKE_NEXT
+
+// The process that ran (current_process, in EAX) unlinked and the next, in
+// EDX, current_process.
+#define TAKE_NEXT                                       \
         mov dword ptr [eax + 4], 0;                     \
         mov GLOBAL(current_process), edx
 
@@ -197,33 +202,41 @@ enter_native_return:
         .size enter_native_processes, . - enter_native_processes
 
 // Called by a process's code at a wait, after it has left its frame and
-// before its return: when the return goes to enter_native_processes (the
-// code was entered by it, not resumed) and that routine would run the next
-// queued process in the same frame, this does the routine's steps between
-// the two processes here and answers the next process's entry word in EDX,
-// with ESI, EDI and the published cells set as the routine sets them, for
-// the code to jump to. Each wait then has a jump of its own to the next
-// process, which the processor predicts far better than the routine's one
-// call for every process. Otherwise EDX is 0 and the code returns.
-// Stack on entry: [esp] the return into the code, [esp + 4] the code's own
-// return, [esp + 8] the entry routine's register set (its EAX slot, 12
-// bytes in, holds the plain action).
+// before its return, once the code has found that the return goes to
+// enter_native_processes (the code was entered by it, not resumed) and
+// that the next queued process has the plain action; EAX holds
+// current_process and EDX that next process. When the code hook is still
+// the default, so that the routine would run the next process in the same
+// frame, this does the routine's steps between the two processes here and
+// answers the next process's entry word in EDX, with ESI, EDI and the
+// published cells set as the routine sets them, for the code to jump to.
+// Each wait then has a jump of its own to the next process, which the
+// processor predicts far better than the routine's one call for every
+// process. Otherwise EDX is native_chain_stay, which returns the code's 0.
+// The code makes the other two tests itself, so that a wait with nothing
+// to run after it (the last process of a delta) returns without the call.
         .globl native_chain_next
         .type native_chain_next, @function
 native_chain_next:
         GOT_IN_ECX(.Lgot_ncn)
-        lea edx, GLOBAL(enter_native_return)
-        cmp [esp + 4], edx
+        TEST_CODE_HOOK
         jne .Lncn_stay
-        TAKE_NEXT_PLAIN([esp + 20], .Lncn_stay)
+        TAKE_NEXT
         PUBLISH_PROCESS
         mov edx, [eax + 8]
         ret
 .Lncn_stay:
-        xor edx, edx
-        xor eax, eax
+        lea edx, GLOBAL(native_chain_stay)
         ret
         .size native_chain_next, . - native_chain_next
+
+// The wait's return when the next process is not run from it.
+        .globl native_chain_stay
+        .type native_chain_stay, @function
+native_chain_stay:
+        xor eax, eax
+        ret
+        .size native_chain_stay, . - native_chain_stay
 
 // ----------------------------------------------------------- suspending
 

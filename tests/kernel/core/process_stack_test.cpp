@@ -857,10 +857,12 @@ TEST_F(StackTest, NativeProcessesInARowRunInOneEntry)
     EXPECT_EQ(current_saved_stack, nullptr);
 }
 
-// Code that ends as a generated wait does: its frame left, the call of
-// native_chain_next, then a jump to the entry it answers in EDX or the
+// Code that ends as a generated wait does: its frame left, the tests of
+// its return and of the next process's action, the call of
+// native_chain_next, then a jump to the address it answers in EDX, or the
 // return. Each entry records the registers and published cells its code
-// starts with, each wait the EDX it got. The row's first process
+// starts with, each wait where it went: the address it jumped to, or 0
+// for its own return. The row's first process
 // replaces the code hook when chain_replace_hook is set, and suspends on
 // its first entry when chain_suspend_first is set.
 struct chain_entry {
@@ -911,9 +913,27 @@ static uint8_t *emit_call(uint8_t *p, const void *routine)
     return p + 4;
 }
 
+static uint8_t *emit_word(uint8_t *p, const void *word)
+{
+    uint32_t w = (uint32_t)(uintptr_t)word;
+    memcpy(p, &w, 4);
+    return p + 4;
+}
+
+// Records EDX, keeping EAX and EDX.
+static uint8_t *emit_record_edx(uint8_t *p)
+{
+    for (uint8_t b : {0x83, 0xEC, 0x04, 0x50, 0x52})   // sub esp,4; push eax; push edx
+        *p++ = b;
+    p = emit_call(p, (const void *)chain_record_edx);
+    for (uint8_t b : {0x5A, 0x58, 0x83, 0xC4, 0x04})   // pop edx; pop eax; add esp,4
+        *p++ = b;
+    return p;
+}
+
 static uint8_t *chain_code()
 {
-    uint8_t *code = (uint8_t *)kernel_code_alloc(64);
+    uint8_t *code = (uint8_t *)kernel_code_alloc(160);
     uint8_t *p = code;
     for (uint8_t b : {0x55, 0x89, 0xE5, 0x56, 0x57})   // push ebp; mov ebp,esp; push esi; push edi
         *p++ = b;
@@ -924,14 +944,32 @@ static uint8_t *chain_code()
     p = emit_call(p, (const void *)chain_record_entry);
     for (uint8_t b : {0x83, 0xC4, 0x10, 0x31, 0xC0, 0x5F, 0x5E, 0xC9})   // add esp,16; xor eax,eax; pop edi; pop esi; leave
         *p++ = b;
+    // The tests before the call: the return goes to the entry routine, the
+    // next queued process has the action in the routine's register set.
+    for (uint8_t b : {0x8B, 0xCC, 0x81, 0x39})   // mov ecx,esp; cmp dword ptr [ecx],imm32
+        *p++ = b;
+    p = emit_word(p, (const void *)enter_native_return);
+    *p++ = 0x75;   // jne ret
+    uint8_t *not_entered = p++;
+    *p++ = 0x8B;
+    *p++ = 0x05;   // mov eax,[current_process]
+    p = emit_word(p, &current_process);
+    for (uint8_t b : {0x8B, 0x50, 0x04, 0x8B, 0x1A, 0x8B, 0x1B, 0x3B, 0x59, 0x10})
+        *p++ = b;   // mov edx,[eax+4]; mov ebx,[edx]; mov ebx,[ebx]; cmp ebx,[ecx+16]
+    *p++ = 0x75;   // jne stay
+    uint8_t *not_plain = p++;
     p = emit_call(p, (const void *)native_chain_next);
-    for (uint8_t b : {0x83, 0xEC, 0x04, 0x50, 0x52})   // sub esp,4; push eax; push edx
-        *p++ = b;
-    p = emit_call(p, (const void *)chain_record_edx);
-    for (uint8_t b : {0x5A, 0x58, 0x83, 0xC4, 0x04})   // pop edx; pop eax; add esp,4
-        *p++ = b;
-    for (uint8_t b : {0x09, 0xD2, 0x74, 0x02, 0xFF, 0xE2, 0xC3})   // or edx,edx; jz ret; jmp edx; ret
-        *p++ = b;
+    p = emit_record_edx(p);
+    *p++ = 0xFF;
+    *p++ = 0xE2;   // jmp edx
+    *not_plain = (uint8_t)(p - not_plain - 1);
+    *p++ = 0x31;
+    *p++ = 0xC0;   // stay: xor eax,eax
+    *not_entered = (uint8_t)(p - not_entered - 1);
+    *p++ = 0x31;
+    *p++ = 0xD2;   // ret: records 0 (xor edx,edx)
+    p = emit_record_edx(p);
+    *p++ = 0xC3;
     return code;
 }
 
@@ -965,10 +1003,10 @@ static void expect_entry(const chain_entry &e, int i, const char *where, bool st
 }
 
 // A wait entered by the entry routine jumps to the next plain process
-// itself; the last one (the sentinel follows) gets 0 and returns into the
-// routine, which ends the run as before. A replaced code hook ends the
-// chain, and so does code that was resumed after a suspension, whose
-// return goes elsewhere.
+// itself; the last one (the sentinel follows) returns into the routine,
+// which ends the run as before. A replaced code hook ends the chain (the
+// routine answers the return of the code's 0), and so does code that was
+// resumed after a suspension, whose return goes elsewhere.
 TEST_F(StackTest, AWaitRunsTheNextPlainProcessWhereTheEntryRoutineWould)
 {
     uint8_t *code = chain_code();
@@ -1003,7 +1041,7 @@ TEST_F(StackTest, AWaitRunsTheNextPlainProcessWhereTheEntryRoutineWould)
     ASSERT_EQ(chain_entries.size(), 3u);
     for (int i = 0; i < 3; i++)
         expect_entry(chain_entries[i], i, "hook", i == 0);
-    EXPECT_EQ(chain_edx, (std::vector<uintptr_t>{0, 0, 0}));
+    EXPECT_EQ(chain_edx, (std::vector<uintptr_t>{(uintptr_t)native_chain_stay, 0, 0}));
     EXPECT_EQ(chain_hook_calls, 2);
     EXPECT_EQ(entry_sp, outer);
 

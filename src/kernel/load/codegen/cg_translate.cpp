@@ -39,7 +39,7 @@ void du_pool_release()
 static void *default_uplevel_table;
 static int default_service_flag;
 cg_kernel_data cg_kernel = {reinterpret_cast<void ***>(&default_uplevel_table), reinterpret_cast<void **>(&entry_sp),
-                            &default_service_flag, nullptr, nullptr, nullptr, 0, nullptr, nullptr};
+                            &default_service_flag, nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr};
 
 // ---------------------------------------------------------------- state
 
@@ -1343,17 +1343,37 @@ static void emit_pending_wait_note()
 // the next queued process in the same frame, the wait jumps to its code
 // itself. One indirect jump at each wait lets the processor learn which
 // process follows which, where the kernel's single call for every process
-// is mispredicted nearly every time. A Verilog unit's code runs only as
-// threads, entered one at a time by their runner: its waits just return.
-//   CALL native_chain_next; OR EDX,EDX; JZ ret; JMP EDX; ret: RET
+// is mispredicted nearly every time. The code makes two of the tests
+// before the call: that it returns into the entry routine (ECX keeps the
+// stack pointer, so the routine's register set is addressed above it), and
+// that the next queued process has the routine's plain action, which the
+// last process of every delta (the list's sentinel next) fails; it then
+// returns its 0 at once. ECX, EDX and EBX are free here and EAX holds the
+// wait's 0. A Verilog unit's code runs only as threads, entered one at a
+// time by their runner: its waits just return.
+//   MOV ECX,ESP; CMP DWORD PTR [ECX],chain_return; JNE ret
+//   MOV EAX,[running_process]; MOV EDX,[EAX+4]; MOV EBX,[EDX]; MOV EBX,[EBX]
+//   CMP EBX,[ECX+16]; JNE stay
+//   CALL native_chain_next; JMP EDX
+//   stay: XOR EAX,EAX; ret: RET
 static void emit_wait_return()
 {
     if (cg_kernel.native_chain_next && !unit_kind_is_verilog(cg.unit->kind)) {
+        x86_emit_reg_rm(X_MOV, R_ECX, od_reg(R_ESP));
+        x86_emit_imm_op(X_CMP, od_mem(R_ECX, 0), (int32_t)(uintptr_t)cg_kernel.chain_return, 1);
+        uint8_t *not_entered = emit_short_jump(0x75);
+        x86_emit_reg_rm(X_MOV, R_EAX, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.running_process));
+        x86_emit_reg_rm(X_MOV, R_EDX, od_mem(R_EAX, 4));
+        x86_emit_reg_rm(X_MOV, R_EBX, od_mem(R_EDX, 0));
+        x86_emit_reg_rm(X_MOV, R_EBX, od_mem(R_EBX, 0));
+        x86_emit_reg_rm(X_CMP, R_EBX, od_mem(R_ECX, 16));
+        uint8_t *not_plain = emit_short_jump(0x75);
         x86_call_abs(reinterpret_cast<const void *>(cg_kernel.native_chain_next));
-        x86_emit_reg_rm(X_OR, R_EDX, od_reg(R_EDX));
-        *emit_short_jump(0x74) = 2;
         x86_emit_byte(0xFF);
         x86_emit_modrm_byte(3, 4, R_EDX);   // JMP EDX
+        *not_plain = (uint8_t)(cg_emit.cursor - not_plain - 1);
+        x86_emit_reg_rm(X_XOR, R_EAX, od_reg(R_EAX));
+        *not_entered = (uint8_t)(cg_emit.cursor - not_entered - 1);
     }
     x86_emit_byte(0xC3);
 }

@@ -64,9 +64,17 @@ struct cg_kernel_data {
     int32_t statement_entry_offset;
     int32_t *single_step;        // 1 while single stepping
     // Called at a plain wait after the frame is left (null: the wait just
-    // returns): EDX comes back with the entry of the next process to run in
-    // the same frame, which the code jumps to, or 0 for the return.
+    // returns), when the code's return goes to chain_return and the
+    // running process's queue link (offset 4 of the record in
+    // *running_process) leads to a process whose action word (the word its
+    // first word points at) is the one in the entry routine's register set
+    // (12 bytes into it, just above that return): EAX holds the running
+    // process and EDX the next one, and EDX comes back with the address the
+    // code jumps to, the entry of the next process to run in the same frame
+    // or a return of the code's 0.
     void   (*native_chain_next)();
+    const void *chain_return;
+    void  **running_process;
 };
 extern cg_kernel_data cg_kernel;
 

@@ -686,6 +686,8 @@ static void bind_runtime_routines()
     cg_kernel.statement_entry_offset = (int32_t)offsetof(QvProcState, entry);
     cg_kernel.single_step = &tarok_single_step;
     cg_kernel.native_chain_next = native_chain_next;
+    cg_kernel.chain_return = reinterpret_cast<const void *>(enter_native_return);
+    cg_kernel.running_process = reinterpret_cast<void **>(&current_process);
     cg_routines.suspend_process = suspend_process;
     cg_routines.suspend_with_status_2 = suspend_with_status_2;
     cg_routines.suspend_with_status_3 = suspend_with_status_3;

@@ -20,6 +20,8 @@
 using namespace cgtest;
 
 extern "C" void test_stop_routine();
+extern "C" uint32_t test_chain_enter(void *code, void *static_link, void *frame, void *plain_action);
+extern "C" void test_chain_return();
 static int stops_seen;
 static void (*at_test_stop)();
 extern "C" void test_stop_handler()
@@ -458,9 +460,69 @@ void expect_boundaries_match(const Translated &t)
     }
 }
 
+// The kernel cells a wait's chain reads: the entry routine's return
+// (test_chain_return), the running process (cur) whose queue link leads to
+// next, whose action word is plain or other; the chain routine is
+// fake_chain_next. The kernel data bound before are kept.
+struct fake_process {
+    void **action;
+    fake_process *next;
+};
+struct ChainCells {
+    cg_kernel_data saved_kernel;
+    void *plain, *other;
+    void *next_action;
+    fake_process cur, next;
+    fake_process *running;
+};
+static int chain_asked, chain_landed, chain_declined;
+static void *chain_seen_running, *chain_seen_next, *chain_answer;
+
+// Called by the wait as the kernel's chain routine is: the running process
+// in EAX and the next in EDX (the first two register arguments); answers
+// in EDX the address the wait jumps to.
+__attribute__((regparm(3), force_align_arg_pointer)) static uint64_t fake_chain_next(void *running, void *next,
+                                                                                     void *)
+{
+    chain_asked++;
+    chain_seen_running = running;
+    chain_seen_next = next;
+    return (uint64_t)(uintptr_t)chain_answer << 32;
+}
+
+// The next process's code, entered by the wait's jump, and the return the
+// routine answers when it runs none: either returns to the entry routine.
+__attribute__((force_align_arg_pointer)) static uint32_t chain_landing()
+{
+    chain_landed++;
+    return 55;
+}
+__attribute__((force_align_arg_pointer)) static uint32_t chain_decline()
+{
+    chain_declined++;
+    return 0;
+}
+
+static void bind_chain_cells(ChainCells &c)
+{
+    c.saved_kernel = cg_kernel;
+    c.plain = (void *)&chain_asked;
+    c.other = (void *)&chain_landed;
+    c.next_action = c.plain;
+    c.next = {&c.next_action, nullptr};
+    c.cur = {nullptr, &c.next};
+    c.running = &c.cur;
+    cg_kernel.native_chain_next = reinterpret_cast<void (*)()>(fake_chain_next);
+    cg_kernel.chain_return = reinterpret_cast<const void *>(test_chain_return);
+    cg_kernel.running_process = reinterpret_cast<void **>(&c.running);
+}
+
 TEST_F(CgUnitTest, DecoderLengthsMatchObjdumpOverGeneratedCode)
 {
     cg_config.coverage = 1;
+    // With the chain routine bound, so that the wait's tail is read too.
+    ChainCells chain;
+    bind_chain_cells(chain);
     const char *const units[] = {
         ".kind A\nSTATIC_DATA L50\nL3:\n  SIM_ENTRY\n  LINE #1\n"
         "  STORE4 m4[edi+0], #100000\n  STORE1 m1[edi+1], #3\n  STORE4 m4[fp-200], m4[edi+0]\n"
@@ -482,6 +544,61 @@ TEST_F(CgUnitTest, DecoderLengthsMatchObjdumpOverGeneratedCode)
         ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
         expect_boundaries_match(t);
     }
+    cg_kernel = chain.saved_kernel;
+}
+
+// A VHDL unit's wait, once its frame is left, asks the chain routine for
+// the next process only when its return goes to the entry routine's return
+// address and the running process's queue link leads to a record whose
+// action word is the one in the entry routine's register set; it jumps to
+// the address the routine answers in EDX, with the return still the entry
+// routine's. Otherwise it returns its 0. A Verilog unit's wait just
+// returns.
+TEST_F(CgUnitTest, AWaitJumpsToTheNextProcessOnlyWhereTheEntryRoutineWouldRunIt)
+{
+    ChainCells c;
+    bind_chain_cells(c);
+    const char *body = "L3:\n  SIM_ENTRY\n  LINE #1\n  STORE4 m4[edi+0], #7\n  WAIT\nL21:\n  SIM_REENTRY\n"
+                       "  LINE #2\n  RETURN\n";
+    struct Row {
+        const char *what;
+        char kind;
+        bool by_entry_routine;   // else by the small entry
+        bool next_plain;
+        void *answer;
+        int asked;
+        uint32_t result;         // 55 from the landing, 0 from the wait or the decline
+    } rows[] = {
+        {"the next one runs", 'A', true, true, (void *)chain_landing, 1, 55},
+        {"the routine declines", 'A', true, true, (void *)chain_decline, 1, 0},
+        {"the next one is not plain", 'A', true, false, (void *)chain_landing, 0, 0},
+        {"entered by another routine", 'A', false, true, (void *)chain_landing, 0, 0},
+        {"a Verilog unit", 'v', true, true, (void *)chain_landing, 0, 0},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        Translated t = translate(std::string(".kind ") + r.kind + "\n" + body);
+        ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+        expect_boundaries_match(t);
+        chain_asked = chain_landed = chain_declined = 0;
+        chain_seen_running = chain_seen_next = nullptr;
+        chain_answer = r.answer;
+        c.next_action = r.next_plain ? c.plain : c.other;
+        static int32_t link[16];
+        int32_t frame[8] = {};
+        uint32_t result = r.by_entry_routine ? test_chain_enter(t.unit->entry, link, frame, c.plain)
+                                             : cg_call_process_code_small(link, frame, t.unit->entry);
+        EXPECT_EQ(result, r.result);
+        EXPECT_EQ(frame[0], 7);
+        EXPECT_EQ(chain_asked, r.asked);
+        EXPECT_EQ(chain_landed, r.asked && r.answer == (void *)chain_landing);
+        EXPECT_EQ(chain_declined, r.asked && r.answer == (void *)chain_decline);
+        if (r.asked) {
+            EXPECT_EQ(chain_seen_running, &c.cur);
+            EXPECT_EQ(chain_seen_next, &c.next);
+        }
+    }
+    cg_kernel = c.saved_kernel;
 }
 
 // A wait notes its resume label inline while no Verilog thread runs and no
