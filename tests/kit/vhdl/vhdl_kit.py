@@ -344,6 +344,11 @@ class Unit:
 
 # ---------------------------------------------------------------- translator
 
+class SubprogramHoles(list):
+    """The expanded bodies a subprogram's scope leaves out; the expansions
+    nested in them are left out already."""
+
+
 def scope_pieces(low, high, holes):
     """The code ranges of a scope: [low, high) less the expanded bodies of
     the subprograms it calls, which are scopes of their own whose code
@@ -3711,7 +3716,7 @@ class Translator:
             return None
         start = self.u.new_code_label()
         self.u.place(start)
-        holes = []
+        holes = SubprogramHoles()
         self.scope_stack.append(holes)
         return start, holes
 
@@ -3724,8 +3729,13 @@ class Translator:
             return
         start, holes = opened
         self.scope_stack.pop()
-        if self.scope_stack:
-            self.scope_stack[-1].append((start, end))
+        # Every loop between the call and the subprogram it lies in (or the
+        # process) leaves the body out, and so does that subprogram: the
+        # ranges of a scope are its own code only.
+        for outer in reversed(self.scope_stack):
+            outer.append((start, end))
+            if isinstance(outer, SubprogramHoles):
+                break
         self.loop_scopes.append((start, end, decl.get("identifier"),
                                  self.subprogram_objects(decl, body, formals), 1060, holes))
 
@@ -4865,7 +4875,7 @@ class Translator:
         # The routine's own scope and those of its loops and expansions, in
         # an architecture's debug code.
         self.loop_scopes = [] if getattr(self, "debug_scopes", None) is not None else None
-        holes = []
+        holes = SubprogramHoles()
         self.scope_stack = [holes]
         args = Region("fp")
         for i, f in enumerate(self.t.chain(decl, "interface_declaration_chain")):
