@@ -128,7 +128,8 @@ driver_rec *force_driver_of(signal_rec *s)
 
 struct apply_ctx {
     int kind;
-    int port_mode;   // the forced signal's
+    int port_mode;       // the forced signal's
+    int fed_by_actual;   // the forced signal's: an in port with an actual
 };
 
 static int force_driven(const signal_rec *s)
@@ -144,8 +145,10 @@ static int apply_element(const type_desc *, signal_rec **cell, const type_desc *
     if (!e || !place)
         return 1;
     int32_t n = type ? type->size : e->type->size;
-    // An in port keeps what its actual gives it for the release.
-    if (c->kind == FORCE_DRIVE || c->kind == FORCE_FREEZE)
+    // An in port keeps what its actual gives it for the release. One with
+    // no actual (at the top, or mapped open) keeps the forced value after
+    // it, as an undriven signal does.
+    if ((c->kind == FORCE_DRIVE || c->kind == FORCE_FREEZE) && (c->fed_by_actual || e->fed_by_actual))
         hold_in_port_value(e, c->port_mode, force_driven(e));
     if (c->kind == FORCE_DRIVE) {
         driver_rec *d = force_driver_of(e);
@@ -165,7 +168,8 @@ static int apply_element(const type_desc *, signal_rec **cell, const type_desc *
 
 static void force_apply(force_rec *r, const force_entry *e)
 {
-    apply_ctx c = {r->kind, r->signal ? r->signal->port_mode : 0};
+    apply_ctx c = {r->kind, r->signal ? r->signal->port_mode : 0,
+                   r->signal ? r->signal->fed_by_actual : 0};
     td_walk_signal_value(r->part.type, static_cast<signal_rec **>(r->part.address), e->type, e->value,
                          apply_element, &c);
 }

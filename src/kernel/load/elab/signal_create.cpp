@@ -596,6 +596,8 @@ extern "C" signal_rec *create_signal(hier_desc *desc, signal_value_record *value
                 v = (const void *)(uintptr_t)e->value_word1;
             if (v)
                 init_signal_value(s, v);
+            // Its actual is the value: a release gives it back.
+            s->fed_by_actual = 1;
             int n = signal_element_count(s);
             for (int i = 0; i < n; i++)
                 if (s->elements[i])
