@@ -27,6 +27,7 @@
 #include "kernel/load/hier/hier.h"
 #include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_net_object.h"
+#include "kernel/verilog/vl_vhdl_link.h"
 #include "kernel/util/callback_lists.h"
 #include "shared/base/pools.h"
 #include "shared/base/type_desc.h"
@@ -178,7 +179,8 @@ static int release_element(const type_desc *, signal_rec **cell, const type_desc
         if (pd && is_force_process(pd->owner))
             parent->drivers = pd->next;
     }
-    if (take_held_arrival(e)) {
+    // An in port that reads a Verilog net takes the net's value back.
+    if (take_held_arrival(e) || vl_vhdl_reader_release(e) == 1) {
         signal_deposit_update(e);
         return 1;
     }

@@ -57,7 +57,7 @@ struct signal_rec {
     uint8_t logged;                 // an archive trigger was taken for the log
     uint8_t elements_resolved;      // a composite whose element signals take their types' resolution
     uint8_t mode_from_verilog;      // the port mode is a Verilog port's direction, not a declared one
-    uint8_t pad;
+    uint8_t reads_verilog_net;      // an in port (or its element) whose value comes from a Verilog net bit
     void *connections;
     void *resolution_function;
     type_desc *driving_value_type;  // value_desc pair: the driving value

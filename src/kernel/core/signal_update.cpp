@@ -421,10 +421,12 @@ static void byte_update(signal_rec *s)
     uint8_t *value = (uint8_t *)s->value;
     int equal = r == *value;
     if (!equal) {
-        // An element of a resolved composite finds its new value already
-        // in its driving-value buffer: the value before is the old value.
+        // A signal without sources of its own (an element of a resolved
+        // composite, an in port that reads a Verilog net) finds its new
+        // value already in its driving-value buffer: the value before is
+        // the old value.
         *(uint8_t *)s->last_value =
-            from_resolved_parent(s) ? *value : *(const uint8_t *)s->driving_value;
+            from_resolved_parent(s) || !has_sources ? *value : *(const uint8_t *)s->driving_value;
         *value = r;
     }
     *(uint8_t *)s->driving_value = r;
