@@ -129,7 +129,14 @@ driver_rec *force_driver_of(signal_rec *s)
 
 struct apply_ctx {
     int kind;
+    int port_mode;   // the forced signal's
 };
+
+static int force_driven(const signal_rec *s)
+{
+    const driver_rec *first = static_cast<const driver_rec *>(s->drivers);
+    return first && is_force_process(first->owner);
+}
 
 static int apply_element(const type_desc *, signal_rec **cell, const type_desc *type, void *place, void *user)
 {
@@ -138,6 +145,9 @@ static int apply_element(const type_desc *, signal_rec **cell, const type_desc *
     if (!e || !place)
         return 1;
     int32_t n = type ? type->size : e->type->size;
+    // An in port keeps what its actual gives it for the release.
+    if (c->kind == FORCE_DRIVE || c->kind == FORCE_FREEZE)
+        hold_in_port_value(e, c->port_mode, force_driven(e));
     if (c->kind == FORCE_DRIVE) {
         driver_rec *d = force_driver_of(e);
         drive_sized_value(d, place, 0, 0, 0);
@@ -156,22 +166,23 @@ static int apply_element(const type_desc *, signal_rec **cell, const type_desc *
 
 static void force_apply(force_rec *r, const force_entry *e)
 {
-    apply_ctx c = {r->kind};
+    apply_ctx c = {r->kind, r->signal ? r->signal->port_mode : 0};
     td_walk_signal_value(r->part.type, static_cast<signal_rec **>(r->part.address), e->type, e->value,
                          apply_element, &c);
 }
 
 // Drops the element's force driver when it is the first of its drivers;
-// every element is given its update again and queued. A frozen in port
-// whose actual's value changed meanwhile takes that value as a deposit,
-// an event against the frozen value, until the actual's next event.
+// every element is given its update again and queued. A frozen or driven
+// in port takes its actual's latest value as a deposit, an event when it
+// differs from the forced value, until the actual's next event.
 static int release_element(const type_desc *, signal_rec **cell, const type_desc *, void *, void *)
 {
     signal_rec *e = *cell;
     if (!e)
         return 1;
     driver_rec *first = static_cast<driver_rec *>(e->drivers);
-    if (first && is_force_process(first->owner))
+    int driven = force_driven(e);
+    if (driven)
         e->drivers = first->next;
     signal_rec *parent = (e->flags & FLAG_ELEMENT_OF_PARENT) ? e->parent : nullptr;
     if (parent && (parent->flags & FLAG_SPLIT_PARENT)) {
@@ -180,7 +191,7 @@ static int release_element(const type_desc *, signal_rec **cell, const type_desc
             parent->drivers = pd->next;
     }
     // An in port that reads a Verilog net takes the net's value back.
-    if (take_held_arrival(e) || vl_vhdl_reader_release(e) == 1) {
+    if (take_held_arrival(e, driven) || vl_vhdl_reader_release(e) == 1) {
         signal_deposit_update(e);
         return 1;
     }

@@ -554,17 +554,21 @@ static void run_connected_triggers(signal_rec *s, int no_event);
 // while its actual's values arrive. The latest of them waits here, one
 // record per port, so that a release can give it to the port; the port's
 // own buffers stay as the freeze left them, as a later deposit or freeze
-// compares with them. The records come from the kernel's pool, like the
-// signals they belong to, so that a checkpoint carries them and a restore
-// finds the list it saved.
+// compares with them. A freeze or a drive of an in port fed by its actual
+// starts the record with the port's driving value (the actual's value as
+// it last arrived), which the force is about to overwrite: a release with
+// no arrival in between still gives the port its actual's value. A driven
+// port takes the arrivals itself, and its record follows them. The records
+// come from the kernel's pool, like the signals they belong to, so that a
+// checkpoint carries them and a restore finds the list it saved.
 struct held_arrival {
     held_arrival *next;
     signal_rec *signal;
     int32_t size;   // the value's bytes follow the record
 };
 static held_arrival *held_arrivals = nullptr;
-// Set by the first freeze since the start or the last restart: until then
-// no port is frozen and the updates do not look.
+// Set by the first freeze (or drive of an in port) since the start or the
+// last restart: until then no port is held and the updates do not look.
 static int freezes_seen = 0;
 
 static int is_frozen(const signal_rec *s)
@@ -608,13 +612,40 @@ static void hold_arrival(signal_rec *s, const void *value, int32_t n)
     memcpy(h + 1, value, (size_t)(n > 0 ? n : 0));
 }
 
-int take_held_arrival(signal_rec *s)
+// The record of a port that is not frozen (a driven one) takes the value
+// that has just arrived, as the port does.
+__attribute__((noinline)) static void follow_held_arrival(signal_rec *s, const void *value, int32_t n)
+{
+    if (held_arrivals && *find_held_arrival(s))
+        hold_arrival(s, value, n);
+}
+
+void hold_in_port_value(signal_rec *s, int port_mode, int driven)
+{
+    // A record left by a force that has ended since is stale; the record
+    // of a force that goes on already holds the actual's latest value.
+    held_arrival *h = *find_held_arrival(s);
+    if (h && (driven || is_frozen(s)))
+        return;
+    if (h)
+        forget_held_arrival(s);
+    // Only a port whose driving value is its own copy of what arrives from
+    // above: not an inout port, nor one that reads a Verilog net (a port
+    // source of its own, or the net's bit, which its release reads again).
+    if (port_mode != 1 || (s->flags & FLAG_PORT_ACTUAL) || s->driving_value == s->value || s->port_sources ||
+        s->reads_verilog_net)
+        return;
+    freezes_seen = 1;
+    hold_arrival(s, s->driving_value, s->type->size);
+}
+
+int take_held_arrival(signal_rec *s, int driven)
 {
     held_arrival **p = find_held_arrival(s);
     held_arrival *h = *p;
     if (!h)
         return 0;
-    int taken = is_frozen(s);
+    int taken = driven || is_frozen(s);
     if (taken)
         memcpy(s->value, h + 1, (size_t)(h->size > 0 ? h->size : 0));
     *p = h->next;
@@ -634,7 +665,8 @@ void forget_all_held_arrivals(void)
 // The frozen elements of a composite in port whose value has just arrived
 // whole: each keeps its part of the value before (in the last-value
 // buffer, which the elements' changes are detected against) and its part
-// of the new value waits for its release.
+// of the new value waits for its release. A driven element takes its part,
+// and so does its record.
 static void keep_frozen_parts(signal_rec *s)
 {
     uint8_t *value = (uint8_t *)s->value;
@@ -643,12 +675,16 @@ static void keep_frozen_parts(signal_rec *s)
     int count = signal_element_count(s);
     for (int i = 0; i < count; i++) {
         signal_rec *e = s->elements[i];
-        if (!e || !is_frozen(e))
+        if (!e)
             continue;
         int32_t en = e->type->size;
         ptrdiff_t at = (uint8_t *)e->value - value;
         if (at < 0 || at + en > size)
             continue;
+        if (!is_frozen(e)) {
+            follow_held_arrival(e, value + at, en);
+            continue;
+        }
         hold_arrival(e, value + at, en);
         memcpy(value + at, before + at, (size_t)en);
     }
@@ -734,6 +770,9 @@ __attribute__((noinline)) static void other_signal_update(signal_rec *s)
         deposited_update(s);
         return;
     case UPDATE_INPUT_IN_PORT:
+        // An input value given by foreign code is what a release keeps.
+        if (freezes_seen)
+            forget_held_arrival(s);
         follow_in_port_value(s, s->port_mode, s->type->size);
         run_signal_triggers(s, 0);
         choose_signal_update_action(s);
@@ -801,6 +840,8 @@ static void run_connected_triggers(signal_rec *s, int no_event)
             run_signal_triggers(lower, 1);
             continue;
         }
+        if (freezes_seen)
+            follow_held_arrival(lower, next, nn);
         // A value that arrives as it stands (a conversion that gives the
         // same result for the old and the new value of the actual, or a
         // port that a deposit or force has already set to it) is no event
@@ -891,10 +932,6 @@ static void deposit_like(signal_rec *s, uint8_t mode)
 void signal_deposit_update(signal_rec *s) { deposit_like(s, UPDATE_DEPOSITED); }
 void signal_freeze_update(signal_rec *s)
 {
-    // A value held from an earlier freeze that has ended since is stale;
-    // one held by the freeze that goes on stays.
-    if (!is_frozen(s))
-        forget_held_arrival(s);
     freezes_seen = 1;
     deposit_like(s, UPDATE_FROZEN);
 }

@@ -97,10 +97,17 @@ void signal_deposit_update(signal_rec *signal);
 void signal_freeze_update(signal_rec *signal);
 void set_signal_value_update(signal_rec *signal);
 void set_input_value_update(signal_rec *signal);
-// A release of a frozen in port: when values of its actual arrived while
-// it was frozen, the latest is written into its value and 1 is returned
-// (the caller deposits it); else 0. Either way nothing stays held.
-int take_held_arrival(signal_rec *signal);
+// Before a freeze or a drive writes a port (or an element of one; port_mode
+// is the forced signal's): an in port fed by its actual keeps its driving
+// value aside as the value its release gives back. The record of a force
+// that goes on (the port is frozen, or driven: it has a force driver)
+// stays; any other is dropped first.
+void hold_in_port_value(signal_rec *signal, int port_mode, int driven);
+// A release of a frozen or driven in port (driven: it had a force driver):
+// when a value is held for it, that value (its actual's latest) is written
+// into its value and 1 is returned (the caller deposits it); else 0.
+// Either way nothing stays held.
+int take_held_arrival(signal_rec *signal, int driven);
 // Drops every held value (a restart's part).
 void forget_all_held_arrivals(void);
 void vl_net_force_update(signal_rec *net);

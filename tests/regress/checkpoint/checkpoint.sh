@@ -22,7 +22,10 @@
 #      stretch of an uninterrupted run;
 #   6. a frozen in port whose actual's value waits for the release, warm
 #      and cold: the release after the restore gives the waiting value,
-#      as GHDL's run of a twin shows.
+#      as GHDL's run of a twin shows;
+#   7. a frozen and a driven in port whose actual stands while they are
+#      held, warm and cold: the release after the restore gives them the
+#      actual's value, as GHDL's run of a twin shows.
 # The sessions talk over sockets, as the other session tests do.
 #   checkpoint.sh PSMASM COUNTER_DIR WORK_DIR
 set -u
@@ -44,6 +47,11 @@ ini() {
     printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\nCheckpointCompressMode = %s\n' "$1" > sorvan.ini
 }
 reports() { sh "$regress/reports.sh"; }
+# Reports in the order of their runs and time steps, those of one step
+# sorted: the kernel runs the processes of a delta in an order of its own.
+by_step() {
+    awk '{ t = $1 * ($2 == "fs" ? 1e-6 : 1); if (t < last) run++; last = t; printf "%d %020.6f %s\n", run, t, $0 }' | sort
+}
 # The gold's reports after time T ns.
 after() { awk -v t="$1" '$2 == "ns" && $1 + 0 > t + 0'; }
 translate() {
@@ -347,6 +355,30 @@ tarok -c -restore f.ckp -do "run 1 ns; noforce u/p; run 1 ns; quit -f" > frz.col
 [ $rc = 0 ] || { fail "the cold restore of the frozen port ends with $rc"; tail -5 frz.cold.txt; }
 sed -n '/^# Simulation kernel restore completed$/,$p' frz.cold.txt | reports > got.frz.cold
 cmp -s gold.frz.after got.frz.cold || { fail "a frozen port after a cold restore"; diff gold.frz.after got.frz.cold; }
+cd ..
+
+# ---- 7. a frozen and a driven in port whose actual stands, warm and cold ----
+# The ports are forced at 2 ns and the checkpoint is taken at 3 ns; the
+# actual's value of 1 ns waits for the release of 4 ns, before and after
+# the restore, and the ports follow the actual's event of 6 ns.
+mkdir release && cd release || exit 2
+translate "$here/release/ckpt_rel.vhd"
+ini 1
+mkdir ghdl && (cd ghdl && ghdl -a --std=93c "$here/release/ckpt_rel_twin.vhd" && ghdl -e --std=93c ckpt_rel &&
+    ghdl -r --std=93c ckpt_rel --stop-time=7ns > ghdl.txt 2>&1) || { echo "ghdl cannot run the release twin"; exit 1; }
+reports < ghdl/ghdl.txt > gold.rel
+after 3 < gold.rel > gold.rel.after
+[ -s gold.rel.after ] || fail "GHDL's run of the release twin reports nothing after 3 ns"
+printf 'run 2 ns\nforce -freeze u/p 0\nforce -drive u/d 0\nrun 1 ns\ncheckpoint r.ckp\nrun 1 ns\nnoforce u/p u/d\nrun 3 ns\nrestore r.ckp\nrun 1 ns\nnoforce u/p u/d\nrun 3 ns\nquit -f\n' > rel.do
+tarok -c -nocollapse -do rel.do work.ckpt_rel > rel.warm.txt
+{ cat gold.rel; cat gold.rel.after; } | by_step > expect.rel
+reports < rel.warm.txt | by_step > got.rel
+cmp -s expect.rel got.rel || { fail "released ports after a warm restore"; diff expect.rel got.rel; tail -5 rel.warm.txt; }
+tarok -c -restore r.ckp -do "run 1 ns; noforce u/p u/d; run 3 ns; quit -f" > rel.cold.txt; rc=$?
+[ $rc = 0 ] || { fail "the cold restore of the forced ports ends with $rc"; tail -5 rel.cold.txt; }
+by_step < gold.rel.after > expect.rel.cold
+sed -n '/^# Simulation kernel restore completed$/,$p' rel.cold.txt | reports | by_step > got.rel.cold
+cmp -s expect.rel.cold got.rel.cold || { fail "released ports after a cold restore"; diff expect.rel.cold got.rel.cold; }
 cd ..
 
 [ $status = 0 ] && echo ok
