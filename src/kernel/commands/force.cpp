@@ -27,6 +27,7 @@
 #include "kernel/load/hier/hier.h"
 #include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_net_object.h"
+#include "kernel/verilog/vl_vhdl_link.h"
 #include "kernel/util/callback_lists.h"
 #include "shared/base/pools.h"
 #include "shared/base/type_desc.h"
@@ -148,7 +149,7 @@ static int apply_element(const type_desc *, signal_rec **cell, const type_desc *
     // An in port keeps what its actual gives it for the release. One with
     // no actual (at the top, or mapped open) keeps the forced value after
     // it, as an undriven signal does.
-    if ((c->kind == FORCE_DRIVE || c->kind == FORCE_FREEZE) && (c->fed_by_actual || e->fed_by_actual))
+    if ((c->kind == FORCE_DRIVE || c->kind == FORCE_FREEZE) && (c->fed_by_actual || (e->port_feed & PORT_FED_BY_ACTUAL)))
         hold_in_port_value(e, c->port_mode, force_driven(e));
     if (c->kind == FORCE_DRIVE) {
         driver_rec *d = force_driver_of(e);
@@ -169,7 +170,7 @@ static int apply_element(const type_desc *, signal_rec **cell, const type_desc *
 static void force_apply(force_rec *r, const force_entry *e)
 {
     apply_ctx c = {r->kind, r->signal ? r->signal->port_mode : 0,
-                   r->signal ? r->signal->fed_by_actual : 0};
+                   r->signal ? r->signal->port_feed & PORT_FED_BY_ACTUAL : 0};
     td_walk_signal_value(r->part.type, static_cast<signal_rec **>(r->part.address), e->type, e->value,
                          apply_element, &c);
 }
@@ -193,7 +194,8 @@ static int release_element(const type_desc *, signal_rec **cell, const type_desc
         if (pd && is_force_process(pd->owner))
             parent->drivers = pd->next;
     }
-    if (take_held_arrival(e, driven)) {
+    // An in port that reads a Verilog net takes the net's value back.
+    if (take_held_arrival(e, driven) || vl_vhdl_reader_release(e) == 1) {
         signal_deposit_update(e);
         return 1;
     }

@@ -12,6 +12,12 @@
 struct type_desc;
 struct trigger_rec;
 
+// Bits of signal_rec::port_feed: where a port's value comes from.
+enum {
+    PORT_FED_BY_ACTUAL = 0x01,      // a port with an actual (a signal or a value), not open nor at the top
+    PORT_READS_VERILOG_NET = 0x02,  // an in port (or its element) whose value comes from a Verilog net bit
+};
+
 // Bits of signal_rec::flags as the kernel core reads them.
 enum {
     FLAG_IS_ATOMIC = 0x0001,         // array kept and updated as a whole
@@ -57,7 +63,7 @@ struct signal_rec {
     uint8_t logged;                 // an archive trigger was taken for the log
     uint8_t elements_resolved;      // a composite whose element signals take their types' resolution
     uint8_t mode_from_verilog;      // the port mode is a Verilog port's direction, not a declared one
-    uint8_t fed_by_actual;          // a port with an actual (a signal or a value), not open nor at the top
+    uint8_t port_feed;              // PORT_FED_BY_ACTUAL, PORT_READS_VERILOG_NET
     void *connections;
     void *resolution_function;
     type_desc *driving_value_type;  // value_desc pair: the driving value

@@ -421,10 +421,12 @@ static void byte_update(signal_rec *s)
     uint8_t *value = (uint8_t *)s->value;
     int equal = r == *value;
     if (!equal) {
-        // An element of a resolved composite finds its new value already
-        // in its driving-value buffer: the value before is the old value.
+        // A signal without sources of its own (an element of a resolved
+        // composite, an in port that reads a Verilog net) finds its new
+        // value already in its driving-value buffer: the value before is
+        // the old value.
         *(uint8_t *)s->last_value =
-            from_resolved_parent(s) ? *value : *(const uint8_t *)s->driving_value;
+            from_resolved_parent(s) || !has_sources ? *value : *(const uint8_t *)s->driving_value;
         *value = r;
     }
     *(uint8_t *)s->driving_value = r;
@@ -629,8 +631,9 @@ void hold_in_port_value(signal_rec *s, int port_mode, int driven)
         forget_held_arrival(s);
     // Only a port whose driving value is its own copy of what arrives from
     // above: not an inout port, nor one that reads a Verilog net (a port
-    // source of its own).
-    if (port_mode != 1 || (s->flags & FLAG_PORT_ACTUAL) || s->driving_value == s->value || s->port_sources)
+    // source of its own, or the net's bit, which its release reads again).
+    if (port_mode != 1 || (s->flags & FLAG_PORT_ACTUAL) || s->driving_value == s->value || s->port_sources ||
+        (s->port_feed & PORT_READS_VERILOG_NET))
         return;
     freezes_seen = 1;
     hold_arrival(s, s->driving_value, s->type->size);

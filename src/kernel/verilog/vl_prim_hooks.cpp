@@ -48,6 +48,7 @@ void vl_net_values_restart_reset(void)
 {
     vl_net_restart_reset();
     vl_deferred_nets_reset();
+    vl_vhdl_readers_reset();
     vl_gate_table_stats.tables_built = 0;
     vl_gate_table_stats.tables_reused = 0;
 }

@@ -1,6 +1,7 @@
 #include "kernel/verilog/vl_vhdl_link.h"
 
 #include "kernel/core/action_table.h"
+#include "kernel/core/core_alloc.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
@@ -56,14 +57,80 @@ void vl_vhdl_to_verilog_update(signal_rec *s, signal_connection *c, int no_event
     vl_defer_net(net);
 }
 
+static int is_frozen(const signal_rec *s)
+{
+    return s->update_mode == UPDATE_FROZEN && s->update_action == action_address(ACT_qvksGEN_SIGNAL);
+}
+
 void vl_vhdl_reader_update(signal_rec *s, unsigned, unsigned current)
 {
+    // An inout port reads the net it drives: its value stays its own
+    // drivers' and its update reads the net's through the buffer.
+    int in_port = (s->port_feed & PORT_READS_VERILOG_NET) != 0;
+    if (in_port && is_frozen(s)) {
+        // The net's value stays with the net until the release reads it.
+        if (!s->update_link)
+            queue_signal_update(s);
+        return;
+    }
     uint8_t *dv = (uint8_t *)s->driving_value;
     if (*dv == (uint8_t)current)
         return;
+    if (in_port && signals_initialised && !s->update_link) {
+        // In the run the port takes the value at once, as an in port takes
+        // its actual's (also over the value of a force that drives it, until
+        // the force's next step or its release).
+        uint8_t *v = (uint8_t *)s->value;
+        int equal = *v == (uint8_t)current;
+        if (!equal) {
+            *(uint8_t *)s->last_value = *v;
+            *v = (uint8_t)current;
+        }
+        *dv = (uint8_t)current;
+        run_signal_triggers(s, equal);
+        return;
+    }
     *dv = (uint8_t)current;
     queue_signal_update(s);
 }
+
+// ---------------------------------------------------------------- in ports that read nets
+
+struct reader_source {
+    reader_source *next;
+    signal_rec *signal;
+    vl_net_slot *slot;
+    int kind;
+};
+static reader_source *reader_sources;
+
+void vl_vhdl_reader_note(signal_rec *s, vl_net_slot *slot, int kind)
+{
+    reader_source *r = (reader_source *)core_nofree_alloc(sizeof *r);
+    r->signal = s;
+    r->slot = slot;
+    r->kind = kind;
+    r->next = reader_sources;
+    reader_sources = r;
+}
+
+int vl_vhdl_reader_release(signal_rec *s)
+{
+    const reader_source *r = reader_sources;
+    while (r && r->signal != s)
+        r = r->next;
+    if (!r || !r->slot || !r->slot->net)
+        return -1;
+    uint8_t v = (uint8_t)vl_strength_to_vhdl(r->kind, r->slot->net->value);
+    if (is_frozen(s)) {
+        *(uint8_t *)s->value = v;
+        return 1;
+    }
+    *(uint8_t *)s->driving_value = v;
+    return 0;
+}
+
+void vl_vhdl_readers_reset(void) { reader_sources = nullptr; }
 
 unsigned vl_vhdl_signal_value(signal_rec *s) { return *(const uint8_t *)s->value; }
 

@@ -8,6 +8,7 @@
 
 #include "kernel/core/signal_update.h"
 #include "kernel/verilog/vl_net.h"
+#include "kernel/verilog/vl_net_object.h"
 
 // A connection or port source of a kind other than the VHDL port kind, on
 // the same lists as a signal_connection: the net stands where the other
@@ -36,8 +37,22 @@ uint8_t vl_net_value_for_reader(signal_connection *connection);
 void vl_vhdl_to_verilog_update(signal_rec *signal, signal_connection *connection, int no_event);
 // A VHDL reader of a net gets the net's new value (as its kind sees it):
 // a changed value becomes the signal's driving value and the signal is
-// queued for update.
+// queued for update. An in port in the run takes the value at once, as an
+// in port takes its actual's, also over a force that drives it; a frozen
+// one keeps its buffers and is only made active.
 void vl_vhdl_reader_update(signal_rec *signal, unsigned previous, unsigned current);
+// The in ports of VHDL entities below Verilog modules and the net bits
+// they read (through the bit's slot, which follows a merge of nets):
+// noted as the ports are made, so that a port can find its net again.
+void vl_vhdl_reader_note(signal_rec *signal, vl_net_slot *slot, int kind);
+// A released in port that reads a net takes the net's value (as its kind
+// sees it) back: a frozen port has it as its value, to be deposited
+// against the frozen one (1); any other has it as its driving value, for
+// its own update to compare with its value (0); -1 when the signal reads
+// no net.
+int vl_vhdl_reader_release(signal_rec *signal);
+// Forgets the ports noted (restart).
+void vl_vhdl_readers_reset(void);
 // The value of a VHDL signal that drives a net: its first value byte.
 unsigned vl_vhdl_signal_value(signal_rec *signal);
 

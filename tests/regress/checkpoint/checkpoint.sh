@@ -25,7 +25,11 @@
 #      as GHDL's run of a twin shows;
 #   7. a frozen and a driven in port whose actual stands while they are
 #      held, warm and cold: the release after the restore gives them the
-#      actual's value, as GHDL's run of a twin shows.
+#      actual's value, as GHDL's run of a twin shows;
+#   8. in ports of a VHDL entity that read Verilog nets, warm and cold: one
+#      frozen across a change of its net and a vector driven whole when the
+#      checkpoint is taken; after the restore the releases and the net's
+#      changes give what GHDL's run of a twin gives.
 # The sessions talk over sockets, as the other session tests do.
 #   checkpoint.sh PSMASM COUNTER_DIR WORK_DIR
 set -u
@@ -379,6 +383,42 @@ tarok -c -restore r.ckp -do "run 1 ns; noforce u/p u/d; run 3 ns; quit -f" > rel
 by_step < gold.rel.after > expect.rel.cold
 sed -n '/^# Simulation kernel restore completed$/,$p' rel.cold.txt | reports | by_step > got.rel.cold
 cmp -s expect.rel.cold got.rel.cold || { fail "released ports after a cold restore"; diff expect.rel.cold got.rel.cold; }
+cd ..
+
+# ---- 8. in ports that read Verilog nets, forced at the checkpoint ----
+# The design of ../vl_vhdl_in_mid under its forces, checkpointed at 39 ns:
+# i frozen at L since 38 ns (its net changes at 40 ns, the release is at
+# 41 ns) and w driven whole since 36 ns (the net's change of w(1) at 44 ns
+# overrides that element). The stretch after the restore equals GHDL's run
+# of the twin after 39 ns.
+mkdir verilog && cd verilog || exit 2
+mid="$regress/vl_vhdl_in_mid"
+translate "$mid/rdr.vhd"
+for u in "$mid"/*.s; do "$asm" --lib lib/work "$u" >> kit.txt 2>&1 || { cat kit.txt; echo "cannot assemble $u"; exit 1; }; done
+ini 1
+mkdir ghdl && (cd ghdl && ghdl -a "$mid/rdr.vhd" "$mid/twin_release/top.vhd" && ghdl -e top &&
+    ghdl -r top --stop-time=50ns > ghdl.txt 2>&1) || { echo "ghdl cannot run the Verilog design's twin"; exit 1; }
+reports < ghdl/ghdl.txt > gold.vl
+after 39 < gold.vl > gold.vl.after
+[ -s gold.vl.after ] || fail "GHDL's run of the Verilog design's twin reports nothing after 39 ns"
+# The session up to 39 ns, and the rest of it (the 3 ns of the freeze of
+# 38 ns cut at the checkpoint).
+grep -v '^#' "$mid/release.do" | grep -v '^quit' | awk '
+    done { rest = rest $0 "\n"; next }
+    /^run / { if (t + $2 > 39) { head = head "run " 39 - t " ns\n"; rest = "run " t + $2 - 39 " ns\n"; done = 1; next } t += $2 }
+    { head = head $0 "\n" }
+    END { printf "%s", head > "head.do"; printf "%s", rest > "rest.do" }'
+{ cat head.do; echo "checkpoint v.ckp"; cat rest.do; echo "restore v.ckp"; cat rest.do; echo "quit -f"; } > vl.do
+tarok -c -do vl.do work.top > vl.warm.txt
+{ cat gold.vl; cat gold.vl.after; } | by_step > expect.vl
+reports < vl.warm.txt | by_step > got.vl
+cmp -s expect.vl got.vl || { fail "Verilog-fed ports after a warm restore"; diff expect.vl got.vl; tail -5 vl.warm.txt; }
+{ cat rest.do; echo "quit -f"; } > vl.cold.do
+tarok -c -restore v.ckp -do vl.cold.do > vl.cold.txt; rc=$?
+[ $rc = 0 ] || { fail "the cold restore of the Verilog-fed ports ends with $rc"; tail -5 vl.cold.txt; }
+by_step < gold.vl.after > expect.vl.cold
+sed -n '/^# Simulation kernel restore completed$/,$p' vl.cold.txt | reports | by_step > got.vl.cold
+cmp -s expect.vl.cold got.vl.cold || { fail "Verilog-fed ports after a cold restore"; diff expect.vl.cold got.vl.cold; }
 cd ..
 
 [ $status = 0 ] && echo ok

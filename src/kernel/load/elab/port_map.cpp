@@ -339,7 +339,7 @@ void add_port_connection(signal_rec *formal, signal_rec *actual, void *conversio
     signal_connection *c = new_connection(formal, conversion);
     c->next = (signal_connection *)actual->connections;
     actual->connections = c;
-    formal->fed_by_actual = 1;
+    formal->port_feed |= PORT_FED_BY_ACTUAL;
     if (conversion) {
         const void *v = convert_value(conversion, actual->type, actual->value, formal->type, c->frame);
         if (v)

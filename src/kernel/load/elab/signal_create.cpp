@@ -597,7 +597,7 @@ extern "C" signal_rec *create_signal(hier_desc *desc, signal_value_record *value
             if (v)
                 init_signal_value(s, v);
             // Its actual is the value: a release gives it back.
-            s->fed_by_actual = 1;
+            s->port_feed |= PORT_FED_BY_ACTUAL;
             int n = signal_element_count(s);
             for (int i = 0; i < n; i++)
                 if (s->elements[i])

@@ -7,6 +7,9 @@
 #include <strings.h>
 
 #include "kernel/core/core_alloc.h"
+#include "kernel/core/process.h"
+#include "kernel/core/signal_update.h"
+#include "kernel/core/triggers.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_net.h"
@@ -278,14 +281,14 @@ static uint32_t connection_width(const vl_conn_node *n)
     return w;
 }
 
-// The net in the connection's bit slot i (bits in the pieces' order).
-static vl_net_rec *connection_net(const vl_conn_node *n, uint32_t i)
+// The connection's bit slot i (bits in the pieces' order).
+static vl_net_slot *connection_slot(const vl_conn_node *n, uint32_t i)
 {
     for (const vl_conn_piece *p = n->pieces; p; p = p->next) {
         int32_t pw = p->type ? td_width(p->type) : 1;
         uint32_t w = pw > 0 ? (uint32_t)pw : 1u;
         if (i < w)
-            return p->bits ? p->bits[i].net : nullptr;
+            return p->bits ? &p->bits[i] : nullptr;
         i -= w;
     }
     return nullptr;
@@ -367,17 +370,37 @@ signal_rec *vl_create_vhdl_port_signal(hier_desc *desc, signal_value_record *val
     int kind = vl_vhdl_kind_of(element);
     if (kind < 0)
         return s;   // -view: the signal stands alone
-    if (type->kind == TD_ARRAY && !s->elements)
+    if (type->kind == TD_ARRAY && mode == PORT_IN) {
+        // The elements of an in port read their nets one by one, and no
+        // value arrives whole: the port is split as a signal whose elements
+        // have sources of their own, and its own stamps and triggers follow
+        // them through a process that wakes on every transaction of an
+        // element.
+        if (!s->elements) {
+            s->port_mode = PORT_INTERNAL;
+            granulate(s);
+            s->port_mode = (uint8_t)mode;
+        }
+        process_rec *p = new_process("composite", composite_signal_triggers, s, 0);
+        set_process_priority(p, 1);
+        sensitize_process_composite(p, s->elements, s->image_type, 1);
+    } else if (type->kind == TD_ARRAY && !s->elements) {
         granulate(s);
+    }
     uint32_t bits = width < cw ? width : cw;
     for (uint32_t i = 0; i < bits; i++) {
-        vl_net_rec *net = connection_net(n, i);
+        vl_net_slot *slot = connection_slot(n, i);
+        vl_net_rec *net = slot ? slot->net : nullptr;
         if (!net)
             continue;
         signal_rec *e = type->kind == TD_ARRAY ? s->elements[width - 1 - i] : s;
         vl_net_ext *x = vl_net_extension(net);
         if (mode == PORT_IN || mode == PORT_INOUT)
             new_link(e, kind, &x->vhdl_readers);
+        if (mode == PORT_IN) {
+            e->port_feed |= PORT_READS_VERILOG_NET;
+            vl_vhdl_reader_note(e, slot, kind);
+        }
         if (mode != PORT_IN) {
             new_link(e, kind, &x->vhdl_drivers);
             new_connection(net, kind, &e->connections);

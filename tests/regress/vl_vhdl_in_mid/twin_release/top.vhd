@@ -1,0 +1,38 @@
+-- The VHDL twin of the Verilog top under release.do: the registers'
+-- values where no force holds, and the values the forces give the ports.
+library ieee;
+use ieee.std_logic_1164.all;
+entity top is
+end entity;
+
+architecture twin of top is
+  signal n : std_logic := '1';
+  signal m : bit := '0';
+  signal w : std_logic_vector(3 downto 0) := "0000";
+begin
+  e1: entity work.rdr port map (n, m, w);
+  process
+  begin
+    wait for 5 ns; n <= '0'; m <= '1'; w <= "0101";
+    wait for 5 ns; n <= '1'; w <= "0111";
+    wait for 2 ns; m <= '0';
+    wait for 3 ns; n <= 'Z'; w <= "1111";
+    wait for 5 ns; n <= 'X'; w <= "0Z11";
+    wait for 5 ns; n <= '1';
+    wait for 5 ns; n <= '0'; m <= '1';
+    wait for 1 ns; w <= "0Z01";
+    wait for 1 ns; n <= '1';
+    wait for 1 ns; n <= 'H'; w <= "0Z11";
+    wait for 1 ns; m <= '0';
+    wait for 1 ns; n <= '1';
+    wait for 1 ns; w <= "1010";
+    wait for 2 ns; n <= 'L';
+    wait for 3 ns; n <= '0';
+    wait for 2 ns; m <= '1';
+    wait for 1 ns; w <= "1000";
+    wait for 1 ns; n <= 'H';
+    wait for 1 ns; w <= "0Z01";
+    wait for 1 ns; n <= '1';
+    wait;
+  end process;
+end architecture;
