@@ -101,12 +101,14 @@ void translate(const tvrtest::TempDir &dir, const std::string &source)
                   "[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n");
 }
 
-// Waits (at most 30 s) for the file, then lets the run get going.
+// Waits (at most 30 s) for the file, then lets the run get going: long
+// enough that a loaded machine has the process in its loop by then (the
+// loops never end, so a longer wait costs only the test's time).
 void interrupt_after(int pid, const std::filesystem::path &mark)
 {
     for (int i = 0; i < 1500 && !std::filesystem::exists(mark); i++)
         usleep(20000);
-    usleep(400000);
+    usleep(1500000);
     kill(pid, SIGINT);
 }
 
