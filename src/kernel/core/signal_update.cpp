@@ -662,6 +662,14 @@ void forget_all_held_arrivals(void)
     freezes_seen = 0;
 }
 
+// Where an element's value lies inside its composite's value block, in
+// bytes from its start, or -1 for an element whose value lies elsewhere.
+static inline ptrdiff_t element_part(const signal_rec *s, const signal_rec *e)
+{
+    ptrdiff_t at = (const uint8_t *)e->value - (const uint8_t *)s->value;
+    return at >= 0 && at + e->type->size <= s->type->size ? at : -1;
+}
+
 // The frozen elements of a composite in port whose value has just arrived
 // whole: each keeps its part of the value before (in the last-value
 // buffer, which the elements' changes are detected against) and its part
@@ -671,16 +679,13 @@ static void keep_frozen_parts(signal_rec *s)
 {
     uint8_t *value = (uint8_t *)s->value;
     uint8_t *before = (uint8_t *)s->last_value;
-    int32_t size = s->type->size;
     int count = signal_element_count(s);
     for (int i = 0; i < count; i++) {
         signal_rec *e = s->elements[i];
-        if (!e)
+        ptrdiff_t at = e ? element_part(s, e) : -1;
+        if (at < 0)
             continue;
         int32_t en = e->type->size;
-        ptrdiff_t at = (uint8_t *)e->value - value;
-        if (at < 0 || at + en > size)
-            continue;
         if (!is_frozen(e)) {
             follow_held_arrival(e, value + at, en);
             continue;
@@ -874,17 +879,15 @@ static void run_connected_triggers(signal_rec *s, int no_event)
         // last compared: an element that changed keeps that part as its
         // last value (in its own buffer) and the part becomes the new value,
         // which an in port's element also takes as its driving value.
-        uint8_t *value = (uint8_t *)s->value;
         uint8_t *seen = (uint8_t *)s->last_value;
-        int32_t size = s->type->size;
         int count = signal_element_count(s);
         for (int i = 0; i < count; i++) {
             signal_rec *e = s->elements[i];
             if (!e)
                 continue;
             int32_t en = e->type->size;
-            ptrdiff_t at = (uint8_t *)e->value - value;
-            uint8_t *before = at >= 0 && at + en <= size ? seen + at : (uint8_t *)e->last_value;
+            ptrdiff_t at = element_part(s, e);
+            uint8_t *before = at >= 0 ? seen + at : (uint8_t *)e->last_value;
             if (memcmp(e->value, before, (size_t)en) == 0) {
                 run_signal_triggers(e, 1);
             } else {
