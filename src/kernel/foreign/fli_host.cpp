@@ -66,7 +66,11 @@ extern "C" hier_rec * tvr_LoadRegion(const char *library, const char *primary, c
 static hier_rec * tvr_LoadRegion_body(const char *library, const char *primary, const char *secondary,
                                     hier_rec *parent, const char *name)
 {
-    if (name && hier_find(name, parent, 0)) {
+    // Only a node under the parent takes the name: the lookup's answers of
+    // the parent itself (by its unit's name) and of its parent do not.
+    hier_rec *scope = parent ? parent : current_region;
+    hier_rec *found = name ? hier_find(name, parent, 0) : nullptr;
+    if (found && found != scope && (!scope || found != scope->parent)) {
         transcript_printf("ERROR: Symbol name %s already in use\n", name);
         return nullptr;
     }

@@ -27,7 +27,11 @@ static int name_in_use(const char *name)
 {
     if (!name || !current_region)
         return 0;
-    if (hier_find(name, current_region, 0))
+    // The lookup also answers with the region itself (an instance matches
+    // its entity's or module's name) and with its parent (".."): neither
+    // is a node under the region, so a process may be named like them.
+    hier_rec *found = hier_find(name, current_region, 0);
+    if (found && found != current_region && found != current_region->parent)
         return 1;
     void *cursor = nullptr;
     while (process_rec *p = region_next_process(current_region, &cursor))
