@@ -314,13 +314,19 @@ static void top_level_kind_error(const char *primary)
     vl_runtime_error_hook(text);
 }
 
+// The tops of the design that elaborate_design loads: the entries of the
+// list when it began. Foreign code that loads units into its regions while
+// the design elaborates (tvr_LoadRegion) puts entries before them, which
+// are elaborated on the spot and are no tops of the design.
+static design_list_entry *design_tops;
+
 // Step 9: a design of Verilog tops takes the modules' time precision.
-static void take_verilog_precision(void)
+static void take_verilog_precision(design_list_entry *first)
 {
     if (std_standard_unit || resolution_explicit)
         return;
     int any = 0;
-    for (design_list_entry *e = design_list; e; e = e->next)
+    for (design_list_entry *e = first; e; e = e->next)
         any |= entry_is_verilog(e);
     if (!any)
         return;
@@ -334,7 +340,7 @@ static void take_verilog_precision(void)
 typedef void (*phase_fn)(design_list_entry *);
 static void run_verilog_phase(phase_fn phase)
 {
-    for (design_list_entry *e = design_list; e && !elab_error; e = e->next) {
+    for (design_list_entry *e = design_tops; e && !elab_error; e = e->next) {
         if (!entry_is_verilog(e))
             continue;
         current_region = static_cast<hier_rec *>(e->region);
@@ -453,18 +459,18 @@ static int elaborate_design_body(void *argument)
     hier_rec *root = hier_new_root(ui_copy(root_name, 0), nullptr);
     root_region = root;
     current_region = root;
-    for (design_list_entry *e = design_list; e; e = e->next) {
+    for (design_list_entry *e = design_tops; e; e = e->next) {
         if (break_requested() || !load_top_entry(e))
             return ELAB_FAILED;
     }
-    take_verilog_precision();
+    take_verilog_precision(design_tops);
     if (!elab_error)
         defparam_iteration();
     if (!elab_error) {
         run_verilog_phase(elab_hooks.vl_elab_phase2);
         run_verilog_phase(elab_hooks.vl_elab_phase3);
     }
-    for (design_list_entry *e = design_list; e && !elab_error; e = e->next) {
+    for (design_list_entry *e = design_tops; e && !elab_error; e = e->next) {
         if (!e->unit || !is_vhdl_kind(e->unit->kind))
             continue;
         hier_rec *region = static_cast<hier_rec *>(e->region);
@@ -519,7 +525,17 @@ int elaborate_design(const char *root_name)
     elab_entry_load_failed = load_failed;
     // The two-word form asks the libraries; the names stay as given.
     design_list_two_word_form(design_list_kind);
+    design_list_entry *kept_tops = design_tops;
+    design_tops = design_list;
     int status = fail_guard_try(elaborate_design_body, const_cast<char *>(root_name));
+    // The entries of units that foreign code loaded go: a restart, the
+    // settings and the checkpoint see the design's own tops only.
+    while (design_list && design_list != design_tops) {
+        design_list_entry *loaded = design_list;
+        design_list = loaded->next;
+        design_list_free_entry(loaded);
+    }
+    design_tops = kept_tops;
     // Port references of merged Verilog nets go on every way out, a failed
     // load too, so that no net's update-action word keeps a list.
     if (status != ELAB_DONE)
@@ -656,7 +672,7 @@ static int elaborate_unit_body(void *argument)
     hier_pop_region();
     if (elab_error)
         return ELAB_FAILED;
-    take_verilog_precision();
+    take_verilog_precision(design_list);
     hier_rec *kept = current_region;
     current_region = region;
     if (is_verilog_kind(l.kind)) {

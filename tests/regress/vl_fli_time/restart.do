@@ -1,0 +1,4 @@
+run 20 ns
+restart
+run 20 ns
+quit -f
