@@ -202,16 +202,52 @@ void srcmap_index_all()
 
 // ---------------------------------------------------------------- address to line
 
-// The poll a process's entry runs after its prologue, before the first
-// statement: the line item at or below it is the previous routine's, and
-// a process that resumes at its entry runs it on every activation. Like
-// the prologue it belongs to the process's first statement. (A re-entry's
-// poll follows the process's own last statement and stays with it.)
-static int in_process_entry_poll(const du_rec *u, const uint8_t *address, int line_index)
+static int is_routine_start(uint32_t kind) { return kind == AM_PROCESS_START || kind == AM_FUNCTION_START; }
+static int is_return(uint32_t kind) { return kind == AM_ROUTINE_RETURN || kind == AM_FUNCTION_RETURN; }
+
+// The line item of an address in a routine that lies before the routine's
+// first item: its entry (the prologue, a function's clearing and saving of
+// its frame, the entry poll), or any code of a routine without items (a
+// process without statements). The item at or below such an address is
+// the previous routine's, so the entry takes the routine's first item
+// instead, and a routine without items has no line rather than the next
+// routine's first one. Any other address keeps its item i; -1 for no
+// line. Code that follows a return and ends in another return without a
+// start of its own is a continuation that other code jumps to: it, and
+// what follows it, keep the item at or below as well.
+static int routine_entry_item(const du_rec *u, const uint8_t *address, int i)
 {
     int j = du_line_index(u, address);
-    return j > 0 && u->addrmap[j].kind == AM_ROUTINE_BODY && u->addrmap[j - 1].kind == AM_PROCESS_START &&
-           (const uint8_t *)u->lines[line_index].address < u->addrmap[j].address;
+    if (j < 0)
+        return i;
+    const uint8_t *item = (const uint8_t *)u->lines[i].address;
+    // The routine that holds the address, when it starts above the item.
+    int start = j;
+    while (start >= 0 && !is_routine_start(u->addrmap[start].kind) && u->addrmap[start].address > item)
+        start--;
+    if (start < 0 || !is_routine_start(u->addrmap[start].kind) ||
+        (start < j && u->addrmap[start].address <= item))
+        return i;
+    for (int k = start; k <= j; k++)
+        if (is_return(u->addrmap[k].kind) && k + 1 < (int)u->addrmap_count && is_return(u->addrmap[k + 1].kind))
+            return i;
+    // The routine ends where the next one starts, or with the unit's code;
+    // its items lie in the piece of code the address is in.
+    const uint8_t *end = nullptr;
+    for (uint32_t k = (uint32_t)start + 1; k < u->addrmap_count && !end; k++)
+        if (is_routine_start(u->addrmap[k].kind) || u->addrmap[k].kind == AM_UNIT_END)
+            end = u->addrmap[k].address;
+    for (const du_code_range *r = u->code_ranges; r; r = r->next)
+        if (address >= r->start && address < r->start + r->length && (!end || r->start + r->length < end))
+            end = r->start + r->length;
+    int n = (int)u->line_count - 1;
+    while (i < n && (const uint8_t *)u->lines[i].address < address)
+        i++;
+    while (i + 1 < n && u->lines[i + 1].address == u->lines[i].address)
+        i++;
+    if (i >= n || (end && (const uint8_t *)u->lines[i].address >= end))
+        return -1;
+    return i;
 }
 
 int srcmap_address_to_line(const uint8_t *address, int step)
@@ -221,19 +257,13 @@ int srcmap_address_to_line(const uint8_t *address, int step)
         return -1;
     int i = du_line_index_exact(u, address);
     srcmap_last.vhdl = !is_verilog(u);
+    if (i >= 0)
+        i = routine_entry_item(u, address, i);
     if (i < 0) {
         const char *f = du_main_source_file(u);
         snprintf(srcmap_last.file, sizeof srcmap_last.file, "%s", f ? f : "");
         srcmap_last.line = 0;
         return 0;
-    }
-    int kind = du_line_at(u, address, nullptr);
-    if (kind == AM_PROCESS_START || kind == AM_FUNCTION_START || in_process_entry_poll(u, address, i)) {
-        int n = (int)u->line_count - 1;
-        while (i < n && (const uint8_t *)u->lines[i].address < address)
-            i++;
-        while (i + 1 < n && u->lines[i + 1].address == u->lines[i].address)
-            i++;
     }
     const line_item &it = u->lines[i];
     const char *f = du_source_file_name(u, it.file_index);

@@ -11,7 +11,9 @@
 # (through the test stand-in of the shell, which runs kernel commands
 # directly) must show the same N, and a restart must empty the profile; a stripped copy of the kernel must drop
 # its own entries and say how many samples were user code, and keep them
-# with keep_unknown; -pelab must sample the elaboration with whole stacks.
+# with keep_unknown; -pelab must sample the elaboration with whole stacks;
+# the entry code of processes and functions must be charged to their own
+# lines, never to the lines of routines that ran at most once.
 #   profile_run.sh BUILD_DIR PSMASM STANDIN_SHELL SOURCE_DIR
 set -eu
 build=$1 psmasm=$2 standin=$3 src=$4
@@ -166,4 +168,88 @@ busy_n=$(in_lines "$(echo $busy)")
 [ "$busy_n" -gt 0 ] || fail "no sample on the busy processes' lines: $(cat p.txt)"
 [ "$once_n" -eq 0 ] || fail "$once_n samples on the lines of processes that ran only at the start: $(cat p.txt)"
 
-echo "profile: $n samples in $ms ms, hot line counters.vhd:$hot at $under %; elaboration: $ne samples; entries: $busy_n samples on the busy lines"
+# ---- The entries of functions and of processes without statements ----
+# A function called in a hot loop: its entry (the clearing of its locals,
+# the saving of its frame, its poll) belongs to its own first line, the
+# header, not to the last line of the routine before it in the code. The
+# processes without statements run on every clock edge, each before a
+# process that runs only at the start: their entries have no line of their
+# own, so their samples show as code without a line, never on the next
+# routine's first line. The lines marked "-- once" belong to code that runs
+# at most once and holds no sample. The value the run reports is GHDL's.
+cat > calls.vhd <<'VHD'
+entity calls is
+end entity;
+
+architecture rtl of calls is
+  signal total : integer := 0;
+  function other(x : integer) return integer is
+  begin
+    return x - 1; -- once
+  end function;
+  function step(x : integer) return integer is -- step header
+    variable a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, b0, b1, b2, b3, b4, b5 : integer;
+  begin
+    if x > 1000000 then return 0; end if;
+    return x + 3;
+  end function;
+begin
+  hot: process
+    variable v : integer := 0;
+  begin
+    for i in 1 to 10000 loop
+      v := step(v);
+    end loop;
+    total <= v;
+    wait for 1 ns;
+  end process;
+  last: process (total)
+  begin
+    if total < 0 then -- once
+      report "never " & integer'image(other(total)); -- once
+    end if;
+  end process;
+  fin: process
+  begin
+    wait for 2000 ns; -- once
+    report "total " & integer'image(total); -- once
+    wait; -- once
+  end process;
+end architecture;
+VHD
+python3 - <<'PY'
+lines = ["entity empties is", "end entity;", "", "architecture rtl of empties is",
+         "  signal clk, never : bit := '0';"]
+lines += ["  signal r%d : integer := 0;" % i for i in range(60)]
+lines += ["begin", "  clock: process", "  begin", "    clk <= not clk after 1 ns;", "    wait for 1 ns;",
+          "  end process;"]
+for i in range(60):
+    lines += ["  empty%d: process (clk)" % i, "  begin", "  end process;",
+              "  once%d: process (never)" % i, "  begin",
+              "    if never = '1' then r%d <= r%d + 1; end if; -- once" % (i, i), "  end process;"]
+lines += ["end architecture;"]
+open("empties.vhd", "w").write("\n".join(lines) + "\n")
+PY
+python3 "$src/tests/kit/vhdl/vhdl_kit.py" --psmasm "$psmasm" --lib lib/work calls.vhd empties.vhd
+mkdir ghdl
+(cd ghdl && ghdl -a ../calls.vhd && ghdl -e calls && ghdl -r calls --stop-time=2001ns) > ghdl.txt 2>&1 ||
+  { cat ghdl.txt; fail "GHDL's run of calls.vhd"; }
+want=$(sed -n 's/.*(report note): \(total [0-9]*\)$/\1/p' ghdl.txt)
+[ -n "$want" ] || { cat ghdl.txt; fail "no total from GHDL"; }
+marked() { grep -n -- "$2" "$1" | cut -d: -f1 | sed "s/^/$1:/"; }
+in_lines_of() { awk -F'\t' -v names="$2" 'BEGIN {split(names, n, " "); for (i in n) want[n[i]] = 1} ($1 in want) {s += $3} END {print s + 0}' "$1"; }
+tarok "$build/bin/tarok" -do "profile on; run 20 us; profile off; profile option raw_data; profile report -ranked -file c.txt; quit -f" work.calls
+grep -qx "\*\* Note: $want" out.txt || fail "the run does not report GHDL's $want"
+python3 "$here/check_report.py" c.txt > c.entries || fail "calls report"
+header_n=$(in_lines_of c.entries "$(marked calls.vhd '-- step header')")
+once_n=$(in_lines_of c.entries "$(echo $(marked calls.vhd '-- once'))")
+[ "$header_n" -gt 0 ] || fail "no sample on the function's header line: $(cat c.txt)"
+[ "$once_n" -eq 0 ] || fail "$once_n samples on lines that ran at most once: $(cat c.txt)"
+tarok "$build/bin/tarok" -do "profile on; run 3 ms; profile off; profile option raw_data; profile report -ranked -file m.txt; quit -f" work.empties
+python3 "$here/check_report.py" m.txt > m.entries || fail "empties report"
+empty_n=$(awk -F'\t' '$1 ~ /^<unknown \(@0x[0-9a-f]*\)>$/ {s += $3} END {print s + 0}' m.entries)
+once_n=$(in_lines_of m.entries "$(echo $(marked empties.vhd '-- once'))")
+[ "$empty_n" -gt 0 ] || fail "no sample in the processes without statements: $(cat m.txt)"
+[ "$once_n" -eq 0 ] || fail "$once_n samples on the lines of processes that ran only at the start: $(cat m.txt)"
+
+echo "profile: $n samples in $ms ms, hot line counters.vhd:$hot at $under %; elaboration: $ne samples; entries: $busy_n samples on the busy lines; function header: $header_n samples; processes without statements: $empty_n samples"

@@ -181,6 +181,16 @@ TEST_F(SrcmapTest, LookupFromASignalDuringARebuildFindsTheUnit)
     du_list_clear();
 }
 
+// A process (line 10) waiting at its end, a function whose first line is
+// its header (20) with locals its entry clears, a process without
+// statements, and a process on line 40.
+const char routines_src[] =
+    ".kind A\n"
+    "L3:\n  SIM_ENTRY\n  LINE #10\n  STORE4 m4[edi+0], #1\n  WAIT L4\nL4:\n  SIM_REENTRY\n  RETURN\n"
+    "L20:\n  ENTER_FUNC _, #1, #16\n  LINE #20\n  LINE #21\n  RETURN_VALUE #1\n  EXIT_FUNC #0\n"
+    "L30:\n  SIM_ENTRY\n  RETURN\n"
+    "L40:\n  SIM_ENTRY\n  LINE #40\n  STORE4 m4[edi+4], #2\n  RETURN\n";
+
 TEST_F(SrcmapTest, AddressToLine)
 {
     du_rec *u = unit_with_files(two_files_src, {"/src/a.vhd", "/src/b.vhd"});
@@ -209,6 +219,54 @@ TEST_F(SrcmapTest, AddressToLine)
     srcmap_address_to_line(s11, 1);
     EXPECT_EQ(srcmap_last.step_start, s11);
     EXPECT_EQ(srcmap_last.step_end, u->lines[2].address);
+
+    // The code of a routine's entry that runs before its first line
+    // (prologue, frame clearing and saving, entry poll) is that line's; a
+    // routine without lines has none, whatever lies around it.
+    du_rec *r = unit_with_files(routines_src, {"/src/r.vhd"});
+    std::vector<int> kinds;
+    for (uint32_t i = 0; i < r->addrmap_count; i++)
+        kinds.push_back((int)r->addrmap[i].kind);
+    // process: start, body, the wait's return, re-entry start, body,
+    // return; function: start, body, return; two processes: start, body,
+    // return; the end.
+    ASSERT_EQ(kinds, (std::vector<int>{0, 3, 2, 1, 3, 2, 4, 6, 5, 0, 3, 2, 0, 3, 2, 7}));
+    auto am = [&](int k) { return static_cast<const uint8_t *>(r->addrmap[k].address); };
+    auto item = [&](int line) {
+        for (uint32_t i = 0; i + 1 < r->line_count; i++)
+            if ((int)r->lines[i].line == line)
+                return static_cast<const uint8_t *>(r->lines[i].address);
+        return static_cast<const uint8_t *>(nullptr);
+    };
+    ASSERT_NE(item(20), nullptr);
+    ASSERT_NE(item(40), nullptr);
+    struct EntryRow { const char *what; const uint8_t *address; int result; int line; } entries[] = {
+        {"wait", am(2), 0, 10},
+        {"re-entry start", am(3), 0, 10},
+        {"re-entry poll", am(4), 0, 10},
+        {"function start", am(6), 0, 20},
+        {"function prologue", am(6) + 1, 0, 20},
+        {"function frame clear", am(7), 0, 20},
+        {"function entry poll", item(20) - 1, 0, 20},
+        {"function header line", item(20), 1, 20},
+        {"function return", am(8), 0, 21},
+        {"statementless process start", am(9), 0, 0},
+        {"statementless process poll", am(10), 0, 0},
+        {"statementless process return", am(11), 0, 0},
+        {"next process entry poll", am(13), 0, 40},
+        {"next process first line", item(40), 1, 40},
+    };
+    for (auto &row : entries) {
+        srcmap_last.file[0] = 0;
+        srcmap_last.line = -1;
+        EXPECT_EQ(srcmap_address_to_line(row.address, 0), row.result) << row.what;
+        EXPECT_STREQ(srcmap_last.file, "/src/r.vhd") << row.what;
+        EXPECT_EQ(srcmap_last.line, row.line) << row.what;
+    }
+    // Stepping from the function's entry covers its entry up to its next line.
+    srcmap_address_to_line(am(7), 1);
+    EXPECT_EQ(srcmap_last.step_start, am(7));
+    EXPECT_EQ(srcmap_last.step_end, item(21));
 }
 
 TEST_F(SrcmapTest, FileLookupsByFullNameThenBaseName)
