@@ -60,11 +60,15 @@ static int no_run_command(void) { return 0; }
 
 static void plain_foreign_call(void (*function)(void *), void *parameter) { function(parameter); }
 
+// Without the code generator no step or stop call is ever planted.
+static void no_patches(void) {}
+
 static const process_hooks_t process_hooks_defaults = {
     no_region, region_link_not_built, no_static_link, no_uplevel_frames, no_uplevel_table,
     process_call_code_default, run_native_vhdl_process_body, bp_insert_all_not_built,
     no_foreign_trace, trace_enter_not_built, trace_return_not_built, no_run_command,
     bp_remove_all_not_built, region_add_process_not_built, plain_foreign_call,
+    no_patches, no_patches,
 };
 process_hooks_t process_hooks = process_hooks_defaults;
 

@@ -77,6 +77,11 @@ struct process_hooks_t {
     // Calls a foreign process's function with its parameter (the foreign
     // interface calls on an aligned stack; default: a plain call).
     void (*foreign_call)(void (*function)(void *), void *parameter);
+    // Under foreign code, before the planted calls are taken out: notes the
+    // step and stop calls among them; and, when the foreign call returns,
+    // plants those again (code generator; default: nothing to note).
+    void (*patches_set_aside)(void);
+    void (*patches_put_back)(void);
 };
 extern process_hooks_t process_hooks;
 static_assert(offsetof(process_hooks_t, call_process_code) == 20);   // read by enter_native_processes

@@ -48,7 +48,9 @@ void *stack_segment_alloc(uintptr_t high, uintptr_t low)
 {
     if (in_foreign_code && !stack_restoring) {
         // A stop while foreign code is on the stack: nothing is saved, and
-        // the breakpoints wait until the foreign call has returned.
+        // the breakpoints wait until the foreign call has returned, and
+        // the step and stop calls with them.
+        process_hooks.patches_set_aside();
         process_hooks.bp_remove_all();
         breakpoints_deferred = 1;
         last_segment = nullptr;

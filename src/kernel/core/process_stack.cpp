@@ -79,6 +79,7 @@ int stack_suspend_foreign(int status, const uint8_t *return_address)
     void *routine = planted_routine(status);
     if (!routine)
         return 0;
+    process_hooks.patches_set_aside();
     process_hooks.bp_remove_all();
     breakpoints_deferred = 1;
     // Going back over a call that is still there would make it again for
@@ -104,8 +105,11 @@ static void foreign_call_begin(void)
 static void foreign_call_end(void)
 {
     in_foreign_code = 0;
-    if (breakpoints_deferred)
+    if (breakpoints_deferred) {
+        // The breakpoints first, as the run planted them before any step.
         process_hooks.bp_insert_all();
+        process_hooks.patches_put_back();
+    }
 }
 
 void call_value_function(void *function, value_desc *result, const type_desc *argument_type,

@@ -704,6 +704,11 @@ void vl_run_thread_now(vl_thread *thread)
 {
     vl_thread *kept = current_vl_thread;
     uint8_t foreign = in_foreign_code;
+    // The thread runs as foreign code: a stop it reaches takes the planted
+    // calls out, and they are planted again once it is over, unless an
+    // outer foreign call is still running (its end plants them).
+    if (!foreign)
+        breakpoints_deferred = 0;
     in_foreign_code = 1;
     process_rec *p = thread->process;
     process_rec *next = p->next;
@@ -718,6 +723,10 @@ void vl_run_thread_now(vl_thread *thread)
         d->next = nullptr;
     }
     in_foreign_code = foreign;
+    if (!foreign && breakpoints_deferred) {
+        process_hooks.bp_insert_all();
+        process_hooks.patches_put_back();
+    }
     current_vl_thread = kept;
 }
 

@@ -316,6 +316,44 @@ TEST_F(VlThreadTest, ThreadScheduledUnderRunNowRunsBeforeItReturns)
     EXPECT_EQ(process_lists[0], automata->normal_sentinel);
 }
 
+// A thread run at once reaches a planted call, which takes every planted
+// call out (it runs as foreign code and cannot stop): once it is over the
+// breakpoints and the step and stop calls are planted again, unless it ran
+// under another foreign call, whose end plants them.
+int plants_again, puts_back;
+void stops_under_foreign_code(void) { breakpoints_deferred = 1; }
+
+TEST_F(VlThreadTest, AStopInAThreadRunAtOncePlantsTheCallsAgainAfterIt)
+{
+    process_hooks.bp_insert_all = [] { plants_again++; };
+    process_hooks.patches_put_back = [] { puts_back++; };
+    struct Row {
+        const char *name;
+        void (*code)(void);
+        uint8_t outer_foreign;
+        int planted;
+        int deferred_after;
+    } rows[] = {
+        {"a stop in the thread", stops_under_foreign_code, 0, 1, 1},
+        {"no stop", nothing, 0, 0, 0},
+        {"a stop under an outer foreign call", stops_under_foreign_code, 1, 0, 1},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        plants_again = puts_back = 0;
+        breakpoints_deferred = 0;
+        in_foreign_code = r.outer_foreign;
+        vl_thread *t = vl_thread_alloc(nullptr, (void *)r.code, fake_scope);
+        vl_run_thread_now(t);
+        EXPECT_EQ(in_foreign_code, r.outer_foreign);
+        EXPECT_EQ(plants_again, r.planted);
+        EXPECT_EQ(puts_back, r.planted);
+        EXPECT_EQ(breakpoints_deferred, r.deferred_after);
+    }
+    in_foreign_code = 0;
+    breakpoints_deferred = 0;
+}
+
 uint8_t line_after[16];
 void *next_line(const void *) { return line_after; }
 

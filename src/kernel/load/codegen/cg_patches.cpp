@@ -37,7 +37,27 @@ struct waiting_plant {
 };
 static waiting_plant waiting[SIGNAL_RECORDS];
 
-static code_patch *code_patch_plant(uint8_t *address, void (*routine)());
+static code_patch *code_patch_plant(uint8_t *address, void (*routine)(), bool *waits = nullptr);
+
+// The step and stop calls that a stop under foreign code took out with the
+// breakpoints (code_patches_set_aside), to be planted again when the
+// foreign call returns (code_patches_put_back), with the poll's pending
+// stop and step plant.
+struct aside_patch {
+    uint8_t *address;
+    void (*routine)();
+};
+static aside_patch *aside;
+static int          aside_count, aside_room;
+static bool         aside_fresh, aside_stop_waiting;
+static uint8_t     *aside_step_pending;
+
+static void aside_drop()
+{
+    aside_count = 0;
+    aside_stop_waiting = false;
+    aside_step_pending = nullptr;
+}
 
 void code_patch_signal_enter() { signal_depth = signal_depth + 1; }
 void code_patch_signal_leave() { signal_depth = signal_depth - 1; }
@@ -70,19 +90,21 @@ static void list_leave()
 }
 
 // The handler's plant while a change is under way: it waits in a free slot
-// (one already holding the address will do).
-static void plant_later(uint8_t *address, void (*routine)())
+// (one already holding the address will do). False when every slot is
+// taken: the plant is refused.
+static bool plant_later(uint8_t *address, void (*routine)())
 {
     for (waiting_plant &w : waiting)
         if (w.address == address)
-            return;
+            return true;
     for (waiting_plant &w : waiting) {
         uint8_t *none = nullptr;
         if (__atomic_compare_exchange_n(&w.address, &none, address, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST)) {
             w.routine = routine;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 static code_patch *record_new()
@@ -159,15 +181,22 @@ static bool ends_a_piece(const du_rec *u, const uint8_t *address)
     return false;
 }
 
-static code_patch *code_patch_plant(uint8_t *address, void (*routine)())
+// The patch planted (or found) at the address, or null. A plant the
+// handler could only leave waiting for a change under way also gives null,
+// with waits set: the change makes it when it ends.
+static code_patch *code_patch_plant(uint8_t *address, void (*routine)(), bool *waits)
 {
+    if (waits)
+        *waits = false;
     if (!address)
         return nullptr;
     if (du_rec *u = unit_of(address))
         if (!patch_fits_unit(u, address))
             return nullptr;
     if (signal_depth && list_busy) {
-        plant_later(address, routine);
+        bool kept = plant_later(address, routine);
+        if (waits)
+            *waits = kept;
         return nullptr;
     }
     list_enter();
@@ -221,6 +250,12 @@ void code_patch_remove(uint8_t *address)
 // plant it into code that may be gone by then.
 void code_patches_undo()
 {
+    // An undo right after a set-aside is the one that takes the set-aside
+    // calls out: they wait for the foreign call's end. Any other undo (a
+    // run's end, a failure raised out of the foreign call) drops them.
+    if (!aside_fresh)
+        aside_drop();
+    aside_fresh = false;
     step_patch_pending = nullptr;
     break_stop_waiting = false;
     // Only the main flow undoes, and never inside a change of its own: a
@@ -245,6 +280,65 @@ void code_patches_undo()
 }
 
 int code_patch_count() { return patch_count; }
+
+// The routine a planted call calls: the patch's CALL rel32 is still in the
+// code.
+static const void *planted_target(const code_patch *p)
+{
+    int32_t rel;
+    memcpy(&rel, p->address + 1, 4);
+    return p->address + 5 + rel;
+}
+
+static void aside_add(uint8_t *address, void (*routine)())
+{
+    if (aside_count == aside_room) {
+        int room = aside_room ? 2 * aside_room : 64;
+        aside_patch *grown = static_cast<aside_patch *>(mem_realloc(aside, (size_t)room * sizeof *aside));
+        if (!grown)
+            return;
+        aside = grown;
+        aside_room = room;
+    }
+    aside[aside_count].address = address;
+    aside[aside_count].routine = routine;
+    aside_count++;
+}
+
+void code_patches_set_aside()
+{
+    void (*step)() = cg_routines.suspend_with_status_3;
+    void (*stop)() = cg_routines.suspend_with_status_5;
+    for (code_patch *p = patches; p; p = p->next) {
+        const void *target = planted_target(p);
+        if (target == reinterpret_cast<const void *>(step))
+            aside_add(p->address, step);
+        else if (target == reinterpret_cast<const void *>(stop))
+            aside_add(p->address, stop);
+    }
+    if (break_stop_waiting)
+        aside_stop_waiting = true;
+    if (step_patch_pending)
+        aside_step_pending = step_patch_pending;
+    aside_fresh = true;
+}
+
+void code_patches_put_back()
+{
+    aside_fresh = false;
+    int n = aside_count;
+    aside_count = 0;
+    for (int i = 0; i < n; i++)
+        code_patch_plant(aside[i].address, aside[i].routine);
+    if (aside_step_pending && !step_patch_pending)
+        step_patch_pending = aside_step_pending;
+    if (aside_stop_waiting) {
+        break_stop_waiting = true;
+        request_poll_soon();
+    }
+    aside_step_pending = nullptr;
+    aside_stop_waiting = false;
+}
 
 int arg_pop_length(const uint8_t *a)
 {
@@ -471,7 +565,12 @@ uint8_t *plant_step_patch()
     if (!ret)
         return nullptr;
     uint8_t *at = ret + arg_pop_length(ret);
-    code_patch_stop(at);
+    // A plant refused (the handler's reserve used up, the place not one
+    // the unit's code can take) stops nothing: the caller must stop the
+    // run some other way.
+    bool waits = false;
+    if (!code_patch_plant(at, cg_routines.suspend_with_status_5, &waits) && !waits)
+        return nullptr;
     *cg_kernel.service_flag = 1;
     srcmap_last.step_start = nullptr;
     srcmap_last.step_end = nullptr;

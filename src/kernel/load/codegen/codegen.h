@@ -164,6 +164,13 @@ code_patch *code_patch_step(uint8_t *address);
 code_patch *code_patch_stop(uint8_t *address);
 // Restores every patch, byte for byte, and frees the list.
 void code_patches_undo();
+// A stop under foreign code takes every planted call out, since that code
+// cannot stop: first the step and stop calls among them (with the poll's
+// pending stop and step plant) are noted, and the undo that follows keeps
+// the note; code_patches_put_back plants them again when the foreign call
+// has returned. Any later undo drops a note that was not put back.
+void code_patches_set_aside();
+void code_patches_put_back();
 // The code's own bytes that the patch at the address saved, or null when
 // none is planted there; and the restoring of that one patch.
 const uint8_t *code_patch_saved(const uint8_t *address);
@@ -181,7 +188,8 @@ extern void (*code_patch_change_seam)();
 // From a kernel routine called by generated code: plants a stop patch after
 // the argument pop that follows the first return address on the call chain
 // that lies in generated code, sets the service flag and clears the pending
-// step range. Returns the patched address, or null when no such frame.
+// step range. Returns the patched address, or null when no such frame or
+// when the plant was refused (nothing is set then).
 uint8_t *plant_step_patch();
 // The first return address into generated code on the chain of saved frame
 // pointers that starts at frame, or null.

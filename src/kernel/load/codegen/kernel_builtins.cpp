@@ -700,9 +700,11 @@ static void bind_runtime_routines()
     process_hooks.region_add_process = region_add_process;
     // A stop that comes while foreign code is on the stack takes every
     // planted call out, stop and step patches with the breakpoints, so that
-    // the code under the patch runs its own bytes; the breakpoints are
-    // planted again when the foreign call returns.
+    // the code under the patch runs its own bytes; all of them are planted
+    // again when the foreign call returns.
     process_hooks.bp_remove_all = code_patches_undo;
+    process_hooks.patches_set_aside = code_patches_set_aside;
+    process_hooks.patches_put_back = code_patches_put_back;
     dispatch_hooks.step_locate_process = step_locate;
     kernel_init_hooks.run_pending_range_checks = run_pending_range_checks;
     hier_hooks.free_binding_table = compbind_table_free;

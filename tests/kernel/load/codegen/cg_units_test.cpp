@@ -5,6 +5,7 @@
 
 #include "kernel/load/codegen/cg_private.h"
 #include "kernel/load/codefile/builtin_table.h"
+#include "kernel/load/srcmap/srcmap.h"
 
 #include <csetjmp>
 #include <csignal>
@@ -1123,6 +1124,79 @@ TEST_F(CgUnitTest, StepPatchGoesAfterTheArgumentPopOfTheCallIntoTheKernel)
     EXPECT_EQ(arg_pop_length(planted - 3), 3);
     EXPECT_EQ(stops_seen, 1);                      // the stop came right after the call
     EXPECT_EQ(f[0], 1);                            // and the statement ran once
+    cg_routines = saved;
+}
+
+// From inside the break signal's handler the stop after the call comes
+// from the handler's reserve of records. With the reserve used up (by the
+// plants of earlier signals that no stop has undone yet) the plant is
+// refused: plant_step_patch reports it, and neither the service flag nor
+// the pending step range is touched, so that its caller stops the run
+// another way.
+static uint8_t *reserve_fillers[8];
+static bool     exhaust_reserve;
+static int      planted_after_refusal;
+extern "C" void step_from_handler(int32_t)
+{
+    code_patch_signal_enter();
+    if (exhaust_reserve)
+        for (uint8_t *a : reserve_fillers)
+            code_patch_stop(a);
+    planted = plant_step_patch();
+    planted_after_refusal = code_patch_count();
+    code_patch_signal_leave();
+    code_patches_undo();
+}
+
+TEST_F(CgUnitTest, AStepPatchTheHandlersReserveRefusesIsReportedAsNotPlanted)
+{
+    cg_runtime_routines saved = cg_routines;
+    cg_routines.suspend_with_status_5 = test_stop_routine;
+    // Nine statements of their own: eight places to use the reserve up.
+    std::string fillers = ".kind A\nL3:\n  SIM_ENTRY\n";
+    for (int i = 0; i < 9; i++)
+        fillers += "  LINE #" + std::to_string(i + 1) + "\n  STORE4 m4[edi+" + std::to_string(4 * i) + "], #1\n";
+    fillers += "  RETURN\n";
+    Translated other = translate(fillers);
+    ASSERT_EQ(other.status, 0);
+    for (int i = 0; i < 8; i++)
+        reserve_fillers[i] = static_cast<uint8_t *>(other.unit->lines[i].address);
+    builtin_bind(13, reinterpret_cast<void *>(&step_from_handler));
+    Translated t = translate(
+        ".kind A\nL3:\n  SIM_ENTRY\n  C_PARAM #1\n  C_CALL_PROC @#13\n"
+        "  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n  RETURN\n");
+    builtin_bind(13, nullptr);
+    ASSERT_EQ(t.status, 0);
+    // The handler's lookups use the address table as it stands.
+    ASSERT_NE(du_of_code_address(t.unit->entry), nullptr);
+    int flag = 0;
+    int *old_flag = cg_kernel.service_flag;
+    cg_kernel.service_flag = &flag;
+    uint8_t step_mark[2];
+    struct Row {
+        bool exhausted;
+        bool planted;
+        int patches;
+    } rows[] = {{false, true, 1}, {true, false, 8}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.exhausted ? "reserve used up" : "reserve free");
+        exhaust_reserve = r.exhausted;
+        flag = 0;
+        srcmap_last.step_start = step_mark;
+        srcmap_last.step_end = step_mark + 1;
+        planted = nullptr;
+        int32_t f[4] = {};
+        run(t, f);
+        EXPECT_EQ(planted != nullptr, r.planted);
+        EXPECT_EQ(planted_after_refusal, r.patches);
+        EXPECT_EQ(flag, r.planted ? 1 : 0);
+        EXPECT_EQ(srcmap_last.step_start, r.planted ? nullptr : step_mark);
+        EXPECT_EQ(f[0], 1);
+        EXPECT_EQ(code_patch_count(), 0);
+    }
+    srcmap_last.step_start = srcmap_last.step_end = nullptr;
+    exhaust_reserve = false;
+    cg_kernel.service_flag = old_flag;
     cg_routines = saved;
 }
 

@@ -201,6 +201,92 @@ TEST(KernelBuiltins, AStopInForeignCodeTakesThePatchesOutAndTheStatementRunsOnce
     release_units();
 }
 
+// The same stop reached inside a foreign call (a conversion function run
+// by the kernel): the call cannot stop, so every planted call comes out,
+// but a step's calls and a break's stops are not lost with them. When the
+// call returns they are planted again with the breakpoints, and so are the
+// poll's pending stop and step plant; a failure raised out of the call
+// (an undo before it returns) drops them.
+static Translated *foreign_unit;
+static int32_t     foreign_frame[4];
+static int         breakpoints_planted;
+static uint32_t run_as_foreign(uint32_t, uint32_t)
+{
+    int32_t link[4] = {};
+    cg_call_process_code_small(link, foreign_frame, foreign_unit->unit->entry);
+    return 0;
+}
+
+TEST(KernelBuiltins, StepAndStopCallsTakenOutUnderAForeignCallArePlantedAgainWhenItReturns)
+{
+    uint8_t *stmt = nullptr;
+    uint8_t before[5];
+    Translated t = unit_with_a_stop(&stmt, before);
+    ASSERT_EQ(t.status, 0);
+    uint8_t *later = static_cast<uint8_t *>(t.unit->lines[2].address);
+    uint8_t later_bytes[5];
+    memcpy(later_bytes, later, 5);
+    void (*saved_insert)(void) = process_hooks.bp_insert_all;
+    process_hooks.bp_insert_all = [] { breakpoints_planted++; };
+    foreign_unit = &t;
+    struct Row {
+        const char *name;
+        bool failure_raised;   // an undo comes before the call returns
+    } rows[] = {{"the call returns", false}, {"a failure ends the call", true}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        code_patches_undo();
+        ASSERT_NE(code_patch_stop(stmt), nullptr);
+        ASSERT_NE(code_patch_step(later), nullptr);
+        step_patch_pending = later;
+        break_stop_waiting = true;
+        break_poll_count = 0;
+        breakpoints_planted = 0;
+        memset(foreign_frame, 0, sizeof foreign_frame);
+        if (r.failure_raised) {
+            in_foreign_code = 1;
+            run_as_foreign(0, 0);
+            in_foreign_code = 0;
+            code_patches_undo();
+            code_patches_put_back();
+        } else {
+            call_char_function(reinterpret_cast<void *>(&run_as_foreign), 0, 0, nullptr);
+        }
+        EXPECT_EQ(in_foreign_code, 0);
+        // The statement under the stop ran once, over its own bytes.
+        EXPECT_EQ(foreign_frame[0], 1);
+        EXPECT_EQ(foreign_frame[1], 1);
+        EXPECT_EQ(breakpoints_planted, r.failure_raised ? 0 : 1);
+        if (r.failure_raised) {
+            EXPECT_EQ(code_patch_count(), 0);
+            EXPECT_EQ(memcmp(stmt, before, 5), 0);
+            EXPECT_EQ(memcmp(later, later_bytes, 5), 0);
+            EXPECT_EQ(step_patch_pending, nullptr);
+            EXPECT_FALSE(break_stop_waiting);
+        } else {
+            EXPECT_EQ(code_patch_count(), 2);
+            EXPECT_EQ(stmt[0], 0xE8);
+            EXPECT_EQ(branch_target(stmt), reinterpret_cast<uint8_t *>(&suspend_with_status_5));
+            EXPECT_EQ(later[0], 0xE8);
+            EXPECT_EQ(branch_target(later), reinterpret_cast<uint8_t *>(&suspend_with_status_3));
+            EXPECT_EQ(step_patch_pending, later);
+            EXPECT_TRUE(break_stop_waiting);
+            EXPECT_EQ(break_poll_count, break_poll_limit - 1);   // the next poll takes the stop up
+        }
+        code_patches_undo();
+        EXPECT_EQ(memcmp(stmt, before, 5), 0);
+        EXPECT_EQ(memcmp(later, later_bytes, 5), 0);
+        // A later foreign call that stops nowhere plants nothing again.
+        breakpoints_deferred = 0;
+        call_char_function(reinterpret_cast<void *>(&run_as_foreign), 0, 0, nullptr);
+        EXPECT_EQ(code_patch_count(), 0);
+    }
+    break_poll_count = 0;
+    breakpoints_deferred = 0;
+    process_hooks.bp_insert_all = saved_insert;
+    release_units();
+}
+
 // A stop planted in code that no process runs (elaboration code, where a
 // break's stop lands at the caller's next statement): nothing can be
 // saved, so the patches come out and the statement under the stop runs
