@@ -8,7 +8,10 @@
 #include "kernel/commands/object_lookup.h"
 #include "kernel/commands/value_text.h"
 #include "kernel/core/assert_msg.h"
+#include "kernel/core/process.h"
 #include "kernel/core/process_rec.h"
+#include "kernel/core/process_stack.h"
+#include "kernel/core/vl_thread.h"
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/hier/hier.h"
@@ -72,15 +75,48 @@ static var_node *new_node(var_node **list, const char *name, type_desc *type, vo
 
 static int accept_region(void *, const char *, int) { return 1; }
 
+// The copy of the stack of the process being listed, while it is suspended
+// inside a subprogram: the objects of the subprogram's frames are reported
+// from it.
+static const saved_stack_segment *listed_copy;
+
+static const saved_stack_segment *stack_copy_of(process_rec *p)
+{
+    if (p && p->entry == run_native_vhdl_process)
+        return static_cast<const saved_stack_segment *>(static_cast<QvProcState *>(p->argument)->saved_stack);
+    if (p && p->entry == run_native_verilog_thread)
+        if (vl_thread *t = vl_thread_of(p))
+            return static_cast<const saved_stack_segment *>(t->saved_stack);
+    return nullptr;
+}
+
+// A handle lives as long as the process, but a subprogram's frame only
+// until the call returns, and its copy only until the process resumes:
+// objects without a place, or placed in the copy, are not kept.
+static bool lasting_place(const void *value)
+{
+    if (!value)
+        return false;
+    const saved_stack_segment *s = listed_copy;
+    if (!s || !s->buffer)
+        return true;
+    uintptr_t a = (uintptr_t)value, low = (uintptr_t)s->buffer;
+    return a < low || a >= low + s->size;
+}
+
 static int keep_object(void *data, const char *name, type_desc *type, void *value, int kind)
 {
     if (kind != accConstant && kind != accVariable && kind != 1120)
         return 0;
     var_entry *e = static_cast<var_entry *>(data);
-    if (type && type->kind == TD_ARRAY && value) {
+    if (!lasting_place(value))
+        return 0;
+    if (type && type->kind == TD_ARRAY) {
         // An array's own {type, data}; its descriptor may be the walk's
         // temporary, so the node keeps a copy.
         const value_desc *pair = static_cast<const value_desc *>(value);
+        if (!lasting_place(pair->value))
+            return 0;
         type_desc *own = static_cast<type_desc *>(fli_alloc(sizeof(type_desc)));
         if (pair->type)
             *own = *pair->type;
@@ -107,7 +143,9 @@ static var_entry *entry_of(process_rec *p)
     e->next = fli_var_cache;
     fli_var_cache = e;
     enum_callbacks cb = {accept_region, keep_object, e};
+    listed_copy = stack_copy_of(p);
     process_enumerate_objects(p, &cb);
+    listed_copy = nullptr;
     return e;
 }
 

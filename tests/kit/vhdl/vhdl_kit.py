@@ -1441,6 +1441,16 @@ class Translator:
         u.e("SIM_ENTRY")
         scopes = [("#0", "#0", aname, self.generic_scope, 1010)] if self.generic_scope else []
         scopes += [sc if len(sc) > 4 else sc + (1070,) for sc in self.debug_scopes]
+
+        def fp_rel(offset, size):
+            """The value (size 4) or the address (size 0) of an object at
+            an offset in the frame of the code where the process stands."""
+            where = u.new_temp()
+            u.e("C_PARAM #%d" % offset)
+            u.e("C_PARAM #%d" % size)
+            u.e("C_CALL @debug_fp_rel, " + where)
+            return where
+
         for entry, end, name, objects, skind, *holes in scopes:
             if not objects:
                 continue
@@ -1463,6 +1473,23 @@ class Translator:
                 u.place(inside)
             for k, td, at, oname, data, *base in objects:
                 base = base[0] if base else "edi"
+                if base == "fp" and data is not None:
+                    # An array of a subprogram's own frame: its pair is
+                    # made in the frame's two words kept for it, which the
+                    # kernel finds as it finds the frame's other objects.
+                    # Nothing is reported without the frame.
+                    pair, own = fp_rel(at, 0), fp_rel(data, 0)
+                    after = u.new_code_label()
+                    u.e("BEQ %s, #0, %s" % (pair, after))
+                    u.e("STORE4 %s, %s" % (pair, td))
+                    second = u.new_temp()
+                    u.e("ADD %s, %s, #4" % (second, pair))
+                    u.e("STORE4 %s/l, %s/l" % (second, own))
+                    for p in ("#%d" % k, td, pair + "/l", u.text(oname)):
+                        u.e("C_PARAM " + p)
+                    u.e("C_CALL @debug_object, " + u.new_temp())
+                    u.place(after)
+                    continue
                 if isinstance(data, str):
                     # The data's address is held in a word of the frame.
                     held = u.new_temp()
@@ -1475,11 +1502,7 @@ class Translator:
                 if base == "fp":
                     # A subprogram's own frame: the kernel finds the frame
                     # of the code where the process stands.
-                    where = u.new_temp()
-                    u.e("C_PARAM #%d" % at)
-                    u.e("C_PARAM #0")
-                    u.e("C_CALL @debug_fp_rel, " + where)
-                    value = where + "/l"
+                    value = fp_rel(at, 0) + "/l"
                 elif base == "data":
                     value = at
                 else:
@@ -3668,16 +3691,15 @@ class Translator:
         array data, base), the base "edi" (the process's frame), "fp" (a
         subprogram's own frame) or "data" (a word of the unit's constants,
         for a parameter given a static value); None for what it cannot
-        show (an array of a subprogram's own frame or referred to from
-        it, a 64-bit constant)."""
+        show (an array referred to from a subprogram's own frame, a 64-bit
+        constant)."""
         if o is None or o.typ is None:
             return None
         if o.okind == "variable" and o.frame is not None:
             base = o.frame.base
             if o.typ.tkind == "array":
-                if base != "edi":
-                    return None
-                # An array is reported by its {type, data} pair.
+                # An array is reported by its {type, data} pair, in two
+                # words of the frame it lies in.
                 return (k, o.typ.td, o.frame.alloc(8), name, o.where, base)
             return (k, o.typ.td, o.where, name, None, base)
         if o.okind == "constant" and o.typ.size in (1, 4) and isinstance(o.where, int):
@@ -4902,12 +4924,13 @@ class Translator:
             self.stmt(st)
         u.place(exit_label)
         u.e("EXIT_FUNC #0")
-        u.code[enter] = "        ENTER_FUNC _, #1, #%d" % self.frame.size
         if self.scope_room():
+            # The scope's arrays take words of the frame for their pairs.
             after = u.new_code_label()
             u.place(after)
             self.debug_scopes.append((label, after, decl.get("identifier"),
                                       self.subprogram_objects(decl, body), 1060, holes))
+        u.code[enter] = "        ENTER_FUNC _, #1, #%d" % self.frame.size
         if self.loop_scopes:
             self.debug_scopes += self.loop_scopes
         self.frame, self.loops, self.subprograms, self.inline_depth, self.loop_scopes, self.scope_stack = saved

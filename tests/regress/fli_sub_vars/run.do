@@ -1,0 +1,2 @@
+run 100 ns
+quit -f
