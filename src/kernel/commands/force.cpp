@@ -345,7 +345,7 @@ static int element_resolved(const type_desc *, signal_rec **cell, const type_des
     if (e->resolution_function)
         return 1;
     const signal_rec *p = (e->flags & FLAG_ELEMENT_OF_PARENT) ? e->parent : nullptr;
-    return p && (p->resolution_function || p->elements_resolved);
+    return p && (p->resolution_function || (p->flags2 & SIGNAL_ELEMENTS_RESOLVED));
 }
 
 static int is_time_unit(const char *word) { return word && time_unit_index(word) >= 0; }
