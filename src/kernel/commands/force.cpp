@@ -159,6 +159,11 @@ static int apply_element(const type_desc *, signal_rec **cell, const type_desc *
             queue_signal_update(e);
         return 1;
     }
+    // An inout port's driving value is its drivers' contribution, not its
+    // value: it takes the value from before the force, which the update
+    // compares the forced value with and keeps as the last value.
+    if (e->port_mode == 3 && e->driving_value != e->value)
+        memcpy(e->driving_value, e->value, (size_t)n);
     memcpy(e->value, place, (size_t)n);
     if (c->kind == FORCE_FREEZE)
         signal_freeze_update(e);

@@ -612,6 +612,12 @@ static void hold_arrival(signal_rec *s, const void *value, int32_t n)
     memcpy(h + 1, value, (size_t)(n > 0 ? n : 0));
 }
 
+// An inout port's actual resolves the port's own drivers with its other
+// sources: what arrives while the port is frozen is the actual's answer to
+// the frozen value. The release resolves the port's drivers again and the
+// actual passes its new value down, so nothing waits for it.
+static inline int arrival_waits(const signal_rec *s) { return s->port_mode != 3; }
+
 // The record of a port that is not frozen (a driven one) takes the value
 // that has just arrived, as the port does.
 __attribute__((noinline)) static void follow_held_arrival(signal_rec *s, const void *value, int32_t n)
@@ -690,7 +696,8 @@ static void keep_frozen_parts(signal_rec *s)
             follow_held_arrival(e, value + at, en);
             continue;
         }
-        hold_arrival(e, value + at, en);
+        if (arrival_waits(e))
+            hold_arrival(e, value + at, en);
         memcpy(value + at, before + at, (size_t)en);
     }
 }
@@ -839,7 +846,8 @@ static void run_connected_triggers(signal_rec *s, int no_event)
         if (freezes_seen && is_frozen(lower)) {
             // A frozen port keeps its value: the new one waits for the
             // release, and the port is only active.
-            hold_arrival(lower, next, nn);
+            if (arrival_waits(lower))
+                hold_arrival(lower, next, nn);
             if (c->conversion)
                 pop_heap();
             run_signal_triggers(lower, 1);
