@@ -205,6 +205,10 @@ static int release_element(const type_desc *, signal_rec **cell, const type_desc
         return 1;
     }
     choose_signal_update_action(e);
+    // An inout port on a Verilog net gives the net its drivers' value again
+    // and then takes the net's value.
+    if (e->port_feed & PORT_SHARES_VERILOG_NET)
+        e->update_mode = UPDATE_INPUT_OTHER;
     if (!e->update_link)
         queue_signal_update(e);
     return 1;

@@ -16,6 +16,8 @@ struct trigger_rec;
 enum {
     PORT_FED_BY_ACTUAL = 0x01,      // a port with an actual (a signal or a value), not open nor at the top
     PORT_READS_VERILOG_NET = 0x02,  // an in port (or its element) whose value comes from a Verilog net bit
+    PORT_SHARES_VERILOG_NET = 0x04, // an inout port (or its element) on a Verilog net bit: its drivers' value
+                                    // (its driving value) goes to the net, and its value is the net's
 };
 
 // Bits of signal_rec::flags2. Each reader tests its own bit: a port that

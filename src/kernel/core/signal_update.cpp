@@ -410,6 +410,34 @@ static void byte_update(signal_rec *s)
     } else {
         r = *(const uint8_t *)s->driving_value;
     }
+    if (s->port_feed & PORT_SHARES_VERILOG_NET) {
+        // An inout port on a Verilog net: its drivers' value goes to the
+        // net, whose new value comes back to the port as its value.
+        uint8_t *dv = (uint8_t *)s->driving_value;
+        int changed = *dv != r;
+        *dv = r;
+        signal_connection *net = nullptr;
+        for (signal_connection *c = (signal_connection *)s->connections; c; c = c->next) {
+            if (c->kind == CONNECTION_VHDL_PORT)
+                continue;
+            net = c;
+            if (changed)
+                signal_update_hooks.vl_vhdl_to_verilog_update(s, c, 0);
+        }
+        if (s->update_mode == UPDATE_INPUT_OTHER) {
+            // Released: the port takes the net's value as the net now has
+            // it, an event when it differs from the value the force left.
+            choose_signal_update_action(s);
+            uint8_t *value = (uint8_t *)s->value;
+            uint8_t v = net ? signal_update_hooks.vl_net_value_for_reader(net) : *value;
+            if (v != *value) {
+                *(uint8_t *)s->last_value = *value;
+                *value = v;
+                run_signal_triggers(s, 0);
+            }
+        }
+        return;
+    }
     if (s->flags & (FLAG_PORT_ACTUAL | FLAG_SPLIT_PARENT)) {
         *(uint8_t *)s->driving_value = r;
         if (s->update_mode == UPDATE_INPUT_OTHER) {
