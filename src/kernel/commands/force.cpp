@@ -159,6 +159,11 @@ static int apply_element(const type_desc *, signal_rec **cell, const type_desc *
             queue_signal_update(e);
         return 1;
     }
+    // An inout port's driving value is its drivers' contribution, not its
+    // value: it takes the value from before the force, which the update
+    // compares the forced value with and keeps as the last value.
+    if (e->port_mode == 3 && e->driving_value != e->value)
+        memcpy(e->driving_value, e->value, (size_t)n);
     memcpy(e->value, place, (size_t)n);
     if (c->kind == FORCE_FREEZE)
         signal_freeze_update(e);
@@ -200,6 +205,10 @@ static int release_element(const type_desc *, signal_rec **cell, const type_desc
         return 1;
     }
     choose_signal_update_action(e);
+    // An inout port on a Verilog net gives the net its drivers' value again
+    // and then takes the net's value.
+    if (e->port_feed & PORT_SHARES_VERILOG_NET)
+        e->update_mode = UPDATE_INPUT_OTHER;
     if (!e->update_link)
         queue_signal_update(e);
     return 1;
@@ -345,7 +354,7 @@ static int element_resolved(const type_desc *, signal_rec **cell, const type_des
     if (e->resolution_function)
         return 1;
     const signal_rec *p = (e->flags & FLAG_ELEMENT_OF_PARENT) ? e->parent : nullptr;
-    return p && (p->resolution_function || p->elements_resolved);
+    return p && (p->resolution_function || (p->flags2 & SIGNAL_ELEMENTS_RESOLVED));
 }
 
 static int is_time_unit(const char *word) { return word && time_unit_index(word) >= 0; }

@@ -16,6 +16,15 @@ struct trigger_rec;
 enum {
     PORT_FED_BY_ACTUAL = 0x01,      // a port with an actual (a signal or a value), not open nor at the top
     PORT_READS_VERILOG_NET = 0x02,  // an in port (or its element) whose value comes from a Verilog net bit
+    PORT_SHARES_VERILOG_NET = 0x04, // an inout port (or its element) on a Verilog net bit: its drivers' value
+                                    // (its driving value) goes to the net, and its value is the net's
+};
+
+// Bits of signal_rec::flags2. Each reader tests its own bit: a port that
+// foreign code declared connected is no more resolved than it was.
+enum {
+    SIGNAL_ELEMENTS_RESOLVED = 0x01,    // a composite whose element signals take their types' resolution
+    SIGNAL_DECLARED_CONNECTED = 0x02,   // an inout port that foreign code declared connected
 };
 
 // Bits of signal_rec::flags as the kernel core reads them.
@@ -61,7 +70,7 @@ struct signal_rec {
     trigger_rec *activity_chain;
     void *reading_processes;        // cells (process, next)
     uint8_t logged;                 // an archive trigger was taken for the log
-    uint8_t elements_resolved;      // a composite whose element signals take their types' resolution
+    uint8_t flags2;                 // SIGNAL_ELEMENTS_RESOLVED, SIGNAL_DECLARED_CONNECTED
     uint8_t mode_from_verilog;      // the port mode is a Verilog port's direction, not a declared one
     uint8_t port_feed;              // PORT_FED_BY_ACTUAL, PORT_READS_VERILOG_NET
     void *connections;

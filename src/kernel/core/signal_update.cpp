@@ -410,6 +410,34 @@ static void byte_update(signal_rec *s)
     } else {
         r = *(const uint8_t *)s->driving_value;
     }
+    if (s->port_feed & PORT_SHARES_VERILOG_NET) {
+        // An inout port on a Verilog net: its drivers' value goes to the
+        // net, whose new value comes back to the port as its value.
+        uint8_t *dv = (uint8_t *)s->driving_value;
+        int changed = *dv != r;
+        *dv = r;
+        signal_connection *net = nullptr;
+        for (signal_connection *c = (signal_connection *)s->connections; c; c = c->next) {
+            if (c->kind == CONNECTION_VHDL_PORT)
+                continue;
+            net = c;
+            if (changed)
+                signal_update_hooks.vl_vhdl_to_verilog_update(s, c, 0);
+        }
+        if (s->update_mode == UPDATE_INPUT_OTHER) {
+            // Released: the port takes the net's value as the net now has
+            // it, an event when it differs from the value the force left.
+            choose_signal_update_action(s);
+            uint8_t *value = (uint8_t *)s->value;
+            uint8_t v = net ? signal_update_hooks.vl_net_value_for_reader(net) : *value;
+            if (v != *value) {
+                *(uint8_t *)s->last_value = *value;
+                *value = v;
+                run_signal_triggers(s, 0);
+            }
+        }
+        return;
+    }
     if (s->flags & (FLAG_PORT_ACTUAL | FLAG_SPLIT_PARENT)) {
         *(uint8_t *)s->driving_value = r;
         if (s->update_mode == UPDATE_INPUT_OTHER) {
@@ -612,6 +640,12 @@ static void hold_arrival(signal_rec *s, const void *value, int32_t n)
     memcpy(h + 1, value, (size_t)(n > 0 ? n : 0));
 }
 
+// An inout port's actual resolves the port's own drivers with its other
+// sources: what arrives while the port is frozen is the actual's answer to
+// the frozen value. The release resolves the port's drivers again and the
+// actual passes its new value down, so nothing waits for it.
+static inline int arrival_waits(const signal_rec *s) { return s->port_mode != 3; }
+
 // The record of a port that is not frozen (a driven one) takes the value
 // that has just arrived, as the port does.
 __attribute__((noinline)) static void follow_held_arrival(signal_rec *s, const void *value, int32_t n)
@@ -690,7 +724,8 @@ static void keep_frozen_parts(signal_rec *s)
             follow_held_arrival(e, value + at, en);
             continue;
         }
-        hold_arrival(e, value + at, en);
+        if (arrival_waits(e))
+            hold_arrival(e, value + at, en);
         memcpy(value + at, before + at, (size_t)en);
     }
 }
@@ -839,7 +874,8 @@ static void run_connected_triggers(signal_rec *s, int no_event)
         if (freezes_seen && is_frozen(lower)) {
             // A frozen port keeps its value: the new one waits for the
             // release, and the port is only active.
-            hold_arrival(lower, next, nn);
+            if (arrival_waits(lower))
+                hold_arrival(lower, next, nn);
             if (c->conversion)
                 pop_heap();
             run_signal_triggers(lower, 1);

@@ -151,7 +151,7 @@ static void tvr_PortIsConnected_body(signal_rec *signal)
     signal_rec *s = fli_unalias(signal);
     if (!s || s->port_mode != 3)
         return;
-    s->elements_resolved |= 0x2;    // declared connected
+    s->flags2 |= SIGNAL_DECLARED_CONNECTED;
     choose_signal_update_action(s);
 }
 

@@ -28,14 +28,18 @@ uint8_t vl_net_value_for_reader(signal_connection *c)
     return (uint8_t)vl_strength_to_vhdl(v->reader_kind, b);
 }
 
+// The inout port whose event of the net's value runs its triggers.
+static signal_rec *taking_net_value;
+
 void vl_vhdl_to_verilog_update(signal_rec *s, signal_connection *c, int no_event)
 {
     const vl_connection_rec *v = (const vl_connection_rec *)c;
     vl_net_rec *net = v->net;
     if (signals_initialised) {
         // The net reads the signal when it resolves: only an event asks
-        // for a resolution.
-        if (!no_event)
+        // for a resolution, and not the event of an inout port taking the
+        // net's own value.
+        if (!no_event && s != taking_net_value)
             vl_resolve_default(net);
         return;
     }
@@ -44,7 +48,7 @@ void vl_vhdl_to_verilog_update(signal_rec *s, signal_connection *c, int no_event
     // over. An inout port is a reader of the net it drives: it does not read
     // its own value back, and readers hear only of events, since 'U' and '-'
     // come back from the net as 'X' and would wake each other for ever.
-    vl_strength b = vl_vhdl_to_strength(v->reader_kind, *(const uint8_t *)s->value);
+    vl_strength b = vl_vhdl_to_strength(v->reader_kind, vl_vhdl_signal_value(s));
     if (net->ext && !no_event)
         for (vl_vhdl_link *r = net->ext->vhdl_readers; r; r = r->next)
             if (r->signal != s)
@@ -64,6 +68,33 @@ static int is_frozen(const signal_rec *s)
 
 void vl_vhdl_reader_update(signal_rec *s, unsigned, unsigned current)
 {
+    if (s->port_feed & PORT_SHARES_VERILOG_NET) {
+        // An inout port takes the net's value as its own; its driving value
+        // stays its drivers', which the net reads. A frozen port keeps its
+        // value and is only made active.
+        if (is_frozen(s)) {
+            if (!s->update_link)
+                queue_signal_update(s);
+            return;
+        }
+        uint8_t *v = (uint8_t *)s->value;
+        if (*v == (uint8_t)current)
+            return;
+        // Before the run the value is the port's first one: the processes
+        // read it when they first run, and its last value stays the
+        // initial one.
+        if (!signals_initialised) {
+            *v = (uint8_t)current;
+            return;
+        }
+        *(uint8_t *)s->last_value = *v;
+        *v = (uint8_t)current;
+        signal_rec *outer = taking_net_value;
+        taking_net_value = s;
+        run_signal_triggers(s, 0);
+        taking_net_value = outer;
+        return;
+    }
     // An inout port reads the net it drives: its value stays its own
     // drivers' and its update reads the net's through the buffer.
     int in_port = (s->port_feed & PORT_READS_VERILOG_NET) != 0;
@@ -132,7 +163,12 @@ int vl_vhdl_reader_release(signal_rec *s)
 
 void vl_vhdl_readers_reset(void) { reader_sources = nullptr; }
 
-unsigned vl_vhdl_signal_value(signal_rec *s) { return *(const uint8_t *)s->value; }
+// What a VHDL signal gives the nets it drives: an inout port on a net gives
+// its drivers' value, since its own value is the net's.
+unsigned vl_vhdl_signal_value(signal_rec *s)
+{
+    return *(const uint8_t *)((s->port_feed & PORT_SHARES_VERILOG_NET) ? s->driving_value : s->value);
+}
 
 // ---------------------------------------------------------------- deferred list
 

@@ -124,7 +124,7 @@ signal_rec *new_signal(hier_desc *desc, void *value, void *last, const void *ini
     if (flags & FLAG_USE_BRF) {
         // A composite kept whole remembers the choice for the elements it
         // may be split into later.
-        s->elements_resolved = 1;
+        s->flags2 |= SIGNAL_ELEMENTS_RESOLVED;
         s->resolution_function = (void *)(uintptr_t)type->resolution;
         if (flags & FLAG_BRF_1164)
             st.brf_1164 = s->resolution_function;
@@ -287,7 +287,7 @@ void granulate_signal(signal_rec *s)
     // elements, as when it is made split.
     if (s->resolution_function)
         s->flags |= FLAG_RESOLVED_COMPOSITE;
-    make_elements_of(s, s->flags | (s->elements_resolved ? FLAG_USE_BRF : 0));
+    make_elements_of(s, s->flags | ((s->flags2 & SIGNAL_ELEMENTS_RESOLVED) ? FLAG_USE_BRF : 0));
     if (find_trigger(s->event_chain, ACT_qvktATOMIC_ARCHIVE))
         signal_create_hooks.log_add_signal(s);
     if (s->port_mode == PORT_IN) {

@@ -401,6 +401,8 @@ signal_rec *vl_create_vhdl_port_signal(hier_desc *desc, signal_value_record *val
             e->port_feed |= PORT_READS_VERILOG_NET;
             vl_vhdl_reader_note(e, slot, kind);
         }
+        if (mode == PORT_INOUT)
+            e->port_feed |= PORT_SHARES_VERILOG_NET;
         if (mode != PORT_IN) {
             new_link(e, kind, &x->vhdl_drivers);
             new_connection(net, kind, &e->connections);
