@@ -14,7 +14,8 @@
 # messages, and has no twin), kernel_restart (the same around a restart),
 # checkpoint (twin, then a checkpoint at 4 ns restored in the same kernel
 # (warm) and in a new one started with -restore alone (cold): the run on
-# to 14 ns after each restore repeats the twin's lines of 5 to 14 ns),
+# to 14 ns after each restore repeats the twin's lines of 5 to 14 ns, and
+# the end of simulation comes once, at the quit),
 # checkpoint_kernel (the same restores repeating the kernel's own
 # uninterrupted run, for clients the twin cannot load; GOLD is not read).
 # A run that reaches a routine this build does not have fails.
@@ -91,9 +92,12 @@ if ! diff -u expected.txt kernel.txt; then
     echo "the kernel's transcript differs (full run follows)"; cat run.txt; exit 1
 fi
 if [ "$mode" = checkpoint ] || [ "$mode" = checkpoint_kernel ]; then
-    # The stretch from the checkpoint on, as the uninterrupted run has it.
-    awk '$1 > 4 && $1 <= 14' expected.txt > after.txt
-    { awk '$1 <= 14' expected.txt; cat after.txt; } > expected.warm
+    # The stretch from the checkpoint on, as the uninterrupted run has it;
+    # the end of simulation comes at the quit, once.
+    grep ' end of simulation' expected.txt | sed 's/^[0-9]* /14 /' > ends.txt || true
+    grep -v ' end of simulation' expected.txt > steps.txt || true
+    { awk '$1 > 4 && $1 <= 14' steps.txt; cat ends.txt; } > after.txt
+    { awk '$1 <= 14' steps.txt; cat after.txt; } > expected.warm
     printf '[library]\nwork = lib/work\n[tarok]\nCheckpointCompressMode = 0\n' > sorvan.ini
     for kind in warm cold; do
         if [ $kind = warm ]; then
