@@ -1,7 +1,8 @@
 /* A VPI client whose handles and callbacks are made at the start of the
  * simulation and used from 5 ns on: a value-change callback on a
  * register, delay callbacks whose user data are a register's handle, a
- * partly scanned iterator and the value-change callback's own handle.
+ * partly scanned iterator and the value-change callback's own handle; a
+ * value written with a delay lands at 8 ns.
  * Nothing of it is kept in the client's variables; the value-change
  * callback's user data is a text of the client's. Every line begins with
  * the simulation time. */
@@ -90,7 +91,18 @@ static PLI_INT32 start(p_cb_data unused)
     after(6, show_handle, vpi_handle_by_name("top.r", NULL));
     after(7, scan_rest, regs);
     after(8, remove_watch, watch);
-    after(9, show_handle, vpi_handle_by_name("top.cnt", NULL));
+    after(9, show_handle, vpi_handle_by_name("top.r", NULL));
+    {
+        /* A write that waits in the kernel until 8 ns. */
+        s_vpi_value later;
+        s_vpi_time when;
+        later.format = vpiBinStrVal;
+        later.value.str = "10101010";
+        when.type = vpiSimTime;
+        when.high = 0;
+        when.low = 8;
+        vpi_put_value(vpi_handle_by_name("top.r", NULL), &later, &when, vpiTransportDelay);
+    }
     return 0;
 }
 
