@@ -7,6 +7,7 @@
 #include <link.h>
 
 #include "kernel/commands/vcd_writer.h"
+#include "kernel/foreign/acc_vcl.h"
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/foreign/fli_trace.h"
 #include "kernel/foreign/pli_systf.h"
@@ -198,8 +199,10 @@ void pli_places_end_reload(void)
             pli_places[pli_place_count++] = writer_places[i];
     }
     writer_place_count = 0;
-    if (pli_move_count)
+    if (pli_move_count) {
         vpi_callbacks_relocate(moved);
+        vcl_relocate(moved);
+    }
     pli_move_count = 0;
 }
 
