@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <link.h>
 
 #include "kernel/commands/vcd_writer.h"
 #include "kernel/foreign/acc_vcl.h"
@@ -115,36 +114,11 @@ struct pli_move {
 pli_move pli_moves[PLI_PLACE_COUNT];
 int32_t pli_move_count;
 
-struct extent_query {
-    uintptr_t address;
-    uintptr_t start;
-    uintptr_t end;
-};
-
-int find_extent(struct dl_phdr_info *info, size_t, void *data)
-{
-    extent_query *q = static_cast<extent_query *>(data);
-    uintptr_t low = UINTPTR_MAX, high = 0;
-    for (int i = 0; i < info->dlpi_phnum; i++) {
-        const ElfW(Phdr) &ph = info->dlpi_phdr[i];
-        if (ph.p_type != PT_LOAD)
-            continue;
-        uintptr_t a = info->dlpi_addr + ph.p_vaddr;
-        low = a < low ? a : low;
-        high = a + ph.p_memsz > high ? a + ph.p_memsz : high;
-    }
-    if (q->address < low || q->address >= high)
-        return 0;
-    q->start = low;
-    q->end = high;
-    return 1;
-}
-
 // Records the mapping of the object that holds the symbol.
 void remember_place(const char *name, const void *symbol)
 {
-    extent_query q = {reinterpret_cast<uintptr_t>(symbol), 0, 0};
-    if (!symbol || !dl_iterate_phdr(find_extent, &q))
+    unsigned long start = 0, end = 0;
+    if (!plat_dl_extent_of(symbol, &start, &end))
         return;
     pli_place *p = nullptr;
     for (int i = 0; i < pli_place_count && !p; i++)
@@ -156,8 +130,8 @@ void remember_place(const char *name, const void *symbol)
         p = &pli_places[pli_place_count++];
         snprintf(p->name, sizeof p->name, "%s", name);
     }
-    p->start = q.start;
-    p->end = q.end;
+    p->start = start;
+    p->end = end;
 }
 
 uintptr_t moved(uintptr_t address)
