@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 void *plat_dl_open(const char *path, plat_dl_error *err)
@@ -60,6 +61,43 @@ const void *plat_dl_base_of(const void *address)
     if (!dladdr(address, &info))
         return nullptr;
     return info.dli_fbase;
+}
+
+namespace {
+struct extent_query {
+    unsigned long address;
+    unsigned long start;
+    unsigned long end;
+};
+
+int find_extent(struct dl_phdr_info *info, size_t, void *data)
+{
+    extent_query *q = static_cast<extent_query *>(data);
+    unsigned long low = ~0ul, high = 0;
+    for (int i = 0; i < info->dlpi_phnum; i++) {
+        const ElfW(Phdr) &ph = info->dlpi_phdr[i];
+        if (ph.p_type != PT_LOAD)
+            continue;
+        unsigned long a = (unsigned long)(info->dlpi_addr + ph.p_vaddr);
+        low = a < low ? a : low;
+        high = a + ph.p_memsz > high ? a + ph.p_memsz : high;
+    }
+    if (q->address < low || q->address >= high)
+        return 0;
+    q->start = low;
+    q->end = high;
+    return 1;
+}
+} // namespace
+
+int plat_dl_extent_of(const void *address, unsigned long *start, unsigned long *end)
+{
+    extent_query q = {(unsigned long)address, 0, 0};
+    if (!address || !dl_iterate_phdr(find_extent, &q))
+        return 0;
+    *start = q.start;
+    *end = q.end;
+    return 1;
 }
 
 const char *plat_last_error_text() { return strerror(errno); }

@@ -19,5 +19,9 @@ int   plat_dl_folder_of(const void *address, char *buf, int size);
 // The load address of the loaded file (program or library) that holds the
 // address; null when none is known.
 const void *plat_dl_base_of(const void *address);
+// The address range [start, end) that the loaded file (program or library)
+// holding the address is mapped over, all its loaded segments; 0 when none
+// holds it.
+int   plat_dl_extent_of(const void *address, unsigned long *start, unsigned long *end);
 // The system's text for the last failed call (errno).
 const char *plat_last_error_text();

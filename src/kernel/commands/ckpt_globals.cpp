@@ -44,6 +44,7 @@ const ckpt_process_state_entry ckpt_process_state[] = {
     {"generics.cpp", "key_parts"},     {"generics.cpp", "key_room"},
     {"vpi_values.cpp", "text_buffer"}, {"vpi_values.cpp", "text_size"},
     {"vpi_values.cpp", "strength_buffer"}, {"vpi_values.cpp", "strength_count"},
+    {"vpi_values.cpp", "vector_buffer"}, {"vpi_values.cpp", "vector_words"},
     {"vpi_errors.cpp", "format_whole::*"}, {"vpi_props.cpp", "vpiu_get_str::buffer"},
     {"vpi_props.cpp", "vpiu_get_str::size"}, {"vpi_objects.cpp", "name_buffer"},
     {"vpi_objects.cpp", "name_size"},  {"vpi_objects.cpp", "vpi_node_full_name(hier_rec*, int)::*"},

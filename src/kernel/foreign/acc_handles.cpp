@@ -495,19 +495,16 @@ void acc_free_memory_word(void *handle)
     if (!handle || acc_kind_of(handle) != ACC_MEMORY_WORD)
         return;
     acc_memory_word_rec *w = (acc_memory_word_rec *)handle;
-    free(acc_hier_desc(w));
-    free(w);
+    core_free(acc_hier_desc(w));
+    core_free(w);
 }
 
+// A word is a block of the kernel's general allocator, which checkpoints
+// carry: a handle on it kept across a restore stays good.
 static void *make_memory_word(hier_rec *memory, int32_t index)
 {
-    acc_memory_word_rec *w = (acc_memory_word_rec *)calloc(1, sizeof(acc_memory_word_rec));
-    hier_desc *d = (hier_desc *)calloc(1, sizeof(hier_desc));
-    if (!w || !d) {
-        free(w);
-        free(d);
-        return nullptr;
-    }
+    acc_memory_word_rec *w = (acc_memory_word_rec *)core_free_alloc(sizeof(acc_memory_word_rec));
+    hier_desc *d = (hier_desc *)core_free_alloc(sizeof(hier_desc));
     d->kind_type = ACC_MEMORY_WORD | ((uint32_t)ACC_MEMORY_WORD << 16);
     d->name = memory->desc->name;
     d->file_index = memory->desc->file_index;

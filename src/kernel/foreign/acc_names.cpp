@@ -150,7 +150,10 @@ void acc_config_defaults(void)
 }
 
 // ---------------------------------------------------------------------------
-// The acc pool of the current system task instance.
+// The acc pool of the current system task instance. A task keeps the
+// handles it built (in its work area, say) across a checkpoint, and the
+// instance record keeps the pool: both come back with the free pool, which
+// holds the carried pool's record and blocks.
 
 static mem_pool *orphan_pool;   // for calls outside any instance
 
@@ -164,7 +167,7 @@ void *acc_pool_alloc(size_t size)
     systf_instance_rec *inst = current_instance();
     mem_pool **slot = inst ? reinterpret_cast<mem_pool **>(&inst->acc_pool) : &orphan_pool;
     if (!*slot)
-        *slot = pool_create(false, "acc pool");
+        *slot = pool_create_carried(false, "acc pool");
     void *p = pool_alloc(*slot, size ? size : 1);
     memset(p, 0, size ? size : 1);
     return p;

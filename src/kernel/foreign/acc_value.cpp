@@ -364,11 +364,13 @@ static int64_t now_ticks()
     return (int64_t)(((uint64_t)(uint32_t)t.hi << 32) | t.lo);
 }
 
+// Entries, forces and the values they own are blocks of the kernel's
+// general allocator, so that a checkpoint taken while they wait carries them.
 static void free_entry(acc_pending_write *e)
 {
     if (e->release)
         e->release(e->value);
-    free(e);
+    mem_free(e);
 }
 
 void acc_net_write_now(void *net_object, const vreg *value, const type_desc *value_type, int first, int count)
@@ -480,7 +482,7 @@ void acc_pending_write_insert(void *object, const vreg *select_index, const type
         }
         at = &(*at)->next;
     }
-    acc_pending_write *e = static_cast<acc_pending_write *>(calloc(1, sizeof *e));
+    acc_pending_write *e = static_cast<acc_pending_write *>(mem_zalloc(sizeof *e));
     e->time = time;
     e->object = object;
     if (select_index) {
@@ -547,13 +549,13 @@ static void forces_restart(void *, void *)
         live_forces = f->next_live;
         if (f->release)
             f->release(f->value);
-        free(f);
+        mem_free(f);
     }
 }
 
 void acc_force_start(void *object, void *value, const type_desc *value_type, void (*release)(void *), int kind)
 {
-    acc_force_rec *f = static_cast<acc_force_rec *>(calloc(1, sizeof *f));
+    acc_force_rec *f = static_cast<acc_force_rec *>(mem_zalloc(sizeof *f));
     f->next_live = live_forces;
     live_forces = f;
     if (!force_restart_hooked) {
@@ -608,7 +610,7 @@ static int digits_ok(const char *text, int base)
     return 1;
 }
 
-static void *zalloc(size_t size) { return calloc(1, size ? size : 1); }
+static void *zalloc(size_t size) { return mem_zalloc(size ? size : 1); }
 
 // The value of the caller's record as a heap block and its type; null after
 // a refusal.
@@ -675,7 +677,7 @@ static void *make_value(p_setval_value v, const type_desc *target, type_desc *ty
     }
 }
 
-static void free_value(void *value) { free(value); }
+static void free_value(void *value) { mem_free(value); }
 
 // A time in a module's unit as ticks; NaN is refused (0), values beyond
 // the time range saturate.

@@ -229,6 +229,8 @@ static int same_link(const vcl_link_trigger *t, const vcl_find_result *found, in
     return t->handle == found->handle || accx_compare_handles(t->handle, found->handle);
 }
 
+static vcl_rec *live_records;
+
 void vcl_register(trigger_rec **chain, const vcl_find_result *found, void *watched, int32_t (*consumer)(void *),
                   void *user_data, vcl_rec **record)
 {
@@ -248,6 +250,10 @@ void vcl_register(trigger_rec **chain, const vcl_find_result *found, void *watch
         r->report.reason = found->row->reason;
         r->report.user_data = user_data;
         r->report.consumer = consumer;
+        r->live_next = live_records;
+        if (live_records)
+            live_records->live_prev = r;
+        live_records = r;
         if (found->row->reason == VCL_LOGIC_VALUE_CHANGE)
             r->report.value.bytes[0] = 255;
         else if (found->row->reason == VCL_VECTOR_VALUE_CHANGE || found->row->reason == VCL_VREGISTER_VALUE_CHANGE ||
@@ -323,6 +329,12 @@ void vcl_reclaim(void)
     while (dead_records) {
         vcl_rec *r = dead_records;
         dead_records = r->next_dead;
+        if (r->live_prev)
+            r->live_prev->live_next = r->live_next;
+        else
+            live_records = r->live_next;
+        if (r->live_next)
+            r->live_next->live_prev = r->live_prev;
         core_free(r);
     }
 }
@@ -332,7 +344,16 @@ void vcl_reset(void)
     // The lists and the records went with the design's pools.
     dead_triggers = nullptr;
     dead_records = nullptr;
+    live_records = nullptr;
     vcl_consumer_depth = 0;
+}
+
+void vcl_relocate(uintptr_t (*move)(uintptr_t address))
+{
+    for (vcl_rec *r = live_records; r; r = r->live_next) {
+        r->report.consumer = reinterpret_cast<int32_t (*)(void *)>(move(reinterpret_cast<uintptr_t>(r->report.consumer)));
+        r->report.user_data = reinterpret_cast<void *>(move(reinterpret_cast<uintptr_t>(r->report.user_data)));
+    }
 }
 
 // ---------------------------------------------------------------- reports

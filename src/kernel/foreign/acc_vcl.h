@@ -34,6 +34,10 @@ struct vcl_rec {
     int32_t count;               // triggers made with this record
     int32_t dead;                // its last trigger is gone: freed after the walk
     vcl_rec *next_dead;
+    // Every record that exists, for the restore's moving of the consumers
+    // and user data of PLI objects mapped elsewhere.
+    vcl_rec *live_next;
+    vcl_rec *live_prev;
 };
 
 // How two registrations on one list are recognised as the same.
@@ -100,5 +104,8 @@ extern int vcl_consumer_depth;
 void vcl_reclaim(void);
 // Restart: forgets every link (the lists went with the design).
 void vcl_reset(void);
+// Puts move(address) in place of every record's consumer and user data
+// (a cold restore whose PLI objects were mapped elsewhere).
+void vcl_relocate(uintptr_t (*move)(uintptr_t address));
 // Binds the core's hooks and the net code's driver-activity hook.
 void acc_vcl_bind(void);

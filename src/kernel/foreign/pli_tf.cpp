@@ -6,10 +6,12 @@
 #include <cstring>
 
 #include "kernel/commands/vcd_writer.h"
+#include "kernel/foreign/acc_vcl.h"
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/foreign/fli_trace.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
+#include "kernel/foreign/vpi_internal.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/foreign/dl_libs.h"
 #include "kernel/verilog/file_tasks.h"
@@ -87,6 +89,97 @@ extern "C" __attribute__((visibility("protected"))) void tvr_RegisterUserTF(p_tf
 
 static void load_entry_points(void *handle, const char *name);
 
+// Where each PLI object was mapped, by the name it was loaded under. The
+// table is saved with the checkpoint's globals: a cold restore maps the
+// objects again, possibly elsewhere, and moves the addresses into them
+// that the kernel's records hold (pli_places_end_reload).
+namespace {
+constexpr int PLI_PLACE_COUNT = 32;
+struct pli_place {
+    char name[256];
+    uintptr_t start;
+    uintptr_t end;
+};
+pli_place pli_places[PLI_PLACE_COUNT];
+int32_t pli_place_count;
+// The writer's table while a restore maps the objects again.
+pli_place writer_places[PLI_PLACE_COUNT];
+int32_t writer_place_count;
+// After that: the writer's ranges and how far each object moved.
+struct pli_move {
+    uintptr_t start;
+    uintptr_t end;
+    intptr_t shift;
+};
+pli_move pli_moves[PLI_PLACE_COUNT];
+int32_t pli_move_count;
+
+// Records the mapping of the object that holds the symbol.
+void remember_place(const char *name, const void *symbol)
+{
+    unsigned long start = 0, end = 0;
+    if (!plat_dl_extent_of(symbol, &start, &end))
+        return;
+    pli_place *p = nullptr;
+    for (int i = 0; i < pli_place_count && !p; i++)
+        if (strcmp(pli_places[i].name, name) == 0)
+            p = &pli_places[i];
+    if (!p) {
+        if (pli_place_count == PLI_PLACE_COUNT || strlen(name) >= sizeof p->name)
+            return;
+        p = &pli_places[pli_place_count++];
+        snprintf(p->name, sizeof p->name, "%s", name);
+    }
+    p->start = start;
+    p->end = end;
+}
+
+uintptr_t moved(uintptr_t address)
+{
+    for (int i = 0; i < pli_move_count; i++)
+        if (address >= pli_moves[i].start && address < pli_moves[i].end)
+            return address + (uintptr_t)pli_moves[i].shift;
+    return address;
+}
+} // namespace
+
+void pli_places_begin_reload(void)
+{
+    memcpy(writer_places, pli_places, sizeof pli_places);
+    writer_place_count = pli_place_count;
+    pli_place_count = 0;
+}
+
+void pli_places_end_reload(void)
+{
+    pli_move_count = 0;
+    for (int i = 0; i < writer_place_count; i++) {
+        const pli_place &w = writer_places[i];
+        for (int j = 0; j < pli_place_count; j++) {
+            const pli_place &n = pli_places[j];
+            if (strcmp(w.name, n.name) == 0 && w.start != n.start && n.end - n.start == w.end - w.start) {
+                pli_moves[pli_move_count++] = {w.start, w.end, (intptr_t)(n.start - w.start)};
+                break;
+            }
+        }
+    }
+    // An object the restore did not map again keeps its place in the
+    // table, so that a later checkpoint still names it.
+    for (int i = 0; i < writer_place_count; i++) {
+        bool found = false;
+        for (int j = 0; j < pli_place_count && !found; j++)
+            found = strcmp(writer_places[i].name, pli_places[j].name) == 0;
+        if (!found && pli_place_count < PLI_PLACE_COUNT)
+            pli_places[pli_place_count++] = writer_places[i];
+    }
+    writer_place_count = 0;
+    if (pli_move_count) {
+        vpi_callbacks_relocate(moved);
+        vcl_relocate(moved);
+    }
+    pli_move_count = 0;
+}
+
 static void load_object(const char *name)
 {
     fli_init_once();
@@ -98,6 +191,12 @@ static void load_object(const char *name)
         return;
     }
     loading_object = name;
+    const void *entry = plat_dl_symbol(handle, "init_usertfs");
+    if (!entry)
+        entry = plat_dl_symbol(handle, "veriusertfs");
+    if (!entry)
+        entry = plat_dl_symbol(handle, "vlog_startup_routines");
+    remember_place(name, entry);
     load_entry_points(handle, name);
     loading_object = nullptr;
 }

@@ -22,3 +22,8 @@ void pli_tf_unserve(const pli_tf_served &kept);
 
 // Binds the rebinding of the tasks into the restore of a checkpoint.
 void pli_tf_save_bind(void);
+// Around the restore's new mapping of the PLI objects: the places recorded
+// by the writer are kept, and afterwards the addresses into an object that
+// moved are moved with it in the kernel's records.
+void pli_places_begin_reload(void);
+void pli_places_end_reload(void);

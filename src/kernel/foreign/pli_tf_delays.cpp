@@ -16,6 +16,7 @@
 #include "kernel/verilog/systf_args.h"
 #include "kernel/verilog/vl_delay.h"
 #include "shared/text/time_values.h"
+#include "shared/base/pools.h"
 #include "shared/vreg/vreg.h"
 #include "shared/vreg/vreg_text.h"
 #include "kernel/foreign/include/veriuser.h"
@@ -333,8 +334,8 @@ static int digit_ok(int base, char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-static void *zeroed(size_t size) { return calloc(1, size); }
-static void release_value(void *value) { free(value); }
+static void *zeroed(size_t size) { return mem_zalloc(size ? size : 1); }
+static void release_value(void *value) { mem_free(value); }
 
 static PLI_INT32 delayed_put(const char *routine, PLI_INT32 n, PLI_INT32 format, const char *text, double delay,
                              int whole, PLI_INT32 delay_type)

@@ -9,13 +9,19 @@
 #include "kernel/commands/ckpt_foreign.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
+#include "kernel/foreign/vpi_internal.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/foreign/include/veriuser.h"
 
 static void rebind(void)
 {
-    if (ckpt_restore_kind != CKPT_NO_RESTORE)
-        pli_systf_rebind();
+    if (ckpt_restore_kind == CKPT_NO_RESTORE)
+        return;
+    pli_places_begin_reload();
+    vpi_phase_registrations_inert(1);
+    pli_systf_rebind();
+    vpi_phase_registrations_inert(0);
+    pli_places_end_reload();
 }
 
 void pli_tf_save_bind(void) { ckpt_foreign_hooks.systf_rebind = rebind; }

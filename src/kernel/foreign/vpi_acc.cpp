@@ -18,6 +18,7 @@
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_ports.h"
 #include "kernel/verilog/vl_var.h"
+#include "shared/base/pools.h"
 #include "shared/base/type_desc.h"
 #include "shared/vreg/vreg.h"
 
@@ -466,10 +467,10 @@ int vpi_acc_write(const vpi_object_rec *h, vreg *v, const type_desc *vt, int fla
         int32_t element = net_bit_element(b);
         if (flag == vpiNoDelay) {
             acc_net_write_now(object, v, vt, element, 1);
-            free(v);
+            mem_free(v);
         } else {
             vreg index = {(uint32_t)element, 0};
-            acc_pending_write_add(object, &index, nullptr, (int64_t)at, v, vt, free, flag - 1);
+            acc_pending_write_add(object, &index, nullptr, (int64_t)at, v, vt, mem_free, flag - 1);
         }
         return 1;
     }
@@ -478,14 +479,14 @@ int vpi_acc_write(const vpi_object_rec *h, vreg *v, const type_desc *vt, int fla
         vreg index = {(uint32_t)w->index, 0};
         if (flag == vpiNoDelay) {
             vl_obj_index_asgn(w->memory, &index, v, vt);
-            free(v);
+            mem_free(v);
         } else {
-            acc_pending_write_add(w->memory, &index, nullptr, (int64_t)at, v, vt, free, flag - 1);
+            acc_pending_write_add(w->memory, &index, nullptr, (int64_t)at, v, vt, mem_free, flag - 1);
         }
         return 1;
     }
     default:
-        free(v);
+        mem_free(v);
         return 0;
     }
 }

@@ -37,6 +37,8 @@ struct phase_list {
 phase_list phase_lists[5];
 int read_only_synch;
 int start_hook_added;
+vpi_callback_rec *live_callbacks;
+int phase_inert;
 process_rec *last_time_process;
 
 int phase_index(int reason)
@@ -75,7 +77,22 @@ vpi_callback_rec *new_callback(p_cb_data d)
         else if (d->time->type == vpiSimTime)
             cb->time = (double)(((uint64_t)d->time->high << 32) | d->time->low);
     }
+    cb->live_next = live_callbacks;
+    if (live_callbacks)
+        live_callbacks->live_prev = cb;
+    live_callbacks = cb;
     return cb;
+}
+
+void release_callback(vpi_callback_rec *cb)
+{
+    if (cb->live_prev)
+        cb->live_prev->live_next = cb->live_next;
+    else
+        live_callbacks = cb->live_next;
+    if (cb->live_next)
+        cb->live_next->live_prev = cb->live_prev;
+    vpi_pool_free(cb);
 }
 
 vpi_object_rec *callback_handle(vpi_callback_rec *cb)
@@ -155,7 +172,7 @@ void time_cb_run(void *argument)
     vpi_pool_free(internal);
     // The returned handle was removed during the call: the record goes too.
     if (cb->node == reinterpret_cast<void *>(1))
-        vpi_pool_free(cb);
+        release_callback(cb);
 }
 
 } // namespace
@@ -211,6 +228,23 @@ void vpi_callbacks_reset(void)
         cb_list_disable(&cb_run_begin, vpi_cb_start_of_sim, nullptr);
     start_hook_added = 0;
     last_time_process = nullptr;
+    live_callbacks = nullptr;
+}
+
+void vpi_phase_registrations_inert(int on) { phase_inert = on; }
+
+void vpi_callbacks_relocate(uintptr_t (*move)(uintptr_t address))
+{
+    for (vpi_callback_rec *cb = live_callbacks; cb; cb = cb->live_next) {
+        cb->routine = reinterpret_cast<PLI_INT32 (*)(p_cb_data)>(move(reinterpret_cast<uintptr_t>(cb->routine)));
+        cb->user_data = reinterpret_cast<PLI_BYTE8 *>(move(reinterpret_cast<uintptr_t>(cb->user_data)));
+    }
+    for (phase_list &l : phase_lists) {
+        for (phase_node *n = l.first; n; n = n->next) {
+            n->routine = reinterpret_cast<PLI_INT32 (*)(p_cb_data)>(move(reinterpret_cast<uintptr_t>(n->routine)));
+            n->user_data = reinterpret_cast<PLI_BYTE8 *>(move(reinterpret_cast<uintptr_t>(n->user_data)));
+        }
+    }
 }
 
 // The PLI's phase notifications.
@@ -285,7 +319,7 @@ extern "C" int32_t vpi_value_change_cb(void *record)
     cb->running = 0;
     // The routine removed its own callback: the record goes now.
     if (cb->node == reinterpret_cast<void *>(1))
-        vpi_pool_free(cb);
+        release_callback(cb);
     return 0;
 }
 
@@ -348,7 +382,7 @@ static int value_change_remove(vpi_object_rec *h)
     if (cb->running)
         cb->node = reinterpret_cast<void *>(1);
     else
-        vpi_pool_free(cb);
+        release_callback(cb);
     return 1;
 }
 
@@ -465,7 +499,7 @@ vpiHandle vpi_register_cb(p_cb_data d)
         vpi_callback_rec *cb = new_callback(d);
         vpi_object_rec *h = value_change_add(o, cb);
         if (!h)
-            vpi_pool_free(cb);
+            release_callback(cb);
         return reinterpret_cast<vpiHandle>(h);
     }
     if (reason >= cbAtStartOfSimTime && reason <= cbAfterDelay) {
@@ -492,6 +526,8 @@ vpiHandle vpi_register_cb(p_cb_data d)
     vpi_callback_rec *cb = new_callback(d);
     cb->time_type = vpiSuppressTime;
     cb->format = vpiSuppressVal;
+    if (phase_inert)
+        return reinterpret_cast<vpiHandle>(callback_handle(cb));
     phase_node *n = static_cast<phase_node *>(vpi_pool_alloc(sizeof(phase_node)));
     memset(n, 0, sizeof *n);
     n->routine = d->cb_rtn;
@@ -540,7 +576,7 @@ PLI_INT32 vpi_remove_cb(vpiHandle object)
             vpi_pool_free(cb->internal);
             cb->internal = nullptr;
         }
-        vpi_pool_free(cb);
+        release_callback(cb);
         vpi_pool_free(h);
         return 1;
     }
@@ -562,7 +598,7 @@ PLI_INT32 vpi_remove_cb(vpiHandle object)
                     break;
                 }
         }
-        vpi_pool_free(cb);
+        release_callback(cb);
         vpi_pool_free(h);
         return 1;
     }

@@ -78,12 +78,14 @@ extern "C" void vpi_SetError(int level, const char *format, ...)
 }
 
 // ---------------------------------------------------------------------------
-// The pool.
+// The pool. Its handles and callback records are kept by VPI clients and by
+// the kernel's records across a checkpoint, so the pool is a carried one:
+// its record and blocks live in the free pool and come back with it.
 
 void *vpi_pool_alloc(size_t size)
 {
     if (!vpi_pool)
-        vpi_pool = pool_create(true, "vpi pool");
+        vpi_pool = pool_create_carried(true, "vpi pool");
     return pool_alloc_free(vpi_pool, size);
 }
 

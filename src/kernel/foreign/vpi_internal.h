@@ -74,6 +74,10 @@ struct vpi_callback_rec {
     void *node;                 // phase callbacks: the list node
     int32_t running;            // its routine runs now
     int32_t ran;
+    // Every callback record that exists, for the restore's moving of the
+    // routines and user data of PLI objects mapped elsewhere.
+    vpi_callback_rec *live_next;
+    vpi_callback_rec *live_prev;
 };
 
 // The error record.
@@ -190,6 +194,15 @@ void vpi_cb_start_of_reset(void);
 void vpi_cb_end_of_reset(void);
 void vpi_free_phase_callbacks(void);
 void vpi_callbacks_reset(void);
+// Puts move(address) in place of every callback routine and user data
+// address of the callback records and phase lists (a cold restore whose PLI
+// objects were mapped at other addresses than the writer's).
+void vpi_callbacks_relocate(uintptr_t (*move)(uintptr_t address));
+// While on (a restore loads the PLI objects again and their start-up
+// routines run once more), phase callbacks are registered without joining
+// their lists: the restored lists already hold what those routines
+// registered the first time. The handles are real and can be removed.
+void vpi_phase_registrations_inert(int on);
 // Frees the name buffer of vpi_handle_by_name.
 void vpi_objects_reset(void);
 

@@ -25,6 +25,7 @@
 #include "kernel/verilog/vl_udp.h"
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_var.h"
+#include "shared/base/pools.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/time_values.h"
 #include "shared/vreg/vreg.h"
@@ -42,10 +43,10 @@
 static void net_put(void *object, vreg *v, const type_desc *vt, int index)
 {
     acc_net_write_now(object, v, vt, index, 1);
-    free(v);
+    mem_free(v);
 }
 
-static void release_value(void *value) { free(value); }
+static void release_value(void *value) { mem_free(value); }
 
 static void pending_write_add(void *object, const vreg *index, vreg *v, const type_desc *vt, uint64_t at, int form)
 {
@@ -247,7 +248,7 @@ static vreg *scratch_of(int width)
     return vector_buffer;
 }
 
-static void *zalloc(size_t n) { return calloc(1, n ? n : 1); }
+static void *zalloc(size_t n) { return mem_zalloc(n ? n : 1); }
 
 static void from_binary_text(value_source *s, const char *text, int width)
 {
@@ -256,7 +257,7 @@ static void from_binary_text(value_source *s, const char *text, int width)
     vreg *made = make_vreg(text, width, 2, zalloc);
     if (made) {
         memcpy(s->v, made, (size_t)((width + 31) / 32) * sizeof(vreg));
-        free(made);
+        mem_free(made);
     }
 }
 
@@ -625,12 +626,12 @@ static const char *bad_char(const char *text, const char *allowed)
     return nullptr;
 }
 
-// 1 with the vector in *out (malloc'd), 0 refused (recorded), -1 nothing to
+// 1 with the vector in *out (a block of the kernel's general allocator), 0 refused (recorded), -1 nothing to
 // write (vpiNoChange).
 static int value_to_vector(p_vpi_value value, int width, int real_target, vreg **out, double *real)
 {
     int words = (width + 31) / 32;
-    vreg *v = static_cast<vreg *>(calloc((size_t)(words ? words : 1), sizeof(vreg)));
+    vreg *v = static_cast<vreg *>(mem_zalloc((size_t)(words ? words : 1) * sizeof(vreg)));
     type_desc t{};
     vl_init_type(&t, TD_REG, width - 1, 0);
     *out = v;
@@ -647,7 +648,7 @@ static int value_to_vector(p_vpi_value value, int width, int real_target, vreg *
         vreg *made = make_vreg(value->value.str, width, bases[value->format], zalloc);
         if (made) {
             memcpy(v, made, (size_t)words * sizeof(vreg));
-            free(made);
+            mem_free(made);
         }
         return 1;
     }
@@ -951,7 +952,7 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
     double real = 0;
     int r = value_to_vector(value, width, real_target, &v, &real);
     if (r <= 0) {
-        free(v);
+        mem_free(v);
         return nullptr;
     }
     if (real_target && value->format != vpiRealVal &&
@@ -970,7 +971,7 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
             delay = ((uint64_t)time->high << 32) | time->low;
         if (refused) {
             vpi_SetError(vpiError, "Invalid time parameter (NaN).");
-            free(v);
+            mem_free(v);
             return nullptr;
         }
         uint64_t now = now_ticks();
@@ -985,7 +986,7 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
                 systf_args.put_long(0, (int64_t)(((uint64_t)v[1].val << 32) | v[0].val));
             sv.restore();
         }
-        free(v);
+        mem_free(v);
         return nullptr;
     }
     type_desc vt{};
@@ -996,9 +997,9 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
     // The value as a heap block of its type: the pending-write list and
     // forces keep it and free it after the write.
     if (real_target) {
-        vreg *r = static_cast<vreg *>(realloc(v, sizeof(double) > sizeof(vreg) ? sizeof(double) : sizeof(vreg)));
+        vreg *r = static_cast<vreg *>(mem_realloc(v, sizeof(double) > sizeof(vreg) ? sizeof(double) : sizeof(vreg)));
         if (!r) {
-            free(v);
+            mem_free(v);
             return nullptr;
         }
         memcpy(r, &real, sizeof real);
@@ -1006,7 +1007,7 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
     }
     if (bit_net) {
         acc_net_bit_force(bit_net, 1, (int)((v[0].val & 1u) | (v[0].unk & 1u) << 1));
-        free(v);
+        mem_free(v);
         return nullptr;
     }
     if (h->object_kind == VPI_OBJ_ACC) {
@@ -1015,7 +1016,7 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
     }
     if (t == vpiUdp) {
         acc_udp_set_output(node, v);
-        free(v);
+        mem_free(v);
         return nullptr;
     }
     void *target = vpi_value_object(node, raw);
@@ -1044,7 +1045,7 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
         return nullptr;
     default: break;
     }
-    free(v);
+    mem_free(v);
     return nullptr;
 }
 

@@ -11,7 +11,13 @@
 # Verilog when it is present and compared too), restart (run, restart,
 # run again: the first run's lines twice, the end of simulation once),
 # kernel (run 100 ns; GOLD holds the kernel's own texts, such as its error
-# messages, and has no twin), kernel_restart (the same around a restart).
+# messages, and has no twin), kernel_restart (the same around a restart),
+# checkpoint (twin, then a checkpoint at 4 ns restored in the same kernel
+# (warm) and in a new one started with -restore alone (cold): the run on
+# to 14 ns after each restore repeats the twin's lines of 5 to 14 ns, and
+# the end of simulation comes once, at the quit),
+# checkpoint_kernel (the same restores repeating the kernel's own
+# uninterrupted run, for clients the twin cannot load; GOLD is not read).
 # A run that reaches a routine this build does not have fails.
 # TVR_VPI_NEEDS names kernel routines (C++ names) that a client's calls
 # reach: a kernel program without them skips the test, naming them.
@@ -52,7 +58,7 @@ env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL=
 if [ "$status" = 124 ]; then echo "the kernel program did not end within 240 s:"; cat run.txt; exit 1; fi
 normalise < run.txt > kernel.txt
 
-if [ "$mode" = twin ] && command -v iverilog-vpi >/dev/null 2>&1 && command -v vvp >/dev/null 2>&1; then
+if { [ "$mode" = twin ] || [ "$mode" = checkpoint ]; } && command -v iverilog-vpi >/dev/null 2>&1 && command -v vvp >/dev/null 2>&1; then
     mods=""
     for c in "$@"; do
         name=$(basename "$c" .c)
@@ -76,12 +82,41 @@ case "$mode" in
 kernel|kernel_restart)
     if [ "${TVR_VPI_BLESS:-0}" = 1 ]; then cp kernel.txt "$gold"; fi
     normalise < "$gold" > expected.txt ;;
-twin) sed -f "$here/differences.sed" "$gold" | normalise > expected.txt ;;
+twin|checkpoint) sed -f "$here/differences.sed" "$gold" | normalise > expected.txt ;;
+checkpoint_kernel) cp kernel.txt expected.txt ;;
 esac
 if [ "$mode" = restart ]; then
     { grep -v ' end of simulation$' "$gold"; cat "$gold"; } | sed -f "$here/differences.sed" | normalise > expected.txt
 fi
 if ! diff -u expected.txt kernel.txt; then
     echo "the kernel's transcript differs (full run follows)"; cat run.txt; exit 1
+fi
+if [ "$mode" = checkpoint ] || [ "$mode" = checkpoint_kernel ]; then
+    # The stretch from the checkpoint on, as the uninterrupted run has it;
+    # the end of simulation comes at the quit, once.
+    grep ' end of simulation' expected.txt | sed 's/^[0-9]* /14 /' > ends.txt || true
+    grep -v ' end of simulation' expected.txt > steps.txt || true
+    { awk '$1 > 4 && $1 <= 14' steps.txt; cat ends.txt; } > after.txt
+    { awk '$1 <= 14' steps.txt; cat after.txt; } > expected.warm
+    printf '[library]\nwork = lib/work\n[tarok]\nCheckpointCompressMode = 0\n' > sorvan.ini
+    for kind in warm cold; do
+        if [ $kind = warm ]; then
+            set -- -c $plis -do "run 4 ns; checkpoint c.ckp; run 10 ns; restore c.ckp; run 10 ns; quit -f" work.top
+            want=expected.warm
+        else
+            set -- -c -restore c.ckp -do "run 10 ns; quit -f"
+            want=after.txt
+        fi
+        status=0
+        env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
+            timeout 240 "$TVR_TAROK" "$@" < /dev/null > $kind.txt 2>&1 || status=$?
+        if [ "$status" != 0 ]; then echo "the $kind restore's kernel ended with status $status:"; cat $kind.txt; exit 1; fi
+        if [ $kind = cold ]; then
+            sed -n '/^# Simulation kernel restore completed$/,$p' cold.txt | normalise > got.cold
+        else
+            normalise < warm.txt > got.warm
+        fi
+        if ! diff -u $want got.$kind; then echo "the run after the $kind restore differs (full run follows)"; cat $kind.txt; exit 1; fi
+    done
 fi
 echo "equal"
