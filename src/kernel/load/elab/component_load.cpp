@@ -35,7 +35,16 @@ hier_rec *load_region_core(const char *library, const char *primary, const char 
     current_region = region;
     root_region = region;
     signals_initialised = 0;
-    hier_rec *result = elaborate_unit(design_list, instance_name);
+    design_list_entry *added = design_list;
+    hier_rec *result = elaborate_unit(added, instance_name);
     root_region = kept_root;
+    // A unit loaded while no design elaborates (by a foreign process as the
+    // simulation runs) is no top of the design: its entry goes, so that a
+    // restart, the SDF files' default top and the checkpoint see only the
+    // design's own tops.
+    if (!elaborating && design_list == added) {
+        design_list = added->next;
+        design_list_free_entry(added);
+    }
     return result;
 }
