@@ -183,6 +183,7 @@ end entity;
 
 architecture rtl of calls is
   signal total : integer := 0;
+  signal quiet : integer := 0;
   function other(x : integer) return integer is
   begin
     return x - 1; -- once
@@ -203,10 +204,10 @@ begin
     total <= v;
     wait for 1 ns;
   end process;
-  last: process (total)
+  last: process (quiet)
   begin
-    if total < 0 then -- once
-      report "never " & integer'image(other(total)); -- once
+    if quiet < 0 then -- once
+      report "never " & integer'image(other(quiet)); -- once
     end if;
   end process;
   fin: process
