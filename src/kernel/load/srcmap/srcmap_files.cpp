@@ -209,21 +209,23 @@ static int is_return(uint32_t kind) { return kind == AM_ROUTINE_RETURN || kind =
 // first item: its entry (the prologue, a function's clearing and saving of
 // its frame, the entry poll), or any code of a routine without items (a
 // process without statements). The item at or below such an address is
-// the previous routine's, so the entry takes the routine's first item
-// instead, and a routine without items has no line rather than the next
-// routine's first one. Any other address keeps its item i; -1 for no
-// line. Code that follows a return and ends in another return without a
-// start of its own is a continuation that other code jumps to: it, and
-// what follows it, keep the item at or below as well.
+// the previous routine's, or there is none (i is -1: the first routine of
+// the unit that has items, such as a package's function after its
+// elaboration code), so the entry takes the routine's first item instead,
+// and a routine without items has no line rather than the next routine's
+// first one. Any other address keeps its item i; -1 for no line. Code
+// that follows a return and ends in another return without a start of its
+// own is a continuation that other code jumps to: it, and what follows
+// it, keep the item at or below as well.
 static int routine_entry_item(const du_rec *u, const uint8_t *address, int i)
 {
     int j = du_line_index(u, address);
     if (j < 0)
         return i;
-    const uint8_t *item = (const uint8_t *)u->lines[i].address;
+    const uint8_t *item = i >= 0 ? (const uint8_t *)u->lines[i].address : nullptr;
     // The routine that holds the address, when it starts above the item.
     int start = j;
-    while (start >= 0 && !is_routine_start(u->addrmap[start].kind) && u->addrmap[start].address > item)
+    while (start >= 0 && !is_routine_start(u->addrmap[start].kind) && (!item || u->addrmap[start].address > item))
         start--;
     if (start < 0 || !is_routine_start(u->addrmap[start].kind) ||
         (start < j && u->addrmap[start].address <= item))
@@ -241,6 +243,8 @@ static int routine_entry_item(const du_rec *u, const uint8_t *address, int i)
         if (address >= r->start && address < r->start + r->length && (!end || r->start + r->length < end))
             end = r->start + r->length;
     int n = (int)u->line_count - 1;
+    if (i < 0)
+        i = 0;
     while (i < n && (const uint8_t *)u->lines[i].address < address)
         i++;
     while (i + 1 < n && u->lines[i + 1].address == u->lines[i].address)
@@ -257,7 +261,9 @@ int srcmap_address_to_line(const uint8_t *address, int step)
         return -1;
     int i = du_line_index_exact(u, address);
     srcmap_last.vhdl = !is_verilog(u);
-    if (i >= 0)
+    // Before the unit's first item the address may still lie in the entry
+    // of the routine that holds that item.
+    if (i >= 0 || (u->lines && u->line_count > 1 && address < (const uint8_t *)u->lines[0].address))
         i = routine_entry_item(u, address, i);
     if (i < 0) {
         const char *f = du_main_source_file(u);

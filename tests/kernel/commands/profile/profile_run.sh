@@ -13,7 +13,8 @@
 # its own entries and say how many samples were user code, and keep them
 # with keep_unknown; -pelab must sample the elaboration with whole stacks;
 # the entry code of processes and functions must be charged to their own
-# lines, never to the lines of routines that ran at most once.
+# lines, never to the lines of routines that ran at most once, and a
+# package function's entry to its header.
 #   profile_run.sh BUILD_DIR PSMASM STANDIN_SHELL SOURCE_DIR
 set -eu
 build=$1 psmasm=$2 standin=$3 src=$4
@@ -183,6 +184,7 @@ end entity;
 
 architecture rtl of calls is
   signal total : integer := 0;
+  signal quiet : integer := 0;
   function other(x : integer) return integer is
   begin
     return x - 1; -- once
@@ -203,10 +205,10 @@ begin
     total <= v;
     wait for 1 ns;
   end process;
-  last: process (total)
+  last: process (quiet)
   begin
-    if total < 0 then -- once
-      report "never " & integer'image(other(total)); -- once
+    if quiet < 0 then -- once
+      report "never " & integer'image(other(quiet)); -- once
     end if;
   end process;
   fin: process
@@ -252,4 +254,61 @@ once_n=$(in_lines_of m.entries "$(echo $(marked empties.vhd '-- once'))")
 [ "$empty_n" -gt 0 ] || fail "no sample in the processes without statements: $(cat m.txt)"
 [ "$once_n" -eq 0 ] || fail "$once_n samples on the lines of processes that ran only at the start: $(cat m.txt)"
 
-echo "profile: $n samples in $ms ms, hot line counters.vhd:$hot at $under %; elaboration: $ne samples; entries: $busy_n samples on the busy lines; function header: $header_n samples; processes without statements: $empty_n samples"
+# ---- A package's function: the first code of its unit with lines ----
+# Its entry has no line of the unit below it (the package's elaboration
+# code before it has none), and still belongs to its header: no sample of
+# the run is on code without a line. The value the run reports is GHDL's.
+cat > pk.vhd <<'VHD'
+package pk is
+  function step(x : integer) return integer;
+end package;
+
+package body pk is
+  function step(x : integer) return integer is -- step header
+    variable a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, b0, b1, b2, b3, b4, b5 : integer;
+  begin
+    if x > 1000000 then return 0; end if;
+    return x + 3;
+  end function;
+end package body;
+VHD
+cat > pkcalls.vhd <<'VHD'
+use work.pk.all;
+entity pkcalls is
+end entity;
+
+architecture rtl of pkcalls is
+  signal total : integer := 0;
+begin
+  hot: process
+    variable v : integer := 0;
+  begin
+    for i in 1 to 10000 loop
+      v := step(v);
+    end loop;
+    total <= v;
+    wait for 1 ns;
+  end process;
+  fin: process
+  begin
+    wait for 2000 ns;
+    report "total " & integer'image(total);
+    wait;
+  end process;
+end architecture;
+VHD
+python3 "$src/tests/kit/vhdl/vhdl_kit.py" --psmasm "$psmasm" --lib lib/work pk.vhd pkcalls.vhd
+mkdir ghdl_pk
+(cd ghdl_pk && ghdl -a ../pk.vhd ../pkcalls.vhd && ghdl -e pkcalls && ghdl -r pkcalls --stop-time=2001ns) > ghdl_pk.txt 2>&1 ||
+  { cat ghdl_pk.txt; fail "GHDL's run of pkcalls.vhd"; }
+want=$(sed -n 's/.*(report note): \(total [0-9]*\)$/\1/p' ghdl_pk.txt)
+[ -n "$want" ] || { cat ghdl_pk.txt; fail "no total from GHDL for pkcalls.vhd"; }
+tarok "$build/bin/tarok" -do "profile on; run 20 us; profile off; profile option raw_data; profile report -ranked -file k.txt; quit -f" work.pkcalls
+grep -qx "\*\* Note: $want" out.txt || fail "the run of pkcalls does not report GHDL's $want"
+python3 "$here/check_report.py" k.txt > k.entries || fail "package calls report"
+pk_header_n=$(in_lines_of k.entries "$(marked pk.vhd '-- step header')")
+pk_unknown_n=$(awk -F'\t' '$1 ~ /^<unknown \(@0x[0-9a-f]*\)>$/ {s += $3} END {print s + 0}' k.entries)
+[ "$pk_header_n" -gt 0 ] || fail "no sample on the package function's header line: $(cat k.txt)"
+[ "$pk_unknown_n" -eq 0 ] || fail "$pk_unknown_n samples on code without a line: $(cat k.txt)"
+
+echo "profile: $n samples in $ms ms, hot line counters.vhd:$hot at $under %; elaboration: $ne samples; entries: $busy_n samples on the busy lines; function header: $header_n samples; processes without statements: $empty_n samples; package function header: $pk_header_n samples"

@@ -181,6 +181,13 @@ TEST_F(SrcmapTest, LookupFromASignalDuringARebuildFindsTheUnit)
     du_list_clear();
 }
 
+// Elaboration code without lines, then a function whose header (line 6)
+// is the unit's first line.
+const char package_body_src[] =
+    ".kind A\n"
+    "L3:\n  SIM_ENTRY\n  STORE4 m4[edi+0], #0\n  RETURN\n"
+    "L11:\n  ENTER_FUNC _, #1, #16\n  LINE #6\n  LINE #9\n  RETURN_VALUE #1\n  EXIT_FUNC #0\n";
+
 // A process (line 10) waiting at its end, a function whose first line is
 // its header (20) with locals its entry clears, a process without
 // statements, and a process on line 40.
@@ -197,7 +204,9 @@ TEST_F(SrcmapTest, AddressToLine)
     uint8_t *start = u->code_ranges->start;
     uint8_t *s11 = static_cast<uint8_t *>(u->lines[1].address);
     struct Row { const uint8_t *address; int result; const char *file; int line; } rows[] = {
-        {start + 1, 0, "/src/a.vhd", 0},                       // inside the unit, before its first line
+        // The first process's prologue, before the unit's first line: that
+        // process's first line.
+        {start + 1, 0, "/src/a.vhd", 10},
         {s11, 1, "/src/a.vhd", 11},                            // a statement start
         {s11 + 2, 0, "/src/a.vhd", 11},                        // inside it
         {static_cast<uint8_t *>(u->lines[2].address), 1, "/src/b.vhd", 20},
@@ -267,6 +276,34 @@ TEST_F(SrcmapTest, AddressToLine)
     srcmap_address_to_line(am(7), 1);
     EXPECT_EQ(srcmap_last.step_start, am(7));
     EXPECT_EQ(srcmap_last.step_end, item(21));
+
+    // With no line below at all, a function's entry still takes its first
+    // line; the elaboration code before it has none.
+    du_rec *b = unit_with_files(package_body_src, {"/src/p.vhd"});
+    kinds.clear();
+    for (uint32_t i = 0; i < b->addrmap_count; i++)
+        kinds.push_back((int)b->addrmap[i].kind);
+    ASSERT_EQ(kinds, (std::vector<int>{0, 3, 2, 4, 6, 5, 7}));
+    const uint8_t *header = static_cast<const uint8_t *>(b->lines[0].address);
+    ASSERT_EQ(b->lines[0].line, 6u);
+    auto bm = [&](int k) { return static_cast<const uint8_t *>(b->addrmap[k].address); };
+    struct EntryRow package_rows[] = {
+        {"elaboration start", bm(0), 0, 0},
+        {"elaboration body", bm(1) + 1, 0, 0},
+        {"elaboration return", bm(2), 0, 0},
+        {"function start", bm(3), 0, 6},
+        {"function frame clear", bm(4), 0, 6},
+        {"function entry poll", header - 1, 0, 6},
+        {"function header line", header, 1, 6},
+        {"function return", bm(5), 0, 9},
+    };
+    for (auto &row : package_rows) {
+        srcmap_last.file[0] = 0;
+        srcmap_last.line = -1;
+        EXPECT_EQ(srcmap_address_to_line(row.address, 0), row.result) << row.what;
+        EXPECT_STREQ(srcmap_last.file, "/src/p.vhd") << row.what;
+        EXPECT_EQ(srcmap_last.line, row.line) << row.what;
+    }
 }
 
 TEST_F(SrcmapTest, FileLookupsByFullNameThenBaseName)
