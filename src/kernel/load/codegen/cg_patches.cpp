@@ -309,14 +309,21 @@ void code_patches_set_aside()
 {
     void (*step)() = cg_routines.suspend_with_status_3;
     void (*stop)() = cg_routines.suspend_with_status_5;
+    bool stops = false;
     for (code_patch *p = patches; p; p = p->next) {
         const void *target = planted_target(p);
         if (target == reinterpret_cast<const void *>(step))
             aside_add(p->address, step);
-        else if (target == reinterpret_cast<const void *>(stop))
+        else if (target == reinterpret_cast<const void *>(stop)) {
             aside_add(p->address, stop);
+            stops = true;
+        }
     }
-    if (break_stop_waiting)
+    // A stop call is a stop still wanted. The poll may have put it where
+    // it was reached, in the foreign code itself, or code without lines
+    // may have none of the statement stops: the next poll after the call
+    // stops the run as well.
+    if (break_stop_waiting || stops)
         aside_stop_waiting = true;
     if (step_patch_pending)
         aside_step_pending = step_patch_pending;
