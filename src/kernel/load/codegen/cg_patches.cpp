@@ -282,12 +282,13 @@ void code_patches_undo()
 int code_patch_count() { return patch_count; }
 
 // The routine a planted call calls: the patch's CALL rel32 is still in the
-// code.
+// code. The displacement wraps round the address space (code high, kernel
+// low), so it is added as an address, not as a pointer offset.
 static const void *planted_target(const code_patch *p)
 {
-    int32_t rel;
+    uint32_t rel;
     memcpy(&rel, p->address + 1, 4);
-    return p->address + 5 + rel;
+    return reinterpret_cast<const void *>((uintptr_t)p->address + 5 + rel);
 }
 
 static void aside_add(uint8_t *address, void (*routine)())
