@@ -225,60 +225,84 @@ begin
 end architecture;
 )";
 
+// The same design translated without its statement lines: the break's
+// stops then wait at the polls, and the first poll it reaches is the
+// conversion function's own. The stop reached there must still stop the
+// driver once it polls (at its resumption, before its assignment).
+void strip_lines(const tvrtest::TempDir &dir)
+{
+    std::string command = "cd '" + dir.str() + "' && rm -rf lib/work && python3 " TVR_SOURCE_DIR
+                          "/tests/kit/vhdl/vhdl_kit.py --psmasm " + std::string(PSMASM) +
+                          " --lib lib/work --keep units spin.vhd > translate.txt 2>&1 && sed '/^ *LINE #/d' "
+                          "units/spin_rtl.s > spin_rtl.s && rm -rf lib/work && " + std::string(PSMASM) +
+                          " --lib lib/work units/sink_rtl.s >> translate.txt 2>&1 && " + std::string(PSMASM) +
+                          " --lib lib/work spin_rtl.s >> translate.txt 2>&1";
+    ASSERT_EQ(system(command.c_str()), 0) << tvrtest::slurp(dir.path / "translate.txt");
+}
+
 TEST(BreakSignalSession, ABreakWhileAConversionFunctionRunsStopsTheDriversNextStatement)
 {
     if (!have_ghdl())
         GTEST_SKIP() << "ghdl is not installed (it parses the VHDL)";
-    tvrtest::TempDir dir{"breaksignal"};
-    ASSERT_TRUE(dir.made());
-    translate(dir, conversion_loop);
-    ASSERT_FALSE(HasFatalFailure());
-    tvrtest::spit(dir.path / "spin.do", "onbreak {resume}\n"
-                                        "close [open run1.mark w]\n"
-                                        "run 1000 ns\n"
-                                        "puts \"stopped: $now [lrange [tb] 0 1] a=[examine a] p=[examine u/p]\"\n"
-                                        "run 5 ns\n"
-                                        "puts \"then: $now a=[examine a]\"\n"
-                                        "quit -f\n");
-    RunSpec job;
-    job.args = {"-c", "-do", "spin.do", "work.spin"};
-    job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
-    job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
-    job.watchdog_seconds = 40;
-    std::filesystem::path where = dir.path;
-    job.while_running = [where](int pid) { interrupt_after(pid, where / "run1.mark"); };
-    Result res = run_tarok(dir, job);
-    ASSERT_FALSE(res.timed_out) << res.out << res.err;
-    EXPECT_EQ(res.code, 0) << res.out << res.err;
-    // A signal that lands in the kernel between two conversions may be
-    // taken up by the scheduler instead (a stop request, no line); almost
-    // always it lands in the conversion function.
-    std::smatch m;
-    bool requested = res.out.find("Simulation stop requested") != std::string::npos;
-    if (!requested) {
-        ASSERT_TRUE(std::regex_search(res.out, m, std::regex(R"(Break at spin\.vhd line (\d+)\n)"))) << res.out;
-        long reported = std::stol(m[1]);
-        ASSERT_TRUE(std::regex_search(res.out, m, std::regex(R"(stopped: \d+ spin\.vhd (\d+) )"))) << res.out;
-        long line = std::stol(m[1]);
-        EXPECT_EQ(line, reported);
-        EXPECT_GE(line, 26);
-        EXPECT_LE(line, 27);
+    for (bool lines : {true, false}) {
+        SCOPED_TRACE(lines ? "with statement lines" : "without statement lines");
+        tvrtest::TempDir dir{"breaksignal"};
+        ASSERT_TRUE(dir.made());
+        translate(dir, conversion_loop);
+        ASSERT_FALSE(HasFatalFailure());
+        if (!lines) {
+            strip_lines(dir);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        tvrtest::spit(dir.path / "spin.do", "onbreak {resume}\n"
+                                            "close [open run1.mark w]\n"
+                                            "run 1000 ns\n"
+                                            "puts \"stopped: $now [lrange [tb] 0 1] a=[examine a] p=[examine u/p]\"\n"
+                                            "run 5 ns\n"
+                                            "puts \"then: $now a=[examine a]\"\n"
+                                            "quit -f\n");
+        RunSpec job;
+        job.args = {"-c", "-do", "spin.do", "work.spin"};
+        job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        job.watchdog_seconds = 40;
+        std::filesystem::path where = dir.path;
+        job.while_running = [where](int pid) { interrupt_after(pid, where / "run1.mark"); };
+        Result res = run_tarok(dir, job);
+        ASSERT_FALSE(res.timed_out) << res.out << res.err;
+        EXPECT_EQ(res.code, 0) << res.out << res.err;
+        // A signal that lands in the kernel between two conversions may be
+        // taken up by the scheduler instead (a stop request, no line);
+        // almost always it lands in the conversion function.
+        std::smatch m;
+        bool requested = res.out.find("Simulation stop requested") != std::string::npos;
+        if (!requested) {
+            ASSERT_TRUE(std::regex_search(res.out, m, std::regex(R"(Break at spin\.vhd line (\d+)\n)"))) << res.out;
+            long reported = std::stol(m[1]);
+            ASSERT_TRUE(std::regex_search(res.out, m, std::regex(R"(stopped: \d+ spin\.vhd (\d+) )"))) << res.out;
+            long line = std::stol(m[1]);
+            EXPECT_EQ(line, reported);
+            if (lines) {
+                EXPECT_GE(line, 26);
+                EXPECT_LE(line, 27);
+            }
+        }
+        ASSERT_TRUE(std::regex_search(res.out, m,
+                                      std::regex(R"(stopped: (\d+) [^\n]*a=(\d+) p=(\d+)\nthen: (\d+) a=(\d+)\n)")))
+            << res.out;
+        const long long ns = 1000000;   // fs
+        long long stopped = std::stoll(m[1]), then = std::stoll(m[4]);
+        EXPECT_GT(stopped, 0);
+        EXPECT_LT(stopped, 1000 * ns);
+        EXPECT_EQ(stopped % ns, 0);
+        if (!requested) {
+            EXPECT_EQ(std::stoll(m[2]), stopped / ns);   // the driver stopped before its assignment
+            EXPECT_EQ(std::stoll(m[3]), stopped / ns);   // and the port has the converted value
+        }
+        // The run went on from there, the driver's assignment at its end too.
+        EXPECT_EQ(then, stopped + 5 * ns);
+        EXPECT_EQ(std::stoll(m[5]), then / ns + 1);
     }
-    ASSERT_TRUE(std::regex_search(res.out, m,
-                                  std::regex(R"(stopped: (\d+) [^\n]*a=(\d+) p=(\d+)\nthen: (\d+) a=(\d+)\n)")))
-        << res.out;
-    const long long ns = 1000000;   // fs
-    long long stopped = std::stoll(m[1]), then = std::stoll(m[4]);
-    EXPECT_GT(stopped, 0);
-    EXPECT_LT(stopped, 1000 * ns);
-    EXPECT_EQ(stopped % ns, 0);
-    if (!requested) {
-        EXPECT_EQ(std::stoll(m[2]), stopped / ns);   // the driver stopped before its assignment
-        EXPECT_EQ(std::stoll(m[3]), stopped / ns);   // and the port has the converted value
-    }
-    // The run went on from there, the driver's assignment at its end too.
-    EXPECT_EQ(then, stopped + 5 * ns);
-    EXPECT_EQ(std::stoll(m[5]), then / ns + 1);
 }
 
 // A run of many short processes whose code has no statement lines (the

@@ -282,12 +282,13 @@ void code_patches_undo()
 int code_patch_count() { return patch_count; }
 
 // The routine a planted call calls: the patch's CALL rel32 is still in the
-// code.
+// code. The displacement wraps round the address space (code high, kernel
+// low), so it is added as an address, not as a pointer offset.
 static const void *planted_target(const code_patch *p)
 {
-    int32_t rel;
+    uint32_t rel;
     memcpy(&rel, p->address + 1, 4);
-    return p->address + 5 + rel;
+    return reinterpret_cast<const void *>((uintptr_t)p->address + 5 + rel);
 }
 
 static void aside_add(uint8_t *address, void (*routine)())
@@ -309,14 +310,21 @@ void code_patches_set_aside()
 {
     void (*step)() = cg_routines.suspend_with_status_3;
     void (*stop)() = cg_routines.suspend_with_status_5;
+    bool stops = false;
     for (code_patch *p = patches; p; p = p->next) {
         const void *target = planted_target(p);
         if (target == reinterpret_cast<const void *>(step))
             aside_add(p->address, step);
-        else if (target == reinterpret_cast<const void *>(stop))
+        else if (target == reinterpret_cast<const void *>(stop)) {
             aside_add(p->address, stop);
+            stops = true;
+        }
     }
-    if (break_stop_waiting)
+    // A stop call is a stop still wanted. The poll may have put it where
+    // it was reached, in the foreign code itself, or code without lines
+    // may have none of the statement stops: the next poll after the call
+    // stops the run as well.
+    if (break_stop_waiting || stops)
         aside_stop_waiting = true;
     if (step_patch_pending)
         aside_step_pending = step_patch_pending;
