@@ -436,6 +436,13 @@ static void byte_update(signal_rec *s)
                 run_signal_triggers(s, 0);
             }
         }
+        // A port below it released from a freeze waits for this update to
+        // pass the value down, which the net's event has not done.
+        for (signal_connection *c = (signal_connection *)s->connections; c; c = c->next)
+            if (c->kind == CONNECTION_VHDL_PORT && (c->other->flags2 & SIGNAL_AWAITS_ACTUAL)) {
+                run_signal_triggers(s, 1);
+                break;
+            }
         return;
     }
     if (s->flags & (FLAG_PORT_ACTUAL | FLAG_SPLIT_PARENT)) {
