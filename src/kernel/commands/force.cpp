@@ -191,6 +191,7 @@ static int release_element(const type_desc *, signal_rec **cell, const type_desc
         return 1;
     driver_rec *first = static_cast<driver_rec *>(e->drivers);
     int driven = force_driven(e);
+    int frozen = e->update_mode == UPDATE_FROZEN;
     if (driven)
         e->drivers = first->next;
     signal_rec *parent = (e->flags & FLAG_ELEMENT_OF_PARENT) ? e->parent : nullptr;
@@ -206,9 +207,13 @@ static int release_element(const type_desc *, signal_rec **cell, const type_desc
     }
     choose_signal_update_action(e);
     // An inout port on a Verilog net gives the net its drivers' value again
-    // and then takes the net's value.
+    // and then takes the net's value. A frozen one kept apart from its
+    // actual takes the actual's value at the actual's next update, also
+    // when the value there does not change: the frozen value may differ.
     if (e->port_feed & PORT_SHARES_VERILOG_NET)
         e->update_mode = UPDATE_INPUT_OTHER;
+    else if (frozen && e->port_mode == PORT_INOUT && e->upward)
+        e->flags2 |= SIGNAL_AWAITS_ACTUAL;
     if (!e->update_link)
         queue_signal_update(e);
     return 1;

@@ -25,6 +25,8 @@ enum {
 enum {
     SIGNAL_ELEMENTS_RESOLVED = 0x01,    // a composite whose element signals take their types' resolution
     SIGNAL_DECLARED_CONNECTED = 0x02,   // an inout port that foreign code declared connected
+    SIGNAL_AWAITS_ACTUAL = 0x04,        // an inout port released from a freeze: its actual's next update
+                                        // passes its value down, event or not
 };
 
 // Bits of signal_rec::flags as the kernel core reads them.
@@ -70,7 +72,7 @@ struct signal_rec {
     trigger_rec *activity_chain;
     void *reading_processes;        // cells (process, next)
     uint8_t logged;                 // an archive trigger was taken for the log
-    uint8_t flags2;                 // SIGNAL_ELEMENTS_RESOLVED, SIGNAL_DECLARED_CONNECTED
+    uint8_t flags2;                 // SIGNAL_ELEMENTS_RESOLVED, SIGNAL_DECLARED_CONNECTED, SIGNAL_AWAITS_ACTUAL
     uint8_t mode_from_verilog;      // the port mode is a Verilog port's direction, not a declared one
     uint8_t port_feed;              // PORT_FED_BY_ACTUAL, PORT_READS_VERILOG_NET
     void *connections;

@@ -436,6 +436,13 @@ static void byte_update(signal_rec *s)
                 run_signal_triggers(s, 0);
             }
         }
+        // A port below it released from a freeze waits for this update to
+        // pass the value down, which the net's event has not done.
+        for (signal_connection *c = (signal_connection *)s->connections; c; c = c->next)
+            if (c->kind == CONNECTION_VHDL_PORT && (c->other->flags2 & SIGNAL_AWAITS_ACTUAL)) {
+                run_signal_triggers(s, 1);
+                break;
+            }
         return;
     }
     if (s->flags & (FLAG_PORT_ACTUAL | FLAG_SPLIT_PARENT)) {
@@ -643,7 +650,8 @@ static void hold_arrival(signal_rec *s, const void *value, int32_t n)
 // An inout port's actual resolves the port's own drivers with its other
 // sources: what arrives while the port is frozen is the actual's answer to
 // the frozen value. The release resolves the port's drivers again and the
-// actual passes its new value down, so nothing waits for it.
+// actual's next update passes its value down, changed or not, so nothing
+// waits for it.
 static inline int arrival_waits(const signal_rec *s) { return s->port_mode != 3; }
 
 // The record of a port that is not frozen (a driven one) takes the value
@@ -837,7 +845,7 @@ static void run_connected_triggers(signal_rec *s, int no_event)
             continue;
         }
         signal_rec *lower = c->other;
-        if (no_event) {
+        if (no_event && !(lower->flags2 & SIGNAL_AWAITS_ACTUAL)) {
             run_signal_triggers(lower, 1);
             continue;
         }
@@ -881,8 +889,10 @@ static void run_connected_triggers(signal_rec *s, int no_event)
             run_signal_triggers(lower, 1);
             continue;
         }
-        if (freezes_seen)
+        if (freezes_seen) {
             follow_held_arrival(lower, next, nn);
+            lower->flags2 &= (uint8_t)~SIGNAL_AWAITS_ACTUAL;
+        }
         // A value that arrives as it stands (a conversion that gives the
         // same result for the old and the new value of the actual, or a
         // port that a deposit or force has already set to it) is no event

@@ -30,6 +30,11 @@
 #      frozen across a change of its net and a vector driven whole when the
 #      checkpoint is taken; after the restore the releases and the net's
 #      changes give what GHDL's run of a twin gives.
+#   9. frozen inout ports, warm and cold: a VHDL entity's port on a
+#      Verilog net frozen across a change of the net, and ports kept apart
+#      from their actuals (-nocollapse) checkpointed between their release
+#      and the update that gives them their actuals' values; the stretch
+#      after the restore is what GHDL's run of a twin gives.
 # The sessions talk over sockets, as the other session tests do.
 #   checkpoint.sh PSMASM COUNTER_DIR WORK_DIR
 set -u
@@ -419,6 +424,60 @@ tarok -c -restore v.ckp -do vl.cold.do > vl.cold.txt; rc=$?
 by_step < gold.vl.after > expect.vl.cold
 sed -n '/^# Simulation kernel restore completed$/,$p' vl.cold.txt | reports | by_step > got.vl.cold
 cmp -s expect.vl.cold got.vl.cold || { fail "Verilog-fed ports after a cold restore"; diff expect.vl.cold got.vl.cold; }
+cd ..
+
+# ---- 9. frozen inout ports ----
+# A stretch of a session checkpointed, then run on, restored warm and run
+# again, and restored cold: $1 the design, $2 the top, $3 the kernel's
+# options, $4 the session up to the checkpoint, $5 the rest, $6 the gold
+# and $7 the time (ns) from which the rest reports.
+inout_checkpoint() {
+    d=$1; rm -f io.ckp
+    printf '%b' "$4" > head.do; printf '%b' "$5" > rest.do
+    { cat head.do; echo "checkpoint io.ckp"; cat rest.do; echo "restore io.ckp"; cat rest.do; echo "quit -f"; } > io.do
+    tarok -c $3 -do io.do "work.$2" > io.warm.txt
+    awk -v t="$7" '$2 == "ns" && $1 + 0 >= t + 0' "$6" > gold.io.after
+    { cat "$6"; cat gold.io.after; } | by_step > expect.io
+    reports < io.warm.txt | by_step > got.io
+    cmp -s expect.io got.io || { fail "$d after a warm restore"; diff expect.io got.io; tail -5 io.warm.txt; }
+    { cat rest.do; echo "quit -f"; } > io.cold.do
+    tarok -c -restore io.ckp -do io.cold.do > io.cold.txt; rc=$?
+    [ $rc = 0 ] || { fail "the cold restore of $d ends with $rc"; tail -5 io.cold.txt; }
+    by_step < gold.io.after > expect.io.cold
+    sed -n '/^# Simulation kernel restore completed$/,$p' io.cold.txt | reports | by_step > got.io.cold
+    cmp -s expect.io.cold got.io.cold || { fail "$d after a cold restore"; diff expect.io.cold got.io.cold; }
+}
+mkdir inout && cd inout || exit 2
+frz="$regress/vl_vhdl_inout_frz"
+hold="$regress/vhdl_port_inout_hold"
+translate "$frz/iop.vhd" "$hold/iohold_leaf.vhd" "$hold/vhdl_port_inout_hold.vhd"
+for u in "$frz"/*.s; do "$asm" --lib lib/work "$u" >> kit.txt 2>&1 || { cat kit.txt; echo "cannot assemble $u"; exit 1; }; done
+ini 1
+# The Verilog net's port frozen at H from 19 ns, across the net's change
+# at 20 ns; checkpointed at 21 ns, released at 24 ns.
+inout_checkpoint vl_vhdl_inout_frz top "" \
+    "$(grep -v '^#' "$frz/release.do" | awk '/^run / { if (t + $2 > 21) exit; t += $2 } { print }'; echo "run 2 ns")
+" \
+    "run 3 ns
+noforce e1/io
+run 3 ns
+force -freeze e1/io 1
+run 2 ns
+noforce e1/io
+run 6 ns
+" \
+    "$frz/gold.release.txt" 22
+# The ports released at 5 ns, checkpointed before the update of the
+# release.
+inout_checkpoint vhdl_port_inout_hold vhdl_port_inout_hold -nocollapse \
+    "run 2 ns
+force -freeze u/io H
+force -freeze u/v(1) H
+run 3 ns
+noforce u/io u/v(1)
+" "run 5 ns
+" \
+    "$hold/gold.txt" 5
 cd ..
 
 [ $status = 0 ] && echo ok

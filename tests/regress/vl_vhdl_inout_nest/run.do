@@ -1,0 +1,2 @@
+restart
+quit -f
