@@ -21,6 +21,7 @@ static void rebind(void)
     vpi_phase_registrations_inert(1);
     pli_systf_rebind();
     vpi_phase_registrations_inert(0);
+    vpi_start_hook_restore();
     pli_places_end_reload();
 }
 
