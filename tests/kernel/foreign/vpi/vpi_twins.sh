@@ -15,7 +15,8 @@
 # checkpoint (twin, then a checkpoint at 4 ns restored in the same kernel
 # (warm) and in a new one started with -restore alone (cold): the run on
 # to 14 ns after each restore repeats the twin's lines of 5 to 14 ns, and
-# the end of simulation comes once, at the quit; the same for a checkpoint
+# the end of simulation comes once, at the quit (the cold one restarts
+# after that and runs 14 ns anew); the same for a checkpoint
 # taken after the load, before the first run, whose restores repeat the
 # lines of 0 to 14 ns),
 # checkpoint_kernel (the same restores repeating the kernel's own
@@ -102,13 +103,14 @@ if [ "$mode" = checkpoint ] || [ "$mode" = checkpoint_kernel ]; then
     { awk '$1 <= 14' steps.txt; cat after.txt; } > expected.warm
     { awk '$1 <= 14' steps.txt; cat ends.txt; } > after.cold0
     { awk '$1 <= 14' steps.txt; cat after.cold0; } > expected.warm0
+    { awk '$1 > 4 && $1 <= 14' steps.txt; cat after.cold0; } > expected.cold
     printf '[library]\nwork = lib/work\n[tarok]\nCheckpointCompressMode = 0\n' > sorvan.ini
     for kind in warm cold warm0 cold0; do
         case $kind in
         warm) set -- -c $plis -do "run 4 ns; checkpoint c.ckp; run 10 ns; restore c.ckp; run 10 ns; quit -f" work.top
             want=expected.warm ;;
-        cold) set -- -c -restore c.ckp -do "run 10 ns; quit -f"
-            want=after.txt ;;
+        cold) set -- -c -restore c.ckp -do "run 10 ns; restart; run 14 ns; quit -f"
+            want=expected.cold ;;
         warm0) set -- -c $plis -do "checkpoint c0.ckp; run 14 ns; restore c0.ckp; run 14 ns; quit -f" work.top
             want=expected.warm0 ;;
         cold0) set -- -c -restore c0.ckp -do "run 14 ns; quit -f"
