@@ -553,6 +553,18 @@ static void forces_restart(void *, void *)
     }
 }
 
+// The restart list is the process's own: a restore, cold above all, finds
+// the flags set by the checkpoint's process but not the hooks they stand
+// for, and without them a restart would keep entries and forces whose
+// processes and objects went with the design.
+void acc_value_restart_hooks_restore(void)
+{
+    if (restart_hooked)
+        cb_list_add(&cb_restart, pending_restart, nullptr);
+    if (force_restart_hooked)
+        cb_list_add(&cb_restart, forces_restart, nullptr);
+}
+
 void acc_force_start(void *object, void *value, const type_desc *value_type, void (*release)(void *), int kind)
 {
     acc_force_rec *f = static_cast<acc_force_rec *>(mem_zalloc(sizeof *f));

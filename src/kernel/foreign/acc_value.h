@@ -22,6 +22,9 @@ void acc_pending_write_insert(void *object, const vreg *select_index, const type
                               void *value, const type_desc *value_type, void (*release)(void *), int form);
 // Drops every pending write, releasing its value (restart).
 void acc_pending_writes_forget(void);
+// A restore: the restart hooks of pending writes and forces go back on the
+// restart list when the checkpoint's process had put them there.
+void acc_value_restart_hooks_restore(void);
 // Kind 1 force, 0 assign.
 void acc_force_start(void *object, void *value, const type_desc *value_type, void (*release)(void *), int kind);
 // The process of a forced write: forces the record's value again.

@@ -134,6 +134,13 @@ void remember_place(const char *name, const void *symbol)
     p->end = end;
 }
 
+// The address in the restoring process of a writer's address into one of
+// its objects; any other word is kept. A word inside an object's old range
+// can only have pointed into that object (no heap or pool block shared
+// that range in the writer), so routines and user data alike move. User
+// data that is a plain number, not an address, moves too when it falls in
+// that range (the objects lie near the top of the address space, far from
+// the small numbers clients pass).
 uintptr_t moved(uintptr_t address)
 {
     for (int i = 0; i < pli_move_count; i++)

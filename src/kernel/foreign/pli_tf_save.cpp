@@ -7,6 +7,7 @@
 
 #include "kernel/commands/checkpoint.h"
 #include "kernel/commands/ckpt_foreign.h"
+#include "kernel/foreign/acc_value.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
 #include "kernel/foreign/vpi_internal.h"
@@ -21,6 +22,8 @@ static void rebind(void)
     vpi_phase_registrations_inert(1);
     pli_systf_rebind();
     vpi_phase_registrations_inert(0);
+    vpi_start_hook_restore();
+    acc_value_restart_hooks_restore();
     pli_places_end_reload();
 }
 

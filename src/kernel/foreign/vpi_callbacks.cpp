@@ -37,6 +37,9 @@ struct phase_list {
 phase_list phase_lists[5];
 int read_only_synch;
 int start_hook_added;
+// The start-of-simulation hook is on the run-start list now. That list is
+// the process's own, so a restore puts the hook back from this word.
+int start_hook_live;
 vpi_callback_rec *live_callbacks;
 int phase_inert;
 process_rec *last_time_process;
@@ -189,6 +192,7 @@ void vpi_cb_end_of_compile(void)
 void vpi_cb_start_of_sim(void *, void *)
 {
     cb_list_disable(&cb_run_begin, vpi_cb_start_of_sim, nullptr);
+    start_hook_live = 0;
     if (now_ticks() == 0)
         run_phase(1, cbStartOfSimulation);
 }
@@ -227,11 +231,20 @@ void vpi_callbacks_reset(void)
     if (start_hook_added)
         cb_list_disable(&cb_run_begin, vpi_cb_start_of_sim, nullptr);
     start_hook_added = 0;
+    start_hook_live = 0;
     last_time_process = nullptr;
     live_callbacks = nullptr;
 }
 
 void vpi_phase_registrations_inert(int on) { phase_inert = on; }
+
+void vpi_start_hook_restore(void)
+{
+    if (start_hook_live)
+        cb_list_add(&cb_run_begin, vpi_cb_start_of_sim, nullptr);
+    else
+        cb_list_disable(&cb_run_begin, vpi_cb_start_of_sim, nullptr);
+}
 
 void vpi_callbacks_relocate(uintptr_t (*move)(uintptr_t address))
 {
@@ -542,6 +555,7 @@ vpiHandle vpi_register_cb(p_cb_data d)
     l->last = n;
     if (reason == cbStartOfSimulation && !start_hook_added) {
         start_hook_added = 1;
+        start_hook_live = 1;
         cb_list_add(&cb_run_begin, vpi_cb_start_of_sim, nullptr);
     }
     return reinterpret_cast<vpiHandle>(callback_handle(cb));

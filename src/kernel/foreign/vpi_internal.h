@@ -203,6 +203,10 @@ void vpi_callbacks_relocate(uintptr_t (*move)(uintptr_t address));
 // their lists: the restored lists already hold what those routines
 // registered the first time. The handles are real and can be removed.
 void vpi_phase_registrations_inert(int on);
+// A restore: the start-of-simulation hook goes on the run-start list, or
+// off it, as the checkpoint found it (a checkpoint taken before the first
+// run still owes its cbStartOfSimulation callbacks).
+void vpi_start_hook_restore(void);
 // Frees the name buffer of vpi_handle_by_name.
 void vpi_objects_reset(void);
 

@@ -15,7 +15,10 @@
 # checkpoint (twin, then a checkpoint at 4 ns restored in the same kernel
 # (warm) and in a new one started with -restore alone (cold): the run on
 # to 14 ns after each restore repeats the twin's lines of 5 to 14 ns, and
-# the end of simulation comes once, at the quit),
+# the end of simulation comes once, at the quit (the cold one restarts
+# after that and runs 14 ns anew); the same for a checkpoint
+# taken after the load, before the first run, whose restores repeat the
+# lines of 0 to 14 ns),
 # checkpoint_kernel (the same restores repeating the kernel's own
 # uninterrupted run, for clients the twin cannot load; GOLD is not read).
 # A run that reaches a routine this build does not have fails.
@@ -98,23 +101,29 @@ if [ "$mode" = checkpoint ] || [ "$mode" = checkpoint_kernel ]; then
     grep -v ' end of simulation' expected.txt > steps.txt || true
     { awk '$1 > 4 && $1 <= 14' steps.txt; cat ends.txt; } > after.txt
     { awk '$1 <= 14' steps.txt; cat after.txt; } > expected.warm
+    { awk '$1 <= 14' steps.txt; cat ends.txt; } > after.cold0
+    { awk '$1 <= 14' steps.txt; cat after.cold0; } > expected.warm0
+    { awk '$1 > 4 && $1 <= 14' steps.txt; cat after.cold0; } > expected.cold
     printf '[library]\nwork = lib/work\n[tarok]\nCheckpointCompressMode = 0\n' > sorvan.ini
-    for kind in warm cold; do
-        if [ $kind = warm ]; then
-            set -- -c $plis -do "run 4 ns; checkpoint c.ckp; run 10 ns; restore c.ckp; run 10 ns; quit -f" work.top
-            want=expected.warm
-        else
-            set -- -c -restore c.ckp -do "run 10 ns; quit -f"
-            want=after.txt
-        fi
+    for kind in warm cold warm0 cold0; do
+        case $kind in
+        warm) set -- -c $plis -do "run 4 ns; checkpoint c.ckp; run 10 ns; restore c.ckp; run 10 ns; quit -f" work.top
+            want=expected.warm ;;
+        cold) set -- -c -restore c.ckp -do "run 10 ns; restart; run 14 ns; quit -f"
+            want=expected.cold ;;
+        warm0) set -- -c $plis -do "checkpoint c0.ckp; run 14 ns; restore c0.ckp; run 14 ns; quit -f" work.top
+            want=expected.warm0 ;;
+        cold0) set -- -c -restore c0.ckp -do "run 14 ns; quit -f"
+            want=after.cold0 ;;
+        esac
         status=0
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
             timeout 240 "$TVR_TAROK" "$@" < /dev/null > $kind.txt 2>&1 || status=$?
         if [ "$status" != 0 ]; then echo "the $kind restore's kernel ended with status $status:"; cat $kind.txt; exit 1; fi
-        if [ $kind = cold ]; then
-            sed -n '/^# Simulation kernel restore completed$/,$p' cold.txt | normalise > got.cold
+        if [ $kind = cold ] || [ $kind = cold0 ]; then
+            sed -n '/^# Simulation kernel restore completed$/,$p' $kind.txt | normalise > got.$kind
         else
-            normalise < warm.txt > got.warm
+            normalise < $kind.txt > got.$kind
         fi
         if ! diff -u $want got.$kind; then echo "the run after the $kind restore differs (full run follows)"; cat $kind.txt; exit 1; fi
     done
