@@ -1,0 +1,4 @@
+run 5 ns
+restart
+run 5 ns
+quit -f
